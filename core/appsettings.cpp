@@ -1,0 +1,444 @@
+#include "appsettings.h"
+
+#include "constants.h"
+#include "cryptohelper.h"
+#include "dbobjectmanager.h"
+#include "formhelper.h"
+#include "nativeapi.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDesktopServices>
+#include <QFile>
+#include <QLocale>
+#include <QSqlQuery>
+#include <QUrl>
+#include <QUuid>
+
+#ifndef HV_PASSPHRASE
+#error "HV_PASSPHRASE must be set by the build"
+#endif
+
+QSettings* AppSettings::settings = nullptr;
+QDir AppSettings::profileDir;
+bool AppSettings::showoptionsonstart = false;
+bool AppSettings::showSQLConfig = false;
+QString AppSettings::applicationPath;
+AppSettings::HalvoraVersion AppSettings::hvVersion = AppSettings::Halvora4;
+
+namespace {
+
+const QString keySessionFolder = QStringLiteral("SessionFolder");
+const QString keyUseHalvoraSessionFolder = QStringLiteral("UseHalvoraSessionFolder");
+const QString keySqliteDatabase = QStringLiteral("sqliteDatabase");
+const QString keyUseSqlServer = QStringLiteral("useSqlServer");
+const QString keySqlHost = QStringLiteral("sqlHost");
+const QString keySqlDatabase = QStringLiteral("sqlDatabase");
+const QString keySqlUser = QStringLiteral("sqlUser");
+const QString keySqlPwd = QStringLiteral("sqlPwd");
+const QString keySqlPwdEncrypted = QStringLiteral("sqlPwdEncrypted");
+const QString keyStandardRate = QStringLiteral("standardRate");
+const QString keyCurrency = QStringLiteral("currency");
+const QString keyStandardMode = QStringLiteral("standardMode");
+const QString keyStandardQuality = QStringLiteral("standardQuality");
+const QString keyLoggingActivated = QStringLiteral("isLoggingActivated");
+const QString keyLoggingPath = QStringLiteral("loggingPath");
+const QString keyMinSecForConnectionImport = QStringLiteral("minSecForConnectionImport");
+const QString keyMergeDistanceMin = QStringLiteral("mergeDistanceMin");
+const QString keyCryptoPassPhrase = QStringLiteral("cryptoPassPhrase");
+
+const QString settingUseLogin = QStringLiteral("Manager.UseLogin");
+const QString settingIsReadOnly = QStringLiteral("Manager.IsReadOnly");
+const QString settingAdminPwd = QStringLiteral("Manager.AdminPwd");
+const QString sharedUser = QStringLiteral("All");
+
+// Every getter works before Init (then every key has its default), so that early code and tests
+// need no settings file.
+QVariant settingValue(QSettings* settings, const QString& key, const QVariant& defaultValue)
+{
+    return settings ? settings->value(key, defaultValue) : defaultValue;
+}
+
+QString languageCodeOfDocuments()
+{
+    return QLocale::system().name().left(2).toUpper() == QLatin1String("DE") ? QStringLiteral("DE")
+                                                                               : QStringLiteral("EN");
+}
+
+void openDocumentBesideProgram(const QString& pattern)
+{
+    const QString path = QCoreApplication::applicationDirPath() + QLatin1Char('/') + pattern.arg(languageCodeOfDocuments());
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+} // namespace
+
+void AppSettings::Init()
+{
+    delete settings;
+    profileDir = QDir();
+    showoptionsonstart = false;
+    settings = new QSettings(gProfileFileName, QSettings::IniFormat);
+    showSQLConfig = settings->value(gShowSQLConfig, false).toBool();
+    const QString profile = settings->value(gSettingProfile, gSettingProfile_User).toString();
+
+    if (profile == gSettingProfile_Local || profile.isEmpty())
+        return;
+
+    QDir chosen;
+    if (profile == gSettingProfile_User) {
+        // The logs folder always exists where the program came from; here it may have to be made.
+        const QString logsFolder = NativeAPI::getSpecialFolderPath(NativeAPI::UserLogs);
+        QDir().mkpath(logsFolder);
+        chosen = QDir(logsFolder);
+        chosen.mkdir(gProfileDirName);
+        if (!chosen.cd(gProfileDirName))
+            return;
+    } else {
+        chosen = QDir(profile);
+        if (!chosen.exists())
+            return;
+    }
+    profileDir = chosen;
+
+    delete settings;
+    settings = new QSettings(profileDir.filePath(gProfileFileName), QSettings::IniFormat);
+    if (isFirstStart())
+        showoptionsonstart = showSQLConfig;
+}
+
+bool AppSettings::isShowSQLConfig()
+{
+    return showSQLConfig;
+}
+
+bool AppSettings::isFirstStart()
+{
+    return settingValue(settings, gFirstStart, true).toBool();
+}
+
+void AppSettings::setFirstStart(bool value)
+{
+    settings->setValue(gFirstStart, value);
+}
+
+bool AppSettings::isManagerPortable()
+{
+    return settingValue(settings, gManagerPortable, false).toBool();
+}
+
+bool AppSettings::isShowOptionsOnStart()
+{
+    return showoptionsonstart;
+}
+
+void AppSettings::setShowOptionsOnStart(bool value)
+{
+    showoptionsonstart = value;
+}
+
+QString AppSettings::getSessionFolder()
+{
+    return settingValue(settings, keySessionFolder, QString()).toString();
+}
+
+void AppSettings::setSessionFolder(const QString& value)
+{
+    settings->setValue(keySessionFolder, value);
+}
+
+bool AppSettings::getUseHalvoraSessionFolder()
+{
+    return settingValue(settings, keyUseHalvoraSessionFolder, false).toBool();
+}
+
+void AppSettings::setUseHalvoraSessionFolder(bool value)
+{
+    settings->setValue(keyUseHalvoraSessionFolder, value);
+}
+
+QString AppSettings::getSQLiteDatabase()
+{
+    QString path = settingValue(settings, keySqliteDatabase, gDatabaseFileName).toString();
+    if (path.isEmpty())
+        path = gDatabaseFileName;
+    if (QDir::isRelativePath(path))
+        return QDir::cleanPath(profileDir.filePath(path));
+    return path;
+}
+
+void AppSettings::setSQLiteDatabase(const QString& value)
+{
+    settings->setValue(keySqliteDatabase, value);
+}
+
+bool AppSettings::getUseSqlServer()
+{
+    return settingValue(settings, keyUseSqlServer, false).toBool();
+}
+
+void AppSettings::setUseSqlServer(bool value)
+{
+    settings->setValue(keyUseSqlServer, value);
+}
+
+QString AppSettings::getSqlHost()
+{
+    return settingValue(settings, keySqlHost, QString()).toString();
+}
+
+void AppSettings::setSqlHost(const QString& value)
+{
+    settings->setValue(keySqlHost, value);
+}
+
+QString AppSettings::getSqlDatabase()
+{
+    return settingValue(settings, keySqlDatabase, QString()).toString();
+}
+
+void AppSettings::setSqlDatabase(const QString& value)
+{
+    settings->setValue(keySqlDatabase, value);
+}
+
+QString AppSettings::getSqlUser()
+{
+    return settingValue(settings, keySqlUser, QString()).toString();
+}
+
+void AppSettings::setSqlUser(const QString& value)
+{
+    settings->setValue(keySqlUser, value);
+}
+
+QString AppSettings::getSqlPwd()
+{
+    if (settings && settings->contains(keySqlPwdEncrypted))
+        return CryptoHelper::DecryptFromHex(settings->value(keySqlPwdEncrypted).toString());
+    // Files written before the password was encrypted still hold it in clear text.
+    return settingValue(settings, keySqlPwd, QString()).toString();
+}
+
+void AppSettings::setSqlPwd(const QString& password)
+{
+    settings->setValue(keySqlPwdEncrypted, CryptoHelper::EncryptToHex(password));
+    settings->remove(keySqlPwd);
+}
+
+QString AppSettings::getStandardRate()
+{
+    return settingValue(settings, keyStandardRate, QStringLiteral("0")).toString();
+}
+
+void AppSettings::setStandardRate(const QString& value)
+{
+    settings->setValue(keyStandardRate, value);
+}
+
+QString AppSettings::getStandardCurrency()
+{
+    return settingValue(settings, keyCurrency, QStringLiteral("EUR")).toString();
+}
+
+void AppSettings::setStandardCurrency(const QString& value)
+{
+    settings->setValue(keyCurrency, value);
+}
+
+int AppSettings::getStandardMode()
+{
+    return settingValue(settings, keyStandardMode, 1).toInt();
+}
+
+void AppSettings::setStandardMode(int value)
+{
+    settings->setValue(keyStandardMode, value);
+}
+
+int AppSettings::getStandardQuality()
+{
+    return settingValue(settings, keyStandardQuality, 1).toInt();
+}
+
+void AppSettings::setStandardQuality(int value)
+{
+    settings->setValue(keyStandardQuality, value);
+}
+
+bool AppSettings::getLoggingActivated()
+{
+    return settingValue(settings, keyLoggingActivated, true).toBool();
+}
+
+void AppSettings::setLoggingActivated(bool value)
+{
+    settings->setValue(keyLoggingActivated, value);
+}
+
+QString AppSettings::getLoggingPath()
+{
+    return settingValue(settings, keyLoggingPath, profileDir.path()).toString();
+}
+
+void AppSettings::setLoggingPath(const QString& value)
+{
+    settings->setValue(keyLoggingPath, value);
+}
+
+int AppSettings::getMinSecForConnectionImport()
+{
+    return settingValue(settings, keyMinSecForConnectionImport, 5).toInt();
+}
+
+void AppSettings::setMinSecForConnectionImport(int value)
+{
+    settings->setValue(keyMinSecForConnectionImport, value);
+}
+
+int AppSettings::getMergeDistanceMin()
+{
+    return settingValue(settings, keyMergeDistanceMin, 0).toInt();
+}
+
+void AppSettings::setMergeDistanceMin(int value)
+{
+    settings->setValue(keyMergeDistanceMin, value);
+}
+
+QString AppSettings::getCryptoPassPhrase()
+{
+    const QString configured = settingValue(settings, keyCryptoPassPhrase, QString()).toString();
+    return configured.isEmpty() ? QStringLiteral(HV_PASSPHRASE) : configured;
+}
+
+bool AppSettings::getUseLogin()
+{
+    return FormHelper::getUserSetting(settingUseLogin, sharedUser).toBool();
+}
+
+void AppSettings::setUseLogin(bool on)
+{
+    FormHelper::setUserSetting(settingUseLogin, sharedUser, on);
+}
+
+bool AppSettings::getIsReadOnlyMode()
+{
+    return FormHelper::getUserSetting(settingIsReadOnly, sharedUser).toBool();
+}
+
+QByteArray AppSettings::getAdminPwdHash()
+{
+    return QByteArray::fromHex(FormHelper::getUserSetting(settingAdminPwd, sharedUser).toString().toLatin1());
+}
+
+void AppSettings::setAdminPwdHash(const QString& password)
+{
+    FormHelper::setUserSetting(settingAdminPwd, sharedUser, adminPwdDigestText(password));
+}
+
+QString AppSettings::adminPwdDigestText(const QString& password)
+{
+    const QByteArray digest = QCryptographicHash::hash(password.trimmed().toLatin1(), QCryptographicHash::Md5);
+    return QString::fromLatin1(digest.toHex());
+}
+
+QString AppSettings::getApplicationTitle(bool plain)
+{
+    QString title = QStringLiteral("Halvora Manager");
+    if (plain)
+        return title;
+    if (isManagerPortable())
+        title += QStringLiteral(" Portable");
+    if (getIsReadOnlyMode())
+        title += tr(" (Read-Only)");
+    return title;
+}
+
+QString AppSettings::getAppVersion()
+{
+    return QStringLiteral("%1.%2.%3 %4").arg(QStringLiteral("4"), QStringLiteral("0"), QStringLiteral("599"), QString());
+}
+
+QString AppSettings::getCompany()
+{
+    return QStringLiteral("Halvora Manager developers");
+}
+
+void AppSettings::OpenManual()
+{
+    openDocumentBesideProgram(gFileNameManual);
+}
+
+void AppSettings::OpenMSSQLHelp()
+{
+    openDocumentBesideProgram(gFileNameMSQLHelp);
+}
+
+QString AppSettings::getFFDescByType(Partner::CustomFieldType type)
+{
+    QSqlQuery query = DBObjectManager::current()->getNewQuery();
+    query.prepare(QStringLiteral("SELECT Name FROM CustomFieldDesc WHERE Type=:type"));
+    query.bindValue(QStringLiteral(":type"), static_cast<int>(type));
+    QString caption;
+    if (DBObjectManager::ExecQueryAndRetry(query, QStringLiteral("AppSettings")) && query.next())
+        caption = query.value(0).toString();
+    if (!caption.isEmpty())
+        return caption;
+    switch (type) {
+    case Partner::Contact:
+        return tr("Contact");
+    case Partner::Company:
+        return tr("Company");
+    case Partner::EMail:
+        return tr("E-Mail");
+    case Partner::Phone:
+        return tr("Phone");
+    case Partner::OS:
+        return tr("OS");
+    case Partner::Hardware:
+        return tr("Hardware");
+    case Partner::FreeField7:
+        return tr("Free field 7");
+    case Partner::FreeField8:
+        return tr("Free field 8");
+    }
+    return QString();
+}
+
+void AppSettings::setFFDescByType(Partner::CustomFieldType type, const QString& caption)
+{
+    DBObjectManager* manager = DBObjectManager::current();
+    QSqlQuery lookup = manager->getNewQuery();
+    lookup.prepare(QStringLiteral("SELECT ID FROM CustomFieldDesc WHERE Type=:type"));
+    lookup.bindValue(QStringLiteral(":type"), static_cast<int>(type));
+    const bool found = DBObjectManager::ExecQueryAndRetry(lookup, QStringLiteral("AppSettings")) && lookup.next();
+
+    QSqlQuery write = manager->getNewQuery();
+    if (found) {
+        write.prepare(QStringLiteral("UPDATE CustomFieldDesc SET Name=:value WHERE ID=:id"));
+        write.bindValue(QStringLiteral(":value"), caption);
+        write.bindValue(QStringLiteral(":id"), lookup.value(0).toInt());
+    } else {
+        write.prepare(QStringLiteral("INSERT INTO CustomFieldDesc (UniqueID, Name , Type ) VALUES ( :uuid , :name , :type )"));
+        write.bindValue(QStringLiteral(":uuid"), QUuid::createUuid().toString());
+        write.bindValue(QStringLiteral(":name"), caption);
+        write.bindValue(QStringLiteral(":type"), static_cast<int>(type));
+    }
+    DBObjectManager::ExecQueryAndRetry(write, QStringLiteral("AppSettings"));
+}
+
+QDir AppSettings::getProfileDir()
+{
+    return profileDir;
+}
+
+void AppSettings::ManageLogfile()
+{
+    const QDir dir(getLoggingPath());
+    QFile log(dir.filePath(gLogfileName));
+    if (!log.exists() || log.size() <= 1048576)
+        return;
+    QFile::remove(dir.filePath(gLogfileNameOld));
+    log.rename(dir.filePath(gLogfileNameOld));
+}

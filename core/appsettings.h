@@ -1,0 +1,104 @@
+#pragma once
+
+#include "partner.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QList>
+#include <QObject>
+#include <QSettings>
+#include <QString>
+
+// The one place through which the program reads and writes its configuration: the settings file
+// "hvmanager.ini" of the profile folder, the switches held in the database, the custom-field captions,
+// and the whereabouts of the Halvora application. Never instantiated; a QObject only for tr().
+class AppSettings : public QObject {
+    Q_OBJECT
+
+public:
+    enum HalvoraVersion { Halvora3 = 0, Halvora4 = 1 };
+
+    static void Init();
+    static void ManageLogfile();
+
+    static bool isShowSQLConfig();
+    static bool isFirstStart();
+    static void setFirstStart(bool value);
+    static bool isManagerPortable();
+    static bool isShowOptionsOnStart();
+    static void setShowOptionsOnStart(bool value);
+
+    static QString getSessionFolder();
+    static void setSessionFolder(const QString& value);
+    static bool getUseHalvoraSessionFolder();
+    static void setUseHalvoraSessionFolder(bool value);
+    static QString getSQLiteDatabase();
+    static void setSQLiteDatabase(const QString& value);
+    static bool getUseSqlServer();
+    static void setUseSqlServer(bool value);
+    static QString getSqlHost();
+    static void setSqlHost(const QString& value);
+    static QString getSqlDatabase();
+    static void setSqlDatabase(const QString& value);
+    static QString getSqlUser();
+    static void setSqlUser(const QString& value);
+    static QString getSqlPwd();
+    static void setSqlPwd(const QString& password);
+    static QString getStandardRate();
+    static void setStandardRate(const QString& value);
+    static QString getStandardCurrency();
+    static void setStandardCurrency(const QString& value);
+    static int getStandardMode();
+    static void setStandardMode(int value);
+    static int getStandardQuality();
+    static void setStandardQuality(int value);
+    static bool getLoggingActivated();
+    static void setLoggingActivated(bool value);
+    static QString getLoggingPath();
+    static void setLoggingPath(const QString& value);
+    static int getMinSecForConnectionImport();
+    static void setMinSecForConnectionImport(int value);
+    static int getMergeDistanceMin();
+    static void setMergeDistanceMin(int value);
+    // The pass phrase of the stored passwords: the build's default unless the settings file names one.
+    static QString getCryptoPassPhrase();
+
+    // Switches shared by everybody who uses the database.
+    static bool getUseLogin();
+    static void setUseLogin(bool on);
+    static bool getIsReadOnlyMode();
+    static QByteArray getAdminPwdHash();
+    static void setAdminPwdHash(const QString& password);
+    // The stored form of an admin password: the lower-case hex MD5 of its trimmed Latin-1 text.
+    static QString adminPwdDigestText(const QString& password);
+
+    static QString getApplicationTitle(bool plain);
+    static QString getAppVersion();
+    static QString getCompany();
+    static void OpenManual();
+    static void OpenMSSQLHelp();
+
+    static QString getFFDescByType(Partner::CustomFieldType type);
+    static void setFFDescByType(Partner::CustomFieldType type, const QString& caption);
+
+    // Where the Halvora application, its connection log and its recordings are.
+    static QDir getHalvoraAppDirectory();
+    static QString getHalvoraInstallationDirectory();
+    static bool checkForExecutable(const QString& path);
+    static QString getAbsoluteHalvoraFilePath();
+    static QList<int> getHalvoraVersion();
+    static HalvoraVersion getHalvoraVersionUsing();
+    static void setHalvoraVersionUsing(HalvoraVersion version);
+    static QString getHalvoraSessionFolder();
+    static QString getCurrentSessionFolder();
+
+    static QDir getProfileDir();
+
+private:
+    static QSettings* settings;
+    static QDir profileDir;
+    static bool showoptionsonstart;
+    static bool showSQLConfig;
+    static QString applicationPath;
+    static HalvoraVersion hvVersion;
+};

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+class Currency;
+class Halvora;
+class HalvoraConnection;
+class HalvoraMode;
+class HalvoraQuality;
+class Partner;
+class PartnerGroup;
+
+// The parameters for creating, upgrading or testing a SQL Server database.
+struct sDBData {
+    QString info;
+    QString database;
+    QString server;
+    QString user;
+    QString password;
+    QString adminUser;
+    QString adminPassword;
+    QString currentDatabaseLabel;
+    bool insertCurrentData = false;
+};
+
+// A success flag with the error text when it failed.
+struct sReturnWithReport {
+    bool ok = false;
+    QString report;
+};
+
+// The one object through which the program reaches its database: a process-wide singleton that owns
+// the main connection (the toolkit's default connection) from first use until dispose().
+// Every finder returns newly allocated records; the caller owns and deletes them.
+class DBObjectManager {
+public:
+    enum SQLFlags { AllRows = 0, OnlyNotDeleted = 1 };
+    enum Lock_any { SetEditing = 0, ClearEditing = 1 };
+    enum DatabaseType { NoDatabase = 0, MicrosoftSQL = 1, SQLite = 2 };
+
+    static DBObjectManager* current();
+    static void dispose();
+    static bool isInitialized();
+    DBObjectManager* getDB() { return this; }
+    QSqlDatabase& database() { return db; }
+    int getDBType() const { return dbType; }
+
+    // Registration of the details pane's unsaved edits.
+    void TabEditing(int lock);
+    bool wasTabEditing() const { return tabEditing; }
+    void setTabObj(QObject* obj) { tabObj = obj; }
+    QObject* getTabObj() const { return tabObj; }
+
+    static QSqlDatabase InitMicrosoftSQL(const QString& host, const QString& database, const QString& user,
+                                         const QString& password, const QString& connectionName);
+    // The ODBC connection string for this platform's SQL Server driver.
+    static QString microsoftConnectionString(const QString& host, const QString& database);
+    static sReturnWithReport TestConnection(const QString& host, const QString& database, const QString& user,
+                                            const QString& password);
+
+    // Query execution and transactions.
+    QSqlQuery getNewQuery();
+    static bool ExecQueryAndRetry(QSqlQuery& query, const QString& label);
+    QSqlQuery RetryDBOpen(QSqlQuery query);
+    static int lastInsertID(QSqlQuery& query);
+    void beginTransaction();
+    void endTransaction();
+    void rollbackTransaction();
+    static void GetRecordsFromQuery(QList<QSqlRecord>& records, QSqlQuery& query);
+    static void AppendRecordsToPartnerList(QList<QSqlRecord>& records, QList<Partner*>& partners);
+
+    // Finders.
+    QList<Partner*> getAllPartner();
+    QList<Partner*> getUnknownPartner();
+    QList<Partner*> getPartnerWithoutGroup();
+    QList<Partner*> getFavoritePartner();
+    Partner* getPartnerByHalvoraAddress(const QString& address, int excludedID, int flags);
+    Partner* getPartnerByID(int id, int flags);
+    PartnerGroup* getPartnerGroupByID(int id);
+    PartnerGroup* getPartnerGroupByIDIgnoreDeleted(int id);
+    QList<PartnerGroup*> getPartnerGroupsWithoutParent();
+    QList<Currency*> getAllCurrency();
+    Currency* getCurrencyByID(int id);
+    bool containsCurrency(const QString& value);
+    QList<HalvoraQuality*> getHalvoraQuality();
+    QList<HalvoraMode*> getHalvoraMode();
+    Halvora* getHalvoraByPartner(int partnerID);
+    int getHalvoraIDByAddress(const QString& address);
+    QList<HalvoraConnection*> getAllHalvoraConnections();
+    QList<HalvoraConnection*> getHalvoraConnectionsByPartner(Partner* partner, const QDate& from, const QDate& to);
+    QList<HalvoraConnection*> getHalvoraConnectionsByWindowsUser(const QString& user, const QDate& from,
+                                                                 const QDate& to);
+    HalvoraConnection* getHalvoraConnectionByID(int id);
+    HalvoraConnection* getHalvoraConnectionMerge(const QString& address, const QDateTime& start,
+                                                 const QDateTime& finish);
+    bool containsConnection(quint32 hash);
+
+    // Creation of databases and copying of tables.
+    static bool CreateDatabaseSQLite(const QString& path, bool withSeedRows);
+    static sReturnWithReport CreateDatabaseMicrosoft(sDBData& data, QWidget* parent);
+    static bool CopyTable(QSqlDatabase& source, QSqlDatabase& target, const QString& table);
+    static QStringList getTableNames();
+    static bool hasTableIdentity(const QString& table);
+
+    // Check, upgrade and repair at opening; backups of the SQLite file.
+    bool databaseCheck();
+    bool databaseUpdate(const QString& version);
+    void databaseRepair();
+    static void BackupSQLite(const QString& path, const QDate& today = QDate::currentDate());
+
+private:
+    DBObjectManager();
+    ~DBObjectManager();
+    DBObjectManager(const DBObjectManager&) = delete;
+    DBObjectManager& operator=(const DBObjectManager&) = delete;
+
+    bool initialize();
+
+    QSqlDatabase db;
+    int dbType = NoDatabase;
+    bool tabEditing = false;
+    QObject* tabObj = nullptr;
+
+    static DBObjectManager* inst;
+    static bool initialized;
+};

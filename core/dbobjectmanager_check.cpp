@@ -1,0 +1,42 @@
+#include "dbobjectmanager.h"
+
+#include "logging.h"
+
+#include <QMessageBox>
+#include <QObject>
+#include <QSqlError>
+
+// The check that runs every time the database is opened: the lookup table must be readable and the
+// schema current (older ones are upgraded), then duplicate partners are merged.
+bool DBObjectManager::databaseCheck()
+{
+    Logging::LogDebug(QStringLiteral("Begin database check..."));
+
+    QSqlQuery modes = getNewQuery();
+    if (!modes.prepare(QStringLiteral("SELECT * FROM HalvoraMode")) || !modes.exec()) {
+        const QString error = modes.lastError().text();
+        Logging::LogError(QStringLiteral("DBObjectManager: '%1' [%2]").arg(error, modes.lastQuery()));
+        QMessageBox::critical(nullptr, QStringLiteral("Database Error"),
+                              QObject::tr("Error while executing database. Error message: '%1'").arg(error),
+                              QMessageBox::Ok);
+        return false;
+    }
+
+    QSqlQuery versionQuery = getNewQuery();
+    QString version;
+    if (versionQuery.prepare(QStringLiteral("SELECT Value FROM UserSetting WHERE Name='Manager.DBVersion'")) &&
+        versionQuery.exec() && versionQuery.next())
+        version = versionQuery.value(0).toString();
+
+    if (version != QLatin1String("3.4")) {
+        Logging::LogInfo(QStringLiteral("Updating database..."));
+        if (!databaseUpdate(version)) {
+            Logging::LogInfo(QStringLiteral("Updating database aborted!"));
+            return false;
+        }
+    }
+
+    databaseRepair();
+    Logging::LogDebug(QStringLiteral("Database check successful."));
+    return true;
+}

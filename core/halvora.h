@@ -1,0 +1,27 @@
+#pragma once
+
+#include "dbobjectbase.h"
+
+// A partner's remote-control ID record: the ID, its password, the mode and the quality of sessions.
+class Halvora : public DBObjectBase {
+    Q_OBJECT
+
+public:
+    Halvora();
+    ~Halvora() override;
+
+    int Partner_ID = -1;
+    int M_ID = 1;
+    int Q_ID = 1;
+    QString Address;
+    QString Password; // clear in memory, encrypted in the column
+
+    using DBObjectBase::Load;
+    void Load(const QSqlQuery& query);
+    QString getModeSamName() const;
+    QString getQualitySamName() const;
+    QString getIntelliAddress() const { return QString(); }
+
+public slots:
+    void Store(bool notify) override;
+};

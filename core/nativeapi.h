@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// The thin platform layer: user name, well-known folders, the single-instance lock and the Halvora
+// application's version. Nothing else in the program asks which system it runs on.
+class NativeAPI {
+public:
+    enum SpecialFolder { UserLogs = 0, Applications = 1 };
+
+    static bool LockMutex();
+    static QString getEnvironmentUserName();
+    static QString getEnvironmentUserDomainName();
+    static QString getSpecialFolderPath(int folder);
+    static QList<int> getHalvoraVersion(const QString& folder);
+    // The Halvora application's preference property list.
+    static QString halvoraPreferencesPath();
+};

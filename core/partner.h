@@ -1,0 +1,62 @@
+#pragma once
+
+#include "dbobjectbase.h"
+#include "srdpdata.h"
+
+#include <QSqlRecord>
+
+class Halvora;
+
+// A person or computer that is supported, with its remote-control ID record, its Remote Desktop
+// settings and its eight custom fields.
+class Partner : public DBObjectBase {
+    Q_OBJECT
+
+public:
+    enum CustomFieldType {
+        Contact = 1,
+        Company = 2,
+        EMail = 3,
+        Phone = 4,
+        OS = 5,
+        Hardware = 6,
+        FreeField7 = 7,
+        FreeField8 = 8
+    };
+
+    Partner();
+    ~Partner() override;
+
+    int PartnerGroup_ID = -1;
+    QString Name;
+    QString Notes;
+    bool IsDeleted = false;
+    bool IsFavorite = false;
+
+    Halvora* halvora() const { return hvRecord; }
+    // Takes ownership of the record; a previous one is deleted.
+    void setHalvora(Halvora* record);
+    sRDPData& rdpData() { return rdp; }
+    const sRDPData& rdpData() const { return rdp; }
+
+    void rdpLoadDefaults(bool resetTexts);
+    using DBObjectBase::Load;
+    void Load(QSqlRecord& record);
+    void LoadRDP(int partnerID);
+
+    QString getIntelliName() const;
+    bool isUnknown() const;
+    bool equals(const Partner* other) const;
+    Partner* clone() const;
+
+    QString getFFByType(CustomFieldType type) const;
+    void setFFByType(CustomFieldType type, const QString& value);
+
+public slots:
+    void Store(bool notify) override;
+    void Delete() override;
+
+private:
+    Halvora* hvRecord = nullptr;
+    sRDPData rdp;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "dbobjectbase.h"
+
+#include <QList>
+
+class Partner;
+
+// A node of the group tree in which partners are filed.
+class PartnerGroup : public DBObjectBase {
+    Q_OBJECT
+
+public:
+    PartnerGroup();
+    ~PartnerGroup() override;
+
+    int ParentGroup_ID = -1;
+    QString Name;
+    QString Notes;
+    bool IsDeleted = false;
+
+    using DBObjectBase::Load;
+    void Load(const QSqlQuery& query);
+    bool hasParent() const { return ParentGroup_ID > 0; }
+    // The caller owns what these return.
+    PartnerGroup* getParent() const;
+    QList<PartnerGroup*> getChildren() const;
+    QList<Partner*> getPartner() const;
+    PartnerGroup* clone() const;
+
+public slots:
+    void Store(bool notify) override;
+    void Delete() override;
+};

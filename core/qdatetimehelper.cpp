@@ -1,0 +1,18 @@
+#include "qdatetimehelper.h"
+
+#include <QLocale>
+
+QString QDateTimeHelper::toLocaleDateTimeString(const QDateTime& dt)
+{
+    const QLocale locale = QLocale::system();
+    return QStringLiteral("%1 %2").arg(locale.toString(dt.date(), QLocale::ShortFormat),
+                                       locale.toString(dt.time(), QLocale::ShortFormat));
+}
+
+QDateTime QDateTimeHelper::fromLocaleDateTimeString(const QString& text)
+{
+    const QLocale locale = QLocale::system();
+    const QString format = QStringLiteral("%1 %2").arg(locale.dateFormat(QLocale::ShortFormat),
+                                                       locale.timeFormat(QLocale::ShortFormat));
+    return QDateTime::fromString(text, format);
+}

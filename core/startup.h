@@ -1,0 +1,13 @@
+#pragma once
+
+class QApplication;
+class QTranslator;
+
+// The steps of the program's start that need the application object.
+class Startup {
+public:
+    static void applyStyleSheet(QApplication& app);
+    // The program's own and the toolkit's translation for the system language, unless it is English.
+    static void installTranslations(QApplication& app, QTranslator& appTranslator, QTranslator& qtTranslator);
+    static void warnWhenPortableHalvoraIsMissing();
+};
