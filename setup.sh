@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs Halvora Manager on Debian 12.
+#   ./setup.sh run    install what is missing, build, start the program
+#   ./setup.sh test   install what is missing, build, run every test
+set -euo pipefail
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+jobs="$(nproc)"
+
+packages=(
+    g++ make cmake pkg-config python3
+    qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
+    libqt6sql6-sqlite libqt6sql6-odbc libgl-dev
+    libcrypto++-dev libplist-dev
+    unixodbc unixodbc-dev tdsodbc
+    libbenchmark-dev
+)
+test_packages=(clang libclang-rt-14-dev)
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+install_missing() {
+    local missing=()
+    for pkg in "$@"; do
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
+    done
+    if [ ${#missing[@]} -gt 0 ]; then
+        echo "Installing: ${missing[*]}"
+        as_root apt-get update -qq
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+    fi
+    # The SQL Server driver must be known to the ODBC driver manager by the name the program uses.
+    odbcinst -q -d -n FreeTDS >/dev/null 2>&1 || as_root odbcinst -i -d -f /usr/share/tdsodbc/odbcinst.ini
+}
+
+build() {
+    local dir="$1"
+    shift
+    cmake -S "$here" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake --build "$dir" -j"$jobs"
+}
+
+case "${1:-}" in
+run)
+    install_missing "${packages[@]}"
+    build "$here/build"
+    exec "$here/build/HVManager"
+    ;;
+test)
+    install_missing "${packages[@]}" "${test_packages[@]}"
+    build "$here/build"
+    (cd "$here/build" && ctest --output-on-failure -j"$jobs")
+    # The core tests again under AddressSanitizer and LeakSanitizer.
+    build "$here/build-asan" -DHV_SANITIZE=ON -DHV_BENCHMARKS=OFF
+    (cd "$here/build-asan" && ctest --output-on-failure -j"$jobs" -L core)
+    if [ -x "$here/fuzz/run-fuzz.sh" ]; then
+        "$here/fuzz/run-fuzz.sh" "$here/build-fuzz"
+    fi
+    ;;
+*)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac

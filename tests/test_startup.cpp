@@ -1,0 +1,180 @@
+#include "appsettings.h"
+#include "constants.h"
+#include "logging.h"
+#include "startup.h"
+#include "testenvironment.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+#include <QTimer>
+
+// The program's start as a whole: the real executable in an empty home folder, and the start-up steps
+// that depend on the system language in a probe process of their own.
+class TestStartup : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestEnvironment> env;
+
+    QString profile() const { return env->homePath() + QStringLiteral("/Library/Logs/Halvora Manager"); }
+
+    static QString fileText(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+    }
+
+    QProcessEnvironment processEnvironment(const QString& locale = QStringLiteral("C")) const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), env->homePath());
+        environment.insert(QStringLiteral("LC_ALL"), locale);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        return environment;
+    }
+
+    // Starts the program and waits until its event loop has run (the first start's flag is then
+    // written back), then ends it.
+    void runProgramUntilShown()
+    {
+        QProcess program;
+        program.setProcessEnvironment(processEnvironment());
+        program.setWorkingDirectory(env->workPath());
+        program.start(QStringLiteral(HV_PROGRAM));
+        QVERIFY(program.waitForStarted());
+        const QString ini = QDir(profile()).filePath(gProfileFileName);
+        QTRY_VERIFY_WITH_TIMEOUT(fileText(ini).contains(QLatin1String("firstStart=false")), 20000);
+        QCOMPARE(program.state(), QProcess::Running);
+        program.terminate();
+        QVERIFY(program.waitForFinished(10000));
+    }
+
+private slots:
+    void init() { env = std::make_unique<TestEnvironment>(); }
+
+    void firstRunInEmptyHome()
+    {
+        runProgramUntilShown();
+        QVERIFY(QFileInfo(profile()).isDir());
+        QVERIFY(QFileInfo::exists(QDir(profile()).filePath(gDatabaseFileName)));
+        const QString log = fileText(QDir(profile()).filePath(gLogfileName));
+        const QString stamp = QStringLiteral("\\[\\d\\d\\.\\d{1,2}\\.\\d{4} \\d\\d:\\d\\d:\\d\\d\\]\\[INFO\\] - ");
+        const QRegularExpression begin(QStringLiteral("^\\n\\n") + stamp + QStringLiteral("Starting Application\\. Current culture: C\\n") +
+                                       stamp + QStringLiteral("HVManager version: 4\\.0\\.599 \\n") + stamp +
+                                       QStringLiteral("Using Halvora4\\n"));
+        QVERIFY2(begin.match(log).hasMatch(), qPrintable(log));
+
+        // Every later run begins the same way, after the earlier run's lines.
+        runProgramUntilShown();
+        const QString second = fileText(QDir(profile()).filePath(gLogfileName));
+        QCOMPARE(second.count(QLatin1String("Using Halvora4")), 2);
+        QVERIFY(second.mid(log.size()).startsWith(QLatin1String("\n\n[")));
+    }
+
+    void protectedDatabaseIsNotShownWithoutLogin()
+    {
+        runProgramUntilShown();
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("protect"));
+            db.setDatabaseName(QDir(profile()).filePath(gDatabaseFileName));
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY(query.exec(QStringLiteral("INSERT INTO UserSetting (UniqueID, UserName, Name, Value) VALUES "
+                                              "('{6a107034-920f-4240-8dc5-0514bd2cfa99}', 'All', 'Manager.UseLogin', 'true')")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("protect"));
+        QProcess program;
+        program.setProcessEnvironment(processEnvironment());
+        program.setWorkingDirectory(env->workPath());
+        program.start(QStringLiteral(HV_PROGRAM));
+        QVERIFY(program.waitForFinished(20000));
+        QCOMPARE(program.exitCode(), 255);
+    }
+
+    void translations_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("appText");
+        QTest::addColumn<QString>("qtText");
+        QTest::newRow("en_US installs nothing") << "en_US.UTF-8" << " (Read-Only)" << "Cancel";
+        QTest::newRow("fr_FR installs both") << "fr_FR.UTF-8" << " (Lecture seule)" << "Annuler";
+        QTest::newRow("de_DE installs both") << "de_DE.UTF-8" << " (Schreibgeschützt)" << "Abbrechen";
+        QTest::newRow("it_IT only the program's own") << "it_IT.UTF-8" << " (Sola lettura)" << "Cancel";
+        QTest::newRow("ja_JP neither exists") << "ja_JP.UTF-8" << " (Read-Only)" << "Cancel";
+    }
+
+    void translations()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, appText);
+        QFETCH(QString, qtText);
+        {
+            QSettings ini(QDir(env->workPath()).filePath(gProfileFileName), QSettings::IniFormat);
+            ini.setValue(gSettingProfile, gSettingProfile_Local);
+        }
+        QProcess probe;
+        probe.setProcessEnvironment(processEnvironment(locale));
+        probe.setWorkingDirectory(env->workPath());
+        probe.start(QStringLiteral(HV_STARTUP_PROBE), {QStringLiteral("translations")});
+        QVERIFY(probe.waitForFinished(20000));
+        QCOMPARE(probe.exitCode(), 0);
+        const QString out = QString::fromUtf8(probe.readAllStandardOutput());
+        QVERIFY2(out.contains(QStringLiteral("app=") + appText + QLatin1Char('\n')), qPrintable(out));
+        QVERIFY2(out.contains(QStringLiteral("qt=") + qtText + QLatin1Char('\n')), qPrintable(out));
+        // A translation that does not exist is passed over without a word.
+        QVERIFY(!fileText(QDir(env->workPath()).filePath(gLogfileName)).contains(QLatin1String("translation")));
+    }
+
+    void styleSheetIsCompiledIn()
+    {
+        QFile css(QStringLiteral(":/HVManager/Resources/style.qss"));
+        QVERIFY(css.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(css.readAll());
+        for (const QString& picture : {QStringLiteral("check2.png"), QStringLiteral("bg-left-toolbar.png"),
+                                       QStringLiteral("bg-footer.png"), QStringLiteral("about.bmp")}) {
+            QVERIFY(text.contains(QStringLiteral(":/HVManager/Resources/") + picture));
+            QVERIFY2(QFile::exists(QStringLiteral(":/HVManager/Resources/") + picture), qPrintable(picture));
+        }
+        Startup::applyStyleSheet(*qApp);
+        QCOMPARE(qApp->styleSheet(), text);
+    }
+
+    void portableCopyWithoutItsHalvoraWarns()
+    {
+        AppSettings::Init();
+        Logging::resetForTesting();
+        QString boxTitle;
+        QString boxText;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                boxTitle = box->windowTitle();
+                boxText = box->text();
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        answer.start(20);
+        Startup::warnWhenPortableHalvoraIsMissing();
+        const QString expected = QDir(QDir(env->workPath()).filePath(QStringLiteral("../Halvora"))).absolutePath();
+        QCOMPARE(boxTitle, QStringLiteral("Halvora Manager Portable"));
+        QVERIFY(boxText.contains(QLatin1String("\n\n") + expected + QLatin1String("\n\n")));
+        const QString log = fileText(QDir(AppSettings::getLoggingPath()).filePath(gLogfileName));
+        QVERIFY(log.contains(QStringLiteral("[WARN] - Could not find Halvora Portable in path ") + expected));
+
+        boxTitle.clear();
+        QVERIFY(QDir().mkpath(QStringLiteral("../Halvora/Halvora.app")));
+        Startup::warnWhenPortableHalvoraIsMissing();
+        QVERIFY(boxTitle.isEmpty());
+        QDir(QStringLiteral("../Halvora")).removeRecursively();
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "test_startup.moc"
