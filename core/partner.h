@@ -57,6 +57,10 @@ public slots:
     void Delete() override;
 
 private:
+    bool hasAddressOfAnotherPartner() const;
+    void storePartnerRow();
+    void storeRdpRow();
+
     Halvora* hvRecord = nullptr;
     sRDPData rdp;
 };

@@ -1,0 +1,306 @@
+#include "dbobjectmanager.h"
+
+#include "currency.h"
+#include "halvora.h"
+#include "halvoraconnection.h"
+#include "halvoramode.h"
+#include "halvoraquality.h"
+#include "partner.h"
+#include "partnergroup.h"
+#include "recordsql.h"
+
+#include <QTime>
+
+// The finders: each runs one fixed statement and hands back newly allocated records that the caller
+// owns. A failed statement gives the empty answer (empty list, null, false or -1).
+
+namespace {
+
+const QString label = QStringLiteral("DBObjectManager");
+
+bool run(QSqlQuery& query)
+{
+    return DBObjectManager::ExecQueryAndRetry(query, label);
+}
+
+// Every row becomes a new record loaded by its own Load.
+template <typename Record> QList<Record*> loadAll(QSqlQuery& query)
+{
+    QList<Record*> records;
+    if (!run(query))
+        return records;
+    while (query.next()) {
+        auto* record = new Record;
+        record->Load(query);
+        records.append(record);
+    }
+    return records;
+}
+
+// The first row as a new record, or null.
+template <typename Record> Record* loadFirst(QSqlQuery& query)
+{
+    if (!run(query) || !query.next())
+        return nullptr;
+    auto* record = new Record;
+    record->Load(query);
+    return record;
+}
+
+// Partners load their ID record and Remote Desktop row with statements of their own, so every row is
+// read before the first of those runs (an ODBC connection serves one open result at a time).
+QList<Partner*> loadPartners(QSqlQuery& query)
+{
+    QList<Partner*> partners;
+    if (!run(query))
+        return partners;
+    QList<QSqlRecord> records;
+    DBObjectManager::GetRecordsFromQuery(records, query);
+    DBObjectManager::AppendRecordsToPartnerList(records, partners);
+    return partners;
+}
+
+Partner* firstPartner(QSqlQuery& query)
+{
+    QList<Partner*> partners = loadPartners(query);
+    if (partners.isEmpty())
+        return nullptr;
+    Partner* first = partners.takeFirst();
+    qDeleteAll(partners);
+    return first;
+}
+
+bool hasRow(QSqlQuery& query)
+{
+    return run(query) && query.next();
+}
+
+} // namespace
+
+void DBObjectManager::AppendRecordsToPartnerList(QList<QSqlRecord>& records, QList<Partner*>& partners)
+{
+    for (QSqlRecord& record : records) {
+        auto* partner = new Partner;
+        partner->Load(record);
+        partners.append(partner);
+    }
+}
+
+QList<Partner*> DBObjectManager::getAllPartner()
+{
+    QSqlQuery query = getNewQuery();
+    query.prepare(QStringLiteral("SELECT * FROM Partner WHERE IsDeleted=0 ORDER BY Name"));
+    return loadPartners(query);
+}
+
+QList<Partner*> DBObjectManager::getUnknownPartner()
+{
+    QSqlQuery query = getNewQuery();
+    query.prepare(
+        QStringLiteral("SELECT Partner.* FROM Partner INNER JOIN Halvora ON Partner.ID = Halvora.Partner_ID "
+                       "WHERE IsDeleted=0 AND ( PartnerGroup_ID IS NULL OR PartnerGroup_ID <= 0 ) AND ( "
+                       "Name IS NULL OR NAME='' ) ORDER BY Halvora.Address ASC"));
+    return loadPartners(query);
+}
+
+QList<Partner*> DBObjectManager::getPartnerWithoutGroup()
+{
+    QSqlQuery query = getNewQuery();
+    query.prepare(
+        QStringLiteral("SELECT * FROM Partner WHERE IsDeleted=0 AND ( PartnerGroup_ID IS NULL OR "
+                       "PartnerGroup_ID <= 0 ) AND ( Name IS NOT NULL AND NAME <> '' ) ORDER BY Name ASC"));
+    return loadPartners(query);
+}
+
+QList<Partner*> DBObjectManager::getFavoritePartner()
+{
+    QSqlQuery query = getNewQuery();
+    query.prepare(
+        QStringLiteral("SELECT * FROM Partner WHERE IsFavorite=1 AND IsDeleted = 0 ORDER BY Name ASC"));
+    return loadPartners(query);
+}
+
+Partner* DBObjectManager::getPartnerByHalvoraAddress(const QString& address, int excludedID, int flags)
+{
+    QString statement = QStringLiteral("SELECT Partner.* FROM Partner INNER JOIN Halvora ON Partner.ID = "
+                                       "Halvora.Partner_ID WHERE Halvora.Address = :id ");
+    if (excludedID != -1)
+        statement += QStringLiteral("AND Partner.ID <> :current ");
+    if (flags == OnlyNotDeleted)
+        statement += QStringLiteral("AND IsDeleted = 0");
+    QSqlQuery query = getNewQuery();
+    query.prepare(statement);
+    query.bindValue(QStringLiteral(":id"), address);
+    if (excludedID != -1)
+        query.bindValue(QStringLiteral(":current"), excludedID);
+    return firstPartner(query);
+}
+
+Partner* DBObjectManager::getPartnerByID(int id, int flags)
+{
+    if (id <= 0)
+        return nullptr;
+    QSqlQuery query = getNewQuery();
+    query.prepare(flags == OnlyNotDeleted
+                      ? QStringLiteral("SELECT * FROM Partner WHERE ID=:id AND IsDeleted=0")
+                      : QStringLiteral("SELECT * FROM Partner WHERE ID=:id"));
+    query.bindValue(QStringLiteral(":id"), id);
+    return firstPartner(query);
+}
+
+PartnerGroup* DBObjectManager::getPartnerGroupByID(int id)
+{
+    if (id <= 0)
+        return nullptr;
+    QSqlQuery query = getNewQuery();
+    query.prepare(QStringLiteral("SELECT * FROM PartnerGroup WHERE ID=:id AND IsDeleted = 0 "));
+    query.bindValue(QStringLiteral(":id"), id);
+    return loadFirst<PartnerGroup>(query);
+}
+
+PartnerGroup* DBObjectManager::getPartnerGroupByIDIgnoreDeleted(int id)
+{
+    if (id <= 0)
+        return nullptr;
+    QSqlQuery query = getNewQuery();
+    query.prepare(QStringLiteral("SELECT * FROM PartnerGroup WHERE ID=:id "));
+    query.bindValue(QStringLiteral(":id"), id);
+    return loadFirst<PartnerGroup>(query);
+}
+
+QList<PartnerGroup*> DBObjectManager::getPartnerGroupsWithoutParent()
+{
+    QSqlQuery query = getNewQuery();
+    query.prepare(
+        QStringLiteral("SELECT * FROM PartnerGroup WHERE IsDeleted=0 AND ( ParentGroup_ID IS NULL OR "
+                       "ParentGroup_ID <= 0 )"));
+    return loadAll<PartnerGroup>(query);
+}
+
+QList<Currency*> DBObjectManager::getAllCurrency()
+{
+    QSqlQuery query = getNewQuery();
+    query.prepare(QStringLiteral("SELECT * FROM Currency "));
+    return loadAll<Currency>(query);
+}
+
+Currency* DBObjectManager::getCurrencyByID(int id)
+{
+    QSqlQuery query = getNewQuery();
+    query.prepare(QStringLiteral("SELECT * FROM Currency WHERE ID=:id"));
+    query.bindValue(QStringLiteral(":id"), id);
+    return loadFirst<Currency>(query);
+}
+
+bool DBObjectManager::containsCurrency(const QString& value)
+{
+    QSqlQuery query = getNewQuery();
+    query.prepare(QStringLiteral("SELECT ID FROM Currency WHERE Value=:value"));
+    query.bindValue(QStringLiteral(":value"), value);
+    return hasRow(query);
+}
+
+QList<HalvoraQuality*> DBObjectManager::getHalvoraQuality()
+{
+    QSqlQuery query = getNewQuery();
+    query.prepare(QStringLiteral("SELECT * FROM HalvoraQuality"));
+    return loadAll<HalvoraQuality>(query);
+}
+
+QList<HalvoraMode*> DBObjectManager::getHalvoraMode()
+{
+    QSqlQuery query = getNewQuery();
+    query.prepare(QStringLiteral("SELECT * FROM HalvoraMode"));
+    return loadAll<HalvoraMode>(query);
+}
+
+Halvora* DBObjectManager::getHalvoraByPartner(int partnerID)
+{
+    Halvora* record = nullptr;
+    if (partnerID > 0) {
+        QSqlQuery query = getNewQuery();
+        query.prepare(QStringLiteral("SELECT * FROM Halvora WHERE Partner_ID=:id"));
+        query.bindValue(QStringLiteral(":id"), partnerID);
+        record = loadFirst<Halvora>(query);
+    }
+    return record ? record : new Halvora;
+}
+
+int DBObjectManager::getHalvoraIDByAddress(const QString& address)
+{
+    QSqlQuery query = getNewQuery();
+    query.prepare(QStringLiteral("SELECT ID FROM Halvora WHERE Address=:addr"));
+    query.bindValue(QStringLiteral(":addr"), address);
+    return hasRow(query) ? query.value(0).toInt() : -1;
+}
+
+QList<HalvoraConnection*> DBObjectManager::getAllHalvoraConnections()
+{
+    QSqlQuery query = getNewQuery();
+    query.prepare(QStringLiteral("SELECT * FROM HalvoraConnection"));
+    return loadAll<HalvoraConnection>(query);
+}
+
+QList<HalvoraConnection*> DBObjectManager::getHalvoraConnectionsByPartner(Partner* partner, const QDate& from,
+                                                                          const QDate& to)
+{
+    // The columns hold UTC; the range is the user's local calendar days.
+    const QDateTime start = QDateTime(from, QTime(0, 0, 0, 0), Qt::LocalTime).toUTC();
+    const QDateTime finish = QDateTime(to, QTime(23, 59, 59, 999), Qt::LocalTime).toUTC();
+    const Halvora* record = partner ? partner->halvora() : nullptr;
+    QSqlQuery query = getNewQuery();
+    query.prepare(
+        QStringLiteral("SELECT HalvoraConnection.* , Halvora.Address as Address , Partner.Name as Partner "
+                       "FROM HalvoraConnection, Halvora, Partner WHERE HalvoraConnection.Halvora_ID = "
+                       "Halvora.ID AND Partner.ID = Halvora.Partner_ID AND HalvoraConnection.IsDeleted=0 "
+                       "AND HalvoraConnection.Halvora_ID=:hvID AND HalvoraConnection.Start >= :start AND "
+                       "HalvoraConnection.Start <= :finish"));
+    query.bindValue(QStringLiteral(":hvID"), record ? record->ID : -1);
+    query.bindValue(QStringLiteral(":start"), start);
+    query.bindValue(QStringLiteral(":finish"), finish);
+    return loadAll<HalvoraConnection>(query);
+}
+
+QList<HalvoraConnection*> DBObjectManager::getHalvoraConnectionsByWindowsUser(const QString&, const QDate&,
+                                                                              const QDate&)
+{
+    return {};
+}
+
+HalvoraConnection* DBObjectManager::getHalvoraConnectionByID(int id)
+{
+    QSqlQuery query = getNewQuery();
+    query.prepare(QStringLiteral("SELECT * FROM HalvoraConnection WHERE ID=:id AND IsDeleted=0"));
+    query.bindValue(QStringLiteral(":id"), id);
+    return loadFirst<HalvoraConnection>(query);
+}
+
+HalvoraConnection* DBObjectManager::getHalvoraConnectionMerge(const QString& address, const QDateTime& start,
+                                                              const QDateTime& finish)
+{
+    const QString sqlServerStatement = QStringLiteral(
+        "SELECT TOP 1 HalvoraConnection.* FROM HalvoraConnection, Halvora WHERE HalvoraConnection.Halvora_ID "
+        "= "
+        "Halvora.ID AND HalvoraConnection.IsDeleted=0 AND HalvoraConnection.Finish > :start AND "
+        "HalvoraConnection.Finish < :finish AND Halvora.Address = :addr ORDER BY Finish DESC ");
+    const QString sqliteStatement =
+        QStringLiteral("SELECT HalvoraConnection.* FROM HalvoraConnection, Halvora WHERE "
+                       "HalvoraConnection.Halvora_ID = Halvora.ID "
+                       "AND HalvoraConnection.IsDeleted=0 AND HalvoraConnection.Finish > :start AND "
+                       "HalvoraConnection.Finish < "
+                       ":finish AND Halvora.Address = :addr ORDER BY Finish DESC LIMIT 1 ");
+    QSqlQuery query = getNewQuery();
+    query.prepare(getDBType() == MicrosoftSQL ? sqlServerStatement : sqliteStatement);
+    query.bindValue(QStringLiteral(":addr"), address);
+    query.bindValue(QStringLiteral(":finish"), RecordSql::utcWallClock(finish));
+    query.bindValue(QStringLiteral(":start"), RecordSql::utcWallClock(start));
+    return loadFirst<HalvoraConnection>(query);
+}
+
+bool DBObjectManager::containsConnection(quint32 hash)
+{
+    QSqlQuery query = getNewQuery();
+    query.prepare(QStringLiteral("SELECT ID FROM HalvoraConnection WHERE Hash=:hash"));
+    query.bindValue(QStringLiteral(":hash"), hash);
+    return hasRow(query);
+}

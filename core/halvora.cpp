@@ -1,0 +1,71 @@
+#include "halvora.h"
+
+#include "cryptohelper.h"
+#include "dbobjectmanager.h"
+#include "recordsql.h"
+
+#include <QtDebug>
+
+namespace {
+
+const QString label = QStringLiteral("Halvora");
+
+// The first column of the lookup row with the given ID, or the fallback when there is none.
+QString lookupSamName(const QString& statement, int id, const QString& fallback)
+{
+    QSqlQuery query = DBObjectManager::current()->getNewQuery();
+    query.prepare(statement);
+    query.bindValue(QStringLiteral(":id"), id);
+    if (!DBObjectManager::ExecQueryAndRetry(query, label) || !query.next())
+        return fallback;
+    return query.value(0).toString();
+}
+
+} // namespace
+
+Halvora::Halvora() = default;
+
+Halvora::~Halvora()
+{
+    qDebug() << "Object destroyed: Halvora";
+}
+
+void Halvora::Load(const QSqlQuery& query)
+{
+    ID = query.value(QStringLiteral("ID")).toInt();
+    Partner_ID = query.value(QStringLiteral("Partner_ID")).toInt();
+    M_ID = query.value(QStringLiteral("M_ID")).toInt();
+    Q_ID = query.value(QStringLiteral("Q_ID")).toInt();
+    UniqueID = QUuid(query.value(QStringLiteral("UniqueID")).toString());
+    Address = query.value(QStringLiteral("Address")).toString();
+    Password = CryptoHelper::DecryptFromHex(query.value(QStringLiteral("Password")).toString());
+}
+
+void Halvora::Store(bool notify)
+{
+    QSqlQuery query = DBObjectManager::current()->getNewQuery();
+    RecordSql::prepareInsertOrUpdate(
+        query, *this,
+        QStringLiteral("INSERT INTO Halvora (UniqueID, Address, Password, Partner_ID, M_ID, Q_ID) "
+                       "VALUES (:uuid, :addr, :pwd, :pID, :mID, :qID)"),
+        QStringLiteral("UPDATE Halvora SET Address=:addr, Password=:pwd, Partner_ID=:pID, M_ID=:mID, "
+                       "Q_ID=:qID WHERE ID=:id"));
+    query.bindValue(QStringLiteral(":addr"), Address);
+    query.bindValue(QStringLiteral(":pwd"), CryptoHelper::EncryptToHex(Password));
+    query.bindValue(QStringLiteral(":pID"), Partner_ID);
+    query.bindValue(QStringLiteral(":mID"), M_ID);
+    query.bindValue(QStringLiteral(":qID"), Q_ID);
+    RecordSql::storeRow(*this, query, label, notify);
+}
+
+QString Halvora::getModeSamName() const
+{
+    return lookupSamName(QStringLiteral("SELECT SamName FROM HalvoraMode WHERE ID=:id"), M_ID,
+                         QStringLiteral("remoteControl"));
+}
+
+QString Halvora::getQualitySamName() const
+{
+    return lookupSamName(QStringLiteral("SELECT SamName FROM HalvoraQuality WHERE ID=:id"), Q_ID,
+                         QStringLiteral("automatic"));
+}

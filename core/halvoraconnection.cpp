@@ -1,0 +1,84 @@
+#include "halvoraconnection.h"
+
+#include "appsettings.h"
+#include "dbobjectmanager.h"
+#include "recordsql.h"
+
+#include <QSqlRecord>
+
+namespace {
+const QString label = QStringLiteral("Halvora");
+}
+
+HalvoraConnection::HalvoraConnection() : Finish(QDateTime::currentDateTime()) {}
+
+void HalvoraConnection::Load(const QSqlQuery& query)
+{
+    ID = query.value(QStringLiteral("ID")).toInt();
+    UniqueID = QUuid(query.value(QStringLiteral("UniqueID")).toString());
+    Start = RecordSql::utcWallClock(query.value(QStringLiteral("Start")).toDateTime());
+    Finish = RecordSql::utcWallClock(query.value(QStringLiteral("Finish")).toDateTime());
+    Notes = query.value(QStringLiteral("Notes")).toString();
+    IsDeleted = query.value(QStringLiteral("IsDeleted")).toBool();
+    WindowsUser = query.value(QStringLiteral("WindowsUser")).toString();
+    Price = query.value(QStringLiteral("Price")).toDouble();
+    Hash = query.value(QStringLiteral("Hash")).toUInt();
+    Halvora_ID = query.value(QStringLiteral("Halvora_ID")).toInt();
+    const QSqlRecord columns = query.record();
+    if (columns.contains(QStringLiteral("Address")))
+        Address = query.value(QStringLiteral("Address")).toString();
+    if (columns.contains(QStringLiteral("Partner")))
+        Partner = query.value(QStringLiteral("Partner")).toString();
+}
+
+void HalvoraConnection::Store(bool notify)
+{
+    QSqlQuery query = DBObjectManager::current()->getNewQuery();
+    RecordSql::prepareInsertOrUpdate(
+        query, *this,
+        QStringLiteral("INSERT INTO HalvoraConnection (UniqueID, Start, Finish , Notes, IsDeleted , "
+                       "WindowsUser, Price, Hash, Halvora_ID) VALUES (:uuid, :start, :finish, :notes, "
+                       ":isdeleted, :user, :price, :hash, :hvid)"),
+        QStringLiteral("UPDATE HalvoraConnection SET Notes=:notes, Price=:price , Start=:start , "
+                       "Finish=:finish ,  IsDeleted=:isdeleted WHERE ID=:id"));
+    if (IsEmpty()) {
+        query.bindValue(QStringLiteral(":user"), WindowsUser);
+        query.bindValue(QStringLiteral(":hash"), Hash);
+        query.bindValue(QStringLiteral(":hvid"), RecordSql::reference(Halvora_ID));
+    }
+    query.bindValue(QStringLiteral(":start"), RecordSql::utcWallClock(Start));
+    query.bindValue(QStringLiteral(":finish"), RecordSql::utcWallClock(Finish));
+    query.bindValue(QStringLiteral(":notes"), Notes);
+    query.bindValue(QStringLiteral(":price"), Price);
+    query.bindValue(QStringLiteral(":isdeleted"), RecordSql::flag(IsDeleted));
+    RecordSql::storeRow(*this, query, label, notify);
+}
+
+void HalvoraConnection::Delete()
+{
+    if (IsEmpty())
+        return;
+    QSqlQuery query = DBObjectManager::current()->getNewQuery();
+    query.prepare(QStringLiteral("UPDATE HalvoraConnection SET IsDeleted=:isDel WHERE ID=:id"));
+    query.bindValue(QStringLiteral(":isDel"), 1);
+    query.bindValue(QStringLiteral(":id"), ID);
+    DBObjectManager::ExecQueryAndRetry(query, label);
+}
+
+void HalvoraConnection::recalculatePrice()
+{
+    const double rate = AppSettings::getStandardRate().toDouble();
+    const QList<HalvoraConnection*> connections = DBObjectManager::current()->getAllHalvoraConnections();
+    for (HalvoraConnection* connection : connections) {
+        connection->Price = connection->Start.secsTo(connection->Finish) / 60.0 / 60 * rate;
+        connection->Store(false);
+    }
+    qDeleteAll(connections);
+}
+
+QString HalvoraConnection::getIntelliPartnerString() const
+{
+    if (Partner.isEmpty())
+        return Address;
+    return QStringLiteral("%1 (%2)").arg(Partner, Address);
+}

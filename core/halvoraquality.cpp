@@ -1,0 +1,35 @@
+#include "halvoraquality.h"
+
+#include <QtDebug>
+
+HalvoraQuality::HalvoraQuality() = default;
+
+HalvoraQuality::~HalvoraQuality()
+{
+    qDebug() << "Object destroyed: HalvoraQuality";
+}
+
+void HalvoraQuality::Load(const QSqlQuery& query)
+{
+    ID = query.value(QStringLiteral("ID")).toInt();
+    UniqueID = QUuid(query.value(QStringLiteral("UniqueID")).toString());
+    Name = query.value(QStringLiteral("Name")).toString();
+    SamName = query.value(QStringLiteral("SamName")).toString();
+}
+
+// The display text comes from the ID, so that it follows the program's language rather than the row.
+QString HalvoraQuality::name() const
+{
+    switch (ID) {
+    case 1:
+        return tr("Automatic quality selection");
+    case 2:
+        return tr("Optimize quality");
+    case 3:
+        return tr("Optimize speed");
+    case 4:
+        return tr("Custom settings");
+    default:
+        return QString();
+    }
+}

@@ -1,0 +1,386 @@
+#include "partner.h"
+
+#include "changelog.h"
+#include "cryptohelper.h"
+#include "dbobjectmanager.h"
+#include "halvora.h"
+#include "logging.h"
+#include "recordnode.h"
+#include "recordsql.h"
+
+#include <QStringList>
+#include <QtDebug>
+
+namespace {
+
+const QString label = QStringLiteral("Partner");
+const QString mainPasswordColumn = QStringLiteral("mainPassword");
+
+// Calls visit(column, field) for every settings column of table RemoteDesktop, in the table's order.
+// Works on a const structure (to bind) as on a mutable one (to load).
+template <typename Data, typename Visitor> void forEachRdpColumn(Data& d, Visitor&& visit)
+{
+    visit(QStringLiteral("mainUseRDP"), d.mainUseRDP);
+    visit(QStringLiteral("mainUseConsole"), d.mainUseConsole);
+    visit(QStringLiteral("mainComputer"), d.mainComputer);
+    visit(QStringLiteral("mainUser"), d.mainUser);
+    visit(mainPasswordColumn, d.mainPassword);
+    visit(QStringLiteral("mainDomain"), d.mainDomain);
+    visit(QStringLiteral("dispRes"), d.dispRes);
+    visit(QStringLiteral("dispPosX"), d.dispPosX);
+    visit(QStringLiteral("dispPosY"), d.dispPosY);
+    visit(QStringLiteral("dispWidth"), d.dispWidth);
+    visit(QStringLiteral("dispHeight"), d.dispHeight);
+    visit(QStringLiteral("dispColors"), d.dispColors);
+    visit(QStringLiteral("dispFullscreen"), d.dispFullscreen);
+    visit(QStringLiteral("dispCBar"), d.dispCBar);
+    visit(QStringLiteral("dispSmartSizing"), d.dispSmartSizing);
+    visit(QStringLiteral("dispHVMAutoSize"), d.dispHVMAutoSize);
+    visit(QStringLiteral("resAudio"), d.resAudio);
+    visit(QStringLiteral("resKeyboard"), d.resKeyboard);
+    visit(QStringLiteral("resPrinter"), d.resPrinter);
+    visit(QStringLiteral("resClipboard"), d.resClipboard);
+    visit(QStringLiteral("resSmartCards"), d.resSmartCards);
+    visit(QStringLiteral("resCOM"), d.resCOM);
+    visit(QStringLiteral("resPoS"), d.resPoS);
+    visit(QStringLiteral("resDrives"), d.resDrives);
+    visit(QStringLiteral("resPnP"), d.resPnP);
+    visit(QStringLiteral("programFile"), d.programFile);
+    visit(QStringLiteral("programPath"), d.programPath);
+    visit(QStringLiteral("expWallpaper"), d.expWallpaper);
+    visit(QStringLiteral("expFonts"), d.expFonts);
+    visit(QStringLiteral("expAero"), d.expAero);
+    visit(QStringLiteral("expWinMoveDraw"), d.expWinMoveDraw);
+    visit(QStringLiteral("expAnimate"), d.expAnimate);
+    visit(QStringLiteral("expThemes"), d.expThemes);
+    visit(QStringLiteral("expBitmapCache"), d.expBitmapCache);
+    visit(QStringLiteral("expReconnect"), d.expReconnect);
+    visit(QStringLiteral("advAuthenticationLevel"), d.advAuthenticationLevel);
+    visit(QStringLiteral("advTSGProfileUsageMethod"), d.advTSGProfileUsageMethod);
+    visit(QStringLiteral("advTSGUsageMethod"), d.advTSGUsageMethod);
+    visit(QStringLiteral("advTSGCredentialsSource"), d.advTSGCredentialsSource);
+    visit(QStringLiteral("advTSGServerName"), d.advTSGServerName);
+}
+
+QStringList rdpColumns()
+{
+    QStringList columns;
+    const sRDPData none;
+    forEachRdpColumn(none, [&columns](const QString& column, const auto&) { columns << column; });
+    return columns;
+}
+
+QString placeholder(const QString& column)
+{
+    return QLatin1Char(':') + column.toLower();
+}
+
+QString rdpInsertStatement()
+{
+    QStringList names{QStringLiteral("UniqueID"), QStringLiteral("Partner_ID")};
+    QStringList values{QStringLiteral(":uuid"), QStringLiteral(":id")};
+    for (const QString& column : rdpColumns()) {
+        names << column;
+        values << placeholder(column);
+    }
+    return QStringLiteral("INSERT INTO RemoteDesktop (%1) VALUES (%2)")
+        .arg(names.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
+}
+
+QString rdpUpdateStatement()
+{
+    QStringList assignments;
+    for (const QString& column : rdpColumns())
+        assignments << column + QLatin1Char('=') + placeholder(column);
+    return QStringLiteral("UPDATE RemoteDesktop SET %1 WHERE Partner_ID=:id")
+        .arg(assignments.join(QStringLiteral(", ")));
+}
+
+QString rdpSelectStatement()
+{
+    QStringList columns{QStringLiteral("ID"), QStringLiteral("UniqueID"), QStringLiteral("Partner_ID")};
+    columns << rdpColumns();
+    return QStringLiteral("SELECT %1 FROM RemoteDesktop WHERE Partner_ID=:id")
+        .arg(columns.join(QStringLiteral(", ")));
+}
+
+struct RdpBinder {
+    QSqlQuery& query;
+    void operator()(const QString& column, bool field) const
+    {
+        query.bindValue(placeholder(column), RecordSql::flag(field));
+    }
+    void operator()(const QString& column, int field) const { query.bindValue(placeholder(column), field); }
+    // Every column of the table is NOT NULL: a null text from an editor goes in as the empty text.
+    void operator()(const QString& column, const QString& field) const
+    {
+        const QString text = field.isNull() ? QStringLiteral("") : field;
+        query.bindValue(placeholder(column),
+                        column == mainPasswordColumn ? CryptoHelper::EncryptToHex(text) : text);
+    }
+};
+
+struct RdpLoader {
+    const QSqlQuery& query;
+    void operator()(const QString& column, bool& field) const { field = query.value(column).toBool(); }
+    void operator()(const QString& column, int& field) const { field = query.value(column).toInt(); }
+    void operator()(const QString& column, QString& field) const
+    {
+        const QString text = query.value(column).toString();
+        field = column == mainPasswordColumn ? CryptoHelper::DecryptFromHex(text) : text;
+    }
+};
+
+} // namespace
+
+Partner::Partner()
+{
+    rdpLoadDefaults(true);
+}
+
+Partner::~Partner()
+{
+    delete hvRecord;
+    qDebug() << "Object destroyed: Partner";
+}
+
+void Partner::setHalvora(Halvora* record)
+{
+    if (record == hvRecord)
+        return;
+    delete hvRecord;
+    hvRecord = record;
+}
+
+void Partner::rdpLoadDefaults(bool resetTexts)
+{
+    sRDPData defaults;
+    defaults.UniqueID = QUuid::createUuid();
+    defaults.dispRes = 5;
+    defaults.dispPosX = 10;
+    defaults.dispPosY = 10;
+    defaults.dispWidth = 1295;
+    defaults.dispHeight = 1059;
+    defaults.dispColors = 4;
+    defaults.dispFullscreen = true;
+    defaults.dispCBar = true;
+    defaults.dispHVMAutoSize = true;
+    defaults.resKeyboard = 2;
+    defaults.resPrinter = true;
+    defaults.resClipboard = true;
+    defaults.resSmartCards = true;
+    defaults.expThemes = true;
+    defaults.expBitmapCache = true;
+    defaults.expReconnect = true;
+    defaults.advAuthenticationLevel = 2;
+    defaults.advTSGUsageMethod = 2;
+    defaults.advTSGCredentialsSource = 4;
+    defaults.resDrives = defaults.resPnP = defaults.programFile = defaults.programPath = QLatin1String("");
+    defaults.advTSGServerName = QLatin1String("");
+    if (resetTexts) {
+        defaults.mainComputer = defaults.mainUser = defaults.mainPassword = defaults.mainDomain =
+            QLatin1String("");
+    } else {
+        defaults.mainComputer = rdp.mainComputer;
+        defaults.mainUser = rdp.mainUser;
+        defaults.mainPassword = rdp.mainPassword;
+        defaults.mainDomain = rdp.mainDomain;
+    }
+    rdp = defaults;
+}
+
+void Partner::Load(QSqlRecord& record)
+{
+    ID = record.value(QStringLiteral("ID")).toInt();
+    UniqueID = QUuid(record.value(QStringLiteral("UniqueID")).toString());
+    DateModified = record.value(QStringLiteral("DateModified")).toDateTime();
+    Name = record.value(QStringLiteral("Name")).toString();
+    Notes = record.value(QStringLiteral("Notes")).toString();
+    IsDeleted = record.value(QStringLiteral("IsDeleted")).toBool();
+    IsFavorite = record.value(QStringLiteral("IsFavorite")).toBool();
+    PartnerGroup_ID = record.value(QStringLiteral("PartnerGroup_ID")).toInt();
+    setHalvora(DBObjectManager::current()->getHalvoraByPartner(ID));
+    LoadRDP(ID);
+}
+
+void Partner::LoadRDP(int partnerID)
+{
+    static const QString statement = rdpSelectStatement();
+    QSqlQuery query = DBObjectManager::current()->getNewQuery();
+    query.prepare(statement);
+    query.bindValue(QStringLiteral(":id"), partnerID);
+    if (!DBObjectManager::ExecQueryAndRetry(query, label) || !query.next())
+        return;
+    rdp.ID = query.value(QStringLiteral("ID")).toInt();
+    rdp.UniqueID = QUuid(query.value(QStringLiteral("UniqueID")).toString());
+    forEachRdpColumn(rdp, RdpLoader{query});
+}
+
+QString Partner::getIntelliName() const
+{
+    if (!hvRecord || hvRecord->Address.isEmpty())
+        return Name;
+    if (Name.isEmpty())
+        return hvRecord->Address;
+    return QStringLiteral("%1 (%2)").arg(Name, hvRecord->Address);
+}
+
+bool Partner::isUnknown() const
+{
+    return Name.isEmpty() && PartnerGroup_ID <= 0;
+}
+
+bool Partner::equals(const Partner* other) const
+{
+    return other && other->PartnerGroup_ID == PartnerGroup_ID && other->Name == Name;
+}
+
+Partner* Partner::clone() const
+{
+    auto* copy = new Partner;
+    copy->Name = Name;
+    copy->Notes = Notes;
+    copy->IsDeleted = IsDeleted;
+    copy->PartnerGroup_ID = PartnerGroup_ID;
+    auto* record = new Halvora;
+    if (hvRecord) {
+        record->Address = hvRecord->Address;
+        record->Password = hvRecord->Password;
+        record->M_ID = hvRecord->M_ID;
+        record->Q_ID = hvRecord->Q_ID;
+    }
+    copy->setHalvora(record);
+    copy->Store(false);
+    return copy;
+}
+
+QString Partner::getFFByType(CustomFieldType type) const
+{
+    QSqlQuery query = DBObjectManager::current()->getNewQuery();
+    query.prepare(QStringLiteral("SELECT Value FROM CustomField WHERE PartnerID=:pID AND Type=:type"));
+    query.bindValue(QStringLiteral(":pID"), ID);
+    query.bindValue(QStringLiteral(":type"), static_cast<int>(type));
+    if (!DBObjectManager::ExecQueryAndRetry(query, label) || !query.next())
+        return QString();
+    return query.value(0).toString();
+}
+
+void Partner::setFFByType(CustomFieldType type, const QString& value)
+{
+    int fieldRowID = 0;
+    {
+        QSqlQuery lookup = DBObjectManager::current()->getNewQuery();
+        lookup.prepare(QStringLiteral("SELECT ID FROM CustomField WHERE PartnerID=:pID AND Type=:type"));
+        lookup.bindValue(QStringLiteral(":pID"), ID);
+        lookup.bindValue(QStringLiteral(":type"), static_cast<int>(type));
+        if (!DBObjectManager::ExecQueryAndRetry(lookup, label))
+            return;
+        if (lookup.next())
+            fieldRowID = lookup.value(0).toInt();
+    }
+
+    QSqlQuery write = DBObjectManager::current()->getNewQuery();
+    if (fieldRowID > 0) {
+        write.prepare(QStringLiteral("UPDATE CustomField SET Value=:value WHERE ID=:id"));
+        write.bindValue(QStringLiteral(":id"), fieldRowID);
+    } else {
+        write.prepare(
+            QStringLiteral("INSERT INTO CustomField (UniqueID, Value , Type , PartnerID ) VALUES ( :uuid , "
+                           ":value , :type , :pID)"));
+        write.bindValue(QStringLiteral(":uuid"), RecordSql::uuid(QUuid::createUuid()));
+        write.bindValue(QStringLiteral(":type"), static_cast<int>(type));
+        write.bindValue(QStringLiteral(":pID"), ID);
+    }
+    write.bindValue(QStringLiteral(":value"), value);
+    DBObjectManager::ExecQueryAndRetry(write, label);
+}
+
+bool Partner::hasAddressOfAnotherPartner() const
+{
+    if (!hvRecord || hvRecord->Address.isEmpty())
+        return false;
+    Partner* other = DBObjectManager::current()->getPartnerByHalvoraAddress(hvRecord->Address, ID,
+                                                                            DBObjectManager::AllRows);
+    const bool found = other != nullptr;
+    delete other;
+    return found;
+}
+
+void Partner::storePartnerRow()
+{
+    const bool isNew = IsEmpty();
+    QSqlQuery query = DBObjectManager::current()->getNewQuery();
+    DateModified = QDateTime::currentDateTime();
+    RecordSql::prepareInsertOrUpdate(
+        query, *this,
+        QStringLiteral("INSERT INTO Partner (UniqueID, Name, DateModified, Notes, IsDeleted, "
+                       "IsFavorite, PartnerGroup_ID) VALUES (:uuid, :name, :modified, :notes, "
+                       ":flag_deleted , :favorite , :group )"),
+        QStringLiteral("UPDATE Partner SET Name=:name, DateModified=:modified, Notes=:notes, "
+                       "IsDeleted=:flag_deleted, IsFavorite=:favorite, PartnerGroup_ID=:group WHERE "
+                       "ID=:id"));
+    query.bindValue(QStringLiteral(":modified"), DateModified);
+    query.bindValue(QStringLiteral(":name"), Name);
+    query.bindValue(QStringLiteral(":notes"), Notes);
+    query.bindValue(QStringLiteral(":flag_deleted"), RecordSql::flag(IsDeleted));
+    query.bindValue(QStringLiteral(":favorite"), RecordSql::flag(IsFavorite));
+    query.bindValue(QStringLiteral(":group"), RecordSql::reference(PartnerGroup_ID));
+    DBObjectManager::ExecQueryAndRetry(query, label);
+    if (isNew)
+        ID = DBObjectManager::lastInsertID(query);
+}
+
+void Partner::storeRdpRow()
+{
+    static const QString insertStatement = rdpInsertStatement();
+    static const QString updateStatement = rdpUpdateStatement();
+    const bool isNew = rdp.ID == 0;
+    QSqlQuery query = DBObjectManager::current()->getNewQuery();
+    query.prepare(isNew ? insertStatement : updateStatement);
+    if (isNew)
+        query.bindValue(QStringLiteral(":uuid"), RecordSql::uuid(rdp.UniqueID));
+    query.bindValue(QStringLiteral(":id"), ID);
+    forEachRdpColumn(static_cast<const sRDPData&>(rdp), RdpBinder{query});
+    DBObjectManager::ExecQueryAndRetry(query, label);
+    if (isNew)
+        rdp.ID = DBObjectManager::lastInsertID(query);
+}
+
+void Partner::Store(bool notify)
+{
+    // Checked before anything is written, so that a refused store leaves no rows behind even when the
+    // caller has no transaction open; the caller's transaction is still rolled back.
+    if (hasAddressOfAnotherPartner()) {
+        DBObjectManager::current()->rollbackTransaction();
+        Logging::LogError(QStringLiteral("Partner.Store failed: Found other partner with the same Address"));
+        return;
+    }
+
+    storePartnerRow();
+    storeRdpRow();
+
+    if (!hvRecord)
+        setHalvora(new Halvora);
+    hvRecord->Partner_ID = ID;
+    hvRecord->Store(notify);
+
+    if (notify) {
+        if (sibling())
+            sibling()->updateAfterDBObjectStore();
+        emit stored();
+    }
+    ChangeLog::WriteLog();
+}
+
+void Partner::Delete()
+{
+    if (!IsEmpty()) {
+        QSqlQuery query = DBObjectManager::current()->getNewQuery();
+        query.prepare(
+            QStringLiteral("UPDATE Partner SET IsDeleted = 1 , DateModified=:modified WHERE ID=:id"));
+        query.bindValue(QStringLiteral(":id"), ID);
+        query.bindValue(QStringLiteral(":modified"), QDateTime::currentDateTime());
+        DBObjectManager::ExecQueryAndRetry(query, label);
+    }
+    ChangeLog::WriteLog();
+}

@@ -1,0 +1,121 @@
+#include "partnergroup.h"
+
+#include "changelog.h"
+#include "dbobjectmanager.h"
+#include "partner.h"
+#include "recordsql.h"
+
+#include <QSqlRecord>
+#include <QtDebug>
+
+namespace {
+const QString label = QStringLiteral("PartnerGroup");
+}
+
+PartnerGroup::PartnerGroup() = default;
+
+PartnerGroup::~PartnerGroup()
+{
+    qDebug() << "Object destroyed: PartnerGroup";
+}
+
+void PartnerGroup::Load(const QSqlQuery& query)
+{
+    ID = query.value(QStringLiteral("ID")).toInt();
+    UniqueID = QUuid(query.value(QStringLiteral("UniqueID")).toString());
+    DateModified = query.value(QStringLiteral("DateModified")).toDateTime();
+    Name = query.value(QStringLiteral("Name")).toString();
+    Notes = query.value(QStringLiteral("Notes")).toString();
+    IsDeleted = query.value(QStringLiteral("IsDeleted")).toBool();
+    ParentGroup_ID = query.value(QStringLiteral("ParentGroup_ID")).toInt();
+}
+
+PartnerGroup* PartnerGroup::getParent() const
+{
+    if (ParentGroup_ID <= 0)
+        return nullptr;
+    QSqlQuery query = DBObjectManager::current()->getNewQuery();
+    query.prepare(QStringLiteral("SELECT * FROM PartnerGroup WHERE ID=:id"));
+    query.bindValue(QStringLiteral(":id"), ParentGroup_ID);
+    if (!DBObjectManager::ExecQueryAndRetry(query, label) || !query.next())
+        return nullptr;
+    auto* parent = new PartnerGroup;
+    parent->Load(query);
+    return parent;
+}
+
+QList<PartnerGroup*> PartnerGroup::getChildren() const
+{
+    QList<PartnerGroup*> children;
+    QSqlQuery query = DBObjectManager::current()->getNewQuery();
+    query.prepare(QStringLiteral("SELECT * FROM PartnerGroup WHERE ParentGroup_ID=:id AND IsDeleted = 0 "));
+    query.bindValue(QStringLiteral(":id"), ID);
+    if (!DBObjectManager::ExecQueryAndRetry(query, label))
+        return children;
+    while (query.next()) {
+        auto* child = new PartnerGroup;
+        child->Load(query);
+        children.append(child);
+    }
+    return children;
+}
+
+QList<Partner*> PartnerGroup::getPartner() const
+{
+    QList<Partner*> partners;
+    QSqlQuery query = DBObjectManager::current()->getNewQuery();
+    query.prepare(QStringLiteral("SELECT * FROM Partner WHERE PartnerGroup_ID = :id AND IsDeleted = 0 "));
+    query.bindValue(QStringLiteral(":id"), ID);
+    if (!DBObjectManager::ExecQueryAndRetry(query, label))
+        return partners;
+    QList<QSqlRecord> records;
+    DBObjectManager::GetRecordsFromQuery(records, query);
+    DBObjectManager::AppendRecordsToPartnerList(records, partners);
+    return partners;
+}
+
+PartnerGroup* PartnerGroup::clone() const
+{
+    auto* copy = new PartnerGroup;
+    copy->ParentGroup_ID = ParentGroup_ID;
+    copy->Name = Name;
+    copy->Notes = Notes;
+    copy->IsDeleted = IsDeleted;
+    copy->Store(false);
+    return copy;
+}
+
+void PartnerGroup::Store(bool notify)
+{
+    {
+        QSqlQuery query = DBObjectManager::current()->getNewQuery();
+        DateModified = QDateTime::currentDateTime();
+        RecordSql::prepareInsertOrUpdate(
+            query, *this,
+            QStringLiteral("INSERT INTO PartnerGroup (UniqueID, Name, DateModified, Notes, IsDeleted, "
+                           "ParentGroup_ID) VALUES (:uuid, :name, :modified, :notes, :flag_deleted, "
+                           ":parent)"),
+            QStringLiteral("UPDATE PartnerGroup SET Name=:name, DateModified=:modified, Notes=:notes, "
+                           "IsDeleted=:flag_deleted, ParentGroup_ID=:parent WHERE ID=:id"));
+        query.bindValue(QStringLiteral(":modified"), DateModified);
+        query.bindValue(QStringLiteral(":name"), Name);
+        query.bindValue(QStringLiteral(":notes"), Notes);
+        query.bindValue(QStringLiteral(":flag_deleted"), RecordSql::flag(IsDeleted));
+        query.bindValue(QStringLiteral(":parent"), RecordSql::reference(ParentGroup_ID));
+        RecordSql::storeRow(*this, query, label, notify);
+    }
+    ChangeLog::WriteLog();
+}
+
+void PartnerGroup::Delete()
+{
+    {
+        QSqlQuery query = DBObjectManager::current()->getNewQuery();
+        query.prepare(
+            QStringLiteral("UPDATE PartnerGroup SET IsDeleted=1, DateModified=:modified WHERE ID=:id"));
+        query.bindValue(QStringLiteral(":id"), ID);
+        query.bindValue(QStringLiteral(":modified"), QDateTime::currentDateTime());
+        DBObjectManager::ExecQueryAndRetry(query, label);
+    }
+    ChangeLog::WriteLog();
+}
