@@ -91,6 +91,13 @@ public:
     static void setHalvoraVersionUsing(HalvoraVersion version);
     static QString getHalvoraSessionFolder();
     static QString getCurrentSessionFolder();
+    // What is started for the Halvora application: "Halvora.app" itself when it is an executable file,
+    // the executable "Contents/MacOS/Halvora" inside it when it is a bundle folder.
+    static QString getHalvoraExecutablePath();
+    // Tests only: forgets the remembered installation folder, so that the next call searches again,
+    // and makes the search look for the applications folder in the given folder instead of
+    // "/Applications" (an empty text goes back to "/Applications").
+    static void resetHalvoraSearchForTesting(const QString& applicationsFolder = QString());
 
     static QDir getProfileDir();
 

@@ -1,0 +1,6 @@
+#include "aliasimporter.h"
+
+void AliasImporter::ImportAliasFromRegistry()
+{
+    // No registry here, so there is nothing to import.
+}

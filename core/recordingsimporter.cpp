@@ -1,0 +1,41 @@
+#include "recordingsimporter.h"
+
+#include "logging.h"
+#include "recordingheader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+qint32 RecordingsImporter::FileAmount = 0;
+QMultiHash<QUuid, RecordingsImporter::ConnectionStruct> RecordingsImporter::FileList;
+
+bool RecordingsImporter::FindSessionRecords(const QString& folder)
+{
+    const QDir directory(folder);
+    const QFileInfoList files =
+        directory.entryInfoList({QStringLiteral("*.hvs")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    const qint32 count = static_cast<qint32>(files.size());
+    Logging::LogDebug(QStringLiteral("Directory Name: ") + directory.dirName() + QStringLiteral(" - Files inside : ")
+                      + QString::number(count) + QStringLiteral(" - Last Inside : ") + QString::number(FileAmount));
+    if (count == FileAmount)
+        return false;
+
+    FileList.clear();
+    FileAmount = count;
+    for (const QFileInfo& info : files) {
+        ConnectionStruct recording;
+        QFile file(info.absoluteFilePath());
+        const bool hasGuid = file.open(QIODevice::ReadOnly | QIODevice::Text) && RecordingHeader::read(file, recording);
+        if (!hasGuid) {
+            Logging::LogInfo(QStringLiteral("Recording: IllegalHeader - File (") + info.fileName()
+                             + QStringLiteral(") is too old or corrupt. This file cannot be attached to a connection."));
+            continue;
+        }
+        recording.filePath = info.absoluteFilePath();
+        recording.folderPath = info.absolutePath();
+        FileList.insert(QUuid::fromString(recording.guid), recording);
+        Logging::LogDebug(QStringLiteral("SessionRecordingFile found with legal Header"));
+    }
+    return true;
+}
