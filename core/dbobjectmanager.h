@@ -75,6 +75,11 @@ public:
     void beginTransaction();
     void endTransaction();
     void rollbackTransaction();
+    // False (with the reason in refusal) when a text bound to the query cannot reach a SQL Server
+    // unchanged: such a statement is not sent, so no damaged row is written and the connection stays usable.
+    static bool isStorableOnConnection(const QSqlQuery& query, QString* refusal);
+    // Tells the user that a text was not saved for that reason (only in the GUI program).
+    static void warnNotStorable();
     static void GetRecordsFromQuery(QList<QSqlRecord>& records, QSqlQuery& query);
     static void AppendRecordsToPartnerList(QList<QSqlRecord>& records, QList<Partner*>& partners);
 

@@ -1,0 +1,350 @@
+#include "dbobjectmanager.h"
+
+#include "appsettings.h"
+#include "logging.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QObject>
+#include <QSqlDriver>
+#include <QSqlError>
+
+DBObjectManager* DBObjectManager::inst = nullptr;
+bool DBObjectManager::initialized = false;
+
+namespace {
+
+// Without a login time-out a host that accepts the connection and never answers blocks the program for
+// ever.
+const QString odbcConnectOptions = QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=5");
+
+// A value of the ODBC connection string as the driver manager reads it: braced when it holds a
+// character that would otherwise end the value or start a new attribute.
+QString connectionStringValue(const QString& value)
+{
+    if (!value.contains(QLatin1Char(';')) && !value.contains(QLatin1Char('{')) && !value.contains(QLatin1Char('}')))
+        return value;
+    QString quoted = value;
+    quoted.replace(QLatin1Char('}'), QStringLiteral("}}"));
+    return QLatin1Char('{') + quoted + QLatin1Char('}');
+}
+
+// The characters that the server's single-byte code page (Windows-1252) holds besides Latin-1.
+bool isWindows1252Extra(char16_t c)
+{
+    static const char16_t extras[] = {0x20AC, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030,
+                                      0x0160, 0x2039, 0x0152, 0x017D, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+                                      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x017E, 0x0178};
+    for (char16_t extra : extras) {
+        if (c == extra)
+            return true;
+    }
+    return false;
+}
+
+bool fitsServerCodePage(const QString& text)
+{
+    for (QChar ch : text) {
+        const char16_t c = ch.unicode();
+        const bool latin1 = c < 0x80 || (c >= 0xA0 && c <= 0xFF);
+        if (!latin1 && !isWindows1252Extra(c))
+            return false;
+    }
+    return true;
+}
+
+// The names of the named placeholders of a statement, each once, in the order they first appear;
+// quoted literals are passed over.
+QStringList placeholderNames(const QString& statement)
+{
+    QStringList names;
+    QChar quote;
+    for (int i = 0; i < statement.size(); ++i) {
+        const QChar c = statement.at(i);
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            continue;
+        }
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            quote = c;
+            continue;
+        }
+        if (c != QLatin1Char(':') || (i > 0 && statement.at(i - 1) == QLatin1Char(':')))
+            continue;
+        int end = i + 1;
+        while (end < statement.size() && (statement.at(end).isLetterOrNumber() || statement.at(end) == QLatin1Char('_')))
+            ++end;
+        if (end > i + 1) {
+            const QString name = statement.mid(i, end - i);
+            if (!names.contains(name))
+                names << name;
+        }
+        i = end - 1;
+    }
+    return names;
+}
+
+void reportTransactionStep(const QSqlDatabase& db, bool done, const QString& success, const QString& failure)
+{
+    if (done)
+        Logging::LogDebug(success);
+    else
+        Logging::LogError(failure.arg(db.lastError().text()));
+}
+
+} // namespace
+
+DBObjectManager::DBObjectManager() = default;
+
+DBObjectManager::~DBObjectManager()
+{
+    const QString connectionName = db.connectionName();
+    if (db.isOpen())
+        db.commit();
+    db.close();
+    db = QSqlDatabase();
+    // A later manager adds the default connection again; removing it here spares the toolkit's warning
+    // about a replaced connection.
+    if (!connectionName.isEmpty())
+        QSqlDatabase::removeDatabase(connectionName);
+    initialized = false;
+}
+
+DBObjectManager* DBObjectManager::current()
+{
+    if (!inst) {
+        // Published before opening, so that anything the opening reaches (check, upgrade, repair, user
+        // settings) finds this manager instead of making a second one.
+        inst = new DBObjectManager();
+        inst->initialize();
+    }
+    return inst;
+}
+
+void DBObjectManager::dispose()
+{
+    delete inst;
+    inst = nullptr;
+}
+
+bool DBObjectManager::isInitialized()
+{
+    return initialized;
+}
+
+void DBObjectManager::TabEditing(int lock)
+{
+    if (lock == SetEditing)
+        tabEditing = true;
+    else if (lock == ClearEditing)
+        tabEditing = false;
+}
+
+bool DBObjectManager::initialize()
+{
+    dbType = NoDatabase;
+    QString displayName;
+    if (AppSettings::getUseSqlServer()) {
+        db = InitMicrosoftSQL(AppSettings::getSqlHost(), AppSettings::getSqlDatabase(), AppSettings::getSqlUser(),
+                              AppSettings::getSqlPwd(), QString());
+        displayName = AppSettings::getSqlHost() + QLatin1Char('.') + AppSettings::getSqlDatabase();
+        dbType = MicrosoftSQL;
+    } else {
+        const QString path = AppSettings::getSQLiteDatabase();
+        displayName = path;
+        if (QFile::exists(path) && !AppSettings::isManagerPortable())
+            BackupSQLite(path);
+        if (!QFile::exists(path)) {
+            Logging::LogInfo(QStringLiteral("Database file '%1' not found.").arg(path));
+            if (!CreateDatabaseSQLite(path, true))
+                Logging::LogError(QStringLiteral("Could not create database."));
+        }
+        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+        dbType = SQLite;
+    }
+
+    if (!db.open()) {
+        const QString error = db.lastError().text();
+        Logging::LogError(QStringLiteral("Connection to database failed. Error message: '%1' ").arg(error));
+        QMessageBox::critical(
+            nullptr, QObject::tr("Database Error"),
+            QObject::tr("Connection to database failed. Please check your configuration. Error message: '%1'").arg(error),
+            QMessageBox::Ok);
+        return false;
+    }
+
+    QString engine = QStringLiteral("SQLite");
+    if (dbType == MicrosoftSQL) {
+        engine.clear();
+        QSqlQuery version = getNewQuery();
+        if (version.exec(QStringLiteral("SELECT @@VERSION")) && version.next())
+            engine = version.value(0).toString();
+    }
+    Logging::LogInfo(QObject::tr("Connected to database: %1 - %2").arg(displayName, QStringLiteral("\n\t") + engine));
+
+    if (databaseCheck()) {
+        initialized = true;
+        return true;
+    }
+    db.close();
+    QMessageBox::critical(nullptr, QObject::tr("Database Error"),
+                          QObject::tr("Database Check failed. Please check your configuration."), QMessageBox::Ok);
+    return false;
+}
+
+QSqlDatabase DBObjectManager::InitMicrosoftSQL(const QString& host, const QString& database, const QString& user,
+                                               const QString& password, const QString& connectionName)
+{
+    QSqlDatabase connection = connectionName.isEmpty()
+                                  ? QSqlDatabase::addDatabase(QStringLiteral("QODBC"))
+                                  : QSqlDatabase::addDatabase(QStringLiteral("QODBC"), connectionName);
+    connection.setDatabaseName(microsoftConnectionString(host, database));
+    connection.setUserName(user);
+    connection.setPassword(password);
+    connection.setConnectOptions(odbcConnectOptions);
+    return connection;
+}
+
+QString DBObjectManager::microsoftConnectionString(const QString& host, const QString& database)
+{
+    QString text = QStringLiteral("DRIVER={FreeTDS};SERVER=") + connectionStringValue(host);
+    if (!database.isEmpty())
+        text += QStringLiteral(";DATABASE=") + connectionStringValue(database);
+    return text + QStringLiteral(";TDS_Version=7.2;ClientCharset=UTF-8;");
+}
+
+sReturnWithReport DBObjectManager::TestConnection(const QString& host, const QString& database, const QString& user,
+                                                  const QString& password)
+{
+    const QString name = QStringLiteral("UserTestConnection");
+    sReturnWithReport result;
+    {
+        QSqlDatabase test = InitMicrosoftSQL(host, database, user, password, name);
+        if (test.open()) {
+            test.close();
+            result.ok = true;
+        } else {
+            result.report = test.lastError().text();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return result;
+}
+
+QSqlQuery DBObjectManager::getNewQuery()
+{
+    if (!db.isOpen())
+        return QSqlQuery();
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    return query;
+}
+
+bool DBObjectManager::isStorableOnConnection(const QSqlQuery& query, QString* refusal)
+{
+    // The toolkit's ODBC driver hands text to this platform's SQL Server driver as narrow characters,
+    // which the server converts to its single-byte code page; SQLite takes any text.
+    if (!query.driver() || query.driver()->dbmsType() == QSqlDriver::SQLite)
+        return true;
+    const QVariantList values = query.boundValues();
+    for (const QVariant& value : values) {
+        if (value.typeId() == QMetaType::QString && !fitsServerCodePage(value.toString())) {
+            if (refusal)
+                *refusal = QStringLiteral("text holds characters outside the server's code page (Windows-1252), "
+                                          "statement not sent: ") +
+                           query.lastQuery();
+            return false;
+        }
+    }
+    return true;
+}
+
+void DBObjectManager::warnNotStorable()
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return;
+    QMessageBox::warning(QApplication::activeWindow(), AppSettings::getApplicationTitle(true),
+                         QObject::tr("The text could not be saved: it contains characters that the SQL Server "
+                                     "database cannot hold (only Western European characters are possible). "
+                                     "Please replace them and save again."),
+                         QMessageBox::Ok);
+}
+
+bool DBObjectManager::ExecQueryAndRetry(QSqlQuery& query, const QString& label)
+{
+    QString refusal;
+    if (!isStorableOnConnection(query, &refusal)) {
+        Logging::LogError(label + QStringLiteral(": ") + refusal);
+        warnNotStorable();
+        return false;
+    }
+    if (query.exec())
+        return true;
+    if (inst)
+        query = inst->RetryDBOpen(std::move(query));
+    if (query.exec())
+        return true;
+    Logging::LogError(label + QStringLiteral(": ") + query.lastError().text() + query.lastQuery());
+    return false;
+}
+
+QSqlQuery DBObjectManager::RetryDBOpen(QSqlQuery query)
+{
+    if (!isInitialized())
+        return query;
+    const QString statement = query.lastQuery();
+    db.close();
+    Logging::LogWarn(QStringLiteral("[DatabaseConnection] Lost - Trying to reconnect..."));
+    db.open();
+    if (!db.isOpen())
+        return query;
+    Logging::LogInfo(QStringLiteral("[DatabaseConnection] Reconnecting successful"));
+    QSqlQuery rebuilt(db);
+    rebuilt.prepare(statement);
+    const QStringList names = placeholderNames(statement);
+    for (const QString& name : names)
+        rebuilt.bindValue(name, query.boundValue(name), QSql::In);
+    rebuilt.setForwardOnly(true);
+    return rebuilt;
+}
+
+int DBObjectManager::lastInsertID(QSqlQuery& query)
+{
+    if (query.driver() && query.driver()->hasFeature(QSqlDriver::LastInsertId))
+        return query.lastInsertId().toInt();
+    if (query.exec(QStringLiteral("SELECT @@IDENTITY")) && query.next())
+        return query.value(0).toInt();
+    return 0;
+}
+
+void DBObjectManager::beginTransaction()
+{
+    if (db.isOpen())
+        reportTransactionStep(db, db.transaction(), QStringLiteral("Transaction successfully started."),
+                              QStringLiteral("Begin Transaction failed: '%1' "));
+}
+
+void DBObjectManager::endTransaction()
+{
+    if (db.isOpen())
+        reportTransactionStep(db, db.commit(), QStringLiteral("Transaction successfully commited."),
+                              QStringLiteral("Commit Transaction failed: '%1' "));
+}
+
+void DBObjectManager::rollbackTransaction()
+{
+    if (db.isOpen())
+        reportTransactionStep(db, db.rollback(), QStringLiteral("Transaction successfully rolled back."),
+                              QStringLiteral("Rollback Transaction failed: '%1' "));
+}
+
+void DBObjectManager::GetRecordsFromQuery(QList<QSqlRecord>& records, QSqlQuery& query)
+{
+    while (query.next())
+        records.append(query.record());
+    query.clear();
+}
