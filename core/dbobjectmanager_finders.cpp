@@ -11,6 +11,8 @@
 
 #include <QTime>
 
+#include <utility>
+
 // The finders: each runs one fixed statement and hands back newly allocated records that the caller
 // owns. A failed statement gives the empty answer (empty list, null, false or -1).
 
@@ -23,7 +25,8 @@ bool run(QSqlQuery& query)
     return DBObjectManager::ExecQueryAndRetry(query, label);
 }
 
-// Every row becomes a new record loaded by its own Load.
+// Every row becomes a new record loaded by its own Load. The records' Load takes a const query; handed
+// a mutable one, the call would reach the base's virtual Load, which reads nothing.
 template <typename Record> QList<Record*> loadAll(QSqlQuery& query)
 {
     QList<Record*> records;
@@ -31,7 +34,7 @@ template <typename Record> QList<Record*> loadAll(QSqlQuery& query)
         return records;
     while (query.next()) {
         auto* record = new Record;
-        record->Load(query);
+        record->Load(std::as_const(query));
         records.append(record);
     }
     return records;
@@ -43,7 +46,7 @@ template <typename Record> Record* loadFirst(QSqlQuery& query)
     if (!run(query) || !query.next())
         return nullptr;
     auto* record = new Record;
-    record->Load(query);
+    record->Load(std::as_const(query));
     return record;
 }
 
@@ -244,9 +247,11 @@ QList<HalvoraConnection*> DBObjectManager::getAllHalvoraConnections()
 QList<HalvoraConnection*> DBObjectManager::getHalvoraConnectionsByPartner(Partner* partner, const QDate& from,
                                                                           const QDate& to)
 {
-    // The columns hold UTC; the range is the user's local calendar days.
+    // The columns hold UTC; the range is the user's local calendar days. The day ends at .997, the last
+    // instant SQL Server's DATETIME can hold before midnight: it would round .999 up to the next day and
+    // so take in sessions that started at the following midnight.
     const QDateTime start = QDateTime(from, QTime(0, 0, 0, 0), Qt::LocalTime).toUTC();
-    const QDateTime finish = QDateTime(to, QTime(23, 59, 59, 999), Qt::LocalTime).toUTC();
+    const QDateTime finish = QDateTime(to, QTime(23, 59, 59, 997), Qt::LocalTime).toUTC();
     const Halvora* record = partner ? partner->halvora() : nullptr;
     QSqlQuery query = getNewQuery();
     query.prepare(

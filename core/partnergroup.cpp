@@ -8,6 +8,8 @@
 #include <QSqlRecord>
 #include <QtDebug>
 
+#include <utility>
+
 namespace {
 const QString label = QStringLiteral("PartnerGroup");
 }
@@ -40,7 +42,7 @@ PartnerGroup* PartnerGroup::getParent() const
     if (!DBObjectManager::ExecQueryAndRetry(query, label) || !query.next())
         return nullptr;
     auto* parent = new PartnerGroup;
-    parent->Load(query);
+    parent->Load(std::as_const(query));
     return parent;
 }
 
@@ -54,7 +56,7 @@ QList<PartnerGroup*> PartnerGroup::getChildren() const
         return children;
     while (query.next()) {
         auto* child = new PartnerGroup;
-        child->Load(query);
+        child->Load(std::as_const(query));
         children.append(child);
     }
     return children;
