@@ -21,12 +21,16 @@ bool DBObjectManager::databaseCheck()
                               QMessageBox::Ok);
         return false;
     }
+    modes.finish();
 
     QSqlQuery versionQuery = getNewQuery();
     QString version;
-    if (versionQuery.prepare(QStringLiteral("SELECT Value FROM UserSetting WHERE Name='Manager.DBVersion'")) &&
+    if (versionQuery.prepare(
+            QStringLiteral("SELECT Value FROM UserSetting WHERE Name='Manager.DBVersion'")) &&
         versionQuery.exec() && versionQuery.next())
         version = versionQuery.value(0).toString();
+    // No statement of the check may still be reading while the upgrade changes the tables.
+    versionQuery.finish();
 
     if (version != QLatin1String("3.4")) {
         Logging::LogInfo(QStringLiteral("Updating database..."));
