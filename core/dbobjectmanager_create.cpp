@@ -252,7 +252,8 @@ bool DBObjectManager::CopyTable(QSqlDatabase& source, QSqlDatabase& target, cons
     writer.setForwardOnly(true);
     if (identityMode && !writer.exec(identityOn))
         return failed(identityOn, writer.lastError().text());
-    writer.prepare(insert);
+    if (!writer.prepare(insert))
+        return failed(insert, writer.lastError().text());
     do {
         const QSqlRecord row = rows.record();
         for (int i = 0; i < row.count(); ++i)
