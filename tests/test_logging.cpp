@@ -169,7 +169,7 @@ private slots:
         Logging::LogBegin();
         Logging::LogInfo(QStringLiteral("new run"));
         QCOMPARE(QFileInfo(oldLogPath()).size(), rotated ? size : qint64(7));
-        QCOMPARE(QFileInfo(logPath()).size() < 1000, rotated);
+        QCOMPARE(QFileInfo(logPath()).size() >= size, !rotated);
     }
 
     void rotationRunsWithLoggingOff()

@@ -4,6 +4,7 @@
 #include "startup.h"
 #include "testenvironment.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
@@ -40,9 +41,11 @@ private:
         return environment;
     }
 
+    QString logText() const { return fileText(QDir(profile()).filePath(gLogfileName)); }
+
     // Starts the program and waits until its event loop has run (the first start's flag is then
-    // written back), then ends it.
-    void runProgramUntilShown()
+    // written back) and the run's log lines stand in the log, then ends it.
+    void runProgramUntilShown(int run = 1)
     {
         QProcess program;
         program.setProcessEnvironment(processEnvironment());
@@ -51,6 +54,7 @@ private:
         QVERIFY(program.waitForStarted());
         const QString ini = QDir(profile()).filePath(gProfileFileName);
         QTRY_VERIFY_WITH_TIMEOUT(fileText(ini).contains(QLatin1String("firstStart=false")), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(logText().count(QLatin1String("Connected to database")) == run, 20000);
         QCOMPARE(program.state(), QProcess::Running);
         program.terminate();
         QVERIFY(program.waitForFinished(10000));
@@ -64,7 +68,7 @@ private slots:
         runProgramUntilShown();
         QVERIFY(QFileInfo(profile()).isDir());
         QVERIFY(QFileInfo::exists(QDir(profile()).filePath(gDatabaseFileName)));
-        const QString log = fileText(QDir(profile()).filePath(gLogfileName));
+        const QString log = logText();
         const QString stamp = QStringLiteral("\\[\\d\\d\\.\\d{1,2}\\.\\d{4} \\d\\d:\\d\\d:\\d\\d\\]\\[INFO\\] - ");
         const QRegularExpression begin(QStringLiteral("^\\n\\n") + stamp + QStringLiteral("Starting Application\\. Current culture: C\\n") +
                                        stamp + QStringLiteral("HVManager version: 4\\.0\\.599 \\n") + stamp +
@@ -72,8 +76,8 @@ private slots:
         QVERIFY2(begin.match(log).hasMatch(), qPrintable(log));
 
         // Every later run begins the same way, after the earlier run's lines.
-        runProgramUntilShown();
-        const QString second = fileText(QDir(profile()).filePath(gLogfileName));
+        runProgramUntilShown(2);
+        const QString second = logText();
         QCOMPARE(second.count(QLatin1String("Using Halvora4")), 2);
         QVERIFY(second.mid(log.size()).startsWith(QLatin1String("\n\n[")));
     }
