@@ -1,0 +1,270 @@
+// The optimistic check before a partner or group is stored: rows changed or deleted by another program
+// since they were loaded raise the question or the warning, and the answer decides.
+
+#include "halvora.h"
+#include "partner.h"
+#include "partnergroup.h"
+#include "recordstestsupport.h"
+#include "simplelockinghelper.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <memory>
+
+using RecordsTest::Peer;
+
+namespace {
+
+const QString title = QStringLiteral("Halvora Manager");
+const QString groupDeletedText = QStringLiteral("The current group was deleted by another user.");
+const QString partnerDeletedText = QStringLiteral("This partner has been deleted by another user.");
+const QString partnerModifiedText =
+    QStringLiteral("This partner has been modified. Do you want to overwrite those changes?");
+const QString groupDeletedByOtherText =
+    QStringLiteral("This partner group has been deleted by another user.");
+const QString groupModifiedText =
+    QStringLiteral("This partner group has been modified. Do you want to overwrite this changes?");
+
+std::unique_ptr<Partner> storedPartner(const QString& name, int group = -1)
+{
+    auto partner = std::make_unique<Partner>();
+    partner->Name = name;
+    partner->PartnerGroup_ID = group;
+    partner->setHalvora(new Halvora);
+    partner->halvora()->Address = QStringLiteral("123 456 789");
+    partner->Store(false);
+    return partner;
+}
+
+// What another program's store leaves in the row: a later time, and for a change a new name.
+bool changeElsewhere(RecordsTest::Run& run, const QString& table, int id, bool deleted)
+{
+    return run.database.exec(
+        QStringLiteral("UPDATE %1 SET Name=?, IsDeleted=?, DateModified=? WHERE ID=?").arg(table),
+        {QStringLiteral("changed elsewhere"), deleted ? 1 : 0, QDateTime::currentDateTime().addSecs(3600),
+         id});
+}
+
+QStringList texts(const ModalBoxAnswerer& boxes)
+{
+    QStringList list;
+    for (const ModalBoxAnswerer::SeenBox& box : boxes.boxes()) {
+        if (box.title != title)
+            list << QStringLiteral("unexpected title: ") + box.title;
+        list << box.text;
+    }
+    return list;
+}
+
+} // namespace
+
+class TestLocking : public QObject {
+    Q_OBJECT
+
+private slots:
+    void unchangedRowsPass_data() { RecordsTest::addEngineRows(); }
+
+    void unchangedRowsPass()
+    {
+        QFETCH(EngineDatabase::Engine, engine);
+        HV_OPEN_RUN(run, engine);
+        ModalBoxAnswerer boxes(QMessageBox::No);
+        Partner neverStored;
+        QVERIFY(SimpleLockingHelper::storePartner(&neverStored));
+        PartnerGroup neverStoredGroup;
+        QVERIFY(SimpleLockingHelper::storePartnerGroup(&neverStoredGroup));
+
+        auto partner = storedPartner(QStringLiteral("Smith"));
+        QVERIFY(SimpleLockingHelper::storePartner(partner.get()));
+        std::unique_ptr<Partner> loaded(DBObjectManager::current()->getPartnerByID(partner->ID, 1));
+        QVERIFY(SimpleLockingHelper::storePartner(loaded.get()));
+        QCOMPARE(boxes.count(), 0);
+    }
+
+    void millisecondsDoNotCount()
+    {
+        HV_OPEN_RUN(run, EngineDatabase::SQLite);
+        auto partner = storedPartner(QStringLiteral("Smith"));
+        const QDateTime second = QDateTime(QDate(2026, 5, 4), QTime(10, 20, 30, 100));
+        partner->DateModified = second;
+        QVERIFY(run.database.exec(QStringLiteral("UPDATE Partner SET DateModified=? WHERE ID=?"),
+                                  {second.addMSecs(700), partner->ID}));
+        ModalBoxAnswerer boxes(QMessageBox::No);
+        QVERIFY(SimpleLockingHelper::storePartner(partner.get()));
+        QCOMPARE(boxes.count(), 0);
+    }
+
+    void partnerChangedElsewhere_data()
+    {
+        QTest::addColumn<EngineDatabase::Engine>("engine");
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        QTest::newRow("SQLite, keep theirs") << EngineDatabase::SQLite << QMessageBox::No;
+        QTest::newRow("SQLite, overwrite") << EngineDatabase::SQLite << QMessageBox::Yes;
+        QTest::newRow("SQL Server, keep theirs") << EngineDatabase::SqlServer << QMessageBox::No;
+        QTest::newRow("SQL Server, overwrite") << EngineDatabase::SqlServer << QMessageBox::Yes;
+    }
+
+    void partnerChangedElsewhere()
+    {
+        QFETCH(EngineDatabase::Engine, engine);
+        QFETCH(QMessageBox::StandardButton, answer);
+        HV_OPEN_RUN(run, engine);
+        auto partner = storedPartner(QStringLiteral("Mine"));
+        QVERIFY(changeElsewhere(run, QStringLiteral("Partner"), partner->ID, false));
+        partner->Name = QStringLiteral("My edit");
+
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        bool mayStore = false;
+        {
+            ModalBoxAnswerer boxes(answer);
+            mayStore = SimpleLockingHelper::storePartner(partner.get());
+            QCOMPARE(texts(boxes), QStringList{partnerModifiedText});
+        }
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(mayStore, answer == QMessageBox::Yes);
+        const QString name = "SELECT Name FROM Partner WHERE ID=" + QString::number(partner->ID);
+        QCOMPARE(run.value(name), QStringLiteral("changed elsewhere"));
+        if (mayStore)
+            partner->Store(false);
+        QCOMPARE(run.value(name), mayStore ? QStringLiteral("My edit") : QStringLiteral("changed elsewhere"));
+        // Once stored, the record holds the time it wrote and passes again.
+        if (mayStore) {
+            ModalBoxAnswerer boxes(QMessageBox::No);
+            QVERIFY(SimpleLockingHelper::storePartner(partner.get()));
+            QCOMPARE(boxes.count(), 0);
+        }
+    }
+
+    void partnerDeletedElsewhere_data() { RecordsTest::addEngineRows(); }
+
+    void partnerDeletedElsewhere()
+    {
+        QFETCH(EngineDatabase::Engine, engine);
+        HV_OPEN_RUN(run, engine);
+        auto partner = storedPartner(QStringLiteral("Mine"));
+        QVERIFY(changeElsewhere(run, QStringLiteral("Partner"), partner->ID, true));
+        ModalBoxAnswerer boxes(QMessageBox::Ok);
+        QVERIFY(SimpleLockingHelper::storePartner(partner.get()));
+        QCOMPARE(texts(boxes), QStringList{partnerDeletedText});
+        QVERIFY(!partner->IsDeleted);
+        partner->Store(false);
+        QCOMPARE(run.value("SELECT IsDeleted FROM Partner WHERE ID=" + QString::number(partner->ID)).toInt(),
+                 0);
+    }
+
+    void groupOfPartnerDeletedElsewhere_data() { RecordsTest::addEngineRows(); }
+
+    void groupOfPartnerDeletedElsewhere()
+    {
+        QFETCH(EngineDatabase::Engine, engine);
+        HV_OPEN_RUN(run, engine);
+        PartnerGroup group;
+        group.Store(false);
+        auto partner = storedPartner(QStringLiteral("Mine"), group.ID);
+        QVERIFY(changeElsewhere(run, QStringLiteral("PartnerGroup"), group.ID, true));
+        ModalBoxAnswerer boxes(QMessageBox::No);
+        QVERIFY(SimpleLockingHelper::storePartner(partner.get()));
+        QCOMPARE(texts(boxes), QStringList{groupDeletedText});
+        QCOMPARE(partner->PartnerGroup_ID, -1);
+        partner->Store(false);
+        QCOMPARE(run.value("SELECT PartnerGroup_ID FROM Partner WHERE ID=" + QString::number(partner->ID)),
+                 QStringLiteral("<null>"));
+    }
+
+    void groupChecks_data()
+    {
+        QTest::addColumn<EngineDatabase::Engine>("engine");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        QTest::addColumn<bool>("mayStore");
+        QTest::addColumn<QStringList>("expectedBoxes");
+        for (const EngineDatabase::Engine engine : {EngineDatabase::SQLite, EngineDatabase::SqlServer}) {
+            const QString name = EngineDatabase::engineName(engine);
+            QTest::addRow("%s, parent deleted", qPrintable(name))
+                << engine << "parent deleted" << QMessageBox::Ok << true << QStringList{groupDeletedText};
+            QTest::addRow("%s, group deleted", qPrintable(name))
+                << engine << "group deleted" << QMessageBox::Ok << true
+                << QStringList{groupDeletedByOtherText};
+            QTest::addRow("%s, group changed, keep theirs", qPrintable(name))
+                << engine << "group changed" << QMessageBox::No << false << QStringList{groupModifiedText};
+            QTest::addRow("%s, group changed, overwrite", qPrintable(name))
+                << engine << "group changed" << QMessageBox::Yes << true << QStringList{groupModifiedText};
+        }
+    }
+
+    void groupChecks()
+    {
+        QFETCH(EngineDatabase::Engine, engine);
+        QFETCH(QString, change);
+        QFETCH(QMessageBox::StandardButton, answer);
+        QFETCH(bool, mayStore);
+        QFETCH(QStringList, expectedBoxes);
+        HV_OPEN_RUN(run, engine);
+        PartnerGroup parent;
+        parent.Store(false);
+        PartnerGroup group;
+        group.Name = QStringLiteral("Mine");
+        group.ParentGroup_ID = parent.ID;
+        group.Store(false);
+        if (change == QLatin1String("parent deleted"))
+            QVERIFY(changeElsewhere(run, QStringLiteral("PartnerGroup"), parent.ID, true));
+        else
+            QVERIFY(
+                changeElsewhere(run, QStringLiteral("PartnerGroup"), group.ID, change == "group deleted"));
+
+        ModalBoxAnswerer boxes(answer);
+        QCOMPARE(SimpleLockingHelper::storePartnerGroup(&group), mayStore);
+        QCOMPARE(texts(boxes), expectedBoxes);
+        QCOMPARE(group.ParentGroup_ID, change == QLatin1String("parent deleted") ? -1 : parent.ID);
+        QVERIFY(!group.IsDeleted);
+        const QString name = "SELECT Name FROM PartnerGroup WHERE ID=" + QString::number(group.ID);
+        if (change == QLatin1String("group changed"))
+            QCOMPARE(run.value(name), QStringLiteral("changed elsewhere"));
+        if (mayStore) {
+            group.Store(false);
+            QCOMPARE(run.value(name), QStringLiteral("Mine"));
+            QCOMPARE(
+                run.value("SELECT IsDeleted FROM PartnerGroup WHERE ID=" + QString::number(group.ID)).toInt(),
+                0);
+        }
+    }
+
+    // The other program is a real second process that stores through the program's own code.
+    void secondProgram_data() { RecordsTest::addEngineRows(); }
+
+    void secondProgram()
+    {
+        QFETCH(EngineDatabase::Engine, engine);
+        HV_OPEN_RUN(run, engine);
+        auto changed = storedPartner(QStringLiteral("Mine"));
+        auto deleted = std::make_unique<Partner>();
+        deleted->Name = QStringLiteral("Also mine");
+        deleted->Store(false);
+        Peer peer(run.fixture);
+        QVERIFY(peer.ready());
+        // Its stores stamp whole seconds later than ours.
+        QTest::qWait(1100);
+        QCOMPARE(peer.ask({"rename-partner", QString::number(changed->ID), "Theirs"}), QStringLiteral("ok"));
+        QCOMPARE(peer.ask({"delete-partner", QString::number(deleted->ID)}), QStringLiteral("ok"));
+
+        {
+            ModalBoxAnswerer boxes(QMessageBox::No);
+            QVERIFY(!SimpleLockingHelper::storePartner(changed.get()));
+            QCOMPARE(texts(boxes), QStringList{partnerModifiedText});
+        }
+        {
+            ModalBoxAnswerer boxes(QMessageBox::Ok);
+            QVERIFY(SimpleLockingHelper::storePartner(deleted.get()));
+            QCOMPARE(texts(boxes), QStringList{partnerDeletedText});
+        }
+        deleted->Store(false);
+        std::unique_ptr<Partner> theirs(DBObjectManager::current()->getPartnerByID(changed->ID, 1));
+        QCOMPARE(theirs->Name, QStringLiteral("Theirs"));
+        std::unique_ptr<Partner> restored(DBObjectManager::current()->getPartnerByID(deleted->ID, 1));
+        QVERIFY(restored);
+    }
+};
+
+QTEST_MAIN(TestLocking)
+#include "test_locking.moc"
