@@ -6,7 +6,7 @@
 //
 //     DbTestFixture fixture;
 //     EngineDatabase database(fixture, EngineDatabase::SQLite);
-//     QVERIFY2(database.create(&error), qPrintable(error));
+//     QVERIFY(database.create());
 //     QVERIFY(database.exec("INSERT INTO Partner (UniqueID, Name) VALUES (?, ?)", {uuid, "Alice"}));
 //     database.openManager();
 
@@ -50,6 +50,16 @@ public:
     EngineDatabase& operator=(const EngineDatabase&) = delete;
 
     static QString engineName(Engine engine) { return engine == SQLite ? "SQLite" : "SQL Server"; }
+
+    // The same, printing why it failed, for QVERIFY(database.create()).
+    bool create()
+    {
+        QString error;
+        if (create(&error))
+            return true;
+        qWarning("%s", qPrintable(error));
+        return false;
+    }
 
     // Makes the database with its seed rows and opens the test's connection to it.
     bool create(QString* error)

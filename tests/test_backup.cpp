@@ -2,6 +2,7 @@
 // that the opening of the database makes one only where it should.
 
 #include "dbtestfixture.h"
+#include "enginedatabase.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -150,6 +151,19 @@ private slots:
         QVERIFY(DBObjectManager::CreateDatabaseSQLite(fixture.databasePath(), true));
 
         QVERIFY(fixture.openSQLite(portable) != nullptr);
+        QVERIFY(DBObjectManager::isInitialized());
+        QCOMPARE(backupFolderEntries(fixture.workPath()), QStringList());
+    }
+
+    void sqlServerMakesNoCopy()
+    {
+        DbTestFixture fixture;
+        EngineDatabase database(fixture, EngineDatabase::SqlServer);
+        QVERIFY(database.create());
+        // A SQLite file of the profile is not the database in use and is left alone.
+        writeFile(fixture.databasePath(), "an unused SQLite file");
+
+        QVERIFY(database.openManager() != nullptr);
         QVERIFY(DBObjectManager::isInitialized());
         QCOMPARE(backupFolderEntries(fixture.workPath()), QStringList());
     }

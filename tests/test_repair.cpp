@@ -153,8 +153,7 @@ private slots:
         QFETCH(QString, logged);
         DbTestFixture fixture;
         EngineDatabase database(fixture, engine);
-        QString error;
-        QVERIFY2(database.create(&error), qPrintable(error));
+        QVERIFY(database.create());
         QVERIFY(arrange(database, partners, records, connections));
         const QMap<QString, QStringList> before = database.snapshot();
 
@@ -187,8 +186,7 @@ private slots:
     {
         DbTestFixture fixture;
         EngineDatabase database(fixture, EngineDatabase::SQLite);
-        QString error;
-        QVERIFY2(database.create(&error), qPrintable(error));
+        QVERIFY(database.create());
         QVERIFY(arrange(database, {"A", "B"}, {"A=111", "B=222"}, {}));
         DBObjectManager* manager = database.openManager();
         QVERIFY(DBObjectManager::isInitialized());
@@ -203,8 +201,7 @@ private slots:
     {
         DbTestFixture fixture;
         EngineDatabase database(fixture, EngineDatabase::SQLite);
-        QString error;
-        QVERIFY2(database.create(&error), qPrintable(error));
+        QVERIFY(database.create());
         DBObjectManager* manager = database.openManager();
         QVERIFY(DBObjectManager::isInitialized());
         QVERIFY(arrange(database, {"A", "B", "C"}, {"A=111", "B=111", "C=111"}, {}));
@@ -222,8 +219,7 @@ private slots:
         // Deletions that the database ignores leave the same pairs behind after a pass.
         DbTestFixture fixture;
         EngineDatabase database(fixture, EngineDatabase::SQLite);
-        QString error;
-        QVERIFY2(database.create(&error), qPrintable(error));
+        QVERIFY(database.create());
         QVERIFY(arrange(database, {"A", "B"}, {"A=111", "B=111"}, {"2"}));
         QVERIFY(database.exec(QStringLiteral(
             "CREATE TRIGGER keepHalvora BEFORE DELETE ON Halvora BEGIN SELECT RAISE(IGNORE); END")));
@@ -263,8 +259,7 @@ private slots:
         QFETCH(QString, logged);
         DbTestFixture fixture;
         EngineDatabase database(fixture, engine);
-        QString error;
-        QVERIFY2(database.create(&error), qPrintable(error));
+        QVERIFY(database.create());
         QVERIFY(arrange(database, {"A", "B"}, {"A=111", "B=111", "B=222"}, {"2", "3"}));
         if (!breakage.isEmpty())
             QVERIFY(database.exec(breakage));

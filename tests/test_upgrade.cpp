@@ -223,8 +223,7 @@ private slots:
         QFETCH(QString, version);
         DbTestFixture fixture;
         EngineDatabase database(fixture, engine, testKeys);
-        QString error;
-        QVERIFY2(database.create(&error), qPrintable(error));
+        QVERIFY(database.create());
         OldContent content;
         QVERIFY(makeOldDatabase(database, version, &content));
         const bool reencrypted = version != QLatin1String("3.3");
@@ -271,6 +270,20 @@ private slots:
                 QCOMPARE(partner->rdpData().mainPassword, rdpPassword);
         }
         QVERIFY(!fixture.logText().contains(QStringLiteral("CryptoHelper")));
+
+        if (version == QLatin1String("3.1")) {
+            // The new table takes a current password of 40 characters (400 hex digits) on the server,
+            // where its column was widened; SQLite keeps the declaration the upgrade wrote.
+            const QString longPassword = CryptoHelper::EncryptToHex(QString(40, QLatin1Char('p')));
+            QVERIFY(longPassword.size() > 255);
+            QVERIFY(database.exec(remoteDesktopInsert, remoteDesktopValues(longPassword, 2)));
+            if (engine == EngineDatabase::SQLite)
+                QVERIFY(
+                    database
+                        .column(QStringLiteral("SELECT sql FROM sqlite_master WHERE name='RemoteDesktop'"))
+                        .value(0)
+                        .contains(QStringLiteral("mainPassword nvarchar(255) NOT NULL")));
+        }
     }
 
     void failureLeavesDatabaseAsItWas_data()
@@ -328,8 +341,7 @@ private slots:
         QFETCH(QString, logged);
         DbTestFixture fixture;
         EngineDatabase database(fixture, engine, testKeys);
-        QString error;
-        QVERIFY2(database.create(&error), qPrintable(error));
+        QVERIFY(database.create());
         OldContent content;
         QVERIFY(makeOldDatabase(database, built, &content, secondPassword));
         QVERIFY(database.exec(QStringLiteral("UPDATE UserSetting SET Value=? WHERE Name='Manager.DBVersion'"),
@@ -366,8 +378,7 @@ private slots:
         // taken for an upgraded database.
         DbTestFixture fixture;
         EngineDatabase database(fixture, EngineDatabase::SQLite, testKeys);
-        QString error;
-        QVERIFY2(database.create(&error), qPrintable(error));
+        QVERIFY(database.create());
         OldContent content;
         QVERIFY(makeOldDatabase(database, QStringLiteral("3.2"), &content));
         const QMap<QString, QStringList> before = database.snapshot();
@@ -426,8 +437,7 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
         } else {
             EngineDatabase database(fixture, EngineDatabase::SQLite, testKeys);
-            QString error;
-            QVERIFY2(database.create(&error), qPrintable(error));
+            QVERIFY(database.create());
             QVERIFY(database.exec(setup));
         }
         const QByteArray digest = fileDigest(fixture.databasePath());
@@ -460,8 +470,7 @@ private slots:
     {
         DbTestFixture fixture;
         EngineDatabase database(fixture, EngineDatabase::SqlServer, testKeys);
-        QString error;
-        QVERIFY2(database.create(&error), qPrintable(error));
+        QVERIFY(database.create());
         OldContent content;
         QVERIFY(makeOldDatabase(database, QStringLiteral("3.2"), &content));
         const QMap<QString, QStringList> before = database.snapshot();
@@ -482,8 +491,7 @@ private slots:
     {
         DbTestFixture fixture;
         EngineDatabase database(fixture, EngineDatabase::SqlServer, testKeys);
-        QString error;
-        QVERIFY2(database.create(&error), qPrintable(error));
+        QVERIFY(database.create());
         OldContent content;
         QVERIFY(makeOldDatabase(database, QStringLiteral("3.3"), &content));
 
