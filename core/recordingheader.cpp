@@ -30,7 +30,8 @@ QString secondGroup(const QRegularExpression& pattern, const QString& line, QReg
 
 } // namespace
 
-bool RecordingHeader::readLine(const QString& line, RecordingsImporter::ConnectionStruct& recording, bool& hasGuid)
+bool RecordingHeader::readLine(const QString& line, RecordingsImporter::ConnectionStruct& recording,
+                               bool& hasGuid)
 {
     const HeaderPatterns& header = patterns();
     QRegularExpressionMatch match;
@@ -49,8 +50,8 @@ bool RecordingHeader::readLine(const QString& line, RecordingsImporter::Connecti
     }
     const QString date = secondGroup(header.date, line, match);
     if (!date.isEmpty()) {
-        recording.startTime = match.captured(3).trimmed() + QLatin1Char(':') + match.captured(4).trimmed()
-            + QLatin1Char('h');
+        recording.startTime =
+            match.captured(3).trimmed() + QLatin1Char(':') + match.captured(4).trimmed() + QLatin1Char('h');
         recording.date = date.trimmed();
     }
     return endsHeader;

@@ -1,0 +1,161 @@
+#include "connectionimporter.h"
+
+#include "appsettings.h"
+#include "connectionlogline.h"
+#include "dbobjectmanager.h"
+#include "dbtransaction.h"
+#include "halvora.h"
+#include "halvoraconnection.h"
+#include "hvwaitcursor.h"
+#include "logging.h"
+#include "partner.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringConverter>
+#include <QTextStream>
+
+#include <memory>
+
+namespace {
+
+const QString logFileName = QStringLiteral("connections.txt");
+
+// The partner called by the session: the one with this remote-control ID, brought back when it was
+// deleted, or a new one without a name.
+std::unique_ptr<Partner> partnerForAddress(const QString& address)
+{
+    std::unique_ptr<Partner> partner(
+        DBObjectManager::current()->getPartnerByHalvoraAddress(address, -1, DBObjectManager::AllRows));
+    if (!partner) {
+        partner = std::make_unique<Partner>();
+        auto* record = new Halvora();
+        record->Address = address;
+        partner->setHalvora(record);
+        partner->Store(false);
+    } else if (partner->IsDeleted) {
+        partner->IsDeleted = false;
+        partner->Store(false);
+    }
+    return partner;
+}
+
+// Stores the session of one log line unless it is no session line, was imported before or is too
+// short; true when a connection was stored.
+bool importLine(const QString& line, int minSecs, int mergeDistanceMin)
+{
+    const std::optional<ConnectionLogLine> session = ConnectionLogLine::parse(line);
+    if (!session)
+        return false;
+    Logging::LogDebug(QStringLiteral("ConnectionImporter: matching line found!"));
+
+    DBObjectManager* db = DBObjectManager::current();
+    const quint32 hash = session->hash();
+    if (db->containsConnection(hash))
+        return false;
+
+    HalvoraConnection connection;
+    if (!session->guid.isNull())
+        connection.UniqueID = session->guid;
+    connection.Start = session->start;
+    connection.Finish = session->finish;
+    connection.WindowsUser = session->user;
+    connection.Price = ConnectionImporter::calculatePrice(session->start, session->finish);
+    connection.Hash = hash;
+
+    if (session->durationSecs() < minSecs) {
+        Logging::LogDebug(QStringLiteral("Connection: '") + line +
+                          QStringLiteral("' will not be imported because connection time is under minimum"));
+        return false;
+    }
+
+    const std::unique_ptr<HalvoraConnection> earlier(db->getHalvoraConnectionMerge(
+        session->address, session->start.addSecs(-60 * qint64(mergeDistanceMin)), session->start));
+    if (earlier) {
+        ConnectionImporter::mergeConnections(earlier.get(), &connection);
+        earlier->Store(false);
+    }
+
+    const std::unique_ptr<Partner> partner = partnerForAddress(session->address);
+    connection.Halvora_ID = partner->halvora() ? partner->halvora()->ID : 0;
+    connection.Store(false);
+    return true;
+}
+
+} // namespace
+
+ConnectionImporter::ConnectionImporter(QObject* parent) : QObject(parent)
+{
+    initialize();
+}
+
+void ConnectionImporter::initialize()
+{
+    const QFileInfoList entries = AppSettings::getHalvoraAppDirectory().entryInfoList();
+    for (const QFileInfo& entry : entries) {
+        if (entry.fileName().toLower() != logFileName)
+            continue;
+        path = entry.absoluteFilePath();
+        lastModified = entry.lastModified();
+        QFile file(path);
+        importConnections(file);
+        return;
+    }
+    Logging::LogWarn(QStringLiteral("ConnectionImporter: 'Connections.txt' not found"));
+}
+
+bool ConnectionImporter::import()
+{
+    const QFileInfo log(path);
+    if (path.isEmpty() || !log.exists()) {
+        initialize();
+        return false;
+    }
+    const QDateTime modified = log.lastModified();
+    if (modified <= lastModified)
+        return false;
+    lastModified = modified;
+    QFile file(path);
+    return importConnections(file) > 0;
+}
+
+int ConnectionImporter::importConnections(QFile& file)
+{
+    HVWaitCursor waitCursor;
+    DBTransaction transaction;
+    const int minSecs = AppSettings::getMinSecForConnectionImport();
+    const int mergeDistanceMin = AppSettings::getMergeDistanceMin();
+
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        Logging::LogError(QStringLiteral("Can't open file 'Connections.txt'"));
+        return 0;
+    }
+    // Hashes are computed on the decoded text, so every pass must decode alike: UTF-8 (or what a
+    // byte-order mark names), invalid bytes becoming replacement characters.
+    QTextStream stream(&file);
+    stream.setEncoding(QStringConverter::Utf8);
+    int count = 0;
+    QString line;
+    while (stream.readLineInto(&line)) {
+        if (importLine(line, minSecs, mergeDistanceMin))
+            ++count;
+    }
+    file.close();
+    return count;
+}
+
+double ConnectionImporter::calculatePrice(const QDateTime& start, const QDateTime& finish)
+{
+    bool isNumber = false;
+    const double rate = AppSettings::getStandardRate().toDouble(&isNumber);
+    return start.secsTo(finish) / 60.0 / 60 * (isNumber ? rate : 0);
+}
+
+void ConnectionImporter::mergeConnections(HalvoraConnection* earlier, HalvoraConnection* later)
+{
+    const qint64 duration = later->Start.secsTo(later->Finish);
+    earlier->Finish = earlier->Finish.addSecs(duration);
+    earlier->Price = calculatePrice(earlier->Start, earlier->Finish);
+    later->IsDeleted = true;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+
+class QFile;
+class HalvoraConnection;
+
+// Turns the Halvora application's connection log into stored connections: finds "connections.txt" in
+// the application's log folder, reads it again whenever it changed, and stores each session line once.
+class ConnectionImporter : public QObject {
+    Q_OBJECT
+
+public:
+    // Looks for the log and imports it once when it is found.
+    explicit ConnectionImporter(QObject* parent = nullptr);
+
+    void initialize();
+    // True when this call stored at least one connection.
+    bool import();
+
+    // Imports every session line of the file in one transaction; the number of connections stored.
+    static int importConnections(QFile& file);
+    static double calculatePrice(const QDateTime& start, const QDateTime& finish);
+    // Lengthens the earlier session by the later one's duration; the later one is kept as deleted.
+    static void mergeConnections(HalvoraConnection* earlier, HalvoraConnection* later);
+
+private:
+    QString path;
+    QDateTime lastModified;
+};

@@ -1,0 +1,699 @@
+// The import of the Halvora application's connection log: the line pattern and the hash, then whole
+// passes into a real SQLite database.
+
+#include "appsettings.h"
+#include "connectionimporter.h"
+#include "connectionlogline.h"
+#include "dbtestfixture.h"
+#include "halvora.h"
+#include "halvoraconnection.h"
+#include "legacyregexp.h"
+#include "partner.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <ctime>
+#include <memory>
+
+namespace {
+
+const QString timeFormat = QStringLiteral("dd-MM-yyyy hh:mm:ss");
+
+QDateTime utc(int year, int month, int day, int hour, int minute, int second = 0)
+{
+    return QDateTime(QDate(year, month, day), QTime(hour, minute, second), Qt::UTC);
+}
+
+// A line as the application writes it: fields separated by runs of blanks.
+QByteArray logLine(const QString& id, const QDateTime& start, const QDateTime& finish, const QString& user,
+                   const QUuid& guid = QUuid::createUuid())
+{
+    return (id + QStringLiteral("    ") + start.toString(timeFormat) + QStringLiteral("   ") +
+            finish.toString(timeFormat) + QStringLiteral("   ") + user +
+            QStringLiteral("   RemoteControl   ") + guid.toString(QUuid::WithBraces))
+        .toUtf8();
+}
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(content), content.size());
+}
+
+void setModified(const QString& path, const QDateTime& time)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
+}
+
+int importFile(const QString& path)
+{
+    QFile file(path);
+    return ConnectionImporter::importConnections(file);
+}
+
+int rowCount(const QString& table)
+{
+    QSqlQuery query(DBObjectManager::current()->database());
+    if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM ") + table) || !query.next())
+        return -1;
+    return query.value(0).toInt();
+}
+
+// Every stored connection, by hash; the caller owns nothing (the list deletes itself).
+struct StoredConnections {
+    QList<HalvoraConnection*> all;
+    StoredConnections() : all(DBObjectManager::current()->getAllHalvoraConnections()) {}
+    ~StoredConnections() { qDeleteAll(all); }
+    StoredConnections(const StoredConnections&) = delete;
+    StoredConnections& operator=(const StoredConnections&) = delete;
+
+    HalvoraConnection* byHash(quint32 hash) const
+    {
+        for (HalvoraConnection* connection : all) {
+            if (connection->Hash == hash)
+                return connection;
+        }
+        return nullptr;
+    }
+};
+
+std::unique_ptr<Partner> partnerWithAddress(const QString& address)
+{
+    return std::unique_ptr<Partner>(
+        DBObjectManager::current()->getPartnerByHalvoraAddress(address, -1, DBObjectManager::AllRows));
+}
+
+std::unique_ptr<Partner> storePartner(const QString& name, const QString& address, bool deleted = false)
+{
+    auto partner = std::make_unique<Partner>();
+    partner->Name = name;
+    partner->IsDeleted = deleted;
+    auto* record = new Halvora();
+    record->Address = address;
+    partner->setHalvora(record);
+    partner->Store(false);
+    return partner;
+}
+
+quint32 lineHash(const QByteArray& line)
+{
+    const std::optional<ConnectionLogLine> parsed = ConnectionLogLine::parse(QString::fromUtf8(line));
+    return parsed ? parsed->hash() : 0;
+}
+
+} // namespace
+
+class TestConnectionImporter : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<DbTestFixture> fixture;
+
+    QString logFolder() const { return fixture->homePath() + QStringLiteral("/Library/Logs/Halvora"); }
+
+    void openDatabase(const QVariantMap& keys = {})
+    {
+        QVariantMap settings = {{QStringLiteral("standardRate"), QStringLiteral("40")}};
+        for (auto it = keys.cbegin(); it != keys.cend(); ++it)
+            settings.insert(it.key(), it.value());
+        QVERIFY(fixture->openSQLite(settings));
+        QVERIFY(DBObjectManager::isInitialized());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // Times of the log are UTC and must stay as they are, whatever the local zone.
+        qputenv("TZ", "America/New_York");
+        tzset();
+    }
+
+    void init() { fixture = std::make_unique<DbTestFixture>(); }
+    void cleanup() { fixture.reset(); }
+
+    // ---- the pieces without a database
+
+    void legacyClassesMeanWhatQCharSays()
+    {
+        const QRegularExpression digit = LegacyRegExp::compile(QStringLiteral("^\\d$"));
+        const QRegularExpression word = LegacyRegExp::compile(QStringLiteral("^\\w$"));
+        const QRegularExpression space = LegacyRegExp::compile(QStringLiteral("^\\s$"));
+        const QRegularExpression nonSpace = LegacyRegExp::compile(QStringLiteral("^\\S$"));
+        const QRegularExpression bracketed = LegacyRegExp::compile(QStringLiteral("^[\\d\\w\\s]$"));
+        QStringList mismatches;
+        for (uint code = 0; code <= 0xFFFF; ++code) {
+            const QChar c = QChar(char16_t(code));
+            if (c.isSurrogate())
+                continue;
+            const QString text(c);
+            const bool isWord = c.isLetterOrNumber() || c.isMark() || c == QLatin1Char('_');
+            if (digit.match(text).hasMatch() != c.isDigit() || word.match(text).hasMatch() != isWord ||
+                space.match(text).hasMatch() != c.isSpace() ||
+                nonSpace.match(text).hasMatch() == c.isSpace() ||
+                bracketed.match(text).hasMatch() != (isWord || c.isSpace()))
+                mismatches << QString::number(code, 16);
+        }
+        QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.mid(0, 20).join(QLatin1Char(' '))));
+    }
+
+    void dollarMatchesOnlyAtTheEnd()
+    {
+        const QRegularExpression pattern = LegacyRegExp::compile(QStringLiteral("^a.b$"));
+        QVERIFY(pattern.match(QStringLiteral("a\nb")).hasMatch());
+        QVERIFY(!pattern.match(QStringLiteral("a b\n")).hasMatch());
+        QCOMPARE(LegacyRegExp::translate(QStringLiteral("^[\\d\\s]\\$$")),
+                 QStringLiteral("^[\\p{Nd}\\t-\\r\\x{85}\\p{Z}]\\$\\z"));
+    }
+
+    void realisticLineGivesItsFields()
+    {
+        const QUuid guid = QUuid::fromString(QStringLiteral("{6f9619ff-8b86-d011-b42d-00c04fc964ff}"));
+        const std::optional<ConnectionLogLine> line = ConnectionLogLine::parse(
+            QStringLiteral("123 456 789   01-02-2009 10:00:00   01-02-2009 10:30:00   john   RemoteControl   "
+                           "{6f9619ff-8b86-d011-b42d-00c04fc964ff}"));
+        QVERIFY(line);
+        QCOMPARE(line->address, QStringLiteral("123 456 789"));
+        QCOMPARE(line->start, utc(2009, 2, 1, 10, 0));
+        QCOMPARE(line->start.timeSpec(), Qt::UTC);
+        QCOMPARE(line->start.time(), QTime(10, 0));
+        QCOMPARE(line->finish, utc(2009, 2, 1, 10, 30));
+        QCOMPARE(line->user, QStringLiteral("john"));
+        QCOMPARE(line->guid, guid);
+        QCOMPARE(line->durationSecs(), qint64(1800));
+        QCOMPARE(line->hash(), ConnectionLogLine::textHash(
+                                   QStringLiteral("123 456 7892009-02-01T10:00:002009-02-01T10:30:00john")));
+        QCOMPARE(line->hash(), 127909038u);
+    }
+
+    void lineVariants_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("matches");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<bool>("hasGuid");
+        const QString times = QStringLiteral("01-02-2009 10:00:00\t01-02-2009 10:30:00");
+        const QString guid = QStringLiteral("{6f9619ff-8b86-d011-b42d-00c04fc964ff}");
+        QTest::newRow("tabs") << QStringLiteral("987654321\t") + times +
+                                     QStringLiteral("\tjohn\tRemoteControl\t") + guid
+                              << true << "987654321"
+                              << "john" << true;
+        QTest::newRow("user with blanks")
+            << QStringLiteral("1 2 ") + times + QStringLiteral(" John Smith  fileTransfer ") + guid << true
+            << "1 2"
+            << "John Smith" << true;
+        QTest::newRow("non-ASCII user")
+            << QStringLiteral("555 ") + times + QStringLiteral(" J\u00fcrgen Gr\u00f6\u00df vpn ") + guid
+            << true << "555"
+            << "J\u00fcrgen Gr\u00f6\u00df" << true;
+        QTest::newRow("letters in the ID")
+            << QStringLiteral("abc_12 ") + times + QStringLiteral(" u t ") + guid << true << "abc_12"
+            << "u" << true;
+        QTest::newRow("no GUID, trailing blank")
+            << QStringLiteral("555 ") + times + QStringLiteral(" john ") << true << "555"
+            << "john" << false;
+        QTest::newRow("malformed GUID")
+            << QStringLiteral("555 ") + times + QStringLiteral(" john type {not-a-guid}") << true << "555"
+            << "john" << false;
+        QTest::newRow("no GUID, no trailing blank")
+            << QStringLiteral("555 ") + times + QStringLiteral(" john") << false << ""
+            << "" << false;
+        QTest::newRow("empty") << QString() << false << ""
+                               << "" << false;
+        QTest::newRow("heading") << QStringLiteral("Connections of Halvora") << false << ""
+                                 << "" << false;
+        QTest::newRow("dash in ID") << QStringLiteral("12-3 ") + times + QStringLiteral(" john t ") + guid
+                                    << false << ""
+                                    << "" << false;
+        QTest::newRow("invalid day")
+            << QStringLiteral("555 31-02-2009 10:00:00 01-03-2009 10:30:00 john t ") + guid << false << ""
+            << "" << false;
+        QTest::newRow("invalid hour")
+            << QStringLiteral("555 01-02-2009 25:00:00 01-02-2009 10:30:00 john t ") + guid << false << ""
+            << "" << false;
+        QTest::newRow("other date layout")
+            << QStringLiteral("555 2009-02-01 10:00:00 2009-02-01 10:30:00 john t ") + guid << false << ""
+            << "" << false;
+        QTest::newRow("NUL in the user")
+            << QStringLiteral("555 ") + times + QStringLiteral(" jo") + QChar(0) + QStringLiteral("hn t ") +
+                   guid
+            << true << "555" << QStringLiteral("jo") + QChar(0) + QStringLiteral("hn") << true;
+        QTest::newRow("replacement characters")
+            << QStringLiteral("555 ") + times + QStringLiteral(" \ufffd\ufffd t ") + guid << true << "555"
+            << "\ufffd\ufffd" << true;
+    }
+
+    void lineVariants()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, matches);
+        QFETCH(QString, address);
+        QFETCH(QString, user);
+        QFETCH(bool, hasGuid);
+        const std::optional<ConnectionLogLine> line = ConnectionLogLine::parse(text);
+        QCOMPARE(bool(line), matches);
+        if (!line)
+            return;
+        QCOMPARE(line->address, address);
+        QCOMPARE(line->user, user);
+        QCOMPARE(!line->guid.isNull(), hasGuid);
+        QCOMPARE(line->durationSecs(), qint64(1800));
+    }
+
+    void hashOverUtf16CodeUnits_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<quint32>("hash");
+        QTest::newRow("abc") << "abc" << 26499u;
+        QTest::newRow("empty") << "" << 0u;
+        QTest::newRow("Latin-1 letters") << "J\u00fcrgen Gr\u00f6\u00df" << 212894623u;
+        QTest::newRow("CJK") << "\u65e5\u672c\u8a9e\u306e\u30e6\u30fc\u30b6\u30fc" << 159657212u;
+        QTest::newRow("surrogate pair") << QString::fromUtf8("\xf0\x9d\x84\x9e music") << 6818099u;
+    }
+
+    void hashOverUtf16CodeUnits()
+    {
+        QFETCH(QString, text);
+        QFETCH(quint32, hash);
+        QCOMPARE(ConnectionLogLine::textHash(text), hash);
+    }
+
+    void timesIgnoreTheLocalClockChange()
+    {
+        qputenv("TZ", "Europe/Berlin");
+        tzset();
+        // 02:30 does not exist on the local clock that night; as UTC it is an ordinary time.
+        const QDateTime time = ConnectionLogLine::parseTime(QStringLiteral("29-03-2009 02:30:00"));
+        qputenv("TZ", "America/New_York");
+        tzset();
+        QCOMPARE(time, utc(2009, 3, 29, 2, 30));
+        QVERIFY(!ConnectionLogLine::parseTime(QStringLiteral("29-03-2009")).isValid());
+    }
+
+    void hugeLinesAreRejectedQuickly_data()
+    {
+        QTest::addColumn<QString>("text");
+        const int size = 1 << 20;
+        QTest::newRow("blanks") << QString(size, QLatin1Char(' '));
+        QTest::newRow("words and blanks") << QStringLiteral("ab ").repeated(size / 3);
+        QTest::newRow("no blanks") << QString(size, QLatin1Char('x'));
+        QTest::newRow("times and blanks") << QStringLiteral("555 01-02-2009 10:00:00 ").repeated(size / 24);
+    }
+
+    void hugeLinesAreRejectedQuickly()
+    {
+        QFETCH(QString, text);
+        QElapsedTimer timer;
+        timer.start();
+        ConnectionLogLine::parse(text);
+        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+    }
+
+    void priceAtTheStandardRate_data()
+    {
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<double>("price");
+        QTest::newRow("half an hour at 40") << "40" << 1800 << 20.0;
+        QTest::newRow("90 minutes at 40") << "40" << 5400 << 60.0;
+        QTest::newRow("decimal rate") << "40.5" << 3600 << 40.5;
+        QTest::newRow("not a number") << "forty" << 3600 << 0.0;
+        QTest::newRow("backwards") << "40" << -1800 << -20.0;
+    }
+
+    void priceAtTheStandardRate()
+    {
+        QFETCH(QString, rate);
+        QFETCH(int, seconds);
+        QFETCH(double, price);
+        fixture->writeSettings({{QStringLiteral("standardRate"), rate}});
+        const QDateTime start = utc(2009, 2, 1, 10, 0);
+        QCOMPARE(ConnectionImporter::calculatePrice(start, start.addSecs(seconds)), price);
+    }
+
+    void mergeAddsTheDurationNotTheGap()
+    {
+        fixture->writeSettings({{QStringLiteral("standardRate"), QStringLiteral("40")}});
+        HalvoraConnection earlier;
+        earlier.Start = utc(2009, 2, 1, 10, 0);
+        earlier.Finish = utc(2009, 2, 1, 10, 30);
+        HalvoraConnection later;
+        later.Start = utc(2009, 2, 1, 10, 35);
+        later.Finish = utc(2009, 2, 1, 11, 5);
+        later.Price = 20;
+        ConnectionImporter::mergeConnections(&earlier, &later);
+        QCOMPARE(earlier.Finish, utc(2009, 2, 1, 11, 0));
+        QCOMPARE(earlier.Price, 40.0);
+        QVERIFY(later.IsDeleted);
+        QCOMPARE(later.Start, utc(2009, 2, 1, 10, 35));
+        QCOMPARE(later.Finish, utc(2009, 2, 1, 11, 5));
+        QCOMPARE(later.Price, 20.0);
+    }
+
+    // ---- whole passes into the database
+
+    void realisticLogIsStoredOnce()
+    {
+        openDatabase();
+        const std::unique_ptr<Partner> known =
+            storePartner(QStringLiteral("Smith"), QStringLiteral("123 456 789"));
+        const int partnersBefore = rowCount(QStringLiteral("Partner"));
+
+        QList<QByteArray> lines;
+        QList<QUuid> guids;
+        const QStringList ids = {QStringLiteral("123 456 789"), QStringLiteral("987654321"),
+                                 QStringLiteral("555 000 111")};
+        const QStringList users = {QStringLiteral("john"), QStringLiteral("J\u00fcrgen Gr\u00f6\u00df"),
+                                   QStringLiteral("support desk")};
+        for (int i = 0; i < 12; ++i) {
+            const QDateTime start = utc(2009, 2, 1 + i, 8 + i % 5, 15);
+            guids << QUuid::createUuid();
+            lines << logLine(ids.at(i % 3), start, start.addSecs(600 + 60 * i), users.at(i % 3),
+                             guids.last());
+        }
+        QByteArray content = "Halvora connection log\n\n";
+        for (const QByteArray& line : lines)
+            content += line + '\n';
+        writeFile(fixture->workPath() + QStringLiteral("/connections.txt"), content);
+
+        QCOMPARE(importFile(fixture->workPath() + QStringLiteral("/connections.txt")), 12);
+        QCOMPARE(rowCount(QStringLiteral("HalvoraConnection")), 12);
+        // The two IDs nobody had got a partner each.
+        QCOMPARE(rowCount(QStringLiteral("Partner")), partnersBefore + 2);
+
+        const StoredConnections stored;
+        for (int i = 0; i < lines.size(); ++i) {
+            const QDateTime start = utc(2009, 2, 1 + i, 8 + i % 5, 15);
+            HalvoraConnection* connection = stored.byHash(lineHash(lines.at(i)));
+            QVERIFY2(connection, lines.at(i).constData());
+            QCOMPARE(connection->UniqueID, guids.at(i));
+            QCOMPARE(connection->Start, start);
+            QCOMPARE(connection->Start.time(), start.time());
+            QCOMPARE(connection->Finish, start.addSecs(600 + 60 * i));
+            QCOMPARE(connection->WindowsUser, users.at(i % 3));
+            QCOMPARE(connection->Price, (600 + 60 * i) / 3600.0 * 40);
+            QVERIFY(!connection->IsDeleted);
+            const std::unique_ptr<Partner> partner = partnerWithAddress(ids.at(i % 3));
+            QVERIFY(partner);
+            QCOMPARE(connection->Halvora_ID, partner->halvora()->ID);
+            if (i % 3 == 0)
+                QCOMPARE(partner->ID, known->ID);
+        }
+
+        // A second pass recognises every line.
+        QCOMPARE(importFile(fixture->workPath() + QStringLiteral("/connections.txt")), 0);
+        QCOMPARE(rowCount(QStringLiteral("HalvoraConnection")), 12);
+        QCOMPARE(rowCount(QStringLiteral("Partner")), partnersBefore + 2);
+    }
+
+    void importerFollowsTheLogsModificationTime()
+    {
+        openDatabase();
+        const QString log = logFolder() + QStringLiteral("/Connections.TXT");
+        const QDateTime start = utc(2009, 2, 1, 10, 0);
+        writeFile(log,
+                  logLine(QStringLiteral("111"), start, start.addSecs(60), QStringLiteral("john")) + '\n');
+
+        ConnectionImporter importer;
+        QCOMPARE(rowCount(QStringLiteral("HalvoraConnection")), 1);
+        QVERIFY(!importer.import());
+
+        // New content under the old time is not read at all.
+        const QDateTime modified = QFileInfo(log).lastModified();
+        writeFile(log,
+                  logLine(QStringLiteral("222"), start, start.addSecs(60), QStringLiteral("john")) + '\n');
+        setModified(log, modified);
+        QVERIFY(!importer.import());
+        QCOMPARE(rowCount(QStringLiteral("HalvoraConnection")), 1);
+
+        setModified(log, modified.addSecs(5));
+        QVERIFY(importer.import());
+        QCOMPARE(rowCount(QStringLiteral("HalvoraConnection")), 2);
+
+        // Read again, nothing new: false.
+        setModified(log, modified.addSecs(10));
+        QVERIFY(!importer.import());
+    }
+
+    void missingLogIsSearchedAgain()
+    {
+        openDatabase();
+        QDir().mkpath(logFolder());
+        ConnectionImporter importer;
+        QVERIFY(fixture->logText().contains(
+            QStringLiteral("[WARN] - ConnectionImporter: 'Connections.txt' not found")));
+        QVERIFY(!importer.import());
+
+        const QDateTime start = utc(2009, 2, 1, 10, 0);
+        writeFile(logFolder() + QStringLiteral("/connections.txt"),
+                  logLine(QStringLiteral("111"), start, start.addSecs(60), QStringLiteral("john")) + '\n');
+        // The search that finds it imports it, but the call still answers false.
+        QVERIFY(!importer.import());
+        QCOMPARE(rowCount(QStringLiteral("HalvoraConnection")), 1);
+
+        QVERIFY(QFile::remove(logFolder() + QStringLiteral("/connections.txt")));
+        QVERIFY(!importer.import());
+    }
+
+    void unreadableFileStoresNothing()
+    {
+        openDatabase();
+        QCOMPARE(importFile(fixture->workPath() + QStringLiteral("/missing.txt")), 0);
+        QVERIFY(fixture->logText().contains(QStringLiteral("[ERROR] - Can't open file 'Connections.txt'")));
+    }
+
+    void minimumDuration_data()
+    {
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("4 s") << 4 << false;
+        QTest::newRow("5 s") << 5 << true;
+        QTest::newRow("6 s") << 6 << true;
+    }
+
+    void minimumDuration()
+    {
+        QFETCH(int, seconds);
+        QFETCH(bool, stored);
+        openDatabase({{QStringLiteral("minSecForConnectionImport"), 5}});
+        const QDateTime start = utc(2009, 2, 1, 10, 0);
+        writeFile(fixture->workPath() + QStringLiteral("/log.txt"),
+                  logLine(QStringLiteral("111"), start, start.addSecs(seconds), QStringLiteral("john")) +
+                      '\n');
+        QCOMPARE(importFile(fixture->workPath() + QStringLiteral("/log.txt")), stored ? 1 : 0);
+        QCOMPARE(rowCount(QStringLiteral("HalvoraConnection")), stored ? 1 : 0);
+        // A short session creates no partner either.
+        QCOMPARE(bool(partnerWithAddress(QStringLiteral("111"))), stored);
+    }
+
+    void merging_data()
+    {
+        QTest::addColumn<int>("mergeDistanceMin");
+        QTest::addColumn<int>("gapSeconds");
+        QTest::addColumn<bool>("merged");
+        QTest::newRow("5 minutes within 10") << 10 << 300 << true;
+        QTest::newRow("just under 10 minutes") << 10 << 599 << true;
+        QTest::newRow("exactly 10 minutes") << 10 << 600 << false;
+        QTest::newRow("more than 10 minutes") << 10 << 900 << false;
+        QTest::newRow("ended at the new start") << 10 << 0 << false;
+        QTest::newRow("distance 0") << 0 << 300 << false;
+    }
+
+    void merging()
+    {
+        QFETCH(int, mergeDistanceMin);
+        QFETCH(int, gapSeconds);
+        QFETCH(bool, merged);
+        openDatabase({{QStringLiteral("mergeDistanceMin"), mergeDistanceMin}});
+        const QDateTime firstStart = utc(2009, 2, 1, 10, 0);
+        const QDateTime firstEnd = firstStart.addSecs(1800);
+        const QDateTime secondStart = firstEnd.addSecs(gapSeconds);
+        const QByteArray first = logLine(QStringLiteral("111"), firstStart, firstEnd, QStringLiteral("john"));
+        const QByteArray second =
+            logLine(QStringLiteral("111"), secondStart, secondStart.addSecs(900), QStringLiteral("john"));
+        const QByteArray otherID =
+            logLine(QStringLiteral("222"), firstStart, firstEnd, QStringLiteral("john"));
+        writeFile(fixture->workPath() + QStringLiteral("/log.txt"),
+                  otherID + '\n' + first + '\n' + second + '\n');
+
+        QCOMPARE(importFile(fixture->workPath() + QStringLiteral("/log.txt")), 3);
+        const StoredConnections stored;
+        HalvoraConnection* earlier = stored.byHash(lineHash(first));
+        HalvoraConnection* later = stored.byHash(lineHash(second));
+        QVERIFY(earlier && later);
+        QCOMPARE(later->IsDeleted, merged);
+        QCOMPARE(later->Start, secondStart);
+        QCOMPARE(later->Price, 10.0);
+        QCOMPARE(earlier->Finish, merged ? firstEnd.addSecs(900) : firstEnd);
+        QCOMPARE(earlier->Price, merged ? 30.0 : 20.0);
+        // The other ID's session, which ended at the same time, is never touched.
+        QCOMPARE(stored.byHash(lineHash(otherID))->Finish, firstEnd);
+    }
+
+    void unknownPartnerIsCreatedOnce()
+    {
+        openDatabase({{QStringLiteral("standardMode"), 3}, {QStringLiteral("standardQuality"), 2}});
+        const QDateTime start = utc(2009, 2, 1, 10, 0);
+        writeFile(fixture->workPath() + QStringLiteral("/log.txt"),
+                  logLine(QStringLiteral("444 555 666"), start, start.addSecs(60), QStringLiteral("john")) +
+                      '\n' +
+                      logLine(QStringLiteral("444 555 666"), start.addDays(1), start.addDays(1).addSecs(60),
+                              QStringLiteral("john")) +
+                      '\n');
+        QCOMPARE(importFile(fixture->workPath() + QStringLiteral("/log.txt")), 2);
+
+        QList<Partner*> unknown = DBObjectManager::current()->getUnknownPartner();
+        QCOMPARE(unknown.size(), 1);
+        Partner* partner = unknown.first();
+        QVERIFY(partner->Name.isEmpty());
+        QVERIFY(partner->isUnknown());
+        QVERIFY(!partner->IsFavorite);
+        QCOMPARE(partner->halvora()->Address, QStringLiteral("444 555 666"));
+        QVERIFY(partner->halvora()->Password.isEmpty());
+        // The record's defaults, not the settings' standard mode and quality.
+        QCOMPARE(partner->halvora()->M_ID, 1);
+        QCOMPARE(partner->halvora()->Q_ID, 1);
+        const int recordID = partner->halvora()->ID;
+        qDeleteAll(unknown);
+        const StoredConnections stored;
+        QCOMPARE(stored.all.size(), 2);
+        for (HalvoraConnection* connection : stored.all)
+            QCOMPARE(connection->Halvora_ID, recordID);
+    }
+
+    void deletedPartnerIsRestored()
+    {
+        openDatabase();
+        const std::unique_ptr<Partner> gone =
+            storePartner(QStringLiteral("Gone"), QStringLiteral("777"), true);
+        const int partners = rowCount(QStringLiteral("Partner"));
+        const QDateTime start = utc(2009, 2, 1, 10, 0);
+        writeFile(fixture->workPath() + QStringLiteral("/log.txt"),
+                  logLine(QStringLiteral("777"), start, start.addSecs(60), QStringLiteral("john")) + '\n');
+        QCOMPARE(importFile(fixture->workPath() + QStringLiteral("/log.txt")), 1);
+        QCOMPARE(rowCount(QStringLiteral("Partner")), partners);
+        const std::unique_ptr<Partner> restored = partnerWithAddress(QStringLiteral("777"));
+        QCOMPARE(restored->ID, gone->ID);
+        QVERIFY(!restored->IsDeleted);
+        QCOMPARE(restored->Name, QStringLiteral("Gone"));
+    }
+
+    void badFilesNeverCrashOrCorrupt()
+    {
+        openDatabase();
+        const QDateTime start = utc(2009, 2, 1, 10, 0);
+        const QByteArray good1 =
+            logLine(QStringLiteral("111"), start, start.addSecs(60), QStringLiteral("john"));
+        const QByteArray good2 =
+            logLine(QStringLiteral("222"), start, start.addSecs(60), QStringLiteral("J\u00fcrgen"));
+        QByteArray garbage;
+        for (int i = 0; i < 200000; ++i)
+            garbage += char((i * 7919 + 13) % 256);
+        QByteArray content;
+        content += garbage + '\n';
+        content += good1 + '\n';
+        content += QByteArray(3 << 20, ' ') + "x\n";                                           // a huge line
+        content += QByteArray("333 32-13-2009 10:00:00 01-02-2009 10:30:00 john t {") + "}\n"; // invalid date
+        const char nulLine[] = "444 01-02-2009 10:00:00\0 01-02-2009 10:30:00 john t\n";
+        content += QByteArray(nulLine, sizeof(nulLine) - 1);
+        content +=
+            QByteArray("555 01-02-2009 10:00:00 01-02-2009 10:30:00 J\xfcrgen t \n"); // Latin-1, not UTF-8
+        content += good2 + '\n';
+        writeFile(fixture->workPath() + QStringLiteral("/log.txt"), content);
+
+        QCOMPARE(importFile(fixture->workPath() + QStringLiteral("/log.txt")), 3);
+        const StoredConnections stored;
+        QCOMPARE(stored.all.size(), 3);
+        QVERIFY(stored.byHash(lineHash(good1)));
+        QVERIFY(stored.byHash(lineHash(good2)));
+        // The Latin-1 byte decodes to a replacement character, the same on every pass.
+        QVERIFY(partnerWithAddress(QStringLiteral("555")));
+        QCOMPARE(importFile(fixture->workPath() + QStringLiteral("/log.txt")), 0);
+    }
+
+    void utf16LogWithByteOrderMark()
+    {
+        openDatabase();
+        const QDateTime start = utc(2009, 2, 1, 10, 0);
+        const QString line = QString::fromUtf8(
+            logLine(QStringLiteral("111"), start, start.addSecs(60), QStringLiteral("\u65e5\u672c")));
+        QByteArray content("\xff\xfe", 2);
+        const QString text = line + QLatin1Char('\n');
+        content.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+        writeFile(fixture->workPath() + QStringLiteral("/log.txt"), content);
+        QCOMPARE(importFile(fixture->workPath() + QStringLiteral("/log.txt")), 1);
+        const StoredConnections stored;
+        QCOMPARE(stored.all.first()->WindowsUser, QStringLiteral("\u65e5\u672c"));
+        QCOMPARE(stored.all.first()->Hash, ConnectionLogLine::parse(line)->hash());
+    }
+
+    void interruptedPassLeavesTheDatabaseAsBefore()
+    {
+        openDatabase();
+        const QDateTime start = utc(2009, 2, 1, 10, 0);
+        const QByteArray earlierLine =
+            logLine(QStringLiteral("100"), start, start.addSecs(60), QStringLiteral("john"));
+        writeFile(fixture->workPath() + QStringLiteral("/earlier.txt"), earlierLine + '\n');
+        QCOMPARE(importFile(fixture->workPath() + QStringLiteral("/earlier.txt")), 1);
+        const int connectionsBefore = rowCount(QStringLiteral("HalvoraConnection"));
+        const int partnersBefore = rowCount(QStringLiteral("Partner"));
+        const QString databasePath = fixture->databasePath();
+        fixture->closeDatabase();
+
+        // Enough lines that the child's reads, which wait for a full buffer, get the first half at once.
+        const int lineCount = 600;
+        QByteArray lines;
+        QByteArray firstHalf;
+        for (int i = 0; i < lineCount; ++i) {
+            const QDateTime begin = start.addSecs(3600 * (i + 1));
+            lines +=
+                logLine(QString::number(200 + i % 7), begin, begin.addSecs(120), QStringLiteral("john")) +
+                '\n';
+            if (i == lineCount / 2 - 1)
+                firstHalf = lines;
+        }
+
+        // The child reads its log from a pipe: after the first half it waits, inside its pass, for more.
+        const QString pipePath = fixture->workPath() + QStringLiteral("/pipe.txt");
+        QCOMPARE(mkfifo(QFile::encodeName(pipePath).constData(), 0600), 0);
+        QProcess child;
+        child.setWorkingDirectory(fixture->workPath());
+        child.start(QStringLiteral(HV_IMPORTER_PROBE), {QStringLiteral("import"), pipePath});
+        QVERIFY(child.waitForStarted());
+        int pipe = -1;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (pipe = ::open(QFile::encodeName(pipePath).constData(), O_WRONLY | O_NONBLOCK)) >= 0, 20000);
+        QCOMPARE(::write(pipe, firstHalf.constData(), size_t(firstHalf.size())), ssize_t(firstHalf.size()));
+        // The rollback journal shows that the pass has written rows it has not committed.
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(databasePath + QStringLiteral("-journal")), 20000);
+        QTest::qWait(200);
+        QCOMPARE(child.state(), QProcess::Running);
+        child.kill();
+        QVERIFY(child.waitForFinished(10000));
+        ::close(pipe);
+        QVERIFY(child.readAllStandardOutput().isEmpty());
+
+        openDatabase();
+        QCOMPARE(rowCount(QStringLiteral("HalvoraConnection")), connectionsBefore);
+        QCOMPARE(rowCount(QStringLiteral("Partner")), partnersBefore);
+
+        writeFile(fixture->workPath() + QStringLiteral("/all.txt"), earlierLine + '\n' + lines);
+        QCOMPARE(importFile(fixture->workPath() + QStringLiteral("/all.txt")), lineCount);
+        QCOMPARE(rowCount(QStringLiteral("HalvoraConnection")), connectionsBefore + lineCount);
+        QCOMPARE(rowCount(QStringLiteral("Partner")), partnersBefore + 7);
+    }
+};
+
+QTEST_MAIN(TestConnectionImporter)
+#include "test_connectionimporter.moc"
