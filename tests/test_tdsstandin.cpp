@@ -28,42 +28,55 @@ const QString testDatabase = QStringLiteral("hvtest");
 // The tables in the forms the program's SQL Server script writes them: continuation lines begin with a tab
 // and are joined without a separator.
 const QStringList schema = {
-    QStringLiteral("CREATE TABLE PartnerGroup (\tID INTEGER PRIMARY KEY IDENTITY,\tUniqueID nvarchar(50) UNIQUE "
-                   "NOT NULL,\tDateModified DATETIME NULL,\tName nvarchar(300) NULL,\tNotes ntext NULL,\tIsDeleted "
-                   "bit,\tParentGroup_ID int null,\tFOREIGN KEY (ParentGroup_ID) references PartnerGroup(ID)\t);"),
-    QStringLiteral("CREATE TABLE Partner (\tID INTEGER PRIMARY KEY IDENTITY,\tUniqueID nvarchar(50) UNIQUE NOT "
-                   "NULL,\tDateModified DATETIME NULL,\tName nvarchar(300) NULL,\tNotes ntext NULL,\tIsDeleted bit,"
-                   "\tIsFavorite bit,\tPartnerGroup_ID int NULL,\tFOREIGN KEY (PartnerGroup_ID) references "
-                   "PartnerGroup(ID)\t);"),
-    QStringLiteral("CREATE TABLE CustomFieldDesc (\tID INTEGER PRIMARY KEY IDENTITY,\tUniqueID nvarchar(50) UNIQUE "
-                   "NOT NULL,\tName nvarchar(300) NULL,\tType INTEGER UNIQUE NOT NULL\t);"),
-    QStringLiteral("CREATE TABLE HalvoraMode (\tID INTEGER PRIMARY KEY,\tUniqueID nvarchar(50) UNIQUE NOT NULL,"
-                   "\tName nvarchar(300) NULL,\tSamName nvarchar(300) NULL,\tNotes ntext NULL\t);"),
-    QStringLiteral("CREATE TABLE HalvoraQuality (\tID INTEGER PRIMARY KEY,\tUniqueID nvarchar(50) UNIQUE NOT NULL,"
-                   "\tName nvarchar(300) NULL,\tSamName nvarchar(300) NULL,\tNotes ntext NULL\t);"),
-    QStringLiteral("CREATE TABLE Halvora (\tID INTEGER PRIMARY KEY IDENTITY,\tUniqueID nvarchar(50) UNIQUE NOT "
-                   "NULL,\tAddress nvarchar(200) NULL,\tPassword nvarchar(500) NULL,\tPartner_ID INTEGER NOT NULL,"
-                   "\tM_ID INTEGER NOT NULL,\tQ_ID INTEGER NOT NULL,\tFOREIGN KEY (Partner_ID) references "
-                   "Partner(ID),\tFOREIGN KEY (M_ID) references HalvoraMode(ID),\tFOREIGN KEY (Q_ID) references "
-                   "HalvoraQuality(ID)\t);"),
-    QStringLiteral("CREATE TABLE HalvoraConnection (\tID INTEGER PRIMARY KEY IDENTITY,\tUniqueID nvarchar(50) "
-                   "UNIQUE NOT NULL,\tStart DATETIME NULL,\tFinish DATETIME NULL,\tNotes ntext NULL,\tIsDeleted bit,"
-                   "\tWindowsUser nvarchar(300) NULL,\tPrice DECIMAL(18,4) NULL,\tHash INT UNIQUE NOT NULL,"
-                   "\tHalvora_ID INT NOT NULL,\tFOREIGN KEY (Halvora_ID) references Halvora(ID)\t);"),
-    QStringLiteral("CREATE TABLE Currency (\tID INTEGER PRIMARY KEY IDENTITY,\tUniqueID nvarchar(50) UNIQUE NOT "
-                   "NULL,\tValue varchar(300) NOT NULL\t);"),
-    QStringLiteral("CREATE TABLE UserSetting (\tID INTEGER PRIMARY KEY IDENTITY,\tUniqueID nvarchar(50) UNIQUE NOT "
-                   "NULL,\tUserName nvarchar(300),\tName nvarchar(300),\tValue ntext\t);"),
-    QStringLiteral("CREATE TABLE ChangeLog (\tID INTEGER PRIMARY KEY IDENTITY,\tUniqueID nvarchar(300) UNIQUE NOT "
-                   "NULL,\tUserName nvarchar(300) NOT NULL,\tDateModified DATETIME NULL,\tValue ntext NULL\t);"),
-    QStringLiteral("CREATE TABLE RemoteDesktop(ID INTEGER PRIMARY KEY IDENTITY, UniqueID nvarchar(50) UNIQUE NOT "
-                   "NULL, mainUseRDP bit NOT NULL, mainComputer nvarchar(255) NOT NULL, mainPassword nvarchar(255) "
-                   "NOT NULL, dispRes tinyint NOT NULL, dispPosX int NOT NULL, Partner_ID INTEGER NOT NULL, FOREIGN "
-                   "KEY (Partner_ID) references Partner(ID));"),
-    QStringLiteral("INSERT INTO Currency ( UniqueID, Value ) Values ( '{cab1bd98-f42c-4b40-9e7e-578781ede25d}', "
-                   "'EUR' );"),
-    QStringLiteral("INSERT INTO Currency ( UniqueID, Value ) Values ( '{158be30d-c02d-4fc7-9553-2992232089c2}', "
-                   "'\u20ac' );"),
+    QStringLiteral(
+        "CREATE TABLE PartnerGroup (\tID INTEGER PRIMARY KEY IDENTITY,\tUniqueID nvarchar(50) UNIQUE "
+        "NOT NULL,\tDateModified DATETIME NULL,\tName nvarchar(300) NULL,\tNotes ntext NULL,\tIsDeleted "
+        "bit,\tParentGroup_ID int null,\tFOREIGN KEY (ParentGroup_ID) references PartnerGroup(ID)\t);"),
+    QStringLiteral(
+        "CREATE TABLE Partner (\tID INTEGER PRIMARY KEY IDENTITY,\tUniqueID nvarchar(50) UNIQUE NOT "
+        "NULL,\tDateModified DATETIME NULL,\tName nvarchar(300) NULL,\tNotes ntext NULL,\tIsDeleted bit,"
+        "\tIsFavorite bit,\tPartnerGroup_ID int NULL,\tFOREIGN KEY (PartnerGroup_ID) references "
+        "PartnerGroup(ID)\t);"),
+    QStringLiteral(
+        "CREATE TABLE CustomFieldDesc (\tID INTEGER PRIMARY KEY IDENTITY,\tUniqueID nvarchar(50) UNIQUE "
+        "NOT NULL,\tName nvarchar(300) NULL,\tType INTEGER UNIQUE NOT NULL\t);"),
+    QStringLiteral(
+        "CREATE TABLE HalvoraMode (\tID INTEGER PRIMARY KEY,\tUniqueID nvarchar(50) UNIQUE NOT NULL,"
+        "\tName nvarchar(300) NULL,\tSamName nvarchar(300) NULL,\tNotes ntext NULL\t);"),
+    QStringLiteral(
+        "CREATE TABLE HalvoraQuality (\tID INTEGER PRIMARY KEY,\tUniqueID nvarchar(50) UNIQUE NOT NULL,"
+        "\tName nvarchar(300) NULL,\tSamName nvarchar(300) NULL,\tNotes ntext NULL\t);"),
+    QStringLiteral(
+        "CREATE TABLE Halvora (\tID INTEGER PRIMARY KEY IDENTITY,\tUniqueID nvarchar(50) UNIQUE NOT "
+        "NULL,\tAddress nvarchar(200) NULL,\tPassword nvarchar(500) NULL,\tPartner_ID INTEGER NOT NULL,"
+        "\tM_ID INTEGER NOT NULL,\tQ_ID INTEGER NOT NULL,\tFOREIGN KEY (Partner_ID) references "
+        "Partner(ID),\tFOREIGN KEY (M_ID) references HalvoraMode(ID),\tFOREIGN KEY (Q_ID) references "
+        "HalvoraQuality(ID)\t);"),
+    QStringLiteral(
+        "CREATE TABLE HalvoraConnection (\tID INTEGER PRIMARY KEY IDENTITY,\tUniqueID nvarchar(50) "
+        "UNIQUE NOT NULL,\tStart DATETIME NULL,\tFinish DATETIME NULL,\tNotes ntext NULL,\tIsDeleted bit,"
+        "\tWindowsUser nvarchar(300) NULL,\tPrice DECIMAL(18,4) NULL,\tHash INT UNIQUE NOT NULL,"
+        "\tHalvora_ID INT NOT NULL,\tFOREIGN KEY (Halvora_ID) references Halvora(ID)\t);"),
+    QStringLiteral(
+        "CREATE TABLE Currency (\tID INTEGER PRIMARY KEY IDENTITY,\tUniqueID nvarchar(50) UNIQUE NOT "
+        "NULL,\tValue varchar(300) NOT NULL\t);"),
+    QStringLiteral(
+        "CREATE TABLE UserSetting (\tID INTEGER PRIMARY KEY IDENTITY,\tUniqueID nvarchar(50) UNIQUE NOT "
+        "NULL,\tUserName nvarchar(300),\tName nvarchar(300),\tValue ntext\t);"),
+    QStringLiteral(
+        "CREATE TABLE ChangeLog (\tID INTEGER PRIMARY KEY IDENTITY,\tUniqueID nvarchar(300) UNIQUE NOT "
+        "NULL,\tUserName nvarchar(300) NOT NULL,\tDateModified DATETIME NULL,\tValue ntext NULL\t);"),
+    QStringLiteral(
+        "CREATE TABLE RemoteDesktop(ID INTEGER PRIMARY KEY IDENTITY, UniqueID nvarchar(50) UNIQUE NOT "
+        "NULL, mainUseRDP bit NOT NULL, mainComputer nvarchar(255) NOT NULL, mainPassword nvarchar(255) "
+        "NOT NULL, dispRes tinyint NOT NULL, dispPosX int NOT NULL, Partner_ID INTEGER NOT NULL, FOREIGN "
+        "KEY (Partner_ID) references Partner(ID));"),
+    QStringLiteral(
+        "INSERT INTO Currency ( UniqueID, Value ) Values ( '{cab1bd98-f42c-4b40-9e7e-578781ede25d}', "
+        "'EUR' );"),
+    QStringLiteral(
+        "INSERT INTO Currency ( UniqueID, Value ) Values ( '{158be30d-c02d-4fc7-9553-2992232089c2}', "
+        "'\u20ac' );"),
     QStringLiteral("INSERT INTO HalvoraMode ( ID, UniqueID , Name , SamName ) VALUES ( 1 , "
                    "'{aff41688-df0e-4408-9e24-c8ef723d9a81}' , 'Remote control' , 'remoteControl' );"),
     QStringLiteral("INSERT INTO HalvoraQuality ( ID, UniqueID , Name , SamName ) VALUES ( 1 , "
@@ -110,8 +123,8 @@ bool portFree(quint16 port)
 // One named QODBC connection, removed with this object.
 class Connection {
 public:
-    Connection(const TdsStandIn& server, const QString& database, const QString& user, const QString& password,
-               const QString& options = QString())
+    Connection(const TdsStandIn& server, const QString& database, const QString& user,
+               const QString& password, const QString& options = QString())
         : name(QStringLiteral("tds%1").arg(++counter))
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name);
@@ -138,11 +151,11 @@ private:
 int Connection::counter = 0;
 
 // Runs statements, each on a new forward-only query; fails the test at the first error.
-#define EXEC(db, sql)                                                                                       \
-    do {                                                                                                    \
-        QSqlQuery q_(db);                                                                                   \
-        q_.setForwardOnly(true);                                                                            \
-        QVERIFY2(q_.exec(sql), qPrintable(q_.lastError().text() + QStringLiteral(" <- ") + (sql)));        \
+#define EXEC(db, sql)                                                                                        \
+    do {                                                                                                     \
+        QSqlQuery q_(db);                                                                                    \
+        q_.setForwardOnly(true);                                                                             \
+        QVERIFY2(q_.exec(sql), qPrintable(q_.lastError().text() + QStringLiteral(" <- ") + (sql)));          \
     } while (false)
 
 QVariant scalar(const QSqlDatabase& db, const QString& sql)
@@ -167,6 +180,8 @@ private slots:
     void refusesWrongPassword();
     void reportsItsVersion();
     void createsTheProgramTables();
+    void refusesValuesTheColumnCannotHold_data();
+    void refusesValuesTheColumnCannotHold();
     void readsTypedValues();
     void scrollsThroughServerCursors();
     void bindsNamedPlaceholdersInAnyOrder();
@@ -201,7 +216,8 @@ void TdsStandInTest::initTestCase()
         QVERIFY2(master.opened, qPrintable(master.errorText()));
         EXEC(master.db(), QStringLiteral("CREATE DATABASE [%1]").arg(testDatabase));
     }
-    adminConnection = std::make_unique<Connection>(server, testDatabase, server.adminUser(), server.adminPassword());
+    adminConnection =
+        std::make_unique<Connection>(server, testDatabase, server.adminUser(), server.adminPassword());
     QVERIFY2(admin()->opened, qPrintable(admin()->errorText()));
     for (const QString& statement : schema) {
         EXEC(admin()->db(), statement);
@@ -232,17 +248,19 @@ void TdsStandInTest::endsWhenItsParentDies()
     QTemporaryDir data;
     QProcess parent;
     parent.setProcessEnvironment(TdsStandIn::serverEnvironment());
-    parent.start(TdsStandIn::pythonExecutable(),
-                 {QStringLiteral("-c"),
-                  QStringLiteral("import subprocess, sys, time\n"
-                                 "child = subprocess.Popen([sys.executable, '-m', 'hvtds', '--data-dir', sys.argv[1],"
-                                 " '--admin-password', 'x'], stdin=subprocess.PIPE, stdout=subprocess.PIPE)\n"
-                                 "print(child.pid, child.stdout.readline().split()[1].decode(), flush=True)\n"
-                                 "time.sleep(60)\n"),
-                  data.path()});
-    QVERIFY(parent.waitForReadyRead(5000));
-    const QList<QByteArray> fields = parent.readLine().trimmed().split(' ');
-    QCOMPARE(fields.size(), 2);
+    parent.start(
+        TdsStandIn::pythonExecutable(),
+        {QStringLiteral("-c"),
+         QStringLiteral("import subprocess, sys, time\n"
+                        "child = subprocess.Popen([sys.executable, '-m', 'hvtds', '--data-dir', sys.argv[1],"
+                        " '--admin-password', 'x'], stdin=subprocess.PIPE, stdout=subprocess.PIPE)\n"
+                        "print(child.pid, child.stdout.readline().split()[1].decode(), flush=True)\n"
+                        "time.sleep(60)\n"),
+         data.path()});
+    QTRY_VERIFY_WITH_TIMEOUT(parent.canReadLine(), 5000);
+    const QByteArray line = parent.readLine().trimmed();
+    const QList<QByteArray> fields = line.split(' ');
+    QVERIFY2(fields.size() == 2, line.constData());
     const qint64 pid = fields[0].toLongLong();
     const quint16 port = fields[1].toUShort();
     QVERIFY(!processGone(pid));
@@ -256,7 +274,8 @@ void TdsStandInTest::refusesWrongPassword()
 {
     Connection wrong(server, testDatabase, server.adminUser(), server.adminPassword() + QStringLiteral("x"));
     QVERIFY(!wrong.opened);
-    QVERIFY2(wrong.errorText().contains(QStringLiteral("Login failed for user 'sa'")), qPrintable(wrong.errorText()));
+    QVERIFY2(wrong.errorText().contains(QStringLiteral("Login failed for user 'sa'")),
+             qPrintable(wrong.errorText()));
     QVERIFY2(wrong.db().lastError().nativeErrorCode().contains(QStringLiteral("18456")),
              qPrintable(wrong.db().lastError().nativeErrorCode()));
     Connection unknown(server, testDatabase, QStringLiteral("nobody"), QStringLiteral("x"));
@@ -279,31 +298,70 @@ void TdsStandInTest::createsTheProgramTables()
     QCOMPARE(query.value(QStringLiteral("Value")).toString(), QStringLiteral("EUR"));
     QVERIFY(query.next());
     QCOMPARE(query.value(QStringLiteral("Value")).toString(), QStringLiteral("\u20ac"));
-    QCOMPARE(scalar(admin()->db(), QStringLiteral("SELECT Value FROM UserSetting WHERE Name='Manager.DBVersion'")),
-             QVariant(QStringLiteral("3.4")));
+    QCOMPARE(
+        scalar(admin()->db(), QStringLiteral("SELECT Value FROM UserSetting WHERE Name='Manager.DBVersion'")),
+        QVariant(QStringLiteral("3.4")));
     QCOMPARE(scalar(admin()->db(), QStringLiteral("SELECT SamName FROM HalvoraMode WHERE ID=1")),
              QVariant(QStringLiteral("remoteControl")));
-    QSqlQuery nullValue(admin()->db());
-    QVERIFY(!nullValue.exec(QStringLiteral("INSERT INTO Currency (UniqueID, Value) VALUES ('{x}', NULL)")));
-    QVERIFY2(nullValue.lastError().text().contains(QStringLiteral("Cannot insert the value NULL into column 'Value'")),
-             qPrintable(nullValue.lastError().text()));
-    QSqlQuery tooLong(admin()->db());
-    QVERIFY(!tooLong.exec(QStringLiteral("INSERT INTO HalvoraMode (ID, UniqueID) VALUES (9, '%1')")
-                              .arg(QString(51, QLatin1Char('u')))));
-    QVERIFY(tooLong.lastError().text().contains(QStringLiteral("would be truncated")));
+}
+
+void TdsStandInTest::refusesValuesTheColumnCannotHold_data()
+{
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("NULL into NOT NULL")
+        << QStringLiteral("INSERT INTO Currency (UniqueID, Value) VALUES ('{v}', :value)")
+        << QVariant(QMetaType(QMetaType::QString))
+        << QStringLiteral("Cannot insert the value NULL into column 'Value', table 'hvtest.dbo.Currency'");
+    QTest::newRow("text longer than nvarchar(50)")
+        << QStringLiteral("INSERT INTO HalvoraMode (ID, UniqueID) VALUES (9, :value)")
+        << QVariant(QString(51, QLatin1Char('u')))
+        << QStringLiteral("String or binary data would be truncated.");
+    QTest::newRow("unsigned 32-bit value into INT")
+        << QStringLiteral("UPDATE RemoteDesktop SET dispPosX = :value") << QVariant(quint32(3000000000u))
+        << QStringLiteral("Arithmetic overflow error converting expression to data type int.");
+    QTest::newRow("300 into tinyint")
+        << QStringLiteral("UPDATE RemoteDesktop SET dispRes = :value") << QVariant(300)
+        << QStringLiteral("Arithmetic overflow error converting expression to data type tinyint.");
+}
+
+void TdsStandInTest::refusesValuesTheColumnCannotHold()
+{
+    QFETCH(QString, statement);
+    QFETCH(QVariant, value);
+    QFETCH(QString, message);
+    EXEC(admin()->db(), QStringLiteral("INSERT INTO Partner (UniqueID, Name, IsDeleted, IsFavorite) VALUES "
+                                       "('{range}', 'R', 0, 0)"));
+    EXEC(admin()->db(),
+         QStringLiteral("INSERT INTO RemoteDesktop (UniqueID, mainUseRDP, mainComputer, mainPassword, "
+                        "dispRes, dispPosX, Partner_ID) SELECT '{rdp}', 0, 'c', 'p', 1, 0, ID FROM "
+                        "Partner WHERE UniqueID = '{range}'"));
+    QSqlQuery query(admin()->db());
+    query.setForwardOnly(true);
+    QVERIFY(query.prepare(statement));
+    query.bindValue(QStringLiteral(":value"), value);
+    QVERIFY(!query.exec());
+    QVERIFY2(query.lastError().text().contains(message), qPrintable(query.lastError().text()));
+    EXEC(admin()->db(), QStringLiteral("DELETE FROM RemoteDesktop WHERE UniqueID = '{rdp}'"));
+    EXEC(admin()->db(), QStringLiteral("DELETE FROM Partner WHERE UniqueID = '{range}'"));
 }
 
 void TdsStandInTest::readsTypedValues()
 {
     QSqlDatabase db = admin()->db();
-    EXEC(db, QStringLiteral("INSERT INTO Partner (UniqueID, Name, IsDeleted, IsFavorite) VALUES ('{typed}', 'T', 0, 1)"));
-    EXEC(db, QStringLiteral("INSERT INTO Halvora (UniqueID, Address, Partner_ID, M_ID, Q_ID) SELECT '{typed-hv}', "
-                            "'111 222', ID, 1, 1 FROM Partner WHERE UniqueID = '{typed}'"));
+    EXEC(db,
+         QStringLiteral(
+             "INSERT INTO Partner (UniqueID, Name, IsDeleted, IsFavorite) VALUES ('{typed}', 'T', 0, 1)"));
+    EXEC(db, QStringLiteral(
+                 "INSERT INTO Halvora (UniqueID, Address, Partner_ID, M_ID, Q_ID) SELECT '{typed-hv}', "
+                 "'111 222', ID, 1, 1 FROM Partner WHERE UniqueID = '{typed}'"));
     const QDateTime start(QDate(2024, 3, 1), QTime(9, 15, 30, 250), Qt::UTC);
     QSqlQuery insert(db);
     insert.setForwardOnly(true);
     QVERIFY(insert.prepare(QStringLiteral(
-        "INSERT INTO HalvoraConnection (UniqueID, Start, Finish , Notes, IsDeleted , WindowsUser, Price, Hash, "
+        "INSERT INTO HalvoraConnection (UniqueID, Start, Finish , Notes, IsDeleted , WindowsUser, Price, "
+        "Hash, "
         "Halvora_ID) VALUES (:uuid, :start, :finish, :notes, :isdeleted, :user, :price, :hash, :hvid)")));
     insert.bindValue(QStringLiteral(":uuid"), QStringLiteral("{typed-c}"));
     insert.bindValue(QStringLiteral(":start"), start);
@@ -313,24 +371,26 @@ void TdsStandInTest::readsTypedValues()
     insert.bindValue(QStringLiteral(":user"), QVariant(QMetaType(QMetaType::QString)));
     insert.bindValue(QStringLiteral(":price"), 12.3456);
     insert.bindValue(QStringLiteral(":hash"), 123456789);
-    insert.bindValue(QStringLiteral(":hvid"), scalar(db, QStringLiteral("SELECT ID FROM Halvora WHERE Address='111 222'")));
+    insert.bindValue(QStringLiteral(":hvid"),
+                     scalar(db, QStringLiteral("SELECT ID FROM Halvora WHERE Address='111 222'")));
     QVERIFY2(insert.exec(), qPrintable(insert.lastError().text()));
     QCOMPARE(insert.numRowsAffected(), 1);
 
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    QVERIFY(query.exec(QStringLiteral("SELECT HalvoraConnection.*, Partner.IsFavorite FROM HalvoraConnection, "
-                                      "Halvora, Partner WHERE Halvora.ID = Halvora_ID AND Partner.ID = Partner_ID "
-                                      "AND HalvoraConnection.UniqueID = '{typed-c}'")));
+    QVERIFY(query.exec(
+        QStringLiteral("SELECT HalvoraConnection.*, Partner.IsFavorite FROM HalvoraConnection, "
+                       "Halvora, Partner WHERE Halvora.ID = Halvora_ID AND Partner.ID = Partner_ID "
+                       "AND HalvoraConnection.UniqueID = '{typed-c}'")));
     QVERIFY(query.next());
     // Each column arrives with the ODBC type of its declared SQL Server type, whatever its value (the
     // driver reports decimal columns as SQL_NUMERIC).
     const QSqlRecord record = query.record();
     const std::pair<QString, int> declared[] = {
-        {QStringLiteral("ID"), SQL_INTEGER},          {QStringLiteral("UniqueID"), SQL_WVARCHAR},
+        {QStringLiteral("ID"), SQL_INTEGER},      {QStringLiteral("UniqueID"), SQL_WVARCHAR},
         {QStringLiteral("Start"), SQL_TIMESTAMP}, {QStringLiteral("Notes"), SQL_WLONGVARCHAR},
-        {QStringLiteral("IsDeleted"), SQL_BIT},       {QStringLiteral("WindowsUser"), SQL_WVARCHAR},
-        {QStringLiteral("Price"), SQL_NUMERIC},        {QStringLiteral("Hash"), SQL_INTEGER}};
+        {QStringLiteral("IsDeleted"), SQL_BIT},   {QStringLiteral("WindowsUser"), SQL_WVARCHAR},
+        {QStringLiteral("Price"), SQL_NUMERIC},   {QStringLiteral("Hash"), SQL_INTEGER}};
     for (const auto& [name, sqlType] : declared) {
         QVERIFY2(record.field(name).typeID() == sqlType,
                  qPrintable(QStringLiteral("%1: %2").arg(name).arg(record.field(name).typeID())));
@@ -351,7 +411,8 @@ void TdsStandInTest::readsTypedValues()
 void TdsStandInTest::scrollsThroughServerCursors()
 {
     QSqlDatabase db = admin()->db();
-    EXEC(db, QStringLiteral("CREATE TABLE Scroll (ID INTEGER PRIMARY KEY IDENTITY, Label nvarchar(20) NOT NULL)"));
+    EXEC(db, QStringLiteral(
+                 "CREATE TABLE Scroll (ID INTEGER PRIMARY KEY IDENTITY, Label nvarchar(20) NOT NULL)"));
     for (const char* label : {"one", "two", "three", "four"}) {
         EXEC(db, QStringLiteral("INSERT INTO Scroll (Label) VALUES ('%1')").arg(QLatin1String(label)));
     }
@@ -372,7 +433,8 @@ void TdsStandInTest::scrollsThroughServerCursors()
     QVERIFY(!query.next());
 
     QSqlQuery prepared(db);
-    QVERIFY(prepared.prepare(QStringLiteral("SELECT ID, Label FROM Scroll WHERE Label <> :skip ORDER BY ID DESC")));
+    QVERIFY(prepared.prepare(
+        QStringLiteral("SELECT ID, Label FROM Scroll WHERE Label <> :skip ORDER BY ID DESC")));
     prepared.bindValue(QStringLiteral(":skip"), QStringLiteral("two"));
     QVERIFY2(prepared.exec(), qPrintable(prepared.lastError().text()));
     QStringList labels;
@@ -388,8 +450,9 @@ void TdsStandInTest::bindsNamedPlaceholdersInAnyOrder()
     QSqlDatabase db = admin()->db();
     QSqlQuery insert(db);
     insert.setForwardOnly(true);
-    QVERIFY(insert.prepare(QStringLiteral("INSERT INTO UserSetting (UniqueID , UserName , Name , Value ) VALUES ( "
-                                          ":uuid , :user , :name , :value )")));
+    QVERIFY(insert.prepare(
+        QStringLiteral("INSERT INTO UserSetting (UniqueID , UserName , Name , Value ) VALUES ( "
+                       ":uuid , :user , :name , :value )")));
     insert.bindValue(QStringLiteral(":value"), QStringLiteral("v1"));
     insert.bindValue(QStringLiteral(":name"), QStringLiteral("Window.State"));
     insert.bindValue(QStringLiteral(":user"), QStringLiteral("jürgen"));
@@ -397,7 +460,8 @@ void TdsStandInTest::bindsNamedPlaceholdersInAnyOrder()
     QVERIFY2(insert.exec(), qPrintable(insert.lastError().text()));
     QSqlQuery select(db);
     select.setForwardOnly(true);
-    QVERIFY(select.prepare(QStringLiteral("SELECT Value FROM UserSetting WHERE Name=:name AND UserName=:user")));
+    QVERIFY(
+        select.prepare(QStringLiteral("SELECT Value FROM UserSetting WHERE Name=:name AND UserName=:user")));
     select.bindValue(QStringLiteral(":user"), QStringLiteral("JÜRGEN"));
     select.bindValue(QStringLiteral(":name"), QStringLiteral("Window.State"));
     QVERIFY(select.exec());
@@ -411,15 +475,17 @@ void TdsStandInTest::bindsNamedPlaceholdersInAnyOrder()
 void TdsStandInTest::selectsTopRowsInOrder()
 {
     QSqlDatabase db = admin()->db();
-    EXEC(db, QStringLiteral("INSERT INTO Halvora (UniqueID, Address, Partner_ID, M_ID, Q_ID) SELECT '{top-hv}', "
-                            "'333', ID, 1, 1 FROM Partner WHERE UniqueID = '{typed}'"));
+    EXEC(db,
+         QStringLiteral("INSERT INTO Halvora (UniqueID, Address, Partner_ID, M_ID, Q_ID) SELECT '{top-hv}', "
+                        "'333', ID, 1, 1 FROM Partner WHERE UniqueID = '{typed}'"));
     const QVariant halvora = scalar(db, QStringLiteral("SELECT ID FROM Halvora WHERE Address='333'"));
     const QDateTime base(QDate(2024, 4, 1), QTime(8, 0), Qt::UTC);
     for (int hour = 1; hour <= 3; ++hour) {
         QSqlQuery insert(db);
         insert.setForwardOnly(true);
-        insert.prepare(QStringLiteral("INSERT INTO HalvoraConnection (UniqueID, Start, Finish, IsDeleted, Price, "
-                                      "Hash, Halvora_ID) VALUES (:uuid, :start, :finish, 0, 1, :hash, :hvid)"));
+        insert.prepare(
+            QStringLiteral("INSERT INTO HalvoraConnection (UniqueID, Start, Finish, IsDeleted, Price, "
+                           "Hash, Halvora_ID) VALUES (:uuid, :start, :finish, 0, 1, :hash, :hvid)"));
         insert.bindValue(QStringLiteral(":uuid"), QStringLiteral("{top-%1}").arg(hour));
         insert.bindValue(QStringLiteral(":start"), base.addSecs(3600 * hour - 600));
         insert.bindValue(QStringLiteral(":finish"), base.addSecs(3600 * hour));
@@ -430,7 +496,8 @@ void TdsStandInTest::selectsTopRowsInOrder()
     QSqlQuery merge(db);
     merge.setForwardOnly(true);
     QVERIFY(merge.prepare(QStringLiteral(
-        "SELECT TOP 1 HalvoraConnection.* FROM HalvoraConnection, Halvora WHERE HalvoraConnection.Halvora_ID = "
+        "SELECT TOP 1 HalvoraConnection.* FROM HalvoraConnection, Halvora WHERE HalvoraConnection.Halvora_ID "
+        "= "
         "Halvora.ID AND HalvoraConnection.IsDeleted=0 AND HalvoraConnection.Finish > :start AND "
         "HalvoraConnection.Finish < :finish AND Halvora.Address = :addr ORDER BY Finish DESC ")));
     merge.bindValue(QStringLiteral(":addr"), QStringLiteral("333"));
@@ -463,7 +530,8 @@ void TdsStandInTest::transactionsCommitAndRollBack()
     } else {
         EXEC(db, QStringLiteral("BEGIN TRANSACTION"));
     }
-    EXEC(db, QStringLiteral("CREATE TABLE %1 (ID INTEGER PRIMARY KEY IDENTITY, Name nvarchar(10))").arg(table));
+    EXEC(db,
+         QStringLiteral("CREATE TABLE %1 (ID INTEGER PRIMARY KEY IDENTITY, Name nvarchar(10))").arg(table));
     EXEC(db, QStringLiteral("INSERT INTO %1 (Name) VALUES ('a')").arg(table));
     EXEC(db, QStringLiteral("UPDATE UserSetting SET Value='9.9' WHERE Name='Manager.DBVersion'"));
     if (viaTransactionRequests) {
@@ -482,8 +550,9 @@ void TdsStandInTest::transactionsCommitAndRollBack()
             QVERIFY(check.lastError().text().contains(QStringLiteral("Invalid object name")));
         }
     }
-    QCOMPARE(scalar(db, QStringLiteral("SELECT Value FROM UserSetting WHERE Name='Manager.DBVersion'")).toString(),
-             commit ? QStringLiteral("9.9") : QStringLiteral("3.4"));
+    QCOMPARE(
+        scalar(db, QStringLiteral("SELECT Value FROM UserSetting WHERE Name='Manager.DBVersion'")).toString(),
+        commit ? QStringLiteral("9.9") : QStringLiteral("3.4"));
     EXEC(db, QStringLiteral("UPDATE UserSetting SET Value='3.4' WHERE Name='Manager.DBVersion'"));
 }
 
@@ -491,10 +560,12 @@ void TdsStandInTest::reportsIdentityPerConnection()
 {
     QSqlDatabase db = admin()->db();
     QSqlQuery insert(db);
-    QVERIFY(insert.exec(QStringLiteral("INSERT INTO PartnerGroup (UniqueID, Name, IsDeleted) VALUES ('{g1}', 'G', 0)")));
+    QVERIFY(insert.exec(
+        QStringLiteral("INSERT INTO PartnerGroup (UniqueID, Name, IsDeleted) VALUES ('{g1}', 'G', 0)")));
     QVERIFY(db.driver()->hasFeature(QSqlDriver::LastInsertId));
     const int groupId = insert.lastInsertId().toInt();
-    QCOMPARE(groupId, scalar(db, QStringLiteral("SELECT ID FROM PartnerGroup WHERE UniqueID='{g1}'")).toInt());
+    QCOMPARE(groupId,
+             scalar(db, QStringLiteral("SELECT ID FROM PartnerGroup WHERE UniqueID='{g1}'")).toInt());
 
     Connection other(server, testDatabase, server.adminUser(), server.adminPassword());
     QVERIFY(other.opened);
@@ -509,15 +580,18 @@ void TdsStandInTest::guardsIdentityInsert()
 {
     QSqlDatabase db = admin()->db();
     QSqlQuery refused(db);
-    QVERIFY(!refused.exec(QStringLiteral("INSERT INTO Currency (ID, UniqueID, Value) VALUES (50, '{c50}', 'X')")));
-    QVERIFY2(refused.lastError().text().contains(QStringLiteral(
-                 "Cannot insert explicit value for identity column in table 'Currency' when IDENTITY_INSERT is set to "
-                 "OFF.")),
+    QVERIFY(!refused.exec(
+        QStringLiteral("INSERT INTO Currency (ID, UniqueID, Value) VALUES (50, '{c50}', 'X')")));
+    QVERIFY2(refused.lastError().text().contains(
+                 QStringLiteral("Cannot insert explicit value for identity column in table 'Currency' when "
+                                "IDENTITY_INSERT is set to "
+                                "OFF.")),
              qPrintable(refused.lastError().text()));
     EXEC(db, QStringLiteral("SET IDENTITY_INSERT Currency ON"));
     QSqlQuery copy(db);
     copy.setForwardOnly(true);
-    QVERIFY(copy.prepare(QStringLiteral("INSERT INTO Currency(ID, UniqueID, Value) VALUES( :ID, :UniqueID, :Value )")));
+    QVERIFY(copy.prepare(
+        QStringLiteral("INSERT INTO Currency(ID, UniqueID, Value) VALUES( :ID, :UniqueID, :Value )")));
     copy.bindValue(QStringLiteral(":ID"), 50);
     copy.bindValue(QStringLiteral(":UniqueID"), QStringLiteral("{c50}"));
     copy.bindValue(QStringLiteral(":Value"), QStringLiteral("X"));
@@ -531,10 +605,11 @@ void TdsStandInTest::enforcesForeignKeys()
 {
     QSqlDatabase db = admin()->db();
     QSqlQuery orphan(db);
-    QVERIFY(!orphan.exec(QStringLiteral("INSERT INTO Partner (UniqueID, Name, IsDeleted, IsFavorite, PartnerGroup_ID) "
-                                        "VALUES ('{orphan}', 'O', 0, 0, 999)")));
-    QVERIFY2(orphan.lastError().text().contains(QStringLiteral(
-                 "The INSERT statement conflicted with the FOREIGN KEY constraint")),
+    QVERIFY(!orphan.exec(
+        QStringLiteral("INSERT INTO Partner (UniqueID, Name, IsDeleted, IsFavorite, PartnerGroup_ID) "
+                       "VALUES ('{orphan}', 'O', 0, 0, 999)")));
+    QVERIFY2(orphan.lastError().text().contains(
+                 QStringLiteral("The INSERT statement conflicted with the FOREIGN KEY constraint")),
              qPrintable(orphan.lastError().text()));
     QVERIFY(orphan.lastError().text().contains(QStringLiteral("table \"dbo.PartnerGroup\", column 'ID'")));
     QVERIFY(orphan.lastError().nativeErrorCode().contains(QStringLiteral("547")));
@@ -542,7 +617,8 @@ void TdsStandInTest::enforcesForeignKeys()
 
     QSqlQuery parent(db);
     QVERIFY(!parent.exec(QStringLiteral("DELETE FROM Partner WHERE UniqueID='{typed}'")));
-    QVERIFY2(parent.lastError().text().contains(QStringLiteral("The DELETE statement conflicted with the REFERENCE")),
+    QVERIFY2(parent.lastError().text().contains(
+                 QStringLiteral("The DELETE statement conflicted with the REFERENCE")),
              qPrintable(parent.lastError().text()));
 }
 
@@ -556,18 +632,23 @@ void TdsStandInTest::reportsUniqueViolations()
              qPrintable(duplicate.lastError().text()));
     QVERIFY(duplicate.lastError().nativeErrorCode().contains(QStringLiteral("2627")));
     QSqlQuery sameType(db);
-    EXEC(db, QStringLiteral("INSERT INTO CustomFieldDesc (UniqueID, Name , Type ) VALUES ( '{f1}', 'A', 1 )"));
-    QVERIFY(!sameType.exec(QStringLiteral("INSERT INTO CustomFieldDesc (UniqueID, Name , Type ) VALUES ( '{f2}', 'B', 1 )")));
+    EXEC(db,
+         QStringLiteral("INSERT INTO CustomFieldDesc (UniqueID, Name , Type ) VALUES ( '{f1}', 'A', 1 )"));
+    QVERIFY(!sameType.exec(
+        QStringLiteral("INSERT INTO CustomFieldDesc (UniqueID, Name , Type ) VALUES ( '{f2}', 'B', 1 )")));
     QVERIFY(sameType.lastError().nativeErrorCode().contains(QStringLiteral("2627")));
 
     EXEC(db, QStringLiteral("CREATE UNIQUE INDEX IX_Setting ON UserSetting (UserName, Name)"));
-    EXEC(db, QStringLiteral("INSERT INTO UserSetting (UniqueID, UserName, Name, Value) VALUES ('{u1}', 'a', 'n', 'v')"));
+    EXEC(db, QStringLiteral(
+                 "INSERT INTO UserSetting (UniqueID, UserName, Name, Value) VALUES ('{u1}', 'a', 'n', 'v')"));
     QSqlQuery indexed(db);
-    QVERIFY(!indexed.exec(QStringLiteral("INSERT INTO UserSetting (UniqueID, UserName, Name, Value) VALUES ('{u2}', "
-                                         "'a', 'n', 'w')")));
-    QVERIFY2(indexed.lastError().text().contains(QStringLiteral(
-                 "Cannot insert duplicate key row in object 'dbo.UserSetting' with unique index 'IX_Setting'.")),
-             qPrintable(indexed.lastError().text()));
+    QVERIFY(!indexed.exec(
+        QStringLiteral("INSERT INTO UserSetting (UniqueID, UserName, Name, Value) VALUES ('{u2}', "
+                       "'a', 'n', 'w')")));
+    QVERIFY2(
+        indexed.lastError().text().contains(QStringLiteral(
+            "Cannot insert duplicate key row in object 'dbo.UserSetting' with unique index 'IX_Setting'.")),
+        qPrintable(indexed.lastError().text()));
     EXEC(db, QStringLiteral("DROP INDEX UserSetting.IX_Setting"));
 }
 
@@ -576,7 +657,8 @@ void TdsStandInTest::altersColumnKeepingRows()
     QSqlDatabase db = admin()->db();
     const QString longValue(400, QLatin1Char('p'));
     QSqlQuery tooLong(db);
-    QVERIFY(!tooLong.exec(QStringLiteral("UPDATE Halvora SET Password='%1' WHERE Address='111 222'").arg(longValue + longValue)));
+    QVERIFY(!tooLong.exec(QStringLiteral("UPDATE Halvora SET Password='%1' WHERE Address='111 222'")
+                              .arg(longValue + longValue)));
     // The upgrade runs its changes in one transaction; a rolled-back change leaves the old column.
     QVERIFY(db.transaction());
     EXEC(db, QStringLiteral("ALTER TABLE HalvoraConnection ALTER COLUMN Price DECIMAL(18,4) NOT NULL;"));
@@ -586,31 +668,40 @@ void TdsStandInTest::altersColumnKeepingRows()
     QVERIFY(db.transaction());
     EXEC(db, QStringLiteral("ALTER TABLE Halvora ALTER COLUMN Password nvarchar(800) NULL;"));
     QVERIFY(db.commit());
-    EXEC(db, QStringLiteral("UPDATE Halvora SET Password='%1' WHERE Address='111 222'").arg(longValue + longValue));
-    QCOMPARE(scalar(db, QStringLiteral("SELECT Password FROM Halvora WHERE Address='111 222'")).toString().size(), 800);
+    EXEC(db, QStringLiteral("UPDATE Halvora SET Password='%1' WHERE Address='111 222'")
+                 .arg(longValue + longValue));
+    QCOMPARE(
+        scalar(db, QStringLiteral("SELECT Password FROM Halvora WHERE Address='111 222'")).toString().size(),
+        800);
     QCOMPARE(scalar(db, QStringLiteral("SELECT count(*) FROM Halvora")).toInt(), 2);
     QCOMPARE(scalar(db, QStringLiteral("SELECT count(*) FROM HalvoraConnection")).toInt(), 4);
 
     QSqlQuery nulls(db);
-    QVERIFY(!nulls.exec(QStringLiteral("ALTER TABLE HalvoraConnection ALTER COLUMN Price DECIMAL(18,4) NOT NULL")));
-    QVERIFY2(nulls.lastError().text().contains(QStringLiteral("Cannot insert the value NULL into column 'Price'")),
-             qPrintable(nulls.lastError().text()));
+    QVERIFY(!nulls.exec(
+        QStringLiteral("ALTER TABLE HalvoraConnection ALTER COLUMN Price DECIMAL(18,4) NOT NULL")));
+    QVERIFY2(
+        nulls.lastError().text().contains(QStringLiteral("Cannot insert the value NULL into column 'Price'")),
+        qPrintable(nulls.lastError().text()));
     QCOMPARE(scalar(db, QStringLiteral("SELECT count(*) FROM HalvoraConnection")).toInt(), 4);
 }
 
 void TdsStandInTest::runsTheRepairQuery()
 {
     QSqlDatabase db = admin()->db();
-    EXEC(db, QStringLiteral("INSERT INTO Partner (UniqueID, Name, IsDeleted, IsFavorite) VALUES ('{dup}', 'D', 1, 0)"));
-    EXEC(db, QStringLiteral("INSERT INTO Halvora (UniqueID, Address, Partner_ID, M_ID, Q_ID) SELECT '{dup-hv}', "
-                            "'111 222', ID, 1, 1 FROM Partner WHERE UniqueID = '{dup}'"));
+    EXEC(db, QStringLiteral(
+                 "INSERT INTO Partner (UniqueID, Name, IsDeleted, IsFavorite) VALUES ('{dup}', 'D', 1, 0)"));
+    EXEC(db,
+         QStringLiteral("INSERT INTO Halvora (UniqueID, Address, Partner_ID, M_ID, Q_ID) SELECT '{dup-hv}', "
+                        "'111 222', ID, 1, 1 FROM Partner WHERE UniqueID = '{dup}'"));
     QSqlQuery repair(db);
     repair.setForwardOnly(true);
-    QVERIFY(repair.prepare(QStringLiteral(
-        "SELECT  p1.isdeleted AS p1del, p2.isdeleted AS p2del,  hv1.id AS hv1id, hv2.id AS hv2id,  hv1.partner_id AS "
-        "hv1pid, hv2.partner_id AS hv2pid,  hv1.address FROM halvora AS hv1, halvora AS hv2, partner AS p1, partner AS "
-        "p2 WHERE hv1.address=hv2.address AND hv1.id!=hv2.id AND p1.id=hv1.partner_id AND p2.id=hv2.partner_id  AND "
-        "hv1.address!='' AND hv1.id < hv2.id;")));
+    QVERIFY(repair.prepare(QStringLiteral("SELECT  p1.isdeleted AS p1del, p2.isdeleted AS p2del,  hv1.id AS "
+                                          "hv1id, hv2.id AS hv2id,  hv1.partner_id AS "
+                                          "hv1pid, hv2.partner_id AS hv2pid,  hv1.address FROM halvora AS "
+                                          "hv1, halvora AS hv2, partner AS p1, partner AS "
+                                          "p2 WHERE hv1.address=hv2.address AND hv1.id!=hv2.id AND "
+                                          "p1.id=hv1.partner_id AND p2.id=hv2.partner_id  AND "
+                                          "hv1.address!='' AND hv1.id < hv2.id;")));
     QVERIFY2(repair.exec(), qPrintable(repair.lastError().text()));
     QVERIFY(repair.next());
     QCOMPARE(repair.record().field(QStringLiteral("p1del")).typeID(), SQL_BIT);
@@ -622,8 +713,10 @@ void TdsStandInTest::runsTheRepairQuery()
     repair.finish();
     QCOMPARE(firstDeleted, false);
     QCOMPARE(secondDeleted, true);
-    QCOMPARE(firstPartner, scalar(db, QStringLiteral("SELECT ID FROM Partner WHERE UniqueID='{typed}'")).toInt());
-    QCOMPARE(secondPartner, scalar(db, QStringLiteral("SELECT ID FROM Partner WHERE UniqueID='{dup}'")).toInt());
+    QCOMPARE(firstPartner,
+             scalar(db, QStringLiteral("SELECT ID FROM Partner WHERE UniqueID='{typed}'")).toInt());
+    QCOMPARE(secondPartner,
+             scalar(db, QStringLiteral("SELECT ID FROM Partner WHERE UniqueID='{dup}'")).toInt());
     EXEC(db, QStringLiteral("DELETE FROM Halvora WHERE UniqueID='{dup-hv}'"));
 }
 
@@ -657,7 +750,8 @@ void TdsStandInTest::createsDatabaseWithLogin()
                  qPrintable(wrong.errorText()));
         Connection right(server, database, user, password);
         QVERIFY2(right.opened, qPrintable(right.errorText()));
-        QCOMPARE(scalar(right.db(), QStringLiteral("SELECT Item FROM Shop")).toString(), QStringLiteral("in shop]db"));
+        QCOMPARE(scalar(right.db(), QStringLiteral("SELECT Item FROM Shop")).toString(),
+                 QStringLiteral("in shop]db"));
         QSqlQuery notAdmin(right.db());
         QVERIFY(!notAdmin.exec(QStringLiteral("CREATE DATABASE other")));
         QVERIFY(notAdmin.lastError().text().contains(QStringLiteral("permission denied")));
@@ -687,7 +781,8 @@ void TdsStandInTest::servesTwoClientsSeparately()
     Connection sameAsFirst(server, QStringLiteral("clientA"), server.adminUser(), server.adminPassword());
     QVERIFY(first.opened && second.opened && sameAsFirst.opened);
     for (const Connection* connection : {&first, &second}) {
-        EXEC(connection->db(), QStringLiteral("CREATE TABLE Item (ID INTEGER PRIMARY KEY IDENTITY, Name nvarchar(9))"));
+        EXEC(connection->db(),
+             QStringLiteral("CREATE TABLE Item (ID INTEGER PRIMARY KEY IDENTITY, Name nvarchar(9))"));
     }
     QVERIFY(first.db().transaction());
     QVERIFY(second.db().transaction());
@@ -699,7 +794,8 @@ void TdsStandInTest::servesTwoClientsSeparately()
     QCOMPARE(scalar(first.db(), QStringLiteral("SELECT count(*) FROM Item")).toInt(), 0);
     QCOMPARE(scalar(second.db(), QStringLiteral("SELECT Name FROM Item")).toString(), QStringLiteral("b"));
     EXEC(first.db(), QStringLiteral("INSERT INTO Item (Name) VALUES ('c')"));
-    QCOMPARE(scalar(sameAsFirst.db(), QStringLiteral("SELECT Name FROM Item")).toString(), QStringLiteral("c"));
+    QCOMPARE(scalar(sameAsFirst.db(), QStringLiteral("SELECT Name FROM Item")).toString(),
+             QStringLiteral("c"));
 }
 
 void TdsStandInTest::silentServerTimesOutLogin()
@@ -724,7 +820,8 @@ void TdsStandInTest::dropsConnectionMidQuery()
     Connection connection(server, testDatabase, server.adminUser(), server.adminPassword());
     QVERIFY(connection.opened);
     QString error;
-    QVERIFY2(server.dropConnectionOnNext(1, QStringLiteral("FROM\\s+HalvoraMode"), &error), qPrintable(error));
+    QVERIFY2(server.dropConnectionOnNext(1, QStringLiteral("FROM\\s+HalvoraMode"), &error),
+             qPrintable(error));
     QSqlQuery dropped(connection.db());
     dropped.setForwardOnly(true);
     QVERIFY(!dropped.exec(QStringLiteral("SELECT * FROM HalvoraMode")));

@@ -51,11 +51,16 @@ bool TdsStandIn::start(QString* error)
     }
     process.setProcessEnvironment(serverEnvironment());
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QStringList arguments{QStringLiteral("-m"),           QStringLiteral("hvtds"),
-                          QStringLiteral("--data-dir"),   dataDirectory.path(),
-                          QStringLiteral("--admin-user"), adminUser(),
-                          QStringLiteral("--admin-password"), password,
-                          QStringLiteral("--mode"),       modeName(startMode)};
+    QStringList arguments{QStringLiteral("-m"),
+                          QStringLiteral("hvtds"),
+                          QStringLiteral("--data-dir"),
+                          dataDirectory.path(),
+                          QStringLiteral("--admin-user"),
+                          adminUser(),
+                          QStringLiteral("--admin-password"),
+                          password,
+                          QStringLiteral("--mode"),
+                          modeName(startMode)};
     if (qEnvironmentVariableIsSet("HV_TDS_VERBOSE")) {
         arguments << QStringLiteral("--verbose");
     }

@@ -17,7 +17,8 @@ public:
     TdsStandIn(const TdsStandIn&) = delete;
     TdsStandIn& operator=(const TdsStandIn&) = delete;
 
-    // Starts the server and waits until it listens; false with a reason when it does not within a few seconds.
+    // Starts the server and waits until it listens; false with a reason when it does not within a few
+    // seconds.
     bool start(QString* error);
     // Closes the server's standard input and waits for it to end; true when it ended by itself.
     bool stop();

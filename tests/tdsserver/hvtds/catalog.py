@@ -38,6 +38,7 @@ class Catalog:
         self._in_use = Counter()
         self._db = sqlite3.connect(os.path.join(data_dir, 'catalog.sqlite3'), isolation_level=None,
                                    check_same_thread=False)
+        self._db.execute('PRAGMA synchronous = OFF')
         self._db.executescript(_SCHEMA)
         if not self.database_file(MASTER):
             self._db.execute('INSERT INTO databases VALUES (?, ?)', (MASTER, 'master.sqlite3'))
@@ -74,10 +75,6 @@ class Catalog:
         if not found or not hmac.compare_digest(found[2], _digest(password, found[1])):
             return None
         return found[0], found[3], bool(found[4])
-
-    def login_exists(self, name):
-        with self._lock:
-            return self._login(name) is not None
 
     # ---- databases
     def database_file(self, name):

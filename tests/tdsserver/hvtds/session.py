@@ -148,6 +148,8 @@ class TdsSession:
                 self._handle(kind, payload)
         except (OSError, protocol.ProtocolError, DropConnection):
             return
+        except Exception:  # a fault of the stand-in itself ends this session only
+            traceback.print_exc(file=sys.stderr)
         finally:
             if self.sql:
                 self.sql.close()

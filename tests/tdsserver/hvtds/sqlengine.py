@@ -52,6 +52,8 @@ def open_sqlite(path):
                                  check_same_thread=False)
     connection.execute('PRAGMA foreign_keys = ON')
     connection.execute('PRAGMA journal_mode = WAL')
+    # The files live as long as one test; waiting for the disk at every commit would only slow the tests.
+    connection.execute('PRAGMA synchronous = OFF')
     connection.create_function('getdate', 0, lambda: format_datetime(datetime.datetime.now()))
     connection.create_collation(CASE_INSENSITIVE, compare_case_insensitive)
     return connection
@@ -672,7 +674,7 @@ class SqlSession:
     def _declared_type(self, table, column):
         for info in self._connection().execute('PRAGMA table_info(%s)' % _quoted(table)):
             if info[1].lower() == column.lower():
-                return info[2]
+                return info[2].lower()
         return 'int'
 
     def _unique_error(self, table, columns):
