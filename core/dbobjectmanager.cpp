@@ -19,15 +19,25 @@ namespace {
 // ever.
 const QString odbcConnectOptions = QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=5");
 
-// A value of the ODBC connection string as the driver manager reads it: braced when it holds a
-// character that would otherwise end the value or start a new attribute.
+// A value of the ODBC connection string as this platform's driver reads it: braced when it holds a
+// character that would otherwise end the value or start a new attribute. The driver takes a braced value
+// up to the first "};" exactly as it stands (a doubled "}" stays doubled), so a value holding "};" cannot
+// be written at all: it becomes empty, and connecting fails instead of reading attributes out of it.
 QString connectionStringValue(const QString& value)
 {
+    if (value.contains(QLatin1String("};")))
+        return QStringLiteral("{}");
     if (!value.contains(QLatin1Char(';')) && !value.contains(QLatin1Char('{')) && !value.contains(QLatin1Char('}')))
         return value;
-    QString quoted = value;
-    quoted.replace(QLatin1Char('}'), QStringLiteral("}}"));
-    return QLatin1Char('{') + quoted + QLatin1Char('}');
+    return QLatin1Char('{') + value + QLatin1Char('}');
+}
+
+// User and password are appended by the toolkit as they are, the password last: a braced value needs
+// its own ";" behind it to be read as braced.
+QString appendedConnectionValue(const QString& value)
+{
+    const QString written = connectionStringValue(value);
+    return written == value ? value : written + QLatin1Char(';');
 }
 
 // The characters that the server's single-byte code page (Windows-1252) holds besides Latin-1.
@@ -203,8 +213,8 @@ QSqlDatabase DBObjectManager::InitMicrosoftSQL(const QString& host, const QStrin
                                   ? QSqlDatabase::addDatabase(QStringLiteral("QODBC"))
                                   : QSqlDatabase::addDatabase(QStringLiteral("QODBC"), connectionName);
     connection.setDatabaseName(microsoftConnectionString(host, database));
-    connection.setUserName(user);
-    connection.setPassword(password);
+    connection.setUserName(appendedConnectionValue(user));
+    connection.setPassword(appendedConnectionValue(password));
     connection.setConnectOptions(odbcConnectOptions);
     return connection;
 }
