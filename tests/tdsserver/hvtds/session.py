@@ -66,6 +66,11 @@ def encode_results(results, in_procedure):
                     for i, r in enumerate(results))
 
 
+def loggable(text):
+    """The text for the verbose log; a new login's password stays out of it."""
+    return '(sp_addlogin, arguments not logged)' if 'sp_addlogin' in text.lower() else text
+
+
 def declared_parameter_names(definition):
     """The names in a parameter declaration such as "@P1 VARCHAR(9),@P2 INT", without the "@"."""
     try:
@@ -219,19 +224,19 @@ class TdsSession:
     # ---- requests
     def _check_drop(self, text):
         if self.server.misbehaviour.should_drop(text):
-            self.server.log('dropping the connection at %r' % text)
+            self.server.log('dropping the connection at %r' % loggable(text))
             raise DropConnection()
 
     def _batch(self, payload):
         text = protocol.parse_sql_batch(payload)
-        self.server.log('batch %r' % text)
+        self.server.log('batch %r' % loggable(text))
         self._check_drop(text)
         return encode_results(self.sql.execute_batch(text), in_procedure=False)
 
     def _transaction(self, payload):
         request = protocol.parse_transaction_request(payload)
         self.server.log('transaction request %d begin_new=%s' % (request.kind, request.begin_new))
-        results = []
+        results = [StatementResult()]
         try:
             if request.kind == protocol.TM_BEGIN:
                 results.append(self.sql.begin())
@@ -253,7 +258,8 @@ class TdsSession:
     def _rpc(self, payload):
         reply = bytearray()
         for request in protocol.parse_rpc(payload):
-            self.server.log('rpc %s %r' % (request.procedure, [p.value for p in request.parameters]))
+            values = repr([p.value for p in request.parameters])
+            self.server.log('rpc %s %s' % (request.procedure, loggable(values)))
             reply += self._procedure(request)
         return bytes(reply)
 

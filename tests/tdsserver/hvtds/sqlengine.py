@@ -8,11 +8,11 @@ from decimal import Decimal
 
 from . import VERSION_TEXT, errors, tokens as tds
 from .catalog import MASTER
-from .sqltypes import (IntType, UnknownType, VarCharType, format_datetime, infer_type,
-                       parse_declared, to_column_value)
-from .translate import (CASE_INSENSITIVE, LENGTH_CHECK_PREFIX, RANGE_CHECK_PREFIX, ColumnDefinition, SystemValues, TableDefinition, create_index_sql,
-                        drop_index_sql, expression_tokens, object_name, parameter_names, select_sql,
-                        strip_schema, with_null_parameters)
+from .sqltypes import (IntType, UnknownType, VarCharType, format_datetime, infer_type, parse_declared,
+                       to_column_value)
+from .translate import (CASE_INSENSITIVE, LENGTH_CHECK_PREFIX, RANGE_CHECK_PREFIX, ColumnDefinition, SystemValues,
+                        TableDefinition, create_index_sql, drop_index_sql, expression_tokens, object_name,
+                        parameter_names, select_sql, strip_schema, with_null_parameters)
 from .tsql import (IDENT, NUMBER, PARAM, STRING, SqlSyntaxError, Token, parenthesized, quote_name, render,
                    significant, split_statements, split_top_level, tokenize)
 
@@ -104,11 +104,12 @@ class SqlSession:
         return StatementResult(env=[EnvChange(tds.ENV_DATABASE, canonical, old or MASTER)],
                                notices=[Notice(5701, "Changed database context to '%s'." % canonical, 2)])
 
-    def _connection(self, name=None):
-        key = (name or self.database).lower()
+    def _connection(self):
+        """The current database's connection, inside the session's transaction when one is open."""
+        key = self.database.lower()
         connection = self._connections.get(key)
         if connection is None:
-            connection = open_sqlite(self.catalog.database_file(name or self.database))
+            connection = open_sqlite(self.catalog.database_file(self.database))
             self.catalog.enter_database(key)
             self._connections[key] = connection
         if self.trancount and not connection.in_transaction:
@@ -247,14 +248,15 @@ class SqlSession:
         system_values = self._system_values()
         sql = select_sql(statement, system_values)
         connection = self._connection()
-        cursor = self._run(connection, sql, params, 'SELECT', statement)
+        cursor = self._run(connection, sql, params, 'SELECT')
         rows = cursor.fetchall()
         columns = self._result_columns(connection, statement, cursor.description, rows, system_values)
         rows = [tuple(to_column_value(c.sql_type, v) for c, v in zip(columns, r)) for r in rows]
         return StatementResult(columns=columns, rows=rows, rowcount=len(rows), command=COMMAND_SELECT)
 
     def describe(self, text):
-        """The result columns a statement would have, without running it; None for a statement without."""
+        """The result columns of a SELECT, found by running it with every parameter NULL; None for other
+        statements (they have no result to describe and are not run)."""
         try:
             statements = split_statements(tokenize(text))
         except SqlSyntaxError:
@@ -310,7 +312,7 @@ class SqlSession:
         has_column_list = after < len(tokens) and tokens[after].is_punct('(')
         if identity:
             tokens = self._check_identity_insert(connection, tokens, table, identity, after, has_column_list)
-        cursor = self._run(connection, self._dml_sql(tokens), params, 'INSERT', tokens, table)
+        cursor = self._run(connection, self._dml_sql(tokens), params, 'INSERT', table)
         self.last_identity = cursor.lastrowid if identity and cursor.rowcount > 0 else None
         return StatementResult(rowcount=cursor.rowcount, command=COMMAND_INSERT)
 
@@ -338,7 +340,7 @@ class SqlSession:
         tokens = strip_schema(statement)
         index = 2 if len(tokens) > 1 and tokens[1].is_word('FROM') else 1
         table, _ = object_name(tokens, index)
-        cursor = self._run(self._connection(), self._dml_sql(tokens), params, kind, tokens, table)
+        cursor = self._run(self._connection(), self._dml_sql(tokens), params, kind, table)
         return StatementResult(rowcount=cursor.rowcount, command=command)
 
     def _refuse_identity_update(self, statement):
@@ -369,16 +371,17 @@ class SqlSession:
             return self._create_database(statement[2].name)
         words = [t for t in statement[1:4] if t.is_word('UNIQUE', 'CLUSTERED', 'NONCLUSTERED', 'INDEX')]
         if words and words[-1].is_word('INDEX'):
-            self._run(self._connection(), create_index_sql(statement), {}, 'CREATE', statement)
+            self._run(self._connection(), create_index_sql(statement), {}, 'CREATE')
             return StatementResult()
         raise errors.unsupported('this CREATE statement')
 
-    def _create_table(self, definition, connection=None):
-        connection = connection or self._connection()
+    def _create_table(self, definition):
+        connection = self._connection()
         seed = definition.identity_seed()
-        self._run(connection, definition.to_sqlite(), {}, 'CREATE', None, definition.name)
+        self._run(connection, definition.to_sqlite(), {}, 'CREATE', definition.name)
         if seed is not None and seed != 1:
-            connection.execute('INSERT INTO sqlite_sequence (name, seq) VALUES (?, ?)', (definition.name, seed - 1))
+            connection.execute('INSERT INTO sqlite_sequence (name, seq) VALUES (?, ?)',
+                               (definition.name, seed - 1))
         self._store_definition(connection, definition)
         return StatementResult()
 
@@ -418,11 +421,11 @@ class SqlSession:
             return StatementResult()
         if len(tokens) == 3 and tokens[1].is_word('TABLE') and tokens[2].name:
             connection = self._connection()
-            self._run(connection, 'DROP TABLE %s' % _quoted(tokens[2].name), {}, 'DROP', None, tokens[2].name)
+            self._run(connection, 'DROP TABLE %s' % _quoted(tokens[2].name), {}, 'DROP', tokens[2].name)
             connection.execute('DELETE FROM %s WHERE name = ?' % DEFINITIONS_TABLE, (tokens[2].name,))
             return StatementResult()
         if len(tokens) > 2 and tokens[1].is_word('INDEX'):
-            self._run(self._connection(), drop_index_sql(tokens), {}, 'DROP', None)
+            self._run(self._connection(), drop_index_sql(tokens), {}, 'DROP')
             return StatementResult()
         raise errors.unsupported('this DROP statement')
 
@@ -439,12 +442,12 @@ class SqlSession:
         if action.is_word('ADD') and rest:
             column = ColumnDefinition(rest)
             self._run(connection, 'ALTER TABLE %s ADD COLUMN %s' % (_quoted(table), column.to_sqlite()), {},
-                      'ALTER', None, table)
+                      'ALTER', table)
             self._store_definition(connection, definition.added(rest))
             return StatementResult()
         if action.is_word('DROP') and len(rest) == 2 and rest[0].is_word('COLUMN') and rest[1].name:
             self._run(connection, 'ALTER TABLE %s DROP COLUMN %s' % (_quoted(table), _quoted(rest[1].name)), {},
-                      'ALTER', None, table)
+                      'ALTER', table)
             self._store_definition(connection, definition.dropped(rest[1].name))
             return StatementResult()
         raise errors.unsupported('this ALTER TABLE statement')
@@ -463,12 +466,13 @@ class SqlSession:
             connection.execute('DROP TABLE main.%s' % _quoted(table))
             connection.execute(definition.to_sqlite())
             self._run(connection, 'INSERT INTO main.%s SELECT * FROM temp.hv_rebuild' % _quoted(table), {},
-                      'ALTER TABLE', None, table)
+                      'ALTER TABLE', table)
             connection.execute('DROP TABLE temp.hv_rebuild')
             for sql in indexes:
                 connection.execute(sql)
             if sequence:
-                connection.execute('UPDATE sqlite_sequence SET seq = ? WHERE name = ?', (sequence[0], table))
+                connection.execute('DELETE FROM sqlite_sequence WHERE name = ?', (table,))
+                connection.execute('INSERT INTO sqlite_sequence (name, seq) VALUES (?, ?)', (table, sequence[0]))
             self._store_definition(connection, definition)
             connection.execute('PRAGMA defer_foreign_keys = OFF')
             connection.execute('RELEASE hv_rebuild')
@@ -601,8 +605,8 @@ class SqlSession:
 
     # ---- running SQLite
     def _identity_column(self, connection, table):
-        found = connection.execute("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE",
-                                   (table,)).fetchone()
+        found = connection.execute("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ? "
+                                   "COLLATE NOCASE", (table,)).fetchone()
         if not found or 'AUTOINCREMENT' not in found[0].upper():
             return None
         for column in connection.execute('PRAGMA table_info(%s)' % _quoted(table)):
@@ -610,7 +614,7 @@ class SqlSession:
                 return column[1]
         return None
 
-    def _run(self, connection, sql, params, kind, tokens, table=None):
+    def _run(self, connection, sql, params, kind, table=None):
         try:
             return connection.execute(sql, params)
         except sqlite3.IntegrityError as failure:
@@ -657,7 +661,8 @@ class SqlSession:
             if m.group(1).startswith(LENGTH_CHECK_PREFIX):
                 return errors.truncated()
             if m.group(1).startswith(RANGE_CHECK_PREFIX):
-                return errors.arithmetic_overflow(self._declared_type(table, m.group(1)[len(RANGE_CHECK_PREFIX):]))
+                column = m.group(1)[len(RANGE_CHECK_PREFIX):]
+                return errors.arithmetic_overflow(self._declared_type(table, column))
             return errors.SqlError(547, 'The %s statement conflicted with the CHECK constraint "%s". The conflict '
                                    'occurred in database "%s", table "dbo.%s".'
                                    % (kind, m.group(1), self.database, table), 16, 0, terminated=True)

@@ -138,6 +138,13 @@ class EngineTest(unittest.TestCase):
         self.assertEqual(self.error_number('ALTER TABLE Partner ALTER COLUMN Name nvarchar(10) NOT NULL'), 515)
         self.assertEqual(self.scalar('SELECT count(*) FROM Partner'), 1)
 
+    def test_alter_column_of_an_emptied_table_keeps_its_identity_counter(self):
+        self.run_ok("INSERT INTO PartnerGroup (UniqueID) VALUES ('gone')")
+        self.run_ok('DELETE FROM PartnerGroup')
+        self.run_ok('ALTER TABLE PartnerGroup ALTER COLUMN Name nvarchar(20) NULL')
+        self.run_ok("INSERT INTO PartnerGroup (UniqueID) VALUES ('next')")
+        self.assertEqual(self.scalar('SELECT ID FROM PartnerGroup'), 2)
+
     def test_databases_logins_and_access(self):
         self.run_ok("EXEC sp_addlogin 'o''brien', 'pw', 'unit', 'german'")
         self.assertEqual(self.error_number("EXEC sp_addlogin 'o''brien', 'pw'"), 15025)
