@@ -172,7 +172,8 @@ private slots:
         } else {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(QByteArray("\x00\xff[\x01=\n\xfe\xfd=\x00garbage", 20));
+            static const char garbage[] = "\x00\xff[\x01=\n\xfe\xfd=\x00garbage";
+            file.write(garbage, sizeof garbage - 1);
         }
         AppSettings::Init();
         QVERIFY(AppSettings::isFirstStart());
