@@ -8,6 +8,7 @@
 #include "partner.h"
 
 #include <QCryptographicHash>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -475,11 +476,24 @@ private slots:
         QVERIFY(makeOldDatabase(database, QStringLiteral("3.2"), &content));
         const QMap<QString, QStringList> before = database.snapshot();
 
-        ModalBoxAnswerer boxes(QMessageBox::Ok, [](QDialog* dialog) { dialog->reject(); });
+        // The dialog offers the server and database in use and an empty login.
+        QStringList shown;
+        ModalBoxAnswerer boxes(QMessageBox::Ok, [&shown](QDialog* dialog) {
+            shown << dialog->findChild<QLabel*>(QStringLiteral("labelInfo"))->text();
+            for (const char* name : {"lineServer", "lineDatabase", "lineUser", "linePassword"})
+                shown << dialog->findChild<QLineEdit*>(QString::fromLatin1(name))->text();
+            dialog->reject();
+        });
         QVERIFY(database.openManager() != nullptr);
         QVERIFY(!DBObjectManager::isInitialized());
         QCOMPARE(boxes.count(), 2);
         QCOMPARE(boxes.boxes().first().className, QStringLiteral("DBUpdate"));
+        QCOMPARE(shown,
+                 (QStringList{QStringLiteral("The database needs to be updated to the new version of Halvora "
+                                             "Manager.\nPlease enter a username and password that is allowed "
+                                             "to alter the database."),
+                              database.standIn.host(), QString::fromLatin1(EngineDatabase::serverDatabase),
+                              QString(), QString()}));
         QCOMPARE(boxes.lastText(), checkFailedText);
         QVERIFY(fixture.logLines().contains(QStringLiteral("[INFO] - Updating database aborted!")));
 
