@@ -70,8 +70,12 @@ bool importLine(const QString& line, int minSecs, int mergeDistanceMin)
         return false;
     }
 
-    const std::unique_ptr<HalvoraConnection> earlier(db->getHalvoraConnectionMerge(
-        session->address, session->start.addSecs(-60 * qint64(mergeDistanceMin)), session->start));
+    // Without a merge distance the window is empty; asking would only cost a scan of every connection.
+    const std::unique_ptr<HalvoraConnection> earlier(
+        mergeDistanceMin > 0
+            ? db->getHalvoraConnectionMerge(
+                  session->address, session->start.addSecs(-60 * qint64(mergeDistanceMin)), session->start)
+            : nullptr);
     if (earlier) {
         ConnectionImporter::mergeConnections(earlier.get(), &connection);
         earlier->Store(false);

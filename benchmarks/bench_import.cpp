@@ -1,0 +1,303 @@
+// What an import pass of the connection log costs: 1,000, 10,000 and 100,000 realistic lines imported
+// into a fresh SQLite database, a second pass over the same file (every line known), and as the
+// baseline the same rows (partners, their ID records, the connections) inserted by plain prepared
+// statements in one transaction.
+//
+// Run: bench_import [--benchmark_filter=...]; after Google Benchmark's table it prints, per size, the
+// three times and the ratios of both passes to the baseline.
+
+#include "appsettings.h"
+#include "connectionimporter.h"
+#include "connectionlogline.h"
+#include "constants.h"
+#include "cryptohelper.h"
+#include "dbobjectmanager.h"
+#include "dbtransaction.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QSettings>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QUuid>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int partnerCount = 500;
+
+// Sessions of 500 partners by a handful of users, one to ninety minutes long, hours apart, over years.
+QByteArray realisticLog(int lines)
+{
+    const QStringList users = {QStringLiteral("jdoe"), QStringLiteral("support"),
+                               QStringLiteral("J\u00fcrgen"), QStringLiteral("Anna Maria"),
+                               QStringLiteral("admin")};
+    const QDateTime first(QDate(2009, 1, 5), QTime(8, 0), Qt::UTC);
+    QByteArray log;
+    for (int i = 0; i < lines; ++i) {
+        const int partner = (i * 7919) % partnerCount;
+        const QString id = QStringLiteral("%1 %2 %3")
+                               .arg(100 + partner % 900)
+                               .arg(200 + partner / 3 % 700)
+                               .arg(300 + partner % 600);
+        const QDateTime start = first.addSecs(qint64(i) * 4 * 3600 + (i % 13) * 60);
+        const QDateTime finish = start.addSecs(60 + (i * 37) % 5340);
+        log += (id + QStringLiteral("    ") + start.toString(QStringLiteral("dd-MM-yyyy hh:mm:ss")) +
+                QStringLiteral("   ") + finish.toString(QStringLiteral("dd-MM-yyyy hh:mm:ss")) +
+                QStringLiteral("   ") + users.at(i % users.size()) + QStringLiteral("   RemoteControl   ") +
+                QUuid::createUuid().toString(QUuid::WithBraces) + QLatin1Char('\n'))
+                   .toUtf8();
+    }
+    return log;
+}
+
+// A program profile of its own (working folder with "hvmanager.ini") holding a new database.
+class FreshDatabase {
+public:
+    FreshDatabase()
+    {
+        QDir::setCurrent(folder.path());
+        {
+            QSettings ini(gProfileFileName, QSettings::IniFormat);
+            ini.setValue(gSettingProfile, gSettingProfile_Local);
+            ini.setValue(QStringLiteral("standardRate"), QStringLiteral("40"));
+        }
+        AppSettings::Init();
+        db = DBObjectManager::current();
+    }
+    ~FreshDatabase() { DBObjectManager::dispose(); }
+    FreshDatabase(const FreshDatabase&) = delete;
+    FreshDatabase& operator=(const FreshDatabase&) = delete;
+
+    DBObjectManager* db = nullptr;
+
+private:
+    QTemporaryDir folder;
+};
+
+// The log files, one per size, written once.
+class LogFiles {
+public:
+    QString path(int lines)
+    {
+        auto found = paths.find(lines);
+        if (found != paths.end())
+            return found->second;
+        const QString path = folder.filePath(QStringLiteral("connections-%1.txt").arg(lines));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(realisticLog(lines)) < 0)
+            return QString();
+        return paths.emplace(lines, path).first->second;
+    }
+
+private:
+    QTemporaryDir folder;
+    std::map<int, QString> paths;
+};
+
+LogFiles* logFiles = nullptr;
+
+int importPass(const QString& path)
+{
+    QFile file(path);
+    return ConnectionImporter::importConnections(file);
+}
+
+void firstPass(benchmark::State& state)
+{
+    const QString path = logFiles->path(int(state.range(0)));
+    int stored = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto fresh = std::make_unique<FreshDatabase>();
+        state.ResumeTiming();
+        stored = importPass(path);
+        state.PauseTiming();
+        fresh.reset();
+        state.ResumeTiming();
+    }
+    state.counters["stored"] = stored;
+}
+
+void secondPass(benchmark::State& state)
+{
+    const QString path = logFiles->path(int(state.range(0)));
+    const FreshDatabase fresh;
+    importPass(path);
+    int stored = 0;
+    for (auto _ : state)
+        stored = importPass(path);
+    if (stored != 0)
+        state.SkipWithError("the second pass stored lines");
+    state.counters["stored"] = stored;
+}
+
+// The same rows with prepared statements and nothing else: a partner and its ID record for every new
+// ID, then the connection (the partners' 500 Remote Desktop rows are left out). Like the importer it
+// skips a line whose hash an earlier line already has: among 100,000 lines the 28-bit hash repeats a
+// few dozen times.
+bool insertPlainly(DBObjectManager* db, const QList<ConnectionLogLine>& sessions)
+{
+    DBTransaction transaction;
+    QSqlQuery partner = db->getNewQuery();
+    partner.prepare(QStringLiteral("INSERT INTO Partner (UniqueID, DateModified, IsDeleted, IsFavorite) "
+                                   "VALUES (?, ?, 0, 0)"));
+    QSqlQuery record = db->getNewQuery();
+    record.prepare(QStringLiteral("INSERT INTO Halvora (UniqueID, Address, Password, Partner_ID, M_ID, Q_ID) "
+                                  "VALUES (?, ?, ?, ?, 1, 1)"));
+    QSqlQuery connection = db->getNewQuery();
+    connection.prepare(
+        QStringLiteral("INSERT INTO HalvoraConnection (UniqueID, Start, Finish, IsDeleted, "
+                       "WindowsUser, Price, Hash, Halvora_ID) VALUES (?, ?, ?, 0, ?, ?, ?, ?)"));
+    const QString emptyPassword = CryptoHelper::EncryptToHex(QString());
+    QHash<QString, int> records;
+    QSet<quint32> hashes;
+    for (const ConnectionLogLine& session : sessions) {
+        if (hashes.contains(session.hash()))
+            continue;
+        hashes.insert(session.hash());
+        auto found = records.find(session.address);
+        if (found == records.end()) {
+            partner.addBindValue(QUuid::createUuid().toString(QUuid::WithBraces));
+            partner.addBindValue(QDateTime::currentDateTime());
+            if (!partner.exec())
+                return false;
+            record.addBindValue(QUuid::createUuid().toString(QUuid::WithBraces));
+            record.addBindValue(session.address);
+            record.addBindValue(emptyPassword);
+            record.addBindValue(DBObjectManager::lastInsertID(partner));
+            if (!record.exec())
+                return false;
+            found = records.insert(session.address, DBObjectManager::lastInsertID(record));
+        }
+        connection.addBindValue(session.guid.toString(QUuid::WithBraces));
+        connection.addBindValue(session.start);
+        connection.addBindValue(session.finish);
+        connection.addBindValue(session.user);
+        connection.addBindValue(ConnectionImporter::calculatePrice(session.start, session.finish));
+        connection.addBindValue(session.hash());
+        connection.addBindValue(found.value());
+        if (!connection.exec())
+            return false;
+    }
+    return true;
+}
+
+void baseline(benchmark::State& state)
+{
+    QFile file(logFiles->path(int(state.range(0))));
+    QList<ConnectionLogLine> sessions;
+    if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            if (const std::optional<ConnectionLogLine> session =
+                    ConnectionLogLine::parse(QString::fromUtf8(line)))
+                sessions << *session;
+        }
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto fresh = std::make_unique<FreshDatabase>();
+        state.ResumeTiming();
+        if (!insertPlainly(fresh->db, sessions))
+            state.SkipWithError("a plain insert failed");
+        state.PauseTiming();
+        fresh.reset();
+        state.ResumeTiming();
+    }
+    state.counters["stored"] = double(sessions.size());
+}
+
+// Google Benchmark's table, then per size the three times and the ratios to the baseline.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0)
+                continue;
+            const std::string name = run.benchmark_name();
+            const std::string kind = name.substr(0, name.find('/'));
+            const std::string size = name.substr(name.find('/') + 1);
+            times[size][kind] =
+                run.GetAdjustedRealTime() * 1e3 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        }
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        for (const auto& [size, kinds] : times) {
+            const auto value = [&kinds](const char* kind) {
+                const auto found = kinds.find(kind);
+                return found == kinds.end() ? 0.0 : found->second;
+            };
+            const double plain = value("baseline");
+            if (plain <= 0)
+                continue;
+            std::printf(
+                "%s lines: first pass %.1f ms (%.1f x baseline), second pass %.1f ms (%.2f x baseline), "
+                "plain inserts %.1f ms\n",
+                size.c_str(), value("first_pass"), value("first_pass") / plain, value("second_pass"),
+                value("second_pass") / plain, plain);
+        }
+    }
+
+private:
+    std::map<std::string, std::map<std::string, double>> times;
+};
+
+} // namespace
+
+BENCHMARK(firstPass)
+    ->Name("first_pass")
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(secondPass)
+    ->Name("second_pass")
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(baseline)
+    ->Name("baseline")
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QString startFolder = QDir::currentPath();
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    {
+        LogFiles files;
+        logFiles = &files;
+        RatioReporter reporter;
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        logFiles = nullptr;
+    }
+    benchmark::Shutdown();
+    QDir::setCurrent(startFolder);
+    return 0;
+}
