@@ -108,12 +108,21 @@ public:
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process.start(QStringLiteral(HV_RECORDS_PEER), QStringList());
     }
-    ~Peer()
+    ~Peer() { finish(); }
+
+    // Ends the program as closing its input would; its exit code, or -1 when it did not end cleanly
+    // (a crash, or a leak report under the sanitizers, shows here).
+    int finish()
     {
-        process.closeWriteChannel();
-        if (!process.waitForFinished(10000))
-            process.kill();
-        process.waitForFinished(2000);
+        if (process.state() != QProcess::NotRunning) {
+            process.closeWriteChannel();
+            if (!process.waitForFinished(10000)) {
+                process.kill();
+                process.waitForFinished(2000);
+                return -1;
+            }
+        }
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     }
 
     bool ready() { return readLine() == QLatin1String("ready"); }
@@ -124,8 +133,6 @@ public:
         process.write(command.join(QLatin1Char('\t')).toUtf8() + '\n');
         return readLine();
     }
-
-    int exitCode() const { return process.exitCode(); }
 
 private:
     QString readLine()

@@ -139,6 +139,7 @@ private slots:
         QCOMPARE(peer.ask({"delete-partner", QString::number(peerPartner)}), QStringLiteral("ok"));
         QVERIFY(ChangeLog::Changes());
         QCOMPARE(run.count("ChangeLog"), 1);
+        QCOMPARE(peer.finish(), 0);
     }
 };
 

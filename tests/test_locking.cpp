@@ -263,6 +263,7 @@ private slots:
         QCOMPARE(theirs->Name, QStringLiteral("Theirs"));
         std::unique_ptr<Partner> restored(DBObjectManager::current()->getPartnerByID(deleted->ID, 1));
         QVERIFY(restored);
+        QCOMPARE(peer.finish(), 0);
     }
 };
 

@@ -696,6 +696,46 @@ private slots:
         QCOMPARE(run.count("Halvora"), 3);
     }
 
+    void clones()
+    {
+        HV_OPEN_RUN(run, EngineDatabase::SQLite);
+        PartnerGroup group;
+        group.Name = QStringLiteral("Group");
+        group.Notes = QStringLiteral("Notes");
+        group.Store(false);
+        std::unique_ptr<PartnerGroup> groupCopy(group.clone());
+        QVERIFY(groupCopy->ID > 0 && groupCopy->ID != group.ID);
+        QVERIFY(groupCopy->UniqueID != group.UniqueID);
+        QCOMPARE(groupCopy->Name, group.Name);
+        QCOMPARE(groupCopy->Notes, group.Notes);
+
+        auto partner = newPartner(QStringLiteral("Smith"), QString(""));
+        partner->PartnerGroup_ID = group.ID;
+        partner->IsFavorite = true;
+        partner->halvora()->Password = partnerPassword;
+        partner->halvora()->M_ID = 2;
+        partner->rdpData().dispWidth = 640;
+        partner->Store(false);
+        std::unique_ptr<Partner> copy(partner->clone());
+        QVERIFY(copy->ID > 0 && copy->ID != partner->ID);
+        QVERIFY(copy->equals(partner.get()));
+        QVERIFY(!copy->IsFavorite);
+        QCOMPARE(copy->halvora()->Password, partnerPassword);
+        QCOMPARE(copy->halvora()->M_ID, 2);
+        QVERIFY(copy->halvora()->ID != partner->halvora()->ID);
+        QCOMPARE(copy->rdpData().dispWidth, 1295);
+        QCOMPARE(run.count("Partner"), 2);
+        copy->Name = QStringLiteral("smith");
+        QVERIFY(!copy->equals(partner.get()));
+
+        // A copy would carry the same non-empty ID as the original, which the store refuses.
+        partner->halvora()->Address = QStringLiteral("123");
+        partner->Store(false);
+        std::unique_ptr<Partner> refused(partner->clone());
+        QVERIFY(refused->IsEmpty());
+        QCOMPARE(run.count("Partner"), 2);
+    }
+
     void neverStoredDeleteWritesChangeLog()
     {
         HV_OPEN_RUN(run, EngineDatabase::SQLite);
