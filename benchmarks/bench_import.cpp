@@ -30,6 +30,8 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr int partnerCount = 500;
@@ -144,7 +146,7 @@ void secondPass(benchmark::State& state)
 // ID, then the connection (the partners' 500 Remote Desktop rows are left out). Like the importer it
 // skips a line whose hash an earlier line already has: among 100,000 lines the 28-bit hash repeats a
 // few dozen times.
-bool insertPlainly(DBObjectManager* db, const QList<ConnectionLogLine>& sessions)
+int insertPlainly(DBObjectManager* db, const QList<ConnectionLogLine>& sessions)
 {
     DBTransaction transaction;
     QSqlQuery partner = db->getNewQuery();
@@ -169,13 +171,13 @@ bool insertPlainly(DBObjectManager* db, const QList<ConnectionLogLine>& sessions
             partner.addBindValue(QUuid::createUuid().toString(QUuid::WithBraces));
             partner.addBindValue(QDateTime::currentDateTime());
             if (!partner.exec())
-                return false;
+                return -1;
             record.addBindValue(QUuid::createUuid().toString(QUuid::WithBraces));
             record.addBindValue(session.address);
             record.addBindValue(emptyPassword);
             record.addBindValue(DBObjectManager::lastInsertID(partner));
             if (!record.exec())
-                return false;
+                return -1;
             found = records.insert(session.address, DBObjectManager::lastInsertID(record));
         }
         connection.addBindValue(session.guid.toString(QUuid::WithBraces));
@@ -186,9 +188,9 @@ bool insertPlainly(DBObjectManager* db, const QList<ConnectionLogLine>& sessions
         connection.addBindValue(session.hash());
         connection.addBindValue(found.value());
         if (!connection.exec())
-            return false;
+            return -1;
     }
-    return true;
+    return int(hashes.size());
 }
 
 void baseline(benchmark::State& state)
@@ -202,22 +204,27 @@ void baseline(benchmark::State& state)
                 sessions << *session;
         }
     }
+    int stored = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto fresh = std::make_unique<FreshDatabase>();
         state.ResumeTiming();
-        if (!insertPlainly(fresh->db, sessions))
-            state.SkipWithError("a plain insert failed");
+        stored = insertPlainly(fresh->db, sessions);
         state.PauseTiming();
         fresh.reset();
         state.ResumeTiming();
     }
-    state.counters["stored"] = double(sessions.size());
+    if (stored < 0)
+        state.SkipWithError("a plain insert failed");
+    state.counters["stored"] = stored;
 }
 
 // Google Benchmark's table, then per size the three times and the ratios to the baseline.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    // Colours only on a terminal, so that a saved report stays plain text.
+    RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
@@ -225,8 +232,11 @@ public:
             if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0)
                 continue;
             const std::string name = run.benchmark_name();
-            const std::string kind = name.substr(0, name.find('/'));
-            const std::string size = name.substr(name.find('/') + 1);
+            // "first_pass/1000/iterations:1": the kind, then the number of lines.
+            const std::size_t kindEnd = name.find('/');
+            const std::size_t sizeEnd = name.find('/', kindEnd + 1);
+            const std::string kind = name.substr(0, kindEnd);
+            const std::string size = name.substr(kindEnd + 1, sizeEnd - kindEnd - 1);
             times[size][kind] =
                 run.GetAdjustedRealTime() * 1e3 / benchmark::GetTimeUnitMultiplier(run.time_unit);
         }
@@ -235,6 +245,7 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
+        std::printf("\n");
         for (const auto& [size, kinds] : times) {
             const auto value = [&kinds](const char* kind) {
                 const auto found = kinds.find(kind);
