@@ -41,7 +41,8 @@ QDir AppSettings::getHalvoraAppDirectory()
 QString AppSettings::getHalvoraInstallationDirectory()
 {
     if (isManagerPortable()) {
-        const QString portableFolder = hvVersion == Halvora4 ? gHalvoraPortableDirNew : gHalvoraPortableDirOld;
+        const QString portableFolder =
+            hvVersion == Halvora4 ? gHalvoraPortableDirNew : gHalvoraPortableDirOld;
         if (holdsHalvora(QDir(portableFolder).path()))
             return QDir(portableFolder).path();
     }
@@ -65,9 +66,9 @@ QString AppSettings::getHalvoraInstallationDirectory()
     if (holdsHalvora(applicationPath))
         return applicationPath;
 
-    applicationPath = QFileDialog::getExistingDirectory(QWidget::mouseGrabber(), tr("Select Halvora Directory"),
-                                                        QDir::homePath(),
-                                                        QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    applicationPath = QFileDialog::getExistingDirectory(
+        QWidget::mouseGrabber(), tr("Select Halvora Directory"), QDir::homePath(),
+        QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (holdsHalvora(applicationPath))
         return applicationPath;
 

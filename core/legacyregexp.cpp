@@ -43,8 +43,8 @@ QString LegacyRegExp::translate(const QString& pattern)
                 // Negated classes inside brackets have no spelled-out form; none of our patterns needs one.
                 translated += escape->negated ? QStringLiteral("\\") + next : escape->members;
             else
-                translated += (escape->negated ? QStringLiteral("[^") : QStringLiteral("[")) + escape->members
-                    + QLatin1Char(']');
+                translated += (escape->negated ? QStringLiteral("[^") : QStringLiteral("[")) +
+                              escape->members + QLatin1Char(']');
             continue;
         }
         if (c == QLatin1Char('$') && !insideBrackets) {

@@ -16,8 +16,9 @@ bool RecordingsImporter::FindSessionRecords(const QString& folder)
     const QFileInfoList files =
         directory.entryInfoList({QStringLiteral("*.hvs")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
     const qint32 count = static_cast<qint32>(files.size());
-    Logging::LogDebug(QStringLiteral("Directory Name: ") + directory.dirName() + QStringLiteral(" - Files inside : ")
-                      + QString::number(count) + QStringLiteral(" - Last Inside : ") + QString::number(FileAmount));
+    Logging::LogDebug(QStringLiteral("Directory Name: ") + directory.dirName() +
+                      QStringLiteral(" - Files inside : ") + QString::number(count) +
+                      QStringLiteral(" - Last Inside : ") + QString::number(FileAmount));
     if (count == FileAmount)
         return false;
 
@@ -26,10 +27,12 @@ bool RecordingsImporter::FindSessionRecords(const QString& folder)
     for (const QFileInfo& info : files) {
         ConnectionStruct recording;
         QFile file(info.absoluteFilePath());
-        const bool hasGuid = file.open(QIODevice::ReadOnly | QIODevice::Text) && RecordingHeader::read(file, recording);
+        const bool hasGuid =
+            file.open(QIODevice::ReadOnly | QIODevice::Text) && RecordingHeader::read(file, recording);
         if (!hasGuid) {
-            Logging::LogInfo(QStringLiteral("Recording: IllegalHeader - File (") + info.fileName()
-                             + QStringLiteral(") is too old or corrupt. This file cannot be attached to a connection."));
+            Logging::LogInfo(
+                QStringLiteral("Recording: IllegalHeader - File (") + info.fileName() +
+                QStringLiteral(") is too old or corrupt. This file cannot be attached to a connection."));
             continue;
         }
         recording.filePath = info.absoluteFilePath();

@@ -72,8 +72,8 @@ bool decodeBase64Password(const QString& text, QString& password)
         return false;
     QList<char32_t> units;
     for (qsizetype i = 0; i < bytes.size(); i += 4) {
-        units.append(char32_t(quint8(bytes[i])) | char32_t(quint8(bytes[i + 1])) << 8
-                     | char32_t(quint8(bytes[i + 2])) << 16 | char32_t(quint8(bytes[i + 3])) << 24);
+        units.append(char32_t(quint8(bytes[i])) | char32_t(quint8(bytes[i + 1])) << 8 |
+                     char32_t(quint8(bytes[i + 2])) << 16 | char32_t(quint8(bytes[i + 3])) << 24);
     }
     if (units.takeLast() != 0)
         return false;
@@ -109,8 +109,12 @@ void recordStart(const QStringList& arguments, const Session& session, const QSt
 QByteArray logLine(const Session& session)
 {
     const QString type = session.mode.isEmpty() ? QStringLiteral("RemoteControl") : session.mode;
-    const QStringList fields = {session.id, session.start.toString(timeFormat), session.finish.toString(timeFormat),
-                                session.user, type, session.guid.toString(QUuid::WithBraces)};
+    const QStringList fields = {session.id,
+                                session.start.toString(timeFormat),
+                                session.finish.toString(timeFormat),
+                                session.user,
+                                type,
+                                session.guid.toString(QUuid::WithBraces)};
     return fields.join(QLatin1Char('\t')).toUtf8() + '\n';
 }
 
@@ -157,16 +161,18 @@ int main(int argc, char* argv[])
     const QCommandLineOption modeOption(QStringLiteral("mode"), QString(), QStringLiteral("mode"));
     const QCommandLineOption qualityOption(QStringLiteral("quality"), QString(), QStringLiteral("quality"));
     const QCommandLineOption playOption(QStringLiteral("play"), QString(), QStringLiteral("file"));
-    const QCommandLineOption durationOption(QStringLiteral("standin-duration"), QString(), QStringLiteral("seconds"),
-                                            QStringLiteral("60"));
+    const QCommandLineOption durationOption(QStringLiteral("standin-duration"), QString(),
+                                            QStringLiteral("seconds"), QStringLiteral("60"));
     const QCommandLineOption startOption(QStringLiteral("standin-start"), QString(), QStringLiteral("time"));
     const QCommandLineOption userOption(QStringLiteral("standin-user"), QString(), QStringLiteral("name"));
     const QCommandLineOption guidOption(QStringLiteral("standin-guid"), QString(), QStringLiteral("guid"));
-    const QCommandLineOption recordingOption(QStringLiteral("standin-recording"), QString(), QStringLiteral("folder"));
+    const QCommandLineOption recordingOption(QStringLiteral("standin-recording"), QString(),
+                                             QStringLiteral("folder"));
     const QCommandLineOption linesOption(QStringLiteral("standin-lines"), QString(), QStringLiteral("count"),
                                          QStringLiteral("1"));
-    parser.addOptions({idOption, plainPasswordOption, base64PasswordOption, modeOption, qualityOption, playOption,
-                       durationOption, startOption, userOption, guidOption, recordingOption, linesOption});
+    parser.addOptions({idOption, plainPasswordOption, base64PasswordOption, modeOption, qualityOption,
+                       playOption, durationOption, startOption, userOption, guidOption, recordingOption,
+                       linesOption});
     if (!parser.parse(app.arguments())) {
         fail(parser.errorText());
         return 2;
@@ -181,7 +187,8 @@ int main(int argc, char* argv[])
     session.mode = parser.value(modeOption);
     session.quality = parser.value(qualityOption);
     session.password = parser.value(plainPasswordOption);
-    if (parser.isSet(base64PasswordOption) && !decodeBase64Password(parser.value(base64PasswordOption), session.password)) {
+    if (parser.isSet(base64PasswordOption) &&
+        !decodeBase64Password(parser.value(base64PasswordOption), session.password)) {
         fail(QStringLiteral("-B is no Base64 password"));
         return 2;
     }
@@ -215,7 +222,8 @@ int main(int argc, char* argv[])
         return 2;
     }
     session.user = parser.isSet(userOption) ? parser.value(userOption) : qEnvironmentVariable("LOGNAME");
-    session.guid = parser.isSet(guidOption) ? QUuid::fromString(parser.value(guidOption)) : QUuid::createUuid();
+    session.guid =
+        parser.isSet(guidOption) ? QUuid::fromString(parser.value(guidOption)) : QUuid::createUuid();
 
     if (!writeLog(session, lineCount)) {
         fail(QStringLiteral("cannot write the connection log"));
