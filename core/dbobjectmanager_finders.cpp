@@ -306,6 +306,6 @@ bool DBObjectManager::containsConnection(quint32 hash)
 {
     QSqlQuery query = getNewQuery();
     query.prepare(QStringLiteral("SELECT ID FROM HalvoraConnection WHERE Hash=:hash"));
-    query.bindValue(QStringLiteral(":hash"), hash);
+    query.bindValue(QStringLiteral(":hash"), RecordSql::hash(hash));
     return hasRow(query);
 }

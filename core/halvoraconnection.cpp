@@ -43,7 +43,7 @@ void HalvoraConnection::Store(bool notify)
                        "Finish=:finish ,  IsDeleted=:isdeleted WHERE ID=:id"));
     if (IsEmpty()) {
         query.bindValue(QStringLiteral(":user"), WindowsUser);
-        query.bindValue(QStringLiteral(":hash"), Hash);
+        query.bindValue(QStringLiteral(":hash"), RecordSql::hash(Hash));
         query.bindValue(QStringLiteral(":hvid"), RecordSql::reference(Halvora_ID));
     }
     query.bindValue(QStringLiteral(":start"), RecordSql::utcWallClock(Start));

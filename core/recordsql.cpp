@@ -26,3 +26,10 @@ void RecordSql::prepareInsertOrUpdate(QSqlQuery& query, const DBObjectBase& reco
         query.bindValue(QStringLiteral(":id"), record.ID);
     }
 }
+
+QVariant RecordSql::hash(quint32 value)
+{
+    if (DBObjectManager::current()->getDBType() == DBObjectManager::MicrosoftSQL)
+        return static_cast<qint32>(value);
+    return value;
+}

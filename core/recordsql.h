@@ -21,6 +21,10 @@ public:
     // The braced lower-case text under which every row keeps its UUID.
     static QString uuid(const QUuid& id) { return id.toString(QUuid::WithBraces); }
 
+    // A connection's hash is unsigned, but SQL Server's column is a signed INT that refuses half of all
+    // hashes: there the same 32 bits go in as a signed number (reading it as unsigned gives them back).
+    static QVariant hash(quint32 value);
+
     // Connection times are UTC wall-clock values. Drivers hand them back as local or unspecified
     // times; relabelling keeps the clock reading and makes every stored text end the same way, so
     // that SQLite's text comparison orders them.

@@ -455,7 +455,7 @@ private slots:
         connection.Notes = QStringLiteral("comment");
         connection.WindowsUser = QStringLiteral("engineer");
         connection.Price = 12.5;
-        connection.Hash = 2000000001u;
+        connection.Hash = 3000000001u;
         connection.Halvora_ID = partner->halvora()->ID;
         QSignalSpy stored(&connection, &DBObjectBase::stored);
         connection.Store(true);
@@ -475,7 +475,12 @@ private slots:
         QCOMPARE(loaded->Notes, QStringLiteral("comment"));
         QCOMPARE(loaded->WindowsUser, QStringLiteral("engineer"));
         QCOMPARE(loaded->Price, 12.5);
-        QCOMPARE(loaded->Hash, 2000000001u);
+        QCOMPARE(loaded->Hash, 3000000001u);
+        QVERIFY(DBObjectManager::current()->containsConnection(3000000001u));
+        // SQL Server's INT column holds the same 32 bits as a signed number.
+        const qint64 storedHash =
+            engine == EngineDatabase::SQLite ? 3000000001LL : qint64(qint32(3000000001u));
+        QCOMPARE(run.value("SELECT Hash FROM HalvoraConnection WHERE ID=" + id), QString::number(storedHash));
         QCOMPARE(loaded->Halvora_ID, partner->halvora()->ID);
         QCOMPARE(loaded->UniqueID, connection.UniqueID);
         QVERIFY(loaded->Address.isEmpty() && loaded->Partner.isEmpty());
