@@ -84,7 +84,8 @@ bool importLine(const QString& line, int minSecs, int mergeDistanceMin)
     const std::unique_ptr<Partner> partner = partnerForAddress(session->address);
     connection.Halvora_ID = partner->halvora() ? partner->halvora()->ID : 0;
     connection.Store(false);
-    return true;
+    // A row the database refused (its GUID already stored, say) is logged by the store and not counted.
+    return !connection.IsEmpty();
 }
 
 } // namespace

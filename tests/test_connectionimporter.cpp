@@ -622,6 +622,26 @@ private slots:
         QCOMPARE(importFile(fixture->workPath() + QStringLiteral("/log.txt")), 0);
     }
 
+    void refusedRowIsNotCounted()
+    {
+        openDatabase();
+        const QDateTime start = utc(2009, 2, 1, 10, 0);
+        const QUuid guid = QUuid::createUuid();
+        const QByteArray first =
+            logLine(QStringLiteral("111"), start, start.addSecs(60), QStringLiteral("john"), guid);
+        const QByteArray second = logLine(QStringLiteral("111"), start.addDays(1),
+                                          start.addDays(1).addSecs(60), QStringLiteral("john"), guid);
+        writeFile(fixture->workPath() + QStringLiteral("/log.txt"), first + '\n' + second + '\n');
+        // Each connection keeps its session GUID, which the table holds once only: the second row is refused.
+        const int stored = importFile(fixture->workPath() + QStringLiteral("/log.txt"));
+        const StoredConnections connections;
+        QEXPECT_FAIL("", "The failed statement's retry reconnects, which rolls back the pass's earlier rows",
+                     Abort);
+        QVERIFY(connections.byHash(lineHash(first)));
+        QCOMPARE(stored, 1);
+        QCOMPARE(connections.all.size(), 1);
+    }
+
     void utf16LogWithByteOrderMark()
     {
         openDatabase();
