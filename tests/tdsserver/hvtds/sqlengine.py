@@ -8,9 +8,10 @@ from decimal import Decimal
 
 from . import VERSION_TEXT, errors, tokens as tds
 from .catalog import MASTER
-from .sqltypes import (IntType, UnknownType, VarCharType, format_datetime, infer_type, parse_declared,
-                       to_column_value)
-from .translate import (CASE_INSENSITIVE, LENGTH_CHECK_PREFIX, RANGE_CHECK_PREFIX, ColumnDefinition, SystemValues,
+from .sqltypes import (IntType, UnknownType, VarCharType, format_datetime, infer_type, parse_datetime,
+                       parse_declared, to_column_value)
+from .translate import (CASE_INSENSITIVE, LENGTH_CHECK_PREFIX, RANGE_CHECK_PREFIX, TO_DATETIME, ColumnDefinition,
+                        SystemValues,
                         TableDefinition, create_index_sql, drop_index_sql, expression_tokens, object_name,
                         parameter_names, select_sql, strip_schema, with_null_parameters)
 from .tsql import (IDENT, NUMBER, PARAM, STRING, SqlSyntaxError, Token, parenthesized, quote_name, render,
@@ -56,7 +57,15 @@ def open_sqlite(path):
     connection.execute('PRAGMA synchronous = OFF')
     connection.create_function('getdate', 0, lambda: format_datetime(datetime.datetime.now()))
     connection.create_collation(CASE_INSENSITIVE, compare_case_insensitive)
+    connection.create_function(TO_DATETIME, 1, stored_datetime, deterministic=True)
     return connection
+
+
+def stored_datetime(value):
+    """Text written into a datetime column, in the stored form; anything not a date-time is refused."""
+    if not isinstance(value, str):
+        return value
+    return format_datetime(parse_datetime(value))
 
 
 def compare_case_insensitive(left, right):
@@ -379,6 +388,8 @@ class SqlSession:
         connection = self._connection()
         seed = definition.identity_seed()
         self._run(connection, definition.to_sqlite(), {}, 'CREATE', definition.name)
+        for sql in definition.triggers():
+            connection.execute(sql)
         if seed is not None and seed != 1:
             connection.execute('INSERT INTO sqlite_sequence (name, seq) VALUES (?, ?)',
                                (definition.name, seed - 1))
@@ -443,9 +454,14 @@ class SqlSession:
             column = ColumnDefinition(rest)
             self._run(connection, 'ALTER TABLE %s ADD COLUMN %s' % (_quoted(table), column.to_sqlite()), {},
                       'ALTER', table)
+            for sql in column.triggers(table):
+                connection.execute(sql)
             self._store_definition(connection, definition.added(rest))
             return StatementResult()
         if action.is_word('DROP') and len(rest) == 2 and rest[0].is_word('COLUMN') and rest[1].name:
+            dropped = ColumnDefinition(definition.elements[definition.find_column(rest[1].name)])
+            for name in dropped.trigger_names(table):
+                connection.execute('DROP TRIGGER IF EXISTS %s' % _quoted(name))
             self._run(connection, 'ALTER TABLE %s DROP COLUMN %s' % (_quoted(table), _quoted(rest[1].name)), {},
                       'ALTER', table)
             self._store_definition(connection, definition.dropped(rest[1].name))
@@ -465,6 +481,8 @@ class SqlSession:
             connection.execute('CREATE TEMP TABLE hv_rebuild AS SELECT * FROM main.%s' % _quoted(table))
             connection.execute('DROP TABLE main.%s' % _quoted(table))
             connection.execute(definition.to_sqlite())
+            for sql in definition.triggers():
+                connection.execute(sql)
             self._run(connection, 'INSERT INTO main.%s SELECT * FROM temp.hv_rebuild' % _quoted(table), {},
                       'ALTER TABLE', table)
             connection.execute('DROP TABLE temp.hv_rebuild')
@@ -672,6 +690,8 @@ class SqlSession:
             m = pattern.match(text)
             if m:
                 return error(m.group(1))
+        if 'user-defined function raised exception' in text:
+            return errors.SqlError(241, 'Conversion failed when converting datetime from character string.', 16, 1)
         if 'database is locked' in text or 'database table is locked' in text:
             return errors.lock_timeout()
         return errors.SqlError(50000, 'The test stand-in could not run the statement: %s' % text)

@@ -1,7 +1,7 @@
 """Rewriting of T-SQL statements into SQLite statements (pure functions of the statement's tokens)."""
 
 from . import errors
-from .sqltypes import IntType, UnknownType, VarCharType, parse_declared
+from .sqltypes import DateTimeType, IntType, UnknownType, VarCharType, parse_declared
 from .tsql import (IDENT, PARAM, SYSVAR, Token, parenthesized, quote_name, render, significant,
                    split_top_level, tokenize)
 
@@ -12,6 +12,9 @@ RANGE_CHECK_PREFIX = 'hv_range_'
 # SQL Server compares text without regard to case under its default collation (Latin1_General_CI_AS);
 # every connection registers this collation (sqlengine.open_sqlite).
 CASE_INSENSITIVE = 'hv_ci'
+# SQL Server converts text written into a datetime column; this function (also registered on every
+# connection) turns it into the stored form, so that date-times compare in time order.
+TO_DATETIME = 'hv_datetime'
 INTEGER_RANGES = {1: (0, 255), 2: (-2 ** 15, 2 ** 15 - 1), 4: (-2 ** 31, 2 ** 31 - 1), 8: (-2 ** 63, 2 ** 63 - 1)}
 TABLE_CONSTRAINT_WORDS = ('CONSTRAINT', 'PRIMARY', 'UNIQUE', 'FOREIGN', 'CHECK')
 
@@ -137,6 +140,21 @@ class ColumnDefinition:
                 return 1
         return None
 
+    def triggers(self, table):
+        """SQLite statements that keep a datetime column in its stored form, whatever text is written."""
+        if not isinstance(self.sql_type, DateTimeType):
+            return []
+        column = quote_name(self.name)
+        condition = 'WHEN NEW.%s IS NOT %s(NEW.%s)' % (column, TO_DATETIME, column)
+        action = 'BEGIN UPDATE %s SET %s = %s(NEW.%s) WHERE rowid = NEW.rowid; END' % (
+            quote_name(table), column, TO_DATETIME, column)
+        return ['CREATE TRIGGER %s AFTER %s ON %s %s %s' % (quote_name(name), event, quote_name(table), condition,
+                                                           action)
+                for name, event in zip(self.trigger_names(table), ('INSERT', 'UPDATE OF %s' % column))]
+
+    def trigger_names(self, table):
+        return ['hv_datetime_%s_%s_%s' % (table, self.name, event) for event in ('insert', 'update')]
+
     def to_sqlite(self):
         seed = self.identity_seed()
         constraints = _without(self.constraints, 'IDENTITY', with_arguments=True)
@@ -258,6 +276,9 @@ class TableDefinition:
             else:
                 parts.append(render([t for t in element if not t.is_word(*INDEX_WORDS)]))
         return 'CREATE TABLE %s (%s)' % (quote_name(self.name), ', '.join(parts))
+
+    def triggers(self):
+        return [sql for column in self.columns() for sql in column.triggers(self.name)]
 
     def to_tsql(self):
         return 'CREATE TABLE [%s] ( %s )' % (self.name.replace(']', ']]'),

@@ -138,6 +138,19 @@ class EngineTest(unittest.TestCase):
         self.assertEqual(self.error_number('ALTER TABLE Partner ALTER COLUMN Name nvarchar(10) NOT NULL'), 515)
         self.assertEqual(self.scalar('SELECT count(*) FROM Partner'), 1)
 
+    def test_text_written_into_datetime_columns_is_stored_in_time_order(self):
+        self.run_ok('CREATE TABLE Visit (ID INTEGER PRIMARY KEY IDENTITY, Start DATETIME NULL)')
+        self.run_ok("INSERT INTO Visit (Start) VALUES ('2024-03-01T09:15:30')")
+        self.run_ok('INSERT INTO Visit (Start) VALUES (@start)', {'start': '2024-03-01 23:00'})
+        self.assertEqual([r[0] for r in self.run_ok('SELECT Start FROM Visit ORDER BY ID').rows],
+                         ['2024-03-01 09:15:30.000', '2024-03-01 23:00:00.000'])
+        self.assertEqual(self.scalar("SELECT count(*) FROM Visit WHERE Start <= '2024-03-01 12:00:00.000'"), 1)
+        self.assertEqual(self.error_number("UPDATE Visit SET Start = 'soon'"), 241)
+        self.run_ok('ALTER TABLE Visit ALTER COLUMN Start DATETIME NOT NULL')
+        self.run_ok("UPDATE Visit SET Start = '2024-03-02T08:00:00' WHERE ID = 1")
+        self.assertEqual(self.scalar('SELECT Start FROM Visit WHERE ID = 1'), '2024-03-02 08:00:00.000')
+        self.run_ok('ALTER TABLE Visit DROP COLUMN Start')
+
     def test_alter_column_of_an_emptied_table_keeps_its_identity_counter(self):
         self.run_ok("INSERT INTO PartnerGroup (UniqueID) VALUES ('gone')")
         self.run_ok('DELETE FROM PartnerGroup')
