@@ -151,9 +151,10 @@ class SqlSession:
             raise errors.lock_timeout()
 
     def begin(self):
+        # SQLite's transaction begins with the first statement (see _connection): a BEGIN never waits for
+        # another client's lock, as it does not on SQL Server.
         result = StatementResult()
         if self.trancount == 0:
-            self._begin_on(self._connection())
             self._transaction_number += 1
             result.env.append(EnvChange(tds.ENV_BEGIN_TRAN, self._transaction_number, None))
         self.trancount += 1

@@ -123,6 +123,15 @@ class EngineTest(unittest.TestCase):
         self.assertEqual(self.error_number('COMMIT'), 3902)
         self.assertEqual(self.error_number('ROLLBACK TRANSACTION'), 3903)
 
+    def test_sessions_keep_their_own_transactions(self):
+        other = self.new_session(database='unit')
+        self.run_ok('BEGIN TRANSACTION')
+        self.run_ok("INSERT INTO PartnerGroup (UniqueID) VALUES ('other')", session=other)
+        self.run_ok("INSERT INTO PartnerGroup (UniqueID) VALUES ('mine')")
+        self.assertEqual(self.scalar('SELECT count(*) FROM PartnerGroup', session=other), 1)
+        self.run_ok('ROLLBACK')
+        self.assertEqual([r[0] for r in self.run_ok('SELECT UniqueID FROM PartnerGroup').rows], ['other'])
+
     def test_alter_column_rebuilds_with_rows_keys_and_identity(self):
         self.run_ok("INSERT INTO PartnerGroup (UniqueID, Name) VALUES ('g1', 'one')")
         self.run_ok("INSERT INTO PartnerGroup (UniqueID, Name) VALUES ('g2', 'two')")
