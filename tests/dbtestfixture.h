@@ -15,6 +15,7 @@
 // The destructor disposes of the manager, so a failing QVERIFY that returns early leaves nothing open.
 
 #include "appsettings.h"
+#include "changelog.h"
 #include "constants.h"
 #include "dbobjectmanager.h"
 #include "logging.h"
@@ -92,9 +93,12 @@ public:
         resetProcessStatics();
     }
 
-    // The process-wide state that a new run of the program would start without. The change log's
-    // remembered poll joins this list (ChangeLog::resetForTesting()) once the records provide it.
-    static void resetProcessStatics() { Logging::resetForTesting(); }
+    // The process-wide state that a new run of the program would start without.
+    static void resetProcessStatics()
+    {
+        Logging::resetForTesting();
+        ChangeLog::resetForTesting();
+    }
 
     QString workPath() const { return environment.workPath(); }
     QString homePath() const { return environment.homePath(); }
