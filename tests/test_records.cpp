@@ -10,6 +10,7 @@
 #include "halvoraquality.h"
 #include "partner.h"
 #include "partnergroup.h"
+#include "recordnode.h"
 #include "recordstestsupport.h"
 #include "simplelockinghelper.h"
 
@@ -43,6 +44,13 @@ QDateTime utc(const QString& text)
     time.setTimeSpec(Qt::UTC);
     return time;
 }
+
+// A tree node that counts how often it was asked to refresh its text.
+class CountingNode : public RecordNode {
+public:
+    void updateAfterDBObjectStore() override { ++refreshes; }
+    int refreshes = 0;
+};
 
 } // namespace
 
@@ -289,6 +297,27 @@ private slots:
         QCOMPARE(
             run.value("SELECT PartnerGroup_ID FROM Partner WHERE ID=" + QString::number(grouped.ID)).toInt(),
             group.ID);
+    }
+
+    void storeRefreshesTheNode()
+    {
+        HV_OPEN_RUN(run, EngineDatabase::SQLite);
+        CountingNode node;
+        auto partner = newPartner(QStringLiteral("Smith"), QStringLiteral("1"));
+        partner->setSibling(&node);
+        partner->Store(false);
+        QCOMPARE(node.refreshes, 0);
+        partner->Store(true);
+        QCOMPARE(node.refreshes, 1);
+        PartnerGroup group;
+        group.setSibling(&node);
+        group.Store(true);
+        QCOMPARE(node.refreshes, 1);
+
+        auto duplicate = newPartner(QStringLiteral("Other"), QStringLiteral("1"));
+        duplicate->setSibling(&node);
+        duplicate->Store(true);
+        QCOMPARE(node.refreshes, 1);
     }
 
     void customFields_data() { RecordsTest::addEngineRows(); }
