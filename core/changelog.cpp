@@ -47,13 +47,13 @@ bool ChangeLog::Changes()
         modified = written;
     }
 
+    // Our own writes never count; another user's count when the time moved on, and a writer other than
+    // the one seen last counts as soon as a second has passed since then.
     bool changed = false;
-    if (writer == NativeAPI::getEnvironmentUserName())
-        changed = false;
-    else if (writer == userName)
-        changed = modified.secsTo(written) != 0;
-    else
-        changed = modified.secsTo(QDateTime::currentDateTime()) != 0;
+    if (writer != NativeAPI::getEnvironmentUserName()) {
+        const QDateTime compared = writer == userName ? written : QDateTime::currentDateTime();
+        changed = modified.secsTo(compared) != 0;
+    }
 
     userName = writer;
     modified = written;
