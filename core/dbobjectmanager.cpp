@@ -289,7 +289,9 @@ bool DBObjectManager::ExecQueryAndRetry(QSqlQuery& query, const QString& label)
     QString refusal;
     if (!isStorableOnConnection(query, &refusal)) {
         Logging::LogError(label + QStringLiteral(": ") + refusal);
-        warnNotStorable();
+        // A look-up with such a text simply finds nothing; only a lost write is worth a word to the user.
+        if (!query.lastQuery().trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive))
+            warnNotStorable();
         return false;
     }
     if (query.exec())

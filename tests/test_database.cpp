@@ -181,6 +181,28 @@ private slots:
                  QStringLiteral("3.4"));
     }
 
+    void existingFileIsBackedUpExceptInThePortableCopy_data()
+    {
+        QTest::addColumn<bool>("portable");
+        QTest::newRow("installed") << false;
+        QTest::newRow("portable") << true;
+    }
+
+    void existingFileIsBackedUpExceptInThePortableCopy()
+    {
+        QFETCH(bool, portable);
+        DbTestFixture fixture;
+        fixture.openSQLite();
+        fixture.closeDatabase();
+        const QString backup =
+            fixture.databasePath() + QLatin1Char('.') + QDate::currentDate().toString(Qt::ISODate) + QStringLiteral(".bak");
+        QVERIFY(!QFile::exists(backup));
+        fixture.openSQLite({{QStringLiteral("ManagerPortable"), portable}});
+        QVERIFY(DBObjectManager::isInitialized());
+        QCOMPARE(QFile::exists(backup), !portable);
+        QCOMPARE(DbTestFixture::logText().count(QLatin1String("not found.")), 1);
+    }
+
     void creationWithoutSeedRowsGivesEmptyTables()
     {
         DbTestFixture fixture;

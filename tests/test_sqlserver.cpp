@@ -393,6 +393,10 @@ private slots:
         QVERIFY(!DbTestFixture::logText().contains(QLatin1String("Reconnect")));
         QCOMPARE(AppSettings::getFFDescByType(Partner::Contact), QStringLiteral("Contact"));
 
+        QCOMPARE(FormHelper::getUserSetting(QStringLiteral("Tree.State"), QStringLiteral("\u0141ukasz")), QVariant(0));
+        QVERIFY(DbTestFixture::logText().contains(
+            QLatin1String("[ERROR] - Halvora: text holds characters outside the server's code page")));
+        QCOMPARE(boxes.count(), 1);
         FormHelper::setUserSetting(QStringLiteral("Tree.State"), QStringLiteral("\u0141ukasz"), 1);
         QVERIFY(DbTestFixture::logText().contains(
             QLatin1String("[ERROR] - FormHelper: text holds characters outside the server's code page")));
