@@ -15,10 +15,13 @@ from .server import MODE_NORMAL, MODE_SILENT, Server
 
 
 def read_commands(server):
-    for line in sys.stdin:
-        if line.strip():
-            print(server.control(line.strip()), flush=True)
-    server.stop()
+    try:
+        for line in sys.stdin:
+            if line.strip():
+                print(server.control(line.strip()), flush=True)
+    finally:
+        # Also when the test's end of the pipes is gone: nobody is left to stop the server otherwise.
+        server.stop()
 
 
 def main():
