@@ -27,7 +27,8 @@ QString connectionStringValue(const QString& value)
 {
     if (value.contains(QLatin1String("};")))
         return QStringLiteral("{}");
-    if (!value.contains(QLatin1Char(';')) && !value.contains(QLatin1Char('{')) && !value.contains(QLatin1Char('}')))
+    if (!value.contains(QLatin1Char(';')) && !value.contains(QLatin1Char('{')) &&
+        !value.contains(QLatin1Char('}')))
         return value;
     return QLatin1Char('{') + value + QLatin1Char('}');
 }
@@ -84,7 +85,8 @@ QStringList placeholderNames(const QString& statement)
         if (c != QLatin1Char(':') || (i > 0 && statement.at(i - 1) == QLatin1Char(':')))
             continue;
         int end = i + 1;
-        while (end < statement.size() && (statement.at(end).isLetterOrNumber() || statement.at(end) == QLatin1Char('_')))
+        while (end < statement.size() &&
+               (statement.at(end).isLetterOrNumber() || statement.at(end) == QLatin1Char('_')))
             ++end;
         if (end > i + 1) {
             const QString name = statement.mid(i, end - i);
@@ -157,8 +159,8 @@ bool DBObjectManager::initialize()
     dbType = NoDatabase;
     QString displayName;
     if (AppSettings::getUseSqlServer()) {
-        db = InitMicrosoftSQL(AppSettings::getSqlHost(), AppSettings::getSqlDatabase(), AppSettings::getSqlUser(),
-                              AppSettings::getSqlPwd(), QString());
+        db = InitMicrosoftSQL(AppSettings::getSqlHost(), AppSettings::getSqlDatabase(),
+                              AppSettings::getSqlUser(), AppSettings::getSqlPwd(), QString());
         displayName = AppSettings::getSqlHost() + QLatin1Char('.') + AppSettings::getSqlDatabase();
         dbType = MicrosoftSQL;
     } else {
@@ -182,7 +184,8 @@ bool DBObjectManager::initialize()
         Logging::LogError(QStringLiteral("Connection to database failed. Error message: '%1' ").arg(error));
         QMessageBox::critical(
             nullptr, QObject::tr("Database Error"),
-            QObject::tr("Connection to database failed. Please check your configuration. Error message: '%1'").arg(error),
+            QObject::tr("Connection to database failed. Please check your configuration. Error message: '%1'")
+                .arg(error),
             QMessageBox::Ok);
         return false;
     }
@@ -194,7 +197,8 @@ bool DBObjectManager::initialize()
         if (version.exec(QStringLiteral("SELECT @@VERSION")) && version.next())
             engine = version.value(0).toString();
     }
-    Logging::LogInfo(QObject::tr("Connected to database: %1 - %2").arg(displayName, QStringLiteral("\n\t") + engine));
+    Logging::LogInfo(
+        QObject::tr("Connected to database: %1 - %2").arg(displayName, QStringLiteral("\n\t") + engine));
 
     if (databaseCheck()) {
         initialized = true;
@@ -202,12 +206,14 @@ bool DBObjectManager::initialize()
     }
     db.close();
     QMessageBox::critical(nullptr, QObject::tr("Database Error"),
-                          QObject::tr("Database Check failed. Please check your configuration."), QMessageBox::Ok);
+                          QObject::tr("Database Check failed. Please check your configuration."),
+                          QMessageBox::Ok);
     return false;
 }
 
-QSqlDatabase DBObjectManager::InitMicrosoftSQL(const QString& host, const QString& database, const QString& user,
-                                               const QString& password, const QString& connectionName)
+QSqlDatabase DBObjectManager::InitMicrosoftSQL(const QString& host, const QString& database,
+                                               const QString& user, const QString& password,
+                                               const QString& connectionName)
 {
     QSqlDatabase connection = connectionName.isEmpty()
                                   ? QSqlDatabase::addDatabase(QStringLiteral("QODBC"))
@@ -227,8 +233,8 @@ QString DBObjectManager::microsoftConnectionString(const QString& host, const QS
     return text + QStringLiteral(";TDS_Version=7.2;ClientCharset=UTF-8;");
 }
 
-sReturnWithReport DBObjectManager::TestConnection(const QString& host, const QString& database, const QString& user,
-                                                  const QString& password)
+sReturnWithReport DBObjectManager::TestConnection(const QString& host, const QString& database,
+                                                  const QString& user, const QString& password)
 {
     const QString name = QStringLiteral("UserTestConnection");
     sReturnWithReport result;
@@ -264,9 +270,10 @@ bool DBObjectManager::isStorableOnConnection(const QSqlQuery& query, QString* re
     for (const QVariant& value : values) {
         if (value.typeId() == QMetaType::QString && !fitsServerCodePage(value.toString())) {
             if (refusal)
-                *refusal = QStringLiteral("text holds characters outside the server's code page (Windows-1252), "
-                                          "statement not sent: ") +
-                           query.lastQuery();
+                *refusal =
+                    QStringLiteral("text holds characters outside the server's code page (Windows-1252), "
+                                   "statement not sent: ") +
+                    query.lastQuery();
             return false;
         }
     }
@@ -277,11 +284,12 @@ void DBObjectManager::warnNotStorable()
 {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return;
-    QMessageBox::warning(QApplication::activeWindow(), AppSettings::getApplicationTitle(true),
-                         QObject::tr("The text could not be saved: it contains characters that the SQL Server "
-                                     "database cannot hold (only Western European characters are possible). "
-                                     "Please replace them and save again."),
-                         QMessageBox::Ok);
+    QMessageBox::warning(
+        QApplication::activeWindow(), AppSettings::getApplicationTitle(true),
+        QObject::tr("The text could not be saved: it contains characters that the SQL Server "
+                    "database cannot hold (only Western European characters are possible). "
+                    "Please replace them and save again."),
+        QMessageBox::Ok);
 }
 
 bool DBObjectManager::ExecQueryAndRetry(QSqlQuery& query, const QString& label)

@@ -86,7 +86,8 @@ private:
     bool createDatabase()
     {
         if (!readScriptStatements(QStringLiteral(":/HVManager/Resources/database_sql2005.sql"), statements))
-            return fail(QObject::tr("Could not create database. Internal error. Please contact the support."));
+            return fail(
+                QObject::tr("Could not create database. Internal error. Please contact the support."));
         connection = DBObjectManager::InitMicrosoftSQL(data.server, QStringLiteral("master"), data.adminUser,
                                                        data.adminPassword, tempConnectionName);
         if (!connection.open())
@@ -94,7 +95,8 @@ private:
                             .arg(connection.lastError().text()));
 
         if (!execute(QStringLiteral("CREATE DATABASE %1").arg(bracketed(data.database))))
-            return fail(QObject::tr("Could not create database %1. Error message:\n%2").arg(data.database, errors()));
+            return fail(
+                QObject::tr("Could not create database %1. Error message:\n%2").arg(data.database, errors()));
         databaseCreated = true;
         if (!execute(QStringLiteral("EXEC sp_addlogin %1, %2, %3, 'german'")
                          .arg(quoted(data.user), quoted(data.password), quoted(data.database))))
@@ -271,10 +273,12 @@ bool DBObjectManager::CopyTable(QSqlDatabase& source, QSqlDatabase& target, cons
 
 QStringList DBObjectManager::getTableNames()
 {
-    return {QStringLiteral("PartnerGroup"),   QStringLiteral("Partner"),           QStringLiteral("CustomFieldDesc"),
-            QStringLiteral("CustomField"),    QStringLiteral("HalvoraMode"),       QStringLiteral("HalvoraQuality"),
-            QStringLiteral("Halvora"),        QStringLiteral("HalvoraConnection"), QStringLiteral("Currency"),
-            QStringLiteral("UserSetting"),    QStringLiteral("ChangeLog"),         QStringLiteral("RemoteDesktop")};
+    return {QStringLiteral("PartnerGroup"),    QStringLiteral("Partner"),
+            QStringLiteral("CustomFieldDesc"), QStringLiteral("CustomField"),
+            QStringLiteral("HalvoraMode"),     QStringLiteral("HalvoraQuality"),
+            QStringLiteral("Halvora"),         QStringLiteral("HalvoraConnection"),
+            QStringLiteral("Currency"),        QStringLiteral("UserSetting"),
+            QStringLiteral("ChangeLog"),       QStringLiteral("RemoteDesktop")};
 }
 
 bool DBObjectManager::hasTableIdentity(const QString& table)

@@ -46,8 +46,9 @@ void FormHelper::setUserSetting(const QString& name, const QString& userName, co
     execOrLog(remove);
 
     QSqlQuery insert = manager->getNewQuery();
-    insert.prepare(QStringLiteral("INSERT INTO UserSetting (UniqueID , UserName , Name , Value ) VALUES ( :uuid , "
-                                  ":user , :name , :value )"));
+    insert.prepare(
+        QStringLiteral("INSERT INTO UserSetting (UniqueID , UserName , Name , Value ) VALUES ( :uuid , "
+                       ":user , :name , :value )"));
     insert.bindValue(QStringLiteral(":uuid"), QUuid::createUuid().toString());
     insert.bindValue(QStringLiteral(":user"), userName);
     insert.bindValue(QStringLiteral(":name"), name);

@@ -68,8 +68,8 @@ public:
 
     // Points the settings at a SQL Server (the password goes in encrypted, as the options dialog
     // stores it) without opening anything yet.
-    void useSqlServer(const QString& host, const QString& database, const QString& user, const QString& password,
-                      QVariantMap keys = {})
+    void useSqlServer(const QString& host, const QString& database, const QString& user,
+                      const QString& password, QVariantMap keys = {})
     {
         keys.insert(QStringLiteral("useSqlServer"), true);
         keys.insert(QStringLiteral("sqlHost"), host);

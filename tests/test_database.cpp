@@ -21,7 +21,8 @@ namespace {
 // The test's own connection to a file, beside whatever the program opens.
 class DirectConnection {
 public:
-    explicit DirectConnection(const QString& path, const QString& name = QStringLiteral("direct")) : name(name)
+    explicit DirectConnection(const QString& path, const QString& name = QStringLiteral("direct"))
+        : name(name)
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(path);
@@ -49,7 +50,10 @@ public:
         return query.exec(statement) && query.next() ? query.value(0) : QVariant();
     }
 
-    int rowCount(const QString& table) { return value(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toInt(); }
+    int rowCount(const QString& table)
+    {
+        return value(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toInt();
+    }
 
     int allRows()
     {
@@ -150,11 +154,11 @@ private slots:
         QCOMPARE(manager->getDBType(), int(DBObjectManager::SQLite));
         const QString path = fixture.databasePath();
 
-        const QStringList expected = {QStringLiteral("[INFO] - Database file '%1' not found.").arg(path),
-                                      QStringLiteral("[INFO] - Trying to create SQLite database: %1").arg(path),
-                                      QStringLiteral("[INFO] - Database successfully created."),
-                                      QStringLiteral("[INFO] - Connected to database: %1 - ").arg(path),
-                                      QStringLiteral("\tSQLite")};
+        const QStringList expected = {
+            QStringLiteral("[INFO] - Database file '%1' not found.").arg(path),
+            QStringLiteral("[INFO] - Trying to create SQLite database: %1").arg(path),
+            QStringLiteral("[INFO] - Database successfully created."),
+            QStringLiteral("[INFO] - Connected to database: %1 - ").arg(path), QStringLiteral("\tSQLite")};
         const QStringList lines = DbTestFixture::logLines();
         int at = -1;
         for (const QString& line : expected) {
@@ -169,14 +173,16 @@ private slots:
         DirectConnection direct(path);
         QCOMPARE(direct.allRows(), 13);
         QCOMPARE(direct.rowCount(QStringLiteral("Currency")), 4);
-        QCOMPARE(direct.value(QStringLiteral("SELECT Value FROM Currency WHERE "
-                                             "UniqueID='{158be30d-c02d-4fc7-9553-2992232089c2}'"))
+        QCOMPARE(direct
+                     .value(QStringLiteral("SELECT Value FROM Currency WHERE "
+                                           "UniqueID='{158be30d-c02d-4fc7-9553-2992232089c2}'"))
                      .toString(),
                  QStringLiteral("\u20AC"));
         QCOMPARE(direct.value(QStringLiteral("SELECT SamName FROM HalvoraMode WHERE ID=3")).toString(),
                  QStringLiteral("fileTransfer"));
-        QCOMPARE(direct.value(QStringLiteral("SELECT Value FROM UserSetting WHERE Name='Manager.DBVersion' "
-                                             "AND UserName='All'"))
+        QCOMPARE(direct
+                     .value(QStringLiteral("SELECT Value FROM UserSetting WHERE Name='Manager.DBVersion' "
+                                           "AND UserName='All'"))
                      .toString(),
                  QStringLiteral("3.4"));
     }
@@ -194,8 +200,8 @@ private slots:
         DbTestFixture fixture;
         fixture.openSQLite();
         fixture.closeDatabase();
-        const QString backup =
-            fixture.databasePath() + QLatin1Char('.') + QDate::currentDate().toString(Qt::ISODate) + QStringLiteral(".bak");
+        const QString backup = fixture.databasePath() + QLatin1Char('.') +
+                               QDate::currentDate().toString(Qt::ISODate) + QStringLiteral(".bak");
         QVERIFY(!QFile::exists(backup));
         fixture.openSQLite({{QStringLiteral("ManagerPortable"), portable}});
         QVERIFY(DBObjectManager::isInitialized());
@@ -219,7 +225,8 @@ private slots:
         QCOMPARE(tables, expected);
         QCOMPARE(direct.allRows(), 0);
         QCOMPARE(direct.db().record(QStringLiteral("RemoteDesktop")).count(), 43);
-        QCOMPARE(direct.db().record(QStringLiteral("HalvoraConnection")).fieldName(8), QStringLiteral("Hash"));
+        QCOMPARE(direct.db().record(QStringLiteral("HalvoraConnection")).fieldName(8),
+                 QStringLiteral("Hash"));
     }
 
     void reusedFileLogsFailingStatementsAndStillSucceeds()
@@ -230,7 +237,8 @@ private slots:
         QVERIFY(DBObjectManager::CreateDatabaseSQLite(path, true));
         DbTestFixture::clearLog();
         QVERIFY(DBObjectManager::CreateDatabaseSQLite(path, false));
-        QCOMPARE(DbTestFixture::logText().count(QLatin1String("[ERROR] - table PartnerGroup already exists")), 1);
+        QCOMPARE(DbTestFixture::logText().count(QLatin1String("[ERROR] - table PartnerGroup already exists")),
+                 1);
         QCOMPARE(DbTestFixture::logText().count(QLatin1String("[ERROR]")), 12);
         DirectConnection direct(path);
         QCOMPARE(direct.allRows(), 13);
@@ -243,16 +251,19 @@ private slots:
         const QString connection = QStringLiteral(
             "INSERT INTO HalvoraConnection (UniqueID, Hash, Halvora_ID) VALUES ('{%1}', 77, 1)");
         QTest::newRow("same hash") << connection.arg(1) << connection.arg(2);
-        const QString caption = QStringLiteral("INSERT INTO CustomFieldDesc (UniqueID, Name, Type) VALUES ('{%1}', 'x', 3)");
+        const QString caption =
+            QStringLiteral("INSERT INTO CustomFieldDesc (UniqueID, Name, Type) VALUES ('{%1}', 'x', 3)");
         QTest::newRow("same custom-field type") << caption.arg(1) << caption.arg(2);
         QTest::newRow("currency without value")
             << QString() << QStringLiteral("INSERT INTO Currency (UniqueID, Value) VALUES ('{c}', NULL)");
         QTest::newRow("same unique ID")
             << QStringLiteral("INSERT INTO Partner (UniqueID, Name) VALUES ('{p}', 'a')")
             << QStringLiteral("INSERT INTO Partner (UniqueID, Name) VALUES ('{p}', 'b')");
-        QTest::newRow("no unique ID") << QString() << QStringLiteral("INSERT INTO PartnerGroup (Name) VALUES ('g')");
+        QTest::newRow("no unique ID")
+            << QString() << QStringLiteral("INSERT INTO PartnerGroup (Name) VALUES ('g')");
         QTest::newRow("connection without hash")
-            << QString() << QStringLiteral("INSERT INTO HalvoraConnection (UniqueID, Halvora_ID) VALUES ('{h}', 1)");
+            << QString()
+            << QStringLiteral("INSERT INTO HalvoraConnection (UniqueID, Halvora_ID) VALUES ('{h}', 1)");
     }
 
     void constraintsRejectWhatTheSchemaForbids()
@@ -280,8 +291,9 @@ private slots:
         QVERIFY(direct.exec(QStringLiteral("CREATE TABLE Attempts (N int)")));
         QVERIFY(direct.exec(QStringLiteral("CREATE TABLE Target (N int)")));
         // FAIL keeps what the statement did before it, so every attempt leaves its mark.
-        QVERIFY(direct.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Target BEGIN "
-                                           "INSERT INTO Attempts VALUES (1); SELECT RAISE(FAIL, 'refused'); END")));
+        QVERIFY(direct.exec(
+            QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Target BEGIN "
+                           "INSERT INTO Attempts VALUES (1); SELECT RAISE(FAIL, 'refused'); END")));
         QSqlQuery query(direct.db());
         query.prepare(QStringLiteral("INSERT INTO Target VALUES (:n)"));
         query.bindValue(QStringLiteral(":n"), 5);
@@ -319,7 +331,8 @@ private slots:
         QVERIFY(query.isForwardOnly());
 
         QSqlQuery check = manager->getNewQuery();
-        QVERIFY(check.exec(QStringLiteral("SELECT UserName, Name, Value FROM UserSetting WHERE UniqueID='{retry}'")));
+        QVERIFY(check.exec(
+            QStringLiteral("SELECT UserName, Name, Value FROM UserSetting WHERE UniqueID='{retry}'")));
         QVERIFY(check.next());
         QCOMPARE(check.value(0).toString(), QStringLiteral("user-z"));
         QCOMPARE(check.value(1).toString(), QStringLiteral("name-a"));
@@ -338,8 +351,11 @@ private slots:
         const QStringList lines = DbTestFixture::logLines();
         QCOMPARE(lines.size(), 3);
         QCOMPARE(lines.at(0), QStringLiteral("[WARN] - [DatabaseConnection] Lost - Trying to reconnect..."));
-        QVERIFY2(lines.at(2).startsWith(QLatin1String("[ERROR] - Partner: NOT NULL constraint failed: Currency.Value")), qPrintable(lines.at(2)));
-        QVERIFY(lines.at(2).endsWith(QLatin1String("INSERT INTO Currency (UniqueID, Value) VALUES (:uuid, NULL)")));
+        QVERIFY2(lines.at(2).startsWith(
+                     QLatin1String("[ERROR] - Partner: NOT NULL constraint failed: Currency.Value")),
+                 qPrintable(lines.at(2)));
+        QVERIFY(lines.at(2).endsWith(
+            QLatin1String("INSERT INTO Currency (UniqueID, Value) VALUES (:uuid, NULL)")));
         QVERIFY(manager->database().isOpen());
     }
 
@@ -405,13 +421,15 @@ private slots:
             QVERIFY(insertCurrency(QStringLiteral("undone")));
             manager->rollbackTransaction();
         }
-        QCOMPARE(DbTestFixture::logLines(),
-                 QStringList{QStringLiteral("[ERROR] - Commit Transaction failed: 'cannot commit - no transaction "
-                                            "is active Unable to commit transaction' ")});
+        QCOMPARE(
+            DbTestFixture::logLines(),
+            QStringList{QStringLiteral("[ERROR] - Commit Transaction failed: 'cannot commit - no transaction "
+                                       "is active Unable to commit transaction' ")});
         fixture.closeDatabase();
         DirectConnection direct(fixture.databasePath());
         QCOMPARE(direct.value(QStringLiteral("SELECT COUNT(*) FROM Currency WHERE Value='kept'")).toInt(), 1);
-        QCOMPARE(direct.value(QStringLiteral("SELECT COUNT(*) FROM Currency WHERE Value='undone'")).toInt(), 0);
+        QCOMPARE(direct.value(QStringLiteral("SELECT COUNT(*) FROM Currency WHERE Value='undone'")).toInt(),
+                 0);
     }
 
     void tabEditingRegistration()
@@ -440,7 +458,8 @@ private slots:
         QCOMPARE(DBObjectManager::current(), first);
         QSqlQuery insert = first->getNewQuery();
         first->beginTransaction();
-        QVERIFY(insert.exec(QStringLiteral("INSERT INTO Currency (UniqueID, Value) VALUES ('{open}', 'CHF')")));
+        QVERIFY(
+            insert.exec(QStringLiteral("INSERT INTO Currency (UniqueID, Value) VALUES ('{open}', 'CHF')")));
         insert.finish();
         fixture.closeDatabase();
         QVERIFY(!DBObjectManager::isInitialized());
@@ -459,14 +478,15 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QStringList>("boxTexts");
         QTest::addColumn<QString>("logPart");
-        const QString connectionFailed = QStringLiteral(
-            "Connection to database failed. Please check your configuration. Error message: "
-            "'unable to open database file Error opening database'");
+        const QString connectionFailed =
+            QStringLiteral("Connection to database failed. Please check your configuration. Error message: "
+                           "'unable to open database file Error opening database'");
         const QString checkFailed = QStringLiteral("Database Check failed. Please check your configuration.");
         QTest::newRow("not a database")
             << "garbage"
-            << QStringList{QStringLiteral("Error while executing database. Error message: 'file is not a database "
-                                          "Unable to execute statement'"),
+            << QStringList{QStringLiteral(
+                               "Error while executing database. Error message: 'file is not a database "
+                               "Unable to execute statement'"),
                            checkFailed}
             << "[ERROR] - DBObjectManager: 'file is not a database";
         QTest::newRow("folder in place of the file")
@@ -548,7 +568,8 @@ private slots:
         insert.prepare(QStringLiteral("INSERT INTO Currency (UniqueID, Value) VALUES (:uuid, 'CHF')"));
         insert.bindValue(QStringLiteral(":uuid"), QStringLiteral("{ro}"));
         QVERIFY(!DBObjectManager::ExecQueryAndRetry(insert, QStringLiteral("Currency")));
-        QVERIFY(DbTestFixture::logText().contains(QLatin1String("[ERROR] - Currency: attempt to write a readonly database")));
+        QVERIFY(DbTestFixture::logText().contains(
+            QLatin1String("[ERROR] - Currency: attempt to write a readonly database")));
         QSqlQuery read = manager->getNewQuery();
         QVERIFY(read.exec(QStringLiteral("SELECT COUNT(*) FROM Currency")) && read.next());
         QCOMPARE(read.value(0).toInt(), 4);

@@ -90,11 +90,13 @@ private slots:
                                                "('{g%1}', 'Group %1', 0)")
                                     .arg(i)));
         QVERIFY(run(source, QStringLiteral("DELETE FROM PartnerGroup WHERE ID IN (1, 3)")));
-        QVERIFY(run(source, QStringLiteral("INSERT INTO Partner (UniqueID, Name, Notes, IsDeleted, IsFavorite, "
-                                           "PartnerGroup_ID, DateModified) VALUES ('{p}', 'Anne \u20AC', "
-                                           "'line one\nline two', 0, 1, 4, '2026-01-02T03:04:05')")));
-        QVERIFY(run(source, QStringLiteral("INSERT INTO HalvoraConnection (UniqueID, Start, Price, Hash, "
-                                           "Halvora_ID) VALUES ('{c}', '2026-01-02T03:04:05', 12.5, -7, 1)")));
+        QVERIFY(
+            run(source, QStringLiteral("INSERT INTO Partner (UniqueID, Name, Notes, IsDeleted, IsFavorite, "
+                                       "PartnerGroup_ID, DateModified) VALUES ('{p}', 'Anne \u20AC', "
+                                       "'line one\nline two', 0, 1, 4, '2026-01-02T03:04:05')")));
+        QVERIFY(
+            run(source, QStringLiteral("INSERT INTO HalvoraConnection (UniqueID, Start, Price, Hash, "
+                                       "Halvora_ID) VALUES ('{c}', '2026-01-02T03:04:05', 12.5, -7, 1)")));
 
         for (const QString& table : DBObjectManager::getTableNames())
             QVERIFY2(DBObjectManager::CopyTable(source, target, table), qPrintable(table));
@@ -117,10 +119,10 @@ private slots:
         QVERIFY(DBObjectManager::CopyTable(source, target, QStringLiteral("Partner")));
         QVERIFY(run(source, QStringLiteral("INSERT INTO Partner (UniqueID) VALUES ('{p}')")));
         QVERIFY(!DBObjectManager::CopyTable(source, target, QStringLiteral("Partner")));
-        QVERIFY(DbTestFixture::logText().contains(
-            QLatin1String("[ERROR] - CopyTable failed: INSERT INTO Partner(ID, UniqueID, DateModified, Name, Notes, "
-                          "IsDeleted, IsFavorite, PartnerGroup_ID) VALUES( :ID, :UniqueID, :DateModified, :Name, "
-                          ":Notes, :IsDeleted, :IsFavorite, :PartnerGroup_ID ) - ")));
+        QVERIFY(DbTestFixture::logText().contains(QLatin1String(
+            "[ERROR] - CopyTable failed: INSERT INTO Partner(ID, UniqueID, DateModified, Name, Notes, "
+            "IsDeleted, IsFavorite, PartnerGroup_ID) VALUES( :ID, :UniqueID, :DateModified, :Name, "
+            ":Notes, :IsDeleted, :IsFavorite, :PartnerGroup_ID ) - ")));
     }
 
     void failuresAreLoggedWithTheirStatement()
@@ -137,9 +139,9 @@ private slots:
         QVERIFY(DbTestFixture::logText().contains(
             QLatin1String("[ERROR] - CopyTable failed: SELECT * FROM Missing - no such table: Missing")));
         QVERIFY(!DBObjectManager::CopyTable(source, target, QStringLiteral("Currency")));
-        QVERIFY(DbTestFixture::logText().contains(
-            QLatin1String("[ERROR] - CopyTable failed: INSERT INTO Currency(ID, UniqueID, Value) VALUES( :ID, "
-                          ":UniqueID, :Value ) - no such table: Currency")));
+        QVERIFY(DbTestFixture::logText().contains(QLatin1String(
+            "[ERROR] - CopyTable failed: INSERT INTO Currency(ID, UniqueID, Value) VALUES( :ID, "
+            ":UniqueID, :Value ) - no such table: Currency")));
 
         source.close();
         QVERIFY(!DBObjectManager::CopyTable(source, target, QStringLiteral("Currency")));

@@ -18,12 +18,14 @@ private slots:
         QVERIFY(!AppSettings::getUseLogin());
         AppSettings::setUseLogin(true);
         QVERIFY(AppSettings::getUseLogin());
-        QCOMPARE(FormHelper::getUserSetting(QStringLiteral("Manager.UseLogin"), QStringLiteral("All")).toString(),
-                 QStringLiteral("true"));
+        QCOMPARE(
+            FormHelper::getUserSetting(QStringLiteral("Manager.UseLogin"), QStringLiteral("All")).toString(),
+            QStringLiteral("true"));
         AppSettings::setUseLogin(false);
         QVERIFY(!AppSettings::getUseLogin());
-        QCOMPARE(FormHelper::getUserSetting(QStringLiteral("Manager.UseLogin"), QStringLiteral("All")).toString(),
-                 QStringLiteral("false"));
+        QCOMPARE(
+            FormHelper::getUserSetting(QStringLiteral("Manager.UseLogin"), QStringLiteral("All")).toString(),
+            QStringLiteral("false"));
     }
 
     void adminPasswordDigest()
@@ -34,8 +36,9 @@ private slots:
         AppSettings::setAdminPwdHash(QStringLiteral("  s3cret\t"));
         const QByteArray digest = QCryptographicHash::hash("s3cret", QCryptographicHash::Md5);
         QCOMPARE(AppSettings::getAdminPwdHash(), digest);
-        QCOMPARE(FormHelper::getUserSetting(QStringLiteral("Manager.AdminPwd"), QStringLiteral("All")).toString(),
-                 QString::fromLatin1(digest.toHex()));
+        QCOMPARE(
+            FormHelper::getUserSetting(QStringLiteral("Manager.AdminPwd"), QStringLiteral("All")).toString(),
+            QString::fromLatin1(digest.toHex()));
     }
 
     void customFieldCaptions_data()

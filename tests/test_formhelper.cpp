@@ -23,7 +23,8 @@ struct StoredRow {
 QList<StoredRow> rowsOf(const QString& name, const QString& user)
 {
     QSqlQuery query = DBObjectManager::current()->getNewQuery();
-    query.prepare(QStringLiteral("SELECT UniqueID, Value FROM UserSetting WHERE Name=:name AND UserName=:user"));
+    query.prepare(
+        QStringLiteral("SELECT UniqueID, Value FROM UserSetting WHERE Name=:name AND UserName=:user"));
     query.bindValue(QStringLiteral(":name"), name);
     query.bindValue(QStringLiteral(":user"), user);
     QList<StoredRow> rows;
@@ -70,16 +71,19 @@ private slots:
         DbTestFixture fixture;
         fixture.openSQLite();
         FormHelper::setUserSetting(QStringLiteral("Tree.Expanded"), QStringLiteral("alice"), 12);
-        const QString firstID = rowsOf(QStringLiteral("Tree.Expanded"), QStringLiteral("alice")).value(0).uniqueID;
+        const QString firstID =
+            rowsOf(QStringLiteral("Tree.Expanded"), QStringLiteral("alice")).value(0).uniqueID;
         FormHelper::setUserSetting(QStringLiteral("Tree.Expanded"), QStringLiteral("alice"), true);
         const QList<StoredRow> rows = rowsOf(QStringLiteral("Tree.Expanded"), QStringLiteral("alice"));
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows.first().value, QStringLiteral("true"));
         QVERIFY(rows.first().uniqueID != firstID);
         QVERIFY(QUuid::fromString(rows.first().uniqueID).toString() == rows.first().uniqueID);
-        QCOMPARE(FormHelper::getUserSetting(QStringLiteral("Tree.Expanded"), QStringLiteral("alice")).toString(),
-                 QStringLiteral("true"));
-        QCOMPARE(FormHelper::getUserSetting(QStringLiteral("Tree.Expanded"), QStringLiteral("bob")), QVariant(0));
+        QCOMPARE(
+            FormHelper::getUserSetting(QStringLiteral("Tree.Expanded"), QStringLiteral("alice")).toString(),
+            QStringLiteral("true"));
+        QCOMPARE(FormHelper::getUserSetting(QStringLiteral("Tree.Expanded"), QStringLiteral("bob")),
+                 QVariant(0));
     }
 
     void missingSettingIsTheIntegerZero()
@@ -146,8 +150,10 @@ private slots:
         QTest::addColumn<QString>("left");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QPoint>("position");
-        QTest::newRow("height 0: nothing applied") << "0" << "40" << QSize(300, 200) << QPoint(5, 5);
-        QTest::newRow("left 0: back to the left edge") << "600" << "0" << QSize(800, 600) << QPoint(0, 30);
+        QTest::newRow("height 0: nothing applied") << "0"
+                                                   << "40" << QSize(300, 200) << QPoint(5, 5);
+        QTest::newRow("left 0: back to the left edge") << "600"
+                                                       << "0" << QSize(800, 600) << QPoint(0, 30);
     }
 
     void zeroCountsAsAbsent()

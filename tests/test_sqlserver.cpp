@@ -19,7 +19,8 @@ const QString userPassword = QStringLiteral("Hv-user-1");
 // The test's own connection, beside the program's.
 class ServerConnection {
 public:
-    ServerConnection(const QString& host, const QString& database, const QString& user, const QString& password)
+    ServerConnection(const QString& host, const QString& database, const QString& user,
+                     const QString& password)
         : name(QStringLiteral("check%1").arg(++counter))
     {
         QSqlDatabase db = DBObjectManager::InitMicrosoftSQL(host, database, user, password, name);
@@ -86,18 +87,25 @@ private slots:
         QTest::addColumn<QString>("database");
         QTest::addColumn<QString>("text");
         QTest::newRow("host and port")
-            << "db.example,1433" << "HVM"
+            << "db.example,1433"
+            << "HVM"
             << "DRIVER={FreeTDS};SERVER=db.example,1433;DATABASE=HVM;TDS_Version=7.2;ClientCharset=UTF-8;";
         QTest::newRow("no database name")
-            << "db.example\\SQLEXPRESS" << ""
+            << "db.example\\SQLEXPRESS"
+            << ""
             << "DRIVER={FreeTDS};SERVER=db.example\\SQLEXPRESS;TDS_Version=7.2;ClientCharset=UTF-8;";
         QTest::newRow("attributes typed into the host")
-            << "h;DATABASE=master" << "HVM"
-            << "DRIVER={FreeTDS};SERVER={h;DATABASE=master};DATABASE=HVM;TDS_Version=7.2;ClientCharset=UTF-8;";
+            << "h;DATABASE=master"
+            << "HVM"
+            << "DRIVER={FreeTDS};SERVER={h;DATABASE=master};DATABASE=HVM;TDS_Version=7.2;ClientCharset=UTF-"
+               "8;";
         QTest::newRow("braces in the name")
-            << "h" << "a}b{;c" << "DRIVER={FreeTDS};SERVER=h;DATABASE={a}b{;c};TDS_Version=7.2;ClientCharset=UTF-8;";
+            << "h"
+            << "a}b{;c"
+            << "DRIVER={FreeTDS};SERVER=h;DATABASE={a}b{;c};TDS_Version=7.2;ClientCharset=UTF-8;";
         QTest::newRow("a value the driver cannot read")
-            << "h};DATABASE=master" << "HVM"
+            << "h};DATABASE=master"
+            << "HVM"
             << "DRIVER={FreeTDS};SERVER={};DATABASE=HVM;TDS_Version=7.2;ClientCharset=UTF-8;";
     }
 
@@ -108,8 +116,8 @@ private slots:
         QFETCH(QString, text);
         QCOMPARE(DBObjectManager::microsoftConnectionString(host, database), text);
         {
-            QSqlDatabase db = DBObjectManager::InitMicrosoftSQL(host, database, QStringLiteral("u"),
-                                                                QStringLiteral("secret"), QStringLiteral("built"));
+            QSqlDatabase db = DBObjectManager::InitMicrosoftSQL(
+                host, database, QStringLiteral("u"), QStringLiteral("secret"), QStringLiteral("built"));
             QCOMPARE(db.driverName(), QStringLiteral("QODBC"));
             QCOMPARE(db.databaseName(), text);
             QCOMPARE(db.userName(), QStringLiteral("u"));
@@ -123,9 +131,9 @@ private slots:
     void typedHostCannotAddAttributes()
     {
         // Unbraced, the second SERVER would win and the test would reach the server.
-        const sReturnWithReport result = DBObjectManager::TestConnection(
-            QStringLiteral("nohost.invalid;SERVER=") + server.host(), QString(), server.adminUser(),
-            server.adminPassword());
+        const sReturnWithReport result =
+            DBObjectManager::TestConnection(QStringLiteral("nohost.invalid;SERVER=") + server.host(),
+                                            QString(), server.adminUser(), server.adminPassword());
         QVERIFY(!result.ok);
     }
 
@@ -134,8 +142,8 @@ private slots:
         DbTestFixture fixture;
         DBObjectManager* manager = fixture.openSQLite();
         QVERIFY(DBObjectManager::isInitialized());
-        const sReturnWithReport result =
-            DBObjectManager::TestConnection(server.host(), QString(), server.adminUser(), server.adminPassword());
+        const sReturnWithReport result = DBObjectManager::TestConnection(
+            server.host(), QString(), server.adminUser(), server.adminPassword());
         QVERIFY(result.ok);
         QVERIFY(result.report.isNull());
         QVERIFY(manager->database().isOpen());
@@ -147,9 +155,12 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reportPart");
-        QTest::newRow("wrong password") << "password" << "Login failed for user 'sa'";
-        QTest::newRow("nothing listening") << "closed" << "Unable to connect";
-        QTest::newRow("listener that never answers") << "silent" << "Unable to connect";
+        QTest::newRow("wrong password") << "password"
+                                        << "Login failed for user 'sa'";
+        QTest::newRow("nothing listening") << "closed"
+                                           << "Unable to connect";
+        QTest::newRow("listener that never answers") << "silent"
+                                                     << "Unable to connect";
     }
 
     void testConnectionFailsWithTheDriversText()
@@ -169,7 +180,8 @@ private slots:
         }
         QElapsedTimer timer;
         timer.start();
-        const sReturnWithReport result = DBObjectManager::TestConnection(host, QString(), server.adminUser(), password);
+        const sReturnWithReport result =
+            DBObjectManager::TestConnection(host, QString(), server.adminUser(), password);
         QVERIFY(!result.ok);
         QVERIFY2(result.report.contains(reportPart), qPrintable(result.report));
         QVERIFY2(timer.elapsed() < 9000, qPrintable(QString::number(timer.elapsed())));
@@ -209,16 +221,20 @@ private slots:
         DbTestFixture fixture;
         DBObjectManager* manager = fixture.openSQLite();
         QSqlQuery arrange = manager->getNewQuery();
-        QVERIFY(arrange.exec(QStringLiteral("INSERT INTO PartnerGroup (UniqueID, Name, IsDeleted) VALUES ('{g1}', 'a', 0)")));
-        QVERIFY(arrange.exec(QStringLiteral("INSERT INTO PartnerGroup (UniqueID, Name, IsDeleted) VALUES ('{g2}', 'b', 0)")));
+        QVERIFY(arrange.exec(
+            QStringLiteral("INSERT INTO PartnerGroup (UniqueID, Name, IsDeleted) VALUES ('{g1}', 'a', 0)")));
+        QVERIFY(arrange.exec(
+            QStringLiteral("INSERT INTO PartnerGroup (UniqueID, Name, IsDeleted) VALUES ('{g2}', 'b', 0)")));
         QVERIFY(arrange.exec(QStringLiteral("DELETE FROM PartnerGroup WHERE ID=1")));
-        QVERIFY(arrange.exec(QStringLiteral("INSERT INTO Partner (ID, UniqueID, Name, IsDeleted, IsFavorite, "
-                                            "PartnerGroup_ID) VALUES (7, '{p7}', 'Zo\u00EB \u20AC', 0, 1, 2)")));
+        QVERIFY(
+            arrange.exec(QStringLiteral("INSERT INTO Partner (ID, UniqueID, Name, IsDeleted, IsFavorite, "
+                                        "PartnerGroup_ID) VALUES (7, '{p7}', 'Zo\u00EB \u20AC', 0, 1, 2)")));
         QVERIFY(arrange.exec(QStringLiteral("INSERT INTO Halvora (UniqueID, Address, Partner_ID, M_ID, Q_ID) "
                                             "VALUES ('{h}', '123 456 789', 7, 2, 3)")));
-        QVERIFY(arrange.exec(QStringLiteral("INSERT INTO HalvoraConnection (UniqueID, Start, Finish, Price, Hash, "
-                                            "Halvora_ID, IsDeleted) VALUES ('{c}', '2026-01-02T03:04:05', "
-                                            "'2026-01-02T04:04:05', 12.5, -7, 1, 0)")));
+        QVERIFY(arrange.exec(
+            QStringLiteral("INSERT INTO HalvoraConnection (UniqueID, Start, Finish, Price, Hash, "
+                           "Halvora_ID, IsDeleted) VALUES ('{c}', '2026-01-02T03:04:05', "
+                           "'2026-01-02T04:04:05', 12.5, -7, 1, 0)")));
         QVERIFY(arrange.exec(QStringLiteral("DELETE FROM Currency WHERE ID=2")));
 
         sDBData data = creationData(QStringLiteral("hvcopy"), QStringLiteral("copier"));
@@ -247,11 +263,16 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reportStart");
         QTest::addColumn<bool>("databaseRemains");
-        QTest::newRow("database exists") << "exists" << "Could not create database hvtaken. Error message:\n" << true;
-        QTest::newRow("login exists") << "login" << "Could not create user login. Error message:\n" << false;
-        QTest::newRow("data the server cannot hold")
-            << "narrow" << "Could not insert from current database." << false;
-        QTest::newRow("master unreachable") << "master" << "Could not open the master database. Error message:\n"
+        QTest::newRow("database exists") << "exists"
+                                         << "Could not create database hvtaken. Error message:\n"
+                                         << true;
+        QTest::newRow("login exists") << "login"
+                                      << "Could not create user login. Error message:\n"
+                                      << false;
+        QTest::newRow("data the server cannot hold") << "narrow"
+                                                     << "Could not insert from current database." << false;
+        QTest::newRow("master unreachable") << "master"
+                                            << "Could not open the master database. Error message:\n"
                                             << false;
     }
 
@@ -296,10 +317,18 @@ private slots:
         QTest::addColumn<QString>("database");
         QTest::addColumn<QString>("user");
         QTest::addColumn<QString>("password");
-        QTest::newRow("bracket and quote in the name") << "hv]x'; DROP DATABASE master --" << "plain1" << "Pw-1";
-        QTest::newRow("quote and bracket in the user") << "hvquote1" << "o'b]r" << "Pw-1";
-        QTest::newRow("quote and bracket in the password") << "hvquote2" << "plain2" << "pa'ss]'--";
-        QTest::newRow("semicolon and braces in user and password") << "hvquote3" << "pl;ain}" << "a;b}c{";
+        QTest::newRow("bracket and quote in the name") << "hv]x'; DROP DATABASE master --"
+                                                       << "plain1"
+                                                       << "Pw-1";
+        QTest::newRow("quote and bracket in the user") << "hvquote1"
+                                                       << "o'b]r"
+                                                       << "Pw-1";
+        QTest::newRow("quote and bracket in the password") << "hvquote2"
+                                                           << "plain2"
+                                                           << "pa'ss]'--";
+        QTest::newRow("semicolon and braces in user and password") << "hvquote3"
+                                                                   << "pl;ain}"
+                                                                   << "a;b}c{";
     }
 
     void namesAndPasswordsCannotBreakOut()
@@ -314,10 +343,14 @@ private slots:
         ModalBoxAnswerer boxes(QMessageBox::Ok);
         const sReturnWithReport result = DBObjectManager::CreateDatabaseMicrosoft(data, nullptr);
         QVERIFY2(result.ok, qPrintable(result.report));
-        const sReturnWithReport login = DBObjectManager::TestConnection(server.host(), database, user, password);
+        const sReturnWithReport login =
+            DBObjectManager::TestConnection(server.host(), database, user, password);
         QVERIFY2(login.ok, qPrintable(login.report));
-        QVERIFY(!DBObjectManager::TestConnection(server.host(), database, user, password + QStringLiteral("x")).ok);
-        ServerConnection master(server.host(), QStringLiteral("master"), server.adminUser(), server.adminPassword());
+        QVERIFY(
+            !DBObjectManager::TestConnection(server.host(), database, user, password + QStringLiteral("x"))
+                 .ok);
+        ServerConnection master(server.host(), QStringLiteral("master"), server.adminUser(),
+                                server.adminPassword());
         QVERIFY2(master.opened, qPrintable(master.error));
     }
 
@@ -325,11 +358,13 @@ private slots:
     {
         DbTestFixture fixture;
         sDBData data;
-        DBObjectManager* manager = openNewServerDatabase(fixture, QStringLiteral("hvmain"), QStringLiteral("mainuser"), data);
+        DBObjectManager* manager =
+            openNewServerDatabase(fixture, QStringLiteral("hvmain"), QStringLiteral("mainuser"), data);
         QVERIFY(manager);
         QCOMPARE(manager->getDBType(), int(DBObjectManager::MicrosoftSQL));
         const QStringList lines = DbTestFixture::logLines();
-        const int connected = lines.indexOf(QStringLiteral("[INFO] - Connected to database: %1.hvmain - ").arg(server.host()));
+        const int connected =
+            lines.indexOf(QStringLiteral("[INFO] - Connected to database: %1.hvmain - ").arg(server.host()));
         QVERIFY2(connected >= 0, qPrintable(lines.join(QLatin1Char('\n'))));
         QVERIFY(lines.value(connected + 1).startsWith(QLatin1String("\tMicrosoft SQL Server")));
         QVERIFY(!DbTestFixture::logText().contains(data.password));
@@ -354,11 +389,13 @@ private slots:
     {
         DbTestFixture fixture;
         sDBData data;
-        DBObjectManager* manager = openNewServerDatabase(fixture, QStringLiteral("hvretry"), QStringLiteral("retryuser"), data);
+        DBObjectManager* manager =
+            openNewServerDatabase(fixture, QStringLiteral("hvretry"), QStringLiteral("retryuser"), data);
         QVERIFY(manager);
         DbTestFixture::clearLog();
         QString error;
-        QVERIFY2(server.dropConnectionOnNext(1, QStringLiteral("INSERT INTO UserSetting"), &error), qPrintable(error));
+        QVERIFY2(server.dropConnectionOnNext(1, QStringLiteral("INSERT INTO UserSetting"), &error),
+                 qPrintable(error));
         QSqlQuery query = manager->getNewQuery();
         query.prepare(QStringLiteral("INSERT INTO UserSetting (UniqueID, UserName, Name, Value) "
                                      "VALUES (:uuid, :zulu, :alpha, :mike)"));
@@ -368,8 +405,9 @@ private slots:
         query.bindValue(QStringLiteral(":uuid"), QStringLiteral("{retry}"));
         QVERIFY(DBObjectManager::ExecQueryAndRetry(query, QStringLiteral("Test")));
         const QStringList lines = DbTestFixture::logLines();
-        QCOMPARE(lines, (QStringList{QStringLiteral("[WARN] - [DatabaseConnection] Lost - Trying to reconnect..."),
-                                     QStringLiteral("[INFO] - [DatabaseConnection] Reconnecting successful")}));
+        QCOMPARE(lines,
+                 (QStringList{QStringLiteral("[WARN] - [DatabaseConnection] Lost - Trying to reconnect..."),
+                              QStringLiteral("[INFO] - [DatabaseConnection] Reconnecting successful")}));
         QCOMPARE(FormHelper::getUserSetting(QStringLiteral("name-a"), QStringLiteral("user-z")).toString(),
                  QStringLiteral("value-m"));
     }
@@ -378,7 +416,8 @@ private slots:
     {
         DbTestFixture fixture;
         sDBData data;
-        DBObjectManager* manager = openNewServerDatabase(fixture, QStringLiteral("hvnarrow"), QStringLiteral("narrowuser"), data);
+        DBObjectManager* manager =
+            openNewServerDatabase(fixture, QStringLiteral("hvnarrow"), QStringLiteral("narrowuser"), data);
         QVERIFY(manager);
         DbTestFixture::clearLog();
 
@@ -386,14 +425,16 @@ private slots:
         AppSettings::setFFDescByType(Partner::Contact, QStringLiteral("\u0141\u00F3d\u017A"));
         QCOMPARE(boxes.count(), 1);
         QCOMPARE(boxes.lastTitle(), QStringLiteral("Halvora Manager"));
-        QVERIFY2(boxes.lastText().contains(QLatin1String("could not be saved")), qPrintable(boxes.lastText()));
+        QVERIFY2(boxes.lastText().contains(QLatin1String("could not be saved")),
+                 qPrintable(boxes.lastText()));
         QVERIFY2(DbTestFixture::logText().contains(QLatin1String(
                      "[ERROR] - AppSettings: text holds characters outside the server's code page")),
                  qPrintable(DbTestFixture::logText()));
         QVERIFY(!DbTestFixture::logText().contains(QLatin1String("Reconnect")));
         QCOMPARE(AppSettings::getFFDescByType(Partner::Contact), QStringLiteral("Contact"));
 
-        QCOMPARE(FormHelper::getUserSetting(QStringLiteral("Tree.State"), QStringLiteral("\u0141ukasz")), QVariant(0));
+        QCOMPARE(FormHelper::getUserSetting(QStringLiteral("Tree.State"), QStringLiteral("\u0141ukasz")),
+                 QVariant(0));
         QVERIFY(DbTestFixture::logText().contains(
             QLatin1String("[ERROR] - Halvora: text holds characters outside the server's code page")));
         QCOMPARE(boxes.count(), 1);
@@ -404,7 +445,8 @@ private slots:
 
         // The connection is as good as before, and the server's own characters go through unchanged.
         AppSettings::setFFDescByType(Partner::Contact, QStringLiteral("Caf\u00E9 \u20AC \u201Cquoted\u201D"));
-        QCOMPARE(AppSettings::getFFDescByType(Partner::Contact), QStringLiteral("Caf\u00E9 \u20AC \u201Cquoted\u201D"));
+        QCOMPARE(AppSettings::getFFDescByType(Partner::Contact),
+                 QStringLiteral("Caf\u00E9 \u20AC \u201Cquoted\u201D"));
         QSqlQuery count = manager->getNewQuery();
         QVERIFY(count.exec(QStringLiteral("SELECT COUNT(*) FROM CustomFieldDesc")) && count.next());
         QCOMPARE(count.value(0).toInt(), 1);
@@ -414,8 +456,8 @@ private slots:
 private:
     // The manager opened on a new database of the server, made the way the options dialog makes it
     // (the log then begins with the opening); null when either fails.
-    DBObjectManager* openNewServerDatabase(DbTestFixture& fixture, const QString& database, const QString& user,
-                                           sDBData& data) const
+    DBObjectManager* openNewServerDatabase(DbTestFixture& fixture, const QString& database,
+                                           const QString& user, sDBData& data) const
     {
         data = creationData(database, user);
         {
@@ -425,7 +467,8 @@ private:
                 return nullptr;
         }
         DbTestFixture::clearLog();
-        DBObjectManager* manager = fixture.openSqlServer(server.host(), data.database, data.user, data.password);
+        DBObjectManager* manager =
+            fixture.openSqlServer(server.host(), data.database, data.user, data.password);
         return DBObjectManager::isInitialized() ? manager : nullptr;
     }
 
