@@ -314,10 +314,14 @@ bool DBObjectManager::ExecQueryAndRetry(QSqlQuery& query, const QString& label)
 
 QSqlQuery DBObjectManager::RetryDBOpen(QSqlQuery query)
 {
-    if (!isInitialized())
+    // Closing the connection would silently roll back the caller's open transaction (a whole import
+    // pass, a store of the details pane) and let the rest of it run outside one: while a transaction is
+    // open the statement is only tried a second time.
+    if (!isInitialized() || transactionOpen)
         return query;
     const QString statement = query.lastQuery();
     db.close();
+    transactionOpen = false;
     Logging::LogWarn(QStringLiteral("[DatabaseConnection] Lost - Trying to reconnect..."));
     db.open();
     if (!db.isOpen())
@@ -343,23 +347,32 @@ int DBObjectManager::lastInsertID(QSqlQuery& query)
 
 void DBObjectManager::beginTransaction()
 {
-    if (db.isOpen())
-        reportTransactionStep(db, db.transaction(), QStringLiteral("Transaction successfully started."),
-                              QStringLiteral("Begin Transaction failed: '%1' "));
+    if (!db.isOpen())
+        return;
+    const bool begun = db.transaction();
+    transactionOpen = transactionOpen || begun;
+    reportTransactionStep(db, begun, QStringLiteral("Transaction successfully started."),
+                          QStringLiteral("Begin Transaction failed: '%1' "));
 }
 
 void DBObjectManager::endTransaction()
 {
-    if (db.isOpen())
-        reportTransactionStep(db, db.commit(), QStringLiteral("Transaction successfully commited."),
-                              QStringLiteral("Commit Transaction failed: '%1' "));
+    if (!db.isOpen())
+        return;
+    const bool committed = db.commit();
+    if (committed)
+        transactionOpen = false;
+    reportTransactionStep(db, committed, QStringLiteral("Transaction successfully commited."),
+                          QStringLiteral("Commit Transaction failed: '%1' "));
 }
 
 void DBObjectManager::rollbackTransaction()
 {
-    if (db.isOpen())
-        reportTransactionStep(db, db.rollback(), QStringLiteral("Transaction successfully rolled back."),
-                              QStringLiteral("Rollback Transaction failed: '%1' "));
+    if (!db.isOpen())
+        return;
+    transactionOpen = false;
+    reportTransactionStep(db, db.rollback(), QStringLiteral("Transaction successfully rolled back."),
+                          QStringLiteral("Rollback Transaction failed: '%1' "));
 }
 
 void DBObjectManager::GetRecordsFromQuery(QList<QSqlRecord>& records, QSqlQuery& query)

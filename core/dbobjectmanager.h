@@ -134,6 +134,7 @@ private:
     int dbType = NoDatabase;
     bool tabEditing = false;
     QObject* tabObj = nullptr;
+    bool transactionOpen = false;
 
     static DBObjectManager* inst;
     static bool initialized;

@@ -635,8 +635,6 @@ private slots:
         // Each connection keeps its session GUID, which the table holds once only: the second row is refused.
         const int stored = importFile(fixture->workPath() + QStringLiteral("/log.txt"));
         const StoredConnections connections;
-        QEXPECT_FAIL("", "The failed statement's retry reconnects, which rolls back the pass's earlier rows",
-                     Abort);
         QVERIFY(connections.byHash(lineHash(first)));
         QCOMPARE(stored, 1);
         QCOMPARE(connections.all.size(), 1);

@@ -359,6 +359,36 @@ private slots:
         QVERIFY(manager->database().isOpen());
     }
 
+    // Reconnecting would close the connection and with it the open transaction: the rows written
+    // before the failure would be rolled back without a word and the rest would run outside it.
+    void failingStatementInsideTransactionKeepsTheTransaction()
+    {
+        DbTestFixture fixture;
+        DBObjectManager* manager = fixture.openSQLite();
+        DbTestFixture::clearLog();
+        manager->beginTransaction();
+        QSqlQuery first = manager->getNewQuery();
+        first.prepare(QStringLiteral("INSERT INTO Currency (UniqueID, Value) VALUES (:uuid, :value)"));
+        first.bindValue(QStringLiteral(":uuid"), QStringLiteral("{kept}"));
+        first.bindValue(QStringLiteral(":value"), QStringLiteral("CHF"));
+        QVERIFY(DBObjectManager::ExecQueryAndRetry(first, QStringLiteral("Currency")));
+
+        QSqlQuery refused = manager->getNewQuery();
+        refused.prepare(QStringLiteral("INSERT INTO Currency (UniqueID, Value) VALUES (:uuid, NULL)"));
+        refused.bindValue(QStringLiteral(":uuid"), QStringLiteral("{refused}"));
+        QVERIFY(!DBObjectManager::ExecQueryAndRetry(refused, QStringLiteral("Currency")));
+        manager->endTransaction();
+
+        const QStringList lines = DbTestFixture::logLines();
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.at(0).startsWith(QLatin1String("[ERROR] - Currency: NOT NULL constraint failed")),
+                 qPrintable(lines.at(0)));
+        QSqlQuery check = manager->getNewQuery();
+        QVERIFY(check.exec(QStringLiteral("SELECT COUNT(*) FROM Currency WHERE UniqueID='{kept}'")));
+        QVERIFY(check.next());
+        QCOMPARE(check.value(0).toInt(), 1);
+    }
+
     void succeedingStatementLogsNothing()
     {
         DbTestFixture fixture;
