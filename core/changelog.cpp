@@ -15,8 +15,7 @@ void ChangeLog::WriteLog()
     {
         QSqlQuery clear = DBObjectManager::current()->getNewQuery();
         clear.prepare(QStringLiteral("DELETE FROM ChangeLog"));
-        if (!clear.exec())
-            Logging::LogError(QStringLiteral("DBObjectBase: ") + clear.lastError().text());
+        DBObjectManager::ExecQueryDirect(clear, QStringLiteral("DBObjectBase: "));
     }
     QSqlQuery insert = DBObjectManager::current()->getNewQuery();
     insert.prepare(
@@ -25,8 +24,8 @@ void ChangeLog::WriteLog()
     insert.bindValue(QStringLiteral(":uuid"), RecordSql::uuid(QUuid::createUuid()));
     insert.bindValue(QStringLiteral(":name"), NativeAPI::getEnvironmentUserName());
     insert.bindValue(QStringLiteral(":date"), QDateTime::currentDateTime());
-    if (!insert.exec())
-        Logging::LogError(QStringLiteral("Partner: ") + insert.lastError().text());
+    // The user name may hold characters that a SQL Server cannot take; such a row is not sent.
+    DBObjectManager::ExecQueryDirect(insert, QStringLiteral("Partner: "));
 }
 
 bool ChangeLog::Changes()

@@ -312,6 +312,19 @@ bool DBObjectManager::ExecQueryAndRetry(QSqlQuery& query, const QString& label)
     return false;
 }
 
+bool DBObjectManager::ExecQueryDirect(QSqlQuery& query, const QString& logPrefix)
+{
+    QString refusal;
+    if (!isStorableOnConnection(query, &refusal)) {
+        Logging::LogError(logPrefix + refusal);
+        return false;
+    }
+    if (query.exec())
+        return true;
+    Logging::LogError(logPrefix + query.lastError().text());
+    return false;
+}
+
 QSqlQuery DBObjectManager::RetryDBOpen(QSqlQuery query)
 {
     // Closing the connection would silently roll back the caller's open transaction (a whole import

@@ -70,6 +70,9 @@ public:
     // Query execution and transactions.
     QSqlQuery getNewQuery();
     static bool ExecQueryAndRetry(QSqlQuery& query, const QString& label);
+    // Executes a statement once, without the retry, for the writes that are not worth a reconnect; a
+    // failure, or a text the server cannot hold, is logged behind the given prefix.
+    static bool ExecQueryDirect(QSqlQuery& query, const QString& logPrefix);
     QSqlQuery RetryDBOpen(QSqlQuery query);
     static int lastInsertID(QSqlQuery& query);
     void beginTransaction();

@@ -12,17 +12,6 @@
 
 namespace {
 
-void execOrLog(QSqlQuery& query)
-{
-    QString refusal;
-    if (!DBObjectManager::isStorableOnConnection(query, &refusal)) {
-        Logging::LogError(QStringLiteral("FormHelper: ") + refusal);
-        return;
-    }
-    if (!query.exec())
-        Logging::LogError(QStringLiteral("FormHelper: ") + query.lastError().text());
-}
-
 // Absent means no row (read as the integer 0) or a stored "0".
 bool isPresent(const QVariant& value)
 {
@@ -43,7 +32,7 @@ void FormHelper::setUserSetting(const QString& name, const QString& userName, co
     remove.prepare(QStringLiteral("DELETE FROM UserSetting WHERE Name=:name AND UserName=:user"));
     remove.bindValue(QStringLiteral(":name"), name);
     remove.bindValue(QStringLiteral(":user"), userName);
-    execOrLog(remove);
+    DBObjectManager::ExecQueryDirect(remove, QStringLiteral("FormHelper: "));
 
     QSqlQuery insert = manager->getNewQuery();
     insert.prepare(
@@ -53,7 +42,7 @@ void FormHelper::setUserSetting(const QString& name, const QString& userName, co
     insert.bindValue(QStringLiteral(":user"), userName);
     insert.bindValue(QStringLiteral(":name"), name);
     insert.bindValue(QStringLiteral(":value"), value.toString());
-    execOrLog(insert);
+    DBObjectManager::ExecQueryDirect(insert, QStringLiteral("FormHelper: "));
 }
 
 QVariant FormHelper::getUserSetting(const QString& name, const QString& userName)

@@ -443,6 +443,15 @@ private slots:
             QLatin1String("[ERROR] - FormHelper: text holds characters outside the server's code page")));
         QCOMPARE(boxes.count(), 1);
 
+        // A writer whose user name the server cannot hold leaves the change log as it was.
+        const QByteArray logname = qgetenv("LOGNAME");
+        qputenv("LOGNAME", QStringLiteral("\u0141ukasz").toUtf8());
+        ChangeLog::WriteLog();
+        qputenv("LOGNAME", logname);
+        QVERIFY(DbTestFixture::logText().contains(
+            QLatin1String("[ERROR] - Partner: text holds characters outside the server's code page")));
+        QCOMPARE(boxes.count(), 1);
+
         // The connection is as good as before, and the server's own characters go through unchanged.
         AppSettings::setFFDescByType(Partner::Contact, QStringLiteral("Caf\u00E9 \u20AC \u201Cquoted\u201D"));
         QCOMPARE(AppSettings::getFFDescByType(Partner::Contact),
