@@ -55,9 +55,14 @@ test)
     # The core tests again under AddressSanitizer and LeakSanitizer.
     build "$here/build-asan" -DHV_SANITIZE=ON -DHV_BENCHMARKS=OFF
     (cd "$here/build-asan" && ctest --output-on-failure -j"$jobs" -L core)
-    if [ -x "$here/fuzz/run-fuzz.sh" ]; then
-        "$here/fuzz/run-fuzz.sh" "$here/build-fuzz"
+    # A bounded run of the parsers' fuzz targets; the fuzzers' chatter goes to a file.
+    mkdir -p "$here/build-fuzz"
+    if ! HV_FUZZ_BUILD_DIR="$here/build-fuzz" "$here/fuzz/run-fuzz.sh" >"$here/build-fuzz/fuzz.log" 2>&1; then
+        tail -n 60 "$here/build-fuzz/fuzz.log"
+        echo "fuzzing found a crash or could not run" >&2
+        exit 1
     fi
+    grep -E '^(==|Done)' "$here/build-fuzz/fuzz.log" || true
     ;;
 *)
     echo "usage: $0 run|test" >&2

@@ -12,6 +12,7 @@
 #include "dbtransaction.h"
 #include "partner.h"
 #include "partnergroup.h"
+#include "ratioreporter.h"
 
 #include <QApplication>
 #include <QDir>
@@ -232,40 +233,6 @@ void plainJoin(benchmark::State& state)
     state.counters["partners"] = partners;
 }
 
-// Google Benchmark's table, then per size the two times and their ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0)
-                continue;
-            const std::string name = run.benchmark_name();
-            const std::string size = name.substr(name.find('/') + 1);
-            const double ms =
-                run.GetAdjustedRealTime() * 1e3 / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            (name.rfind("tree_finders", 0) == 0 ? tree : plain)[size] = ms;
-        }
-    }
-
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        for (const auto& [size, treeMs] : tree) {
-            const auto plainMs = plain.find(size);
-            if (plainMs == plain.end())
-                continue;
-            std::printf("%s partners: tree finders %.2f ms, plain join %.2f ms, ratio %.1f\n", size.c_str(),
-                        treeMs, plainMs->second, treeMs / plainMs->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> tree;
-    std::map<std::string, double> plain;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -286,7 +253,13 @@ int main(int argc, char** argv)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("plain_join", plainJoin)->Arg(partners)->Unit(benchmark::kMillisecond);
     }
-    RatioReporter reporter;
+    RatioReporter reporter([](const std::string& size, const RatioReporter::MillisecondsByKind& times) {
+        const double tree = RatioReporter::of(times, "tree_finders");
+        const double plain = RatioReporter::of(times, "plain_join");
+        if (plain > 0)
+            std::printf("%s partners: tree finders %.2f ms, plain join %.2f ms, ratio %.1f\n", size.c_str(), tree,
+                        plain, tree / plain);
+    });
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

@@ -13,6 +13,7 @@
 #include "cryptohelper.h"
 #include "dbobjectmanager.h"
 #include "dbtransaction.h"
+#include "ratioreporter.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,7 +31,6 @@
 #include <memory>
 #include <string>
 
-#include <unistd.h>
 
 namespace {
 
@@ -219,53 +219,6 @@ void baseline(benchmark::State& state)
     state.counters["stored"] = stored;
 }
 
-// Google Benchmark's table, then per size the three times and the ratios to the baseline.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    // Colours only on a terminal, so that a saved report stays plain text.
-    RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0)
-                continue;
-            const std::string name = run.benchmark_name();
-            // "first_pass/1000/iterations:1": the kind, then the number of lines.
-            const std::size_t kindEnd = name.find('/');
-            const std::size_t sizeEnd = name.find('/', kindEnd + 1);
-            const std::string kind = name.substr(0, kindEnd);
-            const std::string size = name.substr(kindEnd + 1, sizeEnd - kindEnd - 1);
-            times[size][kind] =
-                run.GetAdjustedRealTime() * 1e3 / benchmark::GetTimeUnitMultiplier(run.time_unit);
-        }
-    }
-
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        std::printf("\n");
-        for (const auto& [size, kinds] : times) {
-            const auto value = [&kinds](const char* kind) {
-                const auto found = kinds.find(kind);
-                return found == kinds.end() ? 0.0 : found->second;
-            };
-            const double plain = value("baseline");
-            if (plain <= 0)
-                continue;
-            std::printf(
-                "%s lines: first pass %.1f ms (%.1f x baseline), second pass %.1f ms (%.2f x baseline), "
-                "plain inserts %.1f ms\n",
-                size.c_str(), value("first_pass"), value("first_pass") / plain, value("second_pass"),
-                value("second_pass") / plain, plain);
-        }
-    }
-
-private:
-    std::map<std::string, std::map<std::string, double>> times;
-};
-
 } // namespace
 
 BENCHMARK(firstPass)
@@ -304,7 +257,15 @@ int main(int argc, char** argv)
     {
         LogFiles files;
         logFiles = &files;
-        RatioReporter reporter;
+        RatioReporter reporter([](const std::string& size, const RatioReporter::MillisecondsByKind& times) {
+            const double first = RatioReporter::of(times, "first_pass");
+            const double second = RatioReporter::of(times, "second_pass");
+            const double plain = RatioReporter::of(times, "baseline");
+            if (plain > 0)
+                std::printf("%s lines: first pass %.1f ms (%.1f x baseline), second pass %.1f ms (%.2f x "
+                            "baseline), plain inserts %.1f ms\n",
+                            size.c_str(), first, first / plain, second, second / plain, plain);
+        });
         benchmark::RunSpecifiedBenchmarks(&reporter);
         logFiles = nullptr;
     }

@@ -9,14 +9,6 @@ HalvoraMode::~HalvoraMode()
     qDebug() << "Object destroyed: HalvoraMode";
 }
 
-void HalvoraMode::Load(const QSqlQuery& query)
-{
-    ID = query.value(QStringLiteral("ID")).toInt();
-    UniqueID = QUuid(query.value(QStringLiteral("UniqueID")).toString());
-    Name = query.value(QStringLiteral("Name")).toString();
-    SamName = query.value(QStringLiteral("SamName")).toString();
-}
-
 // The display text comes from the ID, so that it follows the program's language rather than the row.
 QString HalvoraMode::name() const
 {

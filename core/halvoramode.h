@@ -1,19 +1,14 @@
 #pragma once
 
-#include "dbobjectbase.h"
+#include "lookuprecord.h"
 
-// One of the fixed connection modes; SamName is the word the Halvora application understands.
-class HalvoraMode : public DBObjectBase {
+// One of the fixed connection modes.
+class HalvoraMode : public LookupRecord {
     Q_OBJECT
 
 public:
     HalvoraMode();
     ~HalvoraMode() override;
 
-    QString Name;
-    QString SamName;
-
-    using DBObjectBase::Load;
-    void Load(const QSqlQuery& query);
     QString name() const;
 };

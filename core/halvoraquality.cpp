@@ -9,14 +9,6 @@ HalvoraQuality::~HalvoraQuality()
     qDebug() << "Object destroyed: HalvoraQuality";
 }
 
-void HalvoraQuality::Load(const QSqlQuery& query)
-{
-    ID = query.value(QStringLiteral("ID")).toInt();
-    UniqueID = QUuid(query.value(QStringLiteral("UniqueID")).toString());
-    Name = query.value(QStringLiteral("Name")).toString();
-    SamName = query.value(QStringLiteral("SamName")).toString();
-}
-
 // The display text comes from the ID, so that it follows the program's language rather than the row.
 QString HalvoraQuality::name() const
 {

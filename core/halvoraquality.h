@@ -1,19 +1,14 @@
 #pragma once
 
-#include "dbobjectbase.h"
+#include "lookuprecord.h"
 
-// One of the fixed quality settings; SamName is the word the Halvora application understands.
-class HalvoraQuality : public DBObjectBase {
+// One of the fixed quality settings.
+class HalvoraQuality : public LookupRecord {
     Q_OBJECT
 
 public:
     HalvoraQuality();
     ~HalvoraQuality() override;
 
-    QString Name;
-    QString SamName;
-
-    using DBObjectBase::Load;
-    void Load(const QSqlQuery& query);
     QString name() const;
 };
