@@ -62,12 +62,13 @@ QVariant settingValue(QSettings* settings, const QString& key, const QVariant& d
 QString languageCodeOfDocuments()
 {
     return QLocale::system().name().left(2).toUpper() == QLatin1String("DE") ? QStringLiteral("DE")
-                                                                               : QStringLiteral("EN");
+                                                                             : QStringLiteral("EN");
 }
 
 void openDocumentBesideProgram(const QString& pattern)
 {
-    const QString path = QCoreApplication::applicationDirPath() + QLatin1Char('/') + pattern.arg(languageCodeOfDocuments());
+    const QString path =
+        QCoreApplication::applicationDirPath() + QLatin1Char('/') + pattern.arg(languageCodeOfDocuments());
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
@@ -339,7 +340,8 @@ void AppSettings::setAdminPwdHash(const QString& password)
 
 QString AppSettings::adminPwdDigestText(const QString& password)
 {
-    const QByteArray digest = QCryptographicHash::hash(password.trimmed().toLatin1(), QCryptographicHash::Md5);
+    const QByteArray digest =
+        QCryptographicHash::hash(password.trimmed().toLatin1(), QCryptographicHash::Md5);
     return QString::fromLatin1(digest.toHex());
 }
 
@@ -357,7 +359,8 @@ QString AppSettings::getApplicationTitle(bool plain)
 
 QString AppSettings::getAppVersion()
 {
-    return QStringLiteral("%1.%2.%3 %4").arg(QStringLiteral("4"), QStringLiteral("0"), QStringLiteral("599"), QString());
+    return QStringLiteral("%1.%2.%3 %4")
+        .arg(QStringLiteral("4"), QStringLiteral("0"), QStringLiteral("599"), QString());
 }
 
 QString AppSettings::getCompany()
@@ -412,7 +415,8 @@ void AppSettings::setFFDescByType(Partner::CustomFieldType type, const QString& 
     QSqlQuery lookup = manager->getNewQuery();
     lookup.prepare(QStringLiteral("SELECT ID FROM CustomFieldDesc WHERE Type=:type"));
     lookup.bindValue(QStringLiteral(":type"), static_cast<int>(type));
-    const bool found = DBObjectManager::ExecQueryAndRetry(lookup, QStringLiteral("AppSettings")) && lookup.next();
+    const bool found =
+        DBObjectManager::ExecQueryAndRetry(lookup, QStringLiteral("AppSettings")) && lookup.next();
 
     QSqlQuery write = manager->getNewQuery();
     if (found) {
@@ -420,7 +424,8 @@ void AppSettings::setFFDescByType(Partner::CustomFieldType type, const QString& 
         write.bindValue(QStringLiteral(":value"), caption);
         write.bindValue(QStringLiteral(":id"), lookup.value(0).toInt());
     } else {
-        write.prepare(QStringLiteral("INSERT INTO CustomFieldDesc (UniqueID, Name , Type ) VALUES ( :uuid , :name , :type )"));
+        write.prepare(QStringLiteral(
+            "INSERT INTO CustomFieldDesc (UniqueID, Name , Type ) VALUES ( :uuid , :name , :type )"));
         write.bindValue(QStringLiteral(":uuid"), QUuid::createUuid().toString());
         write.bindValue(QStringLiteral(":name"), caption);
         write.bindValue(QStringLiteral(":type"), static_cast<int>(type));

@@ -118,8 +118,9 @@ QString CryptoHelper::DecryptString(QString stored)
     std::string plain;
     try {
         const QByteArray phrase = passPhrase();
-        StringSource source(stored.toLatin1().toStdString(), true,
-                            new HexDecoder(new LegacyDecryptorWithMAC(phrase.constData(), new StringSink(plain), false)));
+        StringSource source(
+            stored.toLatin1().toStdString(), true,
+            new HexDecoder(new LegacyDecryptorWithMAC(phrase.constData(), new StringSink(plain), false)));
     } catch (const CryptoPP::Exception&) {
         Logging::LogError(QStringLiteral("CryptoHelper: Exception occured while decryption"));
     }

@@ -94,8 +94,8 @@ void Logging::DoLog(const QString& level, const QString& text)
     const QDate date = QDate::currentDate();
     QTextStream out(&file);
     out.setEncoding(QStringConverter::Latin1);
-    out << '[' << date.toString(QStringLiteral("dd.M.yyyy")) << ' ' << time.toString(QStringLiteral("HH:mm:ss"))
-        << "][" << level << "] - " << message << '\n';
+    out << '[' << date.toString(QStringLiteral("dd.M.yyyy")) << ' '
+        << time.toString(QStringLiteral("HH:mm:ss")) << "][" << level << "] - " << message << '\n';
 }
 
 void Logging::resetForTesting()

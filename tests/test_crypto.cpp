@@ -51,7 +51,8 @@ private slots:
             if (!m.hasMatch())
                 continue;
             QCOMPARE(m.captured(3), QStringLiteral("testphrase"));
-            QTest::addRow("%s %d", qPrintable(m.captured(1)), ++rows) << m.captured(1) << m.captured(2) << m.captured(4);
+            QTest::addRow("%s %d", qPrintable(m.captured(1)), ++rows)
+                << m.captured(1) << m.captured(2) << m.captured(4);
         }
         QVERIFY(rows >= 4);
     }
@@ -100,7 +101,8 @@ private slots:
         // would take 8 bytes and one more block.
         const QString astral = QString::fromUcs4(U"\U0001F511");
         QCOMPARE(astral.size(), 2);
-        QCOMPARE(CryptoHelper::EncryptToHex(astral).size(), CryptoHelper::EncryptToHex(QStringLiteral("a")).size());
+        QCOMPARE(CryptoHelper::EncryptToHex(astral).size(),
+                 CryptoHelper::EncryptToHex(QStringLiteral("a")).size());
         QCOMPARE(CryptoHelper::DecryptFromHex(CryptoHelper::EncryptToHex(astral)), astral);
     }
 
@@ -109,7 +111,8 @@ private slots:
         const QString stored = CryptoHelper::EncryptString(QStringLiteral("Grüße"));
         QCOMPARE(CryptoHelper::DecryptString(stored), QStringLiteral("Grüße"));
         QVERIFY(CryptoHelper::DecryptFromHex(stored) != QStringLiteral("Grüße"));
-        QCOMPARE(CryptoHelper::DecryptString(CryptoHelper::EncryptString(QStringLiteral("a€b"))), QStringLiteral("a?b"));
+        QCOMPARE(CryptoHelper::DecryptString(CryptoHelper::EncryptString(QStringLiteral("a€b"))),
+                 QStringLiteral("a?b"));
     }
 
     void emptyStoredTextIsEmptyPassword()
@@ -123,7 +126,8 @@ private slots:
         QTest::addColumn<QString>("stored");
         const QString good = CryptoHelper::EncryptToHex(QStringLiteral("secret"));
         QString flipped = good;
-        flipped[flipped.size() - 1] = flipped.endsWith(QLatin1Char('0')) ? QLatin1Char('1') : QLatin1Char('0');
+        flipped[flipped.size() - 1] =
+            flipped.endsWith(QLatin1Char('0')) ? QLatin1Char('1') : QLatin1Char('0');
         QTest::newRow("altered last digit") << flipped;
         QTest::newRow("truncated") << good.left(good.size() / 2);
         QTest::newRow("not hex") << QStringLiteral("this is not a stored password");
@@ -151,7 +155,8 @@ private slots:
     {
         usePassPhrase(QString());
         QCOMPARE(AppSettings::getCryptoPassPhrase(), QStringLiteral(HV_PASSPHRASE));
-        QCOMPARE(CryptoHelper::DecryptFromHex(CryptoHelper::EncryptToHex(QStringLiteral("pw"))), QStringLiteral("pw"));
+        QCOMPARE(CryptoHelper::DecryptFromHex(CryptoHelper::EncryptToHex(QStringLiteral("pw"))),
+                 QStringLiteral("pw"));
     }
 };
 

@@ -95,7 +95,8 @@ private slots:
     void localeDateTimeRoundTrip()
     {
         const QDateTime dt(QDate(2009, 3, 5), QTime(14, 7, 9));
-        const QDateTime back = QDateTimeHelper::fromLocaleDateTimeString(QDateTimeHelper::toLocaleDateTimeString(dt));
+        const QDateTime back =
+            QDateTimeHelper::fromLocaleDateTimeString(QDateTimeHelper::toLocaleDateTimeString(dt));
         QVERIFY(back.isValid());
         // Short formats may carry a two-digit year, which the toolkit reads back in the 1900s.
         QCOMPARE(back.date().year() % 100, 9);

@@ -77,12 +77,14 @@ private slots:
         const QDate after = QDate::currentDate();
 
         const QString line = QString::fromLatin1(logBytes());
-        const QRegularExpression format(QStringLiteral("^\\[(\\d\\d\\.\\d{1,2}\\.\\d{4}) \\d\\d:\\d\\d:\\d\\d\\]\\[%1\\] - %2\\n$")
-                                            .arg(level, QRegularExpression::escape(text)));
+        const QRegularExpression format(
+            QStringLiteral("^\\[(\\d\\d\\.\\d{1,2}\\.\\d{4}) \\d\\d:\\d\\d:\\d\\d\\]\\[%1\\] - %2\\n$")
+                .arg(level, QRegularExpression::escape(text)));
         const QRegularExpressionMatch m = format.match(line);
         QVERIFY2(m.hasMatch(), qPrintable(line));
         const QString date = m.captured(1);
-        QVERIFY(date == before.toString(QStringLiteral("dd.M.yyyy")) || date == after.toString(QStringLiteral("dd.M.yyyy")));
+        QVERIFY(date == before.toString(QStringLiteral("dd.M.yyyy")) ||
+                date == after.toString(QStringLiteral("dd.M.yyyy")));
     }
 
     void monthHasNoLeadingZero()
@@ -98,7 +100,8 @@ private slots:
         const QList<QByteArray> lines = logBytes().split('\n');
         QVERIFY(lines.size() >= 2);
         QVERIFY(lines[0].endsWith("] - folder 100%s done %1 %d"));
-        QVERIFY(lines[1].endsWith(QByteArray("] - Gr\xFC\xDF" "e ?????? ?")));
+        QVERIFY(lines[1].endsWith(QByteArray("] - Gr\xFC\xDF"
+                                             "e ?????? ?")));
     }
 
     void debugWritesNothing()

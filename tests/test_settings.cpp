@@ -60,7 +60,8 @@ private slots:
         AppSettings::setStandardCurrency(QStringLiteral("CHF"));
         AppSettings::Init();
         QCOMPARE(AppSettings::getStandardCurrency(), QStringLiteral("CHF"));
-        QVERIFY(fileText(QDir(userProfile()).filePath(gProfileFileName)).contains(QLatin1String("currency=CHF")));
+        QVERIFY(
+            fileText(QDir(userProfile()).filePath(gProfileFileName)).contains(QLatin1String("currency=CHF")));
     }
 
     void profileChoice_data()
@@ -68,12 +69,24 @@ private slots:
         QTest::addColumn<QString>("profile");
         QTest::addColumn<QString>("makeFolder");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("LOCAL is the working folder") << "LOCAL" << "" << ".";
-        QTest::newRow("empty is the working folder") << "" << "" << ".";
-        QTest::newRow("existing folder") << "profiles/team" << "profiles/team" << "profiles/team";
-        QTest::newRow("missing folder falls back silently") << "nowhere" << "" << ".";
-        QTest::newRow("lower-case local names a folder") << "local" << "local" << "local";
-        QTest::newRow("lower-case local without folder") << "local" << "" << ".";
+        QTest::newRow("LOCAL is the working folder") << "LOCAL"
+                                                     << ""
+                                                     << ".";
+        QTest::newRow("empty is the working folder") << ""
+                                                     << ""
+                                                     << ".";
+        QTest::newRow("existing folder") << "profiles/team"
+                                         << "profiles/team"
+                                         << "profiles/team";
+        QTest::newRow("missing folder falls back silently") << "nowhere"
+                                                            << ""
+                                                            << ".";
+        QTest::newRow("lower-case local names a folder") << "local"
+                                                         << "local"
+                                                         << "local";
+        QTest::newRow("lower-case local without folder") << "local"
+                                                         << ""
+                                                         << ".";
     }
 
     void profileChoice()
@@ -83,12 +96,13 @@ private slots:
         QFETCH(QString, expected);
         if (!makeFolder.isEmpty())
             QVERIFY(QDir().mkpath(makeFolder));
-        writeBootstrap({{gSettingProfile, profile}, {QStringLiteral("currency"), QStringLiteral("bootstrap")}});
+        writeBootstrap(
+            {{gSettingProfile, profile}, {QStringLiteral("currency"), QStringLiteral("bootstrap")}});
         AppSettings::Init();
         QCOMPARE(AppSettings::getProfileDir().absolutePath(), QDir(expected).absolutePath());
         // Staying in the working folder keeps the bootstrap file as the settings file.
-        QCOMPARE(AppSettings::getStandardCurrency(), expected == QLatin1String(".") ? QStringLiteral("bootstrap")
-                                                                                       : QStringLiteral("EUR"));
+        QCOMPARE(AppSettings::getStandardCurrency(),
+                 expected == QLatin1String(".") ? QStringLiteral("bootstrap") : QStringLiteral("EUR"));
         QVERIFY(!QFileInfo::exists(userProfile()));
     }
 
@@ -103,10 +117,14 @@ private slots:
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("relativeToProfile");
-        QTest::newRow("relative") << "data/my.db" << "data/my.db";
-        QTest::newRow("dots are cleaned") << "./data/../my.db" << "my.db";
-        QTest::newRow("empty") << "" << "hvmanager.db";
-        QTest::newRow("absolute stays") << "/srv/shared/team.db" << "";
+        QTest::newRow("relative") << "data/my.db"
+                                  << "data/my.db";
+        QTest::newRow("dots are cleaned") << "./data/../my.db"
+                                          << "my.db";
+        QTest::newRow("empty") << ""
+                               << "hvmanager.db";
+        QTest::newRow("absolute stays") << "/srv/shared/team.db"
+                                        << "";
     }
 
     void databasePathRule()
@@ -115,7 +133,8 @@ private slots:
         QFETCH(QString, relativeToProfile);
         AppSettings::Init();
         AppSettings::setSQLiteDatabase(stored);
-        const QString expected = relativeToProfile.isEmpty() ? stored : QDir(userProfile()).filePath(relativeToProfile);
+        const QString expected =
+            relativeToProfile.isEmpty() ? stored : QDir(userProfile()).filePath(relativeToProfile);
         QCOMPARE(AppSettings::getSQLiteDatabase(), expected);
     }
 
@@ -141,7 +160,8 @@ private slots:
 
     void sqlPasswordNeverStaysInClearText()
     {
-        writeBootstrap({{gSettingProfile, gSettingProfile_Local}, {QStringLiteral("sqlPwd"), QStringLiteral("old clear")}});
+        writeBootstrap({{gSettingProfile, gSettingProfile_Local},
+                        {QStringLiteral("sqlPwd"), QStringLiteral("old clear")}});
         AppSettings::Init();
         QCOMPARE(AppSettings::getSqlPwd(), QStringLiteral("old clear"));
         AppSettings::setSqlPwd(QStringLiteral("new sécret"));
@@ -200,10 +220,18 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("manual");
         QTest::addColumn<QString>("help");
-        QTest::newRow("de_AT") << "de_AT.UTF-8" << "HVManager_Manual_DE.pdf" << "SQLServer_Configuration_DE.pdf";
-        QTest::newRow("de_DE") << "de_DE.UTF-8" << "HVManager_Manual_DE.pdf" << "SQLServer_Configuration_DE.pdf";
-        QTest::newRow("fr_FR") << "fr_FR.UTF-8" << "HVManager_Manual_EN.pdf" << "SQLServer_Configuration_EN.pdf";
-        QTest::newRow("en_US") << "en_US.UTF-8" << "HVManager_Manual_EN.pdf" << "SQLServer_Configuration_EN.pdf";
+        QTest::newRow("de_AT") << "de_AT.UTF-8"
+                               << "HVManager_Manual_DE.pdf"
+                               << "SQLServer_Configuration_DE.pdf";
+        QTest::newRow("de_DE") << "de_DE.UTF-8"
+                               << "HVManager_Manual_DE.pdf"
+                               << "SQLServer_Configuration_DE.pdf";
+        QTest::newRow("fr_FR") << "fr_FR.UTF-8"
+                               << "HVManager_Manual_EN.pdf"
+                               << "SQLServer_Configuration_EN.pdf";
+        QTest::newRow("en_US") << "en_US.UTF-8"
+                               << "HVManager_Manual_EN.pdf"
+                               << "SQLServer_Configuration_EN.pdf";
     }
 
     // The system locale is read once per process, so the probe runs in a child with the locale set.
@@ -220,7 +248,8 @@ private slots:
         probe.start(QStringLiteral(HV_STARTUP_PROBE), {QStringLiteral("documents")});
         QVERIFY(probe.waitForFinished(20000));
         QCOMPARE(probe.exitCode(), 0);
-        const QStringList urls = QString::fromUtf8(probe.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QStringList urls =
+            QString::fromUtf8(probe.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(urls.size(), 2);
         const QString programDir = QFileInfo(QStringLiteral(HV_STARTUP_PROBE)).absolutePath();
         QCOMPARE(urls[0], QUrl::fromLocalFile(programDir + QLatin1Char('/') + manual).toString());

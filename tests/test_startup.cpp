@@ -69,8 +69,10 @@ private slots:
         QVERIFY(QFileInfo(profile()).isDir());
         QVERIFY(QFileInfo::exists(QDir(profile()).filePath(gDatabaseFileName)));
         const QString log = logText();
-        const QString stamp = QStringLiteral("\\[\\d\\d\\.\\d{1,2}\\.\\d{4} \\d\\d:\\d\\d:\\d\\d\\]\\[INFO\\] - ");
-        const QRegularExpression begin(QStringLiteral("^\\n\\n") + stamp + QStringLiteral("Starting Application\\. Current culture: C\\n") +
+        const QString stamp =
+            QStringLiteral("\\[\\d\\d\\.\\d{1,2}\\.\\d{4} \\d\\d:\\d\\d:\\d\\d\\]\\[INFO\\] - ");
+        const QRegularExpression begin(QStringLiteral("^\\n\\n") + stamp +
+                                       QStringLiteral("Starting Application\\. Current culture: C\\n") +
                                        stamp + QStringLiteral("HVManager version: 4\\.0\\.599 \\n") + stamp +
                                        QStringLiteral("Using Halvora4\\n"));
         QVERIFY2(begin.match(log).hasMatch(), qPrintable(log));
@@ -90,8 +92,9 @@ private slots:
             db.setDatabaseName(QDir(profile()).filePath(gDatabaseFileName));
             QVERIFY(db.open());
             QSqlQuery query(db);
-            QVERIFY(query.exec(QStringLiteral("INSERT INTO UserSetting (UniqueID, UserName, Name, Value) VALUES "
-                                              "('{6a107034-920f-4240-8dc5-0514bd2cfa99}', 'All', 'Manager.UseLogin', 'true')")));
+            QVERIFY(query.exec(QStringLiteral(
+                "INSERT INTO UserSetting (UniqueID, UserName, Name, Value) VALUES "
+                "('{6a107034-920f-4240-8dc5-0514bd2cfa99}', 'All', 'Manager.UseLogin', 'true')")));
         }
         QSqlDatabase::removeDatabase(QStringLiteral("protect"));
         QProcess program;
@@ -107,11 +110,21 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("appText");
         QTest::addColumn<QString>("qtText");
-        QTest::newRow("en_US installs nothing") << "en_US.UTF-8" << " (Read-Only)" << "Cancel";
-        QTest::newRow("fr_FR installs both") << "fr_FR.UTF-8" << " (Lecture seule)" << "Annuler";
-        QTest::newRow("de_DE installs both") << "de_DE.UTF-8" << " (Schreibgeschützt)" << "Abbrechen";
-        QTest::newRow("it_IT only the program's own") << "it_IT.UTF-8" << " (Sola lettura)" << "Cancel";
-        QTest::newRow("ja_JP neither exists") << "ja_JP.UTF-8" << " (Read-Only)" << "Cancel";
+        QTest::newRow("en_US installs nothing") << "en_US.UTF-8"
+                                                << " (Read-Only)"
+                                                << "Cancel";
+        QTest::newRow("fr_FR installs both") << "fr_FR.UTF-8"
+                                             << " (Lecture seule)"
+                                             << "Annuler";
+        QTest::newRow("de_DE installs both") << "de_DE.UTF-8"
+                                             << " (Schreibgeschützt)"
+                                             << "Abbrechen";
+        QTest::newRow("it_IT only the program's own") << "it_IT.UTF-8"
+                                                      << " (Sola lettura)"
+                                                      << "Cancel";
+        QTest::newRow("ja_JP neither exists") << "ja_JP.UTF-8"
+                                              << " (Read-Only)"
+                                              << "Cancel";
     }
 
     void translations()
@@ -133,7 +146,8 @@ private slots:
         QVERIFY2(out.contains(QStringLiteral("app=") + appText + QLatin1Char('\n')), qPrintable(out));
         QVERIFY2(out.contains(QStringLiteral("qt=") + qtText + QLatin1Char('\n')), qPrintable(out));
         // A translation that does not exist is passed over without a word.
-        QVERIFY(!fileText(QDir(env->workPath()).filePath(gLogfileName)).contains(QLatin1String("translation")));
+        QVERIFY(
+            !fileText(QDir(env->workPath()).filePath(gLogfileName)).contains(QLatin1String("translation")));
     }
 
     void styleSheetIsCompiledIn()
@@ -166,7 +180,8 @@ private slots:
         });
         answer.start(20);
         Startup::warnWhenPortableHalvoraIsMissing();
-        const QString expected = QDir(QDir(env->workPath()).filePath(QStringLiteral("../Halvora"))).absolutePath();
+        const QString expected =
+            QDir(QDir(env->workPath()).filePath(QStringLiteral("../Halvora"))).absolutePath();
         QCOMPARE(boxTitle, QStringLiteral("Halvora Manager Portable"));
         QVERIFY(boxText.contains(QLatin1String("\n\n") + expected + QLatin1String("\n\n")));
         const QString log = fileText(QDir(AppSettings::getLoggingPath()).filePath(gLogfileName));
