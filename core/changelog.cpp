@@ -22,9 +22,11 @@ void ChangeLog::WriteLog()
         QStringLiteral("INSERT INTO ChangeLog (UniqueID, UserName , DateModified ) VALUES ( :uuid , :name "
                        ", :date )"));
     insert.bindValue(QStringLiteral(":uuid"), RecordSql::uuid(QUuid::createUuid()));
-    insert.bindValue(QStringLiteral(":name"), NativeAPI::getEnvironmentUserName());
+    // A user name the server cannot hold is written with "?" in those places (and compared so by the
+    // poll), so that the other programs still learn of the change.
+    insert.bindValue(QStringLiteral(":name"),
+                     DBObjectManager::current()->storableText(NativeAPI::getEnvironmentUserName()));
     insert.bindValue(QStringLiteral(":date"), QDateTime::currentDateTime());
-    // The user name may hold characters that a SQL Server cannot take; such a row is not sent.
     DBObjectManager::ExecQueryDirect(insert, QStringLiteral("Partner: "));
 }
 
@@ -49,7 +51,7 @@ bool ChangeLog::Changes()
     // Our own writes never count; another user's count when the time moved on, and a writer other than
     // the one seen last counts as soon as a second has passed since then.
     bool changed = false;
-    if (writer != NativeAPI::getEnvironmentUserName()) {
+    if (writer != DBObjectManager::current()->storableText(NativeAPI::getEnvironmentUserName())) {
         const QDateTime compared = writer == userName ? written : QDateTime::currentDateTime();
         changed = modified.secsTo(compared) != 0;
     }

@@ -60,7 +60,8 @@ bool importLine(const QString& line, int minSecs, int mergeDistanceMin)
         connection.UniqueID = session->guid;
     connection.Start = session->start;
     connection.Finish = session->finish;
-    connection.WindowsUser = session->user;
+    // The user named by the log is kept even where the server cannot hold every letter of it.
+    connection.WindowsUser = db->storableText(session->user);
     connection.Price = ConnectionImporter::calculatePrice(session->start, session->finish);
     connection.Hash = hash;
 

@@ -4,6 +4,7 @@
 #include "logging.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QFile>
 #include <QMessageBox>
 #include <QObject>
@@ -54,12 +55,16 @@ bool isWindows1252Extra(char16_t c)
     return false;
 }
 
+bool fitsServerCodePage(QChar ch)
+{
+    const char16_t c = ch.unicode();
+    return c < 0x80 || (c >= 0xA0 && c <= 0xFF) || isWindows1252Extra(c);
+}
+
 bool fitsServerCodePage(const QString& text)
 {
     for (QChar ch : text) {
-        const char16_t c = ch.unicode();
-        const bool latin1 = c < 0x80 || (c >= 0xA0 && c <= 0xFF);
-        if (!latin1 && !isWindows1252Extra(c))
+        if (!fitsServerCodePage(ch))
             return false;
     }
     return true;
@@ -280,16 +285,34 @@ bool DBObjectManager::isStorableOnConnection(const QSqlQuery& query, QString* re
     return true;
 }
 
+QString DBObjectManager::storableText(const QString& text) const
+{
+    if (dbType != MicrosoftSQL)
+        return text;
+    QString reduced = text;
+    for (QChar& ch : reduced) {
+        if (!fitsServerCodePage(ch))
+            ch = QLatin1Char('?');
+    }
+    return reduced;
+}
+
 void DBObjectManager::warnNotStorable()
 {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return;
+    // A busy cursor of the caller must not stand over the box.
+    const bool busy = QApplication::overrideCursor() != nullptr;
+    if (busy)
+        QApplication::restoreOverrideCursor();
     QMessageBox::warning(
         QApplication::activeWindow(), AppSettings::getApplicationTitle(true),
         QObject::tr("The text could not be saved: it contains characters that the SQL Server "
                     "database cannot hold (only Western European characters are possible). "
                     "Please replace them and save again."),
         QMessageBox::Ok);
+    if (busy)
+        QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
 }
 
 bool DBObjectManager::ExecQueryAndRetry(QSqlQuery& query, const QString& label)
@@ -341,11 +364,12 @@ QSqlQuery DBObjectManager::RetryDBOpen(QSqlQuery query)
         return query;
     Logging::LogInfo(QStringLiteral("[DatabaseConnection] Reconnecting successful"));
     QSqlQuery rebuilt(db);
+    // Before the prepare: the ODBC driver chooses its cursor kind when the statement is prepared.
+    rebuilt.setForwardOnly(true);
     rebuilt.prepare(statement);
     const QStringList names = placeholderNames(statement);
     for (const QString& name : names)
         rebuilt.bindValue(name, query.boundValue(name), QSql::In);
-    rebuilt.setForwardOnly(true);
     return rebuilt;
 }
 

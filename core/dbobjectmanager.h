@@ -83,6 +83,10 @@ public:
     static bool isStorableOnConnection(const QSqlQuery& query, QString* refusal);
     // Tells the user that a text was not saved for that reason (only in the GUI program).
     static void warnNotStorable();
+    // The text as this database can hold it: on SQL Server every character outside the server's code
+    // page becomes "?", for values that are better kept changed than lost (names written by the program
+    // itself, not typed by the user).
+    QString storableText(const QString& text) const;
     static void GetRecordsFromQuery(QList<QSqlRecord>& records, QSqlQuery& query);
     static void AppendRecordsToPartnerList(QList<QSqlRecord>& records, QList<Partner*>& partners);
 
@@ -104,7 +108,8 @@ public:
     Halvora* getHalvoraByPartner(int partnerID);
     int getHalvoraIDByAddress(const QString& address);
     QList<HalvoraConnection*> getAllHalvoraConnections();
-    QList<HalvoraConnection*> getHalvoraConnectionsByPartner(Partner* partner, const QDate& from, const QDate& to);
+    QList<HalvoraConnection*> getHalvoraConnectionsByPartner(Partner* partner, const QDate& from,
+                                                             const QDate& to);
     QList<HalvoraConnection*> getHalvoraConnectionsByWindowsUser(const QString& user, const QDate& from,
                                                                  const QDate& to);
     HalvoraConnection* getHalvoraConnectionByID(int id);

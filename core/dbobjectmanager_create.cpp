@@ -67,15 +67,15 @@ public:
     {
         Logging::LogInfo(QStringLiteral("Trying to create database. (Microsoft SQL)"));
         const bool insertCurrentData = data.insertCurrentData;
+        // The busy cursor ends when the creation does, before the caller shows its result.
         HVWaitCursor waitCursor;
         if (!createDatabase() || !runScript(insertCurrentData) || (insertCurrentData && !copyCurrentData()))
-            return failed(waitCursor);
+            return failed();
 
         connection.commit();
         connection.close();
         connection = QSqlDatabase();
         QSqlDatabase::removeDatabase(tempConnectionName);
-        waitCursor.restore();
         Logging::LogInfo(QStringLiteral("Database successfully created."));
         sReturnWithReport result;
         result.ok = true;
@@ -149,7 +149,7 @@ private:
         return false;
     }
 
-    sReturnWithReport failed(HVWaitCursor& waitCursor)
+    sReturnWithReport failed()
     {
         if (transactionStarted)
             connection.rollback();
@@ -160,7 +160,6 @@ private:
             execute(QStringLiteral("DROP DATABASE %1").arg(bracketed(data.database)));
         }
         query.clear();
-        waitCursor.restore();
         Logging::LogError(failure);
         sReturnWithReport result;
         result.report = failure;

@@ -13,8 +13,11 @@ QMultiHash<QUuid, RecordingsImporter::ConnectionStruct> RecordingsImporter::File
 bool RecordingsImporter::FindSessionRecords(const QString& folder)
 {
     const QDir directory(folder);
+    // No folder set holds no recordings; an empty path would otherwise list the working folder.
     const QFileInfoList files =
-        directory.entryInfoList({QStringLiteral("*.hvs")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+        folder.isEmpty()
+            ? QFileInfoList()
+            : directory.entryInfoList({QStringLiteral("*.hvs")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
     const qint32 count = static_cast<qint32>(files.size());
     Logging::LogDebug(QStringLiteral("Directory Name: ") + directory.dirName() +
                       QStringLiteral(" - Files inside : ") + QString::number(count) +

@@ -12,11 +12,11 @@ public:
     struct ConnectionStruct {
         qint32 clientID = 0;
         qint32 serverID = 0;
-        QString guid; // braced, trimmed, lower case, as the header names it
-        QString filePath;
-        QString folderPath;
-        QString startTime; // "hh:mmh"
-        QString date;      // as the header writes it
+        QString guid = QLatin1String(""); // braced, trimmed, lower case, as the header names it
+        QString filePath = QLatin1String("");
+        QString folderPath = QLatin1String("");
+        QString startTime = QLatin1String(""); // "hh:mmh"
+        QString date = QLatin1String("");      // as the header writes it
 
         void clear() { *this = ConnectionStruct(); }
     };

@@ -133,8 +133,11 @@ private slots:
         recording.clear();
         QCOMPARE(recording.clientID, 0);
         QCOMPARE(recording.serverID, 0);
-        QVERIFY(recording.guid.isEmpty() && recording.filePath.isEmpty() && recording.folderPath.isEmpty());
-        QVERIFY(recording.startTime.isEmpty() && recording.date.isEmpty());
+        for (const QString* text : {&recording.guid, &recording.filePath, &recording.folderPath,
+                                    &recording.startTime, &recording.date})
+            QVERIFY(text->isEmpty() && !text->isNull());
+        const RecordingsImporter::ConnectionStruct fresh;
+        QVERIFY(fresh.guid.isEmpty() && !fresh.guid.isNull() && !fresh.date.isNull());
     }
 
     void rescanOnlyWhenTheCountChanges()
@@ -210,7 +213,14 @@ private slots:
         QVERIFY(RecordingsImporter::FindSessionRecords(folder + QStringLiteral("/missing")));
         QCOMPARE(RecordingsImporter::FileAmount, 0);
         QVERIFY(RecordingsImporter::FileList.isEmpty());
+        // No folder set: recordings lying in the working folder are not taken for the recording folder.
+        QFile stray(QDir::current().filePath(QStringLiteral("stray.hvs")));
+        QVERIFY(stray.open(QIODevice::WriteOnly));
+        stray.write(header());
+        stray.close();
         QVERIFY(!RecordingsImporter::FindSessionRecords(QString()));
+        QCOMPARE(RecordingsImporter::FileAmount, 0);
+        QVERIFY(stray.remove());
     }
 };
 

@@ -1,6 +1,8 @@
 // The database manager against a SQL Server: the stand-in server on loopback, reached through the real
 // QODBC -> unixODBC -> FreeTDS stack.
 
+#include "changelog.h"
+#include "connectionimporter.h"
 #include "dbtestfixture.h"
 #include "formhelper.h"
 #include "tdsstandin.h"
@@ -443,13 +445,19 @@ private slots:
             QLatin1String("[ERROR] - FormHelper: text holds characters outside the server's code page")));
         QCOMPARE(boxes.count(), 1);
 
-        // A writer whose user name the server cannot hold leaves the change log as it was.
+        // A writer whose user name the server cannot hold is named with "?" there, and the poll still
+        // knows the write for its own.
         const QByteArray logname = qgetenv("LOGNAME");
         qputenv("LOGNAME", QStringLiteral("\u0141ukasz").toUtf8());
+        ChangeLog::resetForTesting();
+        QVERIFY(!ChangeLog::Changes());
         ChangeLog::WriteLog();
+        QSqlQuery writer = manager->getNewQuery();
+        QVERIFY(writer.exec(QStringLiteral("SELECT UserName FROM ChangeLog")) && writer.next());
+        QCOMPARE(writer.value(0).toString(), QStringLiteral("?ukasz"));
+        writer.finish();
+        QVERIFY(!ChangeLog::Changes());
         qputenv("LOGNAME", logname);
-        QVERIFY(DbTestFixture::logText().contains(
-            QLatin1String("[ERROR] - Partner: text holds characters outside the server's code page")));
         QCOMPARE(boxes.count(), 1);
 
         // The connection is as good as before, and the server's own characters go through unchanged.
@@ -460,6 +468,32 @@ private slots:
         QVERIFY(count.exec(QStringLiteral("SELECT COUNT(*) FROM CustomFieldDesc")) && count.next());
         QCOMPARE(count.value(0).toInt(), 1);
         QCOMPARE(boxes.count(), 1);
+    }
+
+    // A session logged by a user whose name the server cannot hold is kept, with "?" in those places,
+    // rather than lost; nobody is asked anything during the import.
+    void importedUserNameIsKeptInTheServerCodePage()
+    {
+        DbTestFixture fixture;
+        sDBData data;
+        DBObjectManager* manager =
+            openNewServerDatabase(fixture, QStringLiteral("hvimport"), QStringLiteral("importuser"), data);
+        QVERIFY(manager);
+        QFile log(fixture.workPath() + QStringLiteral("/connections.txt"));
+        QVERIFY(log.open(QIODevice::WriteOnly));
+        log.write(QStringLiteral("123 456 789    01-02-2009 10:00:00   01-02-2009 10:30:00   \u0141ukasz   "
+                                 "RemoteControl   {0e3b4a52-7d8c-4f21-9a6e-5b1c2d3e4f50}\n")
+                      .toUtf8());
+        log.close();
+        ModalBoxAnswerer boxes(QMessageBox::Ok);
+        QCOMPARE(ConnectionImporter::importConnections(log), 1);
+        QCOMPARE(boxes.count(), 0);
+        QSqlQuery stored = manager->getNewQuery();
+        QVERIFY(stored.exec(QStringLiteral("SELECT WindowsUser FROM HalvoraConnection")) && stored.next());
+        QCOMPARE(stored.value(0).toString(), QStringLiteral("?ukasz"));
+        stored.finish();
+        // The line is known by its hash afterwards, so the next pass stores nothing again.
+        QCOMPARE(ConnectionImporter::importConnections(log), 0);
     }
 
 private:
