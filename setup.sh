@@ -52,9 +52,9 @@ test)
     install_missing "${packages[@]}" "${test_packages[@]}"
     build "$here/build"
     (cd "$here/build" && ctest --output-on-failure -j"$jobs")
-    # The core tests again under AddressSanitizer and LeakSanitizer.
+    # The core and GUI tests again under AddressSanitizer and LeakSanitizer.
     build "$here/build-asan" -DHV_SANITIZE=ON -DHV_BENCHMARKS=OFF
-    (cd "$here/build-asan" && ctest --output-on-failure -j"$jobs" -L core)
+    (cd "$here/build-asan" && ctest --output-on-failure -j"$jobs" -L 'core|gui')
     # A bounded run of the parsers' fuzz targets; the fuzzers' chatter goes to a file.
     mkdir -p "$here/build-fuzz"
     if ! HV_FUZZ_BUILD_DIR="$here/build-fuzz" "$here/fuzz/run-fuzz.sh" >"$here/build-fuzz/fuzz.log" 2>&1; then

@@ -177,8 +177,9 @@ private slots:
                 return;
             }
             startFolder = fileDialog->directory().absolutePath();
+            // Accepting with the folder open and no name typed chooses that folder. Selecting the folder by
+            // name instead depends on the dialog's listing, which the toolkit loads in the background.
             fileDialog->setDirectory(chosen);
-            fileDialog->selectFile(chosen);
             QMetaObject::invokeMethod(fileDialog, "accept");
         });
         const QString first = AppSettings::getHalvoraInstallationDirectory();
