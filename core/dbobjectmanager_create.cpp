@@ -160,6 +160,7 @@ private:
             execute(QStringLiteral("DROP DATABASE %1").arg(bracketed(data.database)));
         }
         query.clear();
+        failure = DBObjectManager::withoutPasswords(failure, {data.password, data.adminPassword});
         Logging::LogError(failure);
         sReturnWithReport result;
         result.report = failure;
