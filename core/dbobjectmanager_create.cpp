@@ -2,13 +2,16 @@
 
 #include "hvwaitcursor.h"
 #include "logging.h"
+#include "recordsql.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QMessageBox>
 #include <QObject>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
+#include <QSqlRecord>
 #include <QTextStream>
 
 namespace {
@@ -176,6 +179,35 @@ private:
     bool transactionStarted = false;
 };
 
+// The column types of a table on the target, from an empty result of it.
+QSqlRecord targetColumns(QSqlDatabase& target, const QString& table)
+{
+    QSqlQuery probe(target);
+    probe.setForwardOnly(true);
+    if (!probe.exec(QStringLiteral("SELECT * FROM %1 WHERE 1=0").arg(table)))
+        return QSqlRecord();
+    return probe.record();
+}
+
+// A copied value as a SQL Server target keeps it. SQLite holds date-times as the ISO text its driver
+// wrote (UTC ones ending in "Z"), which SQL Server's datetime does not take as text; and it holds a
+// connection's hash unsigned, where SQL Server's INT column holds the same 32 bits signed.
+QVariant valueForServer(const QSqlRecord& columns, const QString& table, const QString& column,
+                        const QVariant& value)
+{
+    if (value.isNull())
+        return value;
+    if (columns.field(column).metaType().id() == QMetaType::QDateTime &&
+        value.typeId() == QMetaType::QString) {
+        const QDateTime time = QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
+        return time.isValid() ? QVariant(time) : value;
+    }
+    if (table.compare(QLatin1String("HalvoraConnection"), Qt::CaseInsensitive) == 0 &&
+        column.compare(QLatin1String("Hash"), Qt::CaseInsensitive) == 0)
+        return RecordSql::hash(static_cast<quint32>(value.toLongLong()), true);
+    return value;
+}
+
 } // namespace
 
 bool DBObjectManager::CreateDatabaseSQLite(const QString& path, bool withSeedRows)
@@ -222,7 +254,8 @@ bool DBObjectManager::CopyTable(QSqlDatabase& source, QSqlDatabase& target, cons
     const QString select = QStringLiteral("SELECT * FROM %1").arg(table);
     const QString identityOn = QStringLiteral("SET IDENTITY_INSERT %1 ON").arg(table);
     const QString identityOff = QStringLiteral("SET IDENTITY_INSERT %1 OFF").arg(table);
-    const bool identityMode = target.driverName() == QLatin1String("QODBC") && hasTableIdentity(table);
+    const bool toServer = target.driverName() == QLatin1String("QODBC");
+    const bool identityMode = toServer && hasTableIdentity(table);
     auto failed = [](const QString& statement, const QString& error) {
         Logging::LogError(QStringLiteral("CopyTable failed: %1 - %2").arg(statement, error));
         return false;
@@ -250,6 +283,7 @@ bool DBObjectManager::CopyTable(QSqlDatabase& source, QSqlDatabase& target, cons
         QStringLiteral("INSERT INTO %1(%2) VALUES( %3 )")
             .arg(table, columns.join(QStringLiteral(", ")), placeholders.join(QStringLiteral(", ")));
 
+    const QSqlRecord serverColumns = toServer ? targetColumns(target, table) : QSqlRecord();
     QSqlQuery writer(target);
     writer.setForwardOnly(true);
     if (identityMode && !writer.exec(identityOn))
@@ -259,7 +293,9 @@ bool DBObjectManager::CopyTable(QSqlDatabase& source, QSqlDatabase& target, cons
     do {
         const QSqlRecord row = rows.record();
         for (int i = 0; i < row.count(); ++i)
-            writer.bindValue(placeholders.at(i), row.value(i));
+            writer.bindValue(placeholders.at(i),
+                             toServer ? valueForServer(serverColumns, table, columns.at(i), row.value(i))
+                                      : row.value(i));
         QString refusal;
         if (!isStorableOnConnection(writer, &refusal))
             return failed(insert, refusal);

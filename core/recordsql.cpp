@@ -29,7 +29,12 @@ void RecordSql::prepareInsertOrUpdate(QSqlQuery& query, const DBObjectBase& reco
 
 QVariant RecordSql::hash(quint32 value)
 {
-    if (DBObjectManager::current()->getDBType() == DBObjectManager::MicrosoftSQL)
+    return hash(value, DBObjectManager::current()->getDBType() == DBObjectManager::MicrosoftSQL);
+}
+
+QVariant RecordSql::hash(quint32 value, bool onSqlServer)
+{
+    if (onSqlServer)
         return static_cast<qint32>(value);
     return value;
 }

@@ -24,6 +24,8 @@ public:
     // A connection's hash is unsigned, but SQL Server's column is a signed INT that refuses half of all
     // hashes: there the same 32 bits go in as a signed number (reading it as unsigned gives them back).
     static QVariant hash(quint32 value);
+    // The same for a database of the given engine, whichever is open.
+    static QVariant hash(quint32 value, bool onSqlServer);
 
     // Connection times are UTC wall-clock values. Drivers hand them back as local or unspecified
     // times; relabelling keeps the clock reading and makes every stored text end the same way, so

@@ -23,9 +23,10 @@ void WarningBox::fillControls(WarningBox::sDialogProperties properties)
                        "color:#000000;\">%1</span></body></html>")
             .arg(properties.title.toHtmlEscaped()));
     ui.labelUserInformation->setText(properties.userInformation);
-    ui.labelLink->setText(
-        QStringLiteral("<a href=\"%1\">%2</a>")
-            .arg(properties.linkTarget.toHtmlEscaped(), properties.linkText.toHtmlEscaped()));
+    // An anchor without a target is no link to the toolkit; the link opens the manual whatever its target.
+    const QString target = properties.linkTarget.isEmpty() ? QStringLiteral("#") : properties.linkTarget;
+    ui.labelLink->setText(QStringLiteral("<a href=\"%1\">%2</a>")
+                              .arg(target.toHtmlEscaped(), properties.linkText.toHtmlEscaped()));
     ui.labelTextEditHeadline->setText(properties.headline);
     ui.textEditMessage->setPlainText(properties.message);
 }

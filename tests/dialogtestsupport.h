@@ -17,12 +17,32 @@
 
 namespace DialogTest {
 
+// A named widget of a window; a missing one ends the test at once, with its name.
+template <class Widget> Widget* child(QWidget* window, const char* name)
+{
+    auto* widget = window->findChild<Widget*>(QString::fromLatin1(name));
+    if (!widget)
+        qFatal("no widget %s", name);
+    return widget;
+}
+
+inline QLineEdit* edit(QWidget* window, const char* name)
+{
+    return child<QLineEdit>(window, name);
+}
+
 // Replaces what the field holds, as a user selecting all and typing does (a validator sees every key).
 inline void typeInto(QLineEdit* edit, const QString& text)
 {
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
+    for (QChar ch : text) {
+        // The toolkit's test keyboard knows ASCII only; other characters come as the text of a key.
+        if (ch.unicode() < 0x80)
+            QTest::keyClick(edit, ch.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
 }
 
 inline void clickTab(QTabWidget* tabs, int index)

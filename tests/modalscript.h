@@ -98,6 +98,9 @@ private:
         if (acted.contains(modal))
             return;
         unexpected << className + QStringLiteral(" \"") + window.title + QStringLiteral("\" ") + window.text;
+        // Failing the test also closes the window under test at the next poll, so that it ends.
+        QTest::qFail(qPrintable(QStringLiteral("unexpected window: ") + unexpected.last()), __FILE__,
+                     __LINE__);
         if (auto* dialog = qobject_cast<QDialog*>(modal))
             dialog->reject();
         else

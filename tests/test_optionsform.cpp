@@ -26,19 +26,6 @@ using namespace DialogTest;
 
 namespace {
 
-template <class Widget> Widget* child(QWidget* window, const char* name)
-{
-    auto* widget = window->findChild<Widget*>(QString::fromLatin1(name));
-    if (!widget)
-        qFatal("no widget %s", name);
-    return widget;
-}
-
-QLineEdit* edit(QWidget* window, const char* name)
-{
-    return child<QLineEdit>(window, name);
-}
-
 QTabWidget* tabs(QWidget* window)
 {
     return child<QTabWidget>(window, "tabWidget");
