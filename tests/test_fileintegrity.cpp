@@ -151,7 +151,8 @@ private slots:
                  QStringLiteral("holding"));
         QVERIFY(QFile::exists(path + QStringLiteral("-journal")));
 
-        DBObjectManager::BackupSQLite(path, day);
+        // The test's own delay: the writer holds its lock until told.
+        DBObjectManager::BackupSQLite(path, day, 100);
         for (const QString& backup : backups(fixture.workPath()))
             QCOMPARE(integrity(QDir(fixture.workPath()).filePath(backup)), QStringLiteral("ok"));
 

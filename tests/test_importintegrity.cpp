@@ -182,7 +182,7 @@ private slots:
         if (reader) {
             // Nothing of the pass holds the file: another program can begin to write while the reader reads.
             QVERIFY(run.database.exec(QStringLiteral("BEGIN IMMEDIATE")));
-            QVERIFY(run.database.exec(QStringLiteral("COMMIT")));
+            QVERIFY(run.database.exec(QStringLiteral("ROLLBACK")));
             QCOMPARE(reader->ask({QStringLiteral("end-transaction")}), QStringLiteral("ended"));
         }
         QCOMPARE(run.count(QStringLiteral("HalvoraConnection")), 0);

@@ -267,6 +267,12 @@ private slots:
                                          QStringLiteral("2009-03-29T02:15:00.000Z")}));
         }
         QSqlDatabase::removeDatabase(QStringLiteral("copy"));
+        // Read on the server itself, the skipped hour's time is kept as well.
+        const QList<HalvoraConnection*> read = DBObjectManager::current()->getAllHalvoraConnections();
+        QCOMPARE(read.size(), 2);
+        for (const HalvoraConnection* connection : read)
+            QCOMPARE(connection->Finish, connection->Start.addSecs(1800));
+        qDeleteAll(read);
     }
 };
 
