@@ -387,8 +387,9 @@ int DBObjectManager::lastInsertID(QSqlQuery& query)
         query.finish();
         return id;
     }
-    // An insert that failed made no row; the connection would answer with the last row it made before.
-    if (!query.isActive() && query.lastError().isValid())
+    // An insert that failed, or was never sent (a text the server cannot hold), made no row; the
+    // connection would answer with the last row it made before.
+    if (!query.isActive())
         return 0;
     if (query.driver() && query.driver()->hasFeature(QSqlDriver::LastInsertId))
         return query.lastInsertId().toInt();

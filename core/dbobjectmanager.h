@@ -74,8 +74,8 @@ public:
     // failure, or a text the server cannot hold, is logged behind the given prefix.
     static bool ExecQueryDirect(QSqlQuery& query, const QString& logPrefix);
     QSqlQuery RetryDBOpen(QSqlQuery query);
-    // The ID of the row that the query inserted; 0 when its statement failed. On SQL Server a record's
-    // INSERT carries its new ID in its own result (see insertReturningID).
+    // The ID of the row that the query inserted; 0 when its statement failed or never ran. On SQL Server
+    // a record's INSERT carries its new ID in its own result (see insertReturningID).
     static int lastInsertID(QSqlQuery& query);
     // The INSERT of a row with an automatically numbered ID, made to hand that ID back in its own result
     // on SQL Server: asked afterwards, the connection names whatever row it inserted last, also when this

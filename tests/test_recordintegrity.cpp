@@ -166,6 +166,22 @@ private slots:
                  QStringLiteral("bob-pc"));
     }
 
+    // An INSERT that was refused before it was sent (the manager refuses texts a server cannot hold) has
+    // no new ID either, whatever the connection inserted before.
+    void insertNeverSentHasNoID_data() { RecordsTest::addEngineRows(); }
+
+    void insertNeverSentHasNoID()
+    {
+        QFETCH(EngineDatabase::Engine, engine);
+        HV_OPEN_RUN(run, engine);
+        newPartner(QStringLiteral("Alice"), QStringLiteral("111"), QString())->Store(false);
+        DBObjectManager* db = DBObjectManager::current();
+        QSqlQuery notSent = db->getNewQuery();
+        notSent.prepare(db->insertReturningID(
+            QStringLiteral("INSERT INTO Currency (UniqueID, Value) VALUES (:uuid, :value)")));
+        QCOMPARE(DBObjectManager::lastInsertID(notSent), 0);
+    }
+
     // The user's name comes from LOGNAME, else USER, else the account the program runs under.
     void userNameFallsBack_data()
     {
