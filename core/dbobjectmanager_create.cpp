@@ -2,6 +2,7 @@
 
 #include "hvwaitcursor.h"
 #include "logging.h"
+#include "recordsql.h"
 
 #include <QFile>
 #include <QMessageBox>
@@ -258,7 +259,7 @@ bool DBObjectManager::CopyTable(QSqlDatabase& source, QSqlDatabase& target, cons
     do {
         const QSqlRecord row = rows.record();
         for (int i = 0; i < row.count(); ++i)
-            writer.bindValue(placeholders.at(i), row.value(i));
+            writer.bindValue(placeholders.at(i), RecordSql::copiedValue(table, row.field(i)));
         QString refusal;
         if (!isStorableOnConnection(writer, &refusal))
             return failed(insert, refusal);

@@ -25,6 +25,16 @@ bool run(QSqlQuery& query)
     return DBObjectManager::ExecQueryAndRetry(query, label);
 }
 
+// The first instant of a local calendar day, in UTC. Where the clock jumps over midnight (from 23:59:59
+// to 01:00:00, say) midnight is no local time at all: the day then begins where the jump ends.
+QDateTime localDayStartUtc(const QDate& day)
+{
+    QDateTime start(day, QTime(0, 0), Qt::LocalTime);
+    for (int minutes = 1; !start.isValid() && minutes < 24 * 60; ++minutes)
+        start = QDateTime(day, QTime(0, 0).addSecs(60 * minutes), Qt::LocalTime);
+    return start.toUTC();
+}
+
 // Every row becomes a new record loaded by its own Load. The records' Load takes a const query; handed
 // a mutable one, the call would reach the base's virtual Load, which reads nothing.
 template <typename Record> QList<Record*> loadAll(QSqlQuery& query)
@@ -247,11 +257,11 @@ QList<HalvoraConnection*> DBObjectManager::getAllHalvoraConnections()
 QList<HalvoraConnection*> DBObjectManager::getHalvoraConnectionsByPartner(Partner* partner, const QDate& from,
                                                                           const QDate& to)
 {
-    // The columns hold UTC; the range is the user's local calendar days. The day ends at .997, the last
-    // instant SQL Server's DATETIME can hold before midnight: it would round .999 up to the next day and
-    // so take in sessions that started at the following midnight.
-    const QDateTime start = QDateTime(from, QTime(0, 0, 0, 0), Qt::LocalTime).toUTC();
-    const QDateTime finish = QDateTime(to, QTime(23, 59, 59, 997), Qt::LocalTime).toUTC();
+    // The columns hold UTC; the range is the user's local calendar days. The last day ends 3 ms before the
+    // next one begins, at the last instant SQL Server's DATETIME can hold before it: it would round .999
+    // up to the next day and so take in sessions that started at the following midnight.
+    const QDateTime start = localDayStartUtc(from);
+    const QDateTime finish = localDayStartUtc(to.addDays(1)).addMSecs(-3);
     const Halvora* record = partner ? partner->halvora() : nullptr;
     QSqlQuery query = getNewQuery();
     query.prepare(

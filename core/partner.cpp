@@ -336,7 +336,7 @@ void Partner::storeRdpRow()
     static const QString updateStatement = rdpUpdateStatement();
     const bool isNew = rdp.ID == 0;
     QSqlQuery query = DBObjectManager::current()->getNewQuery();
-    query.prepare(isNew ? insertStatement : updateStatement);
+    query.prepare(isNew ? DBObjectManager::current()->insertReturningID(insertStatement) : updateStatement);
     if (isNew)
         query.bindValue(QStringLiteral(":uuid"), RecordSql::uuid(rdp.UniqueID));
     query.bindValue(QStringLiteral(":id"), ID);
@@ -357,6 +357,10 @@ void Partner::Store(bool notify)
     }
 
     storePartnerRow();
+    // A new partner whose row was refused has no ID: whatever is written for it now would belong to no
+    // partner, or to the one whose ID the connection handed out last.
+    if (IsEmpty())
+        return;
     storeRdpRow();
 
     if (!hvRecord)
