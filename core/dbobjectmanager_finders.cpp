@@ -7,6 +7,7 @@
 #include "halvoraquality.h"
 #include "partner.h"
 #include "partnergroup.h"
+#include "partnerrows.h"
 #include "recordsql.h"
 
 #include <QTime>
@@ -50,8 +51,8 @@ template <typename Record> Record* loadFirst(QSqlQuery& query)
     return record;
 }
 
-// Partners load their ID record and Remote Desktop row with statements of their own, so every row is
-// read before the first of those runs (an ODBC connection serves one open result at a time).
+// The partners' ID records and Remote Desktop rows are read by statements of their own, so every row
+// is read before the first of those runs (an ODBC connection serves one open result at a time).
 QList<Partner*> loadPartners(QSqlQuery& query)
 {
     QList<Partner*> partners;
@@ -82,11 +83,15 @@ bool hasRow(QSqlQuery& query)
 
 void DBObjectManager::AppendRecordsToPartnerList(QList<QSqlRecord>& records, QList<Partner*>& partners)
 {
-    for (QSqlRecord& record : records) {
+    QList<Partner*> loaded;
+    loaded.reserve(records.size());
+    for (const QSqlRecord& record : std::as_const(records)) {
         auto* partner = new Partner;
-        partner->Load(record);
-        partners.append(partner);
+        partner->loadOwnColumns(record);
+        loaded.append(partner);
     }
+    PartnerRows::load(loaded);
+    partners += loaded;
 }
 
 QList<Partner*> DBObjectManager::getAllPartner()
