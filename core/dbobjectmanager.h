@@ -123,11 +123,14 @@ public:
     static bool CopyTable(QSqlDatabase& source, QSqlDatabase& target, const QString& table);
     static QStringList getTableNames();
     static bool hasTableIdentity(const QString& table);
+    // The statements of a creation script resource; empty when it cannot be read.
+    static QStringList creationScriptStatements(const QString& resource);
 
     // Check, upgrade and repair at opening; backups of the SQLite file.
     bool databaseCheck();
     bool databaseUpdate(const QString& version);
     void databaseRepair();
+    void addMissingIndexes();
     static void BackupSQLite(const QString& path, const QDate& today = QDate::currentDate());
 
 private:
