@@ -4,11 +4,10 @@
 #include "connectionlogline.h"
 #include "dbobjectmanager.h"
 #include "dbtransaction.h"
-#include "halvora.h"
 #include "halvoraconnection.h"
 #include "hvwaitcursor.h"
 #include "logging.h"
-#include "partner.h"
+#include "partnerrecordlookup.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,28 +21,9 @@ namespace {
 
 const QString logFileName = QStringLiteral("connections.txt");
 
-// The partner called by the session: the one with this remote-control ID, brought back when it was
-// deleted, or a new one without a name.
-std::unique_ptr<Partner> partnerForAddress(const QString& address)
-{
-    std::unique_ptr<Partner> partner(
-        DBObjectManager::current()->getPartnerByHalvoraAddress(address, -1, DBObjectManager::AllRows));
-    if (!partner) {
-        partner = std::make_unique<Partner>();
-        auto* record = new Halvora();
-        record->Address = address;
-        partner->setHalvora(record);
-        partner->Store(false);
-    } else if (partner->IsDeleted) {
-        partner->IsDeleted = false;
-        partner->Store(false);
-    }
-    return partner;
-}
-
 // Stores the session of one log line unless it is no session line, was imported before or is too
 // short; true when a connection was stored.
-bool importLine(const QString& line, int minSecs, int mergeDistanceMin)
+bool importLine(const QString& line, int minSecs, int mergeDistanceMin, PartnerRecordLookup& partners)
 {
     const std::optional<ConnectionLogLine> session = ConnectionLogLine::parse(line);
     if (!session)
@@ -82,8 +62,7 @@ bool importLine(const QString& line, int minSecs, int mergeDistanceMin)
         earlier->Store(false);
     }
 
-    const std::unique_ptr<Partner> partner = partnerForAddress(session->address);
-    connection.Halvora_ID = partner->halvora() ? partner->halvora()->ID : 0;
+    connection.Halvora_ID = partners.recordIDFor(session->address);
     connection.Store(false);
     // A row the database refused (its GUID already stored, say) is logged by the store and not counted.
     return !connection.IsEmpty();
@@ -142,9 +121,10 @@ int ConnectionImporter::importConnections(QFile& file)
     QTextStream stream(&file);
     stream.setEncoding(QStringConverter::Utf8);
     int count = 0;
+    PartnerRecordLookup partners;
     QString line;
     while (stream.readLineInto(&line)) {
-        if (importLine(line, minSecs, mergeDistanceMin))
+        if (importLine(line, minSecs, mergeDistanceMin, partners))
             ++count;
     }
     file.close();

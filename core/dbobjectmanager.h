@@ -78,6 +78,7 @@ public:
     void beginTransaction();
     void endTransaction();
     void rollbackTransaction();
+    bool isTransactionOpen() const { return transactionOpen; }
     // False (with the reason in refusal) when a text bound to the query cannot reach a SQL Server
     // unchanged: such a statement is not sent, so no damaged row is written and the connection stays usable.
     static bool isStorableOnConnection(const QSqlQuery& query, QString* refusal);
@@ -146,6 +147,8 @@ private:
     bool tabEditing = false;
     QObject* tabObj = nullptr;
     bool transactionOpen = false;
+    // containsConnection's statement, prepared once: the import asks it for every line of the log.
+    QSqlQuery connectionHashQuery;
 
     static DBObjectManager* inst;
     static bool initialized;
