@@ -22,6 +22,11 @@ public:
     qsizetype size() const { return value().size(); }
     qsizetype length() const { return value().length(); }
 
+    friend bool operator==(const StoredPassword& one, const StoredPassword& other)
+    {
+        return one.value() == other.value();
+    }
+    friend bool operator!=(const StoredPassword& one, const StoredPassword& other) { return !(one == other); }
     friend bool operator==(const StoredPassword& password, const QString& text)
     {
         return password.value() == text;
