@@ -4,9 +4,11 @@
 #include "connectionlogline.h"
 #include "dbobjectmanager.h"
 #include "dbtransaction.h"
+#include "halvora.h"
 #include "halvoraconnection.h"
 #include "hvwaitcursor.h"
 #include "logging.h"
+#include "partner.h"
 #include "partnerrecordlookup.h"
 
 #include <QDir>
@@ -20,6 +22,30 @@
 namespace {
 
 const QString logFileName = QStringLiteral("connections.txt");
+
+// The ID record of the partner called by the session: the one with this remote-control ID, brought
+// back when it was deleted, or a new one without a name.
+int calledPartnerRecord(PartnerRecordLookup& partners, const QString& address)
+{
+    const PartnerRecordLookup::Found found = partners.find(address);
+    if (found.partnerID > 0 && !found.deleted)
+        return found.recordID;
+    std::unique_ptr<Partner> partner(found.partnerID > 0 ? DBObjectManager::current()->getPartnerByID(
+                                                               found.partnerID, DBObjectManager::AllRows)
+                                                         : nullptr);
+    if (!partner) {
+        partner = std::make_unique<Partner>();
+        auto* record = new Halvora();
+        record->Address = address;
+        partner->setHalvora(record);
+    } else {
+        partner->IsDeleted = false;
+    }
+    partner->Store(false);
+    const int recordID = partner->halvora() ? partner->halvora()->ID : 0;
+    partners.remember(address, partner->ID, recordID);
+    return recordID;
+}
 
 // Stores the session of one log line unless it is no session line, was imported before or is too
 // short; true when a connection was stored.
@@ -62,7 +88,7 @@ bool importLine(const QString& line, int minSecs, int mergeDistanceMin, PartnerR
         earlier->Store(false);
     }
 
-    connection.Halvora_ID = partners.recordIDFor(session->address);
+    connection.Halvora_ID = calledPartnerRecord(partners, session->address);
     connection.Store(false);
     // A row the database refused (its GUID already stored, say) is logged by the store and not counted.
     return !connection.IsEmpty();

@@ -2,84 +2,39 @@
 
 #include "dbobjectmanager.h"
 #include "halvora.h"
-#include "partner.h"
 
 #include <memory>
 
-namespace {
-
-struct FoundPartner {
-    int id = 0;
-    bool deleted = false;
-};
-
-// The partner that the address finder would give first (same rows, same order), with only what the
-// import needs of it; deleted partners included.
-FoundPartner findPartner(const QString& address)
+PartnerRecordLookup::Found PartnerRecordLookup::find(const QString& address)
 {
-    QSqlQuery query = DBObjectManager::current()->getNewQuery();
+    DBObjectManager* db = DBObjectManager::current();
+    if (!db->isTransactionOpen())
+        known.clear();
+    const auto remembered = known.constFind(address);
+    if (remembered != known.cend())
+        return remembered.value();
+
+    Found found;
+    // The rows and the order of the address finder's statement, so the same partner comes first.
+    QSqlQuery query = db->getNewQuery();
     query.prepare(QStringLiteral("SELECT Partner.ID, Partner.IsDeleted FROM Partner INNER JOIN Halvora ON "
                                  "Partner.ID = Halvora.Partner_ID WHERE Halvora.Address = :id "));
     query.bindValue(QStringLiteral(":id"), address);
-    FoundPartner found;
-    if (DBObjectManager::ExecQueryAndRetry(query, QStringLiteral("DBObjectManager")) && query.next()) {
-        found.id = query.value(0).toInt();
-        found.deleted = query.value(1).toBool();
-    }
+    if (!DBObjectManager::ExecQueryAndRetry(query, QStringLiteral("DBObjectManager")) || !query.next())
+        return found;
+    found.partnerID = query.value(0).toInt();
+    found.deleted = query.value(1).toBool();
+    query.finish();
+    // The record the loaded partner would hold: the first its own look-up gives.
+    const std::unique_ptr<Halvora> record(db->getHalvoraByPartner(found.partnerID));
+    found.recordID = record->ID;
+    if (!found.deleted)
+        remember(address, found.partnerID, found.recordID);
     return found;
 }
 
-// The record the partner's own look-up gives (its first), as the loaded partner would hold it.
-int recordOf(int partnerID)
+void PartnerRecordLookup::remember(const QString& address, int partnerID, int recordID)
 {
-    const std::unique_ptr<Halvora> record(DBObjectManager::current()->getHalvoraByPartner(partnerID));
-    return record->ID;
-}
-
-int restore(int partnerID)
-{
-    const std::unique_ptr<Partner> partner(
-        DBObjectManager::current()->getPartnerByID(partnerID, DBObjectManager::AllRows));
-    if (!partner)
-        return 0;
-    partner->IsDeleted = false;
-    partner->Store(false);
-    return partner->halvora() ? partner->halvora()->ID : 0;
-}
-
-int createPartner(const QString& address)
-{
-    Partner partner;
-    auto* record = new Halvora();
-    record->Address = address;
-    partner.setHalvora(record);
-    partner.Store(false);
-    return record->ID;
-}
-
-} // namespace
-
-int PartnerRecordLookup::recordIDFor(const QString& address)
-{
-    const bool inPass = DBObjectManager::current()->isTransactionOpen();
-    if (!inPass) {
-        known.clear();
-    } else {
-        const auto remembered = known.constFind(address);
-        if (remembered != known.cend())
-            return remembered.value();
-    }
-
-    const FoundPartner partner = findPartner(address);
-    int recordID = 0;
-    if (partner.id <= 0)
-        recordID = createPartner(address);
-    else if (partner.deleted)
-        recordID = restore(partner.id);
-    else
-        recordID = recordOf(partner.id);
-
-    if (recordID > 0 && inPass && DBObjectManager::current()->isTransactionOpen())
-        known.insert(address, recordID);
-    return recordID;
+    if (partnerID > 0 && recordID > 0 && DBObjectManager::current()->isTransactionOpen())
+        known.insert(address, Found{partnerID, false, recordID});
 }

@@ -3,17 +3,24 @@
 #include <QHash>
 #include <QString>
 
-// What an import pass needs of the partner that a session called: the ID of its remote-control ID
-// record. The partner is found by the address without being loaded (no Remote Desktop row, no
-// passwords); a deleted one is brought back and an address that no partner has gets a new partner
-// without a name, as the import asks. What was learned is kept for the rest of the pass, which meets
-// the same few addresses on thousands of lines, but only while the pass's transaction is open: a
-// rollback takes the partners the pass made or brought back with it.
+// How an import pass finds the partner that a session called, by its address: the partner's ID, whether
+// it is deleted and the ID of its remote-control ID record, without loading the partner (no Remote
+// Desktop row, no passwords). The record of a live partner is kept for the rest of the pass, which meets
+// the same few addresses on thousands of lines; so is a record the pass made or brought back and
+// reports with remember(). Kept only while the pass's transaction is open: a rollback takes the
+// partners the pass wrote with it. Nothing here writes.
 class PartnerRecordLookup {
 public:
-    // The record's ID; 0 when no partner was found and none could be stored.
-    int recordIDFor(const QString& address);
+    struct Found {
+        int partnerID = 0; // 0: no partner has the address
+        bool deleted = false;
+        int recordID = 0;
+    };
+
+    Found find(const QString& address);
+    // A partner the pass stored for the address (new, or brought back), once its writes stand.
+    void remember(const QString& address, int partnerID, int recordID);
 
 private:
-    QHash<QString, int> known;
+    QHash<QString, Found> known;
 };

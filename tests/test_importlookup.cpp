@@ -99,25 +99,49 @@ private slots:
         }
     }
 
-    // A rollback inside the pass takes the partner the pass made with it; the next line of the same
-    // address makes it anew instead of pointing at the record that is gone.
-    void rollbackForgetsWhatThePassMade()
+    // A rollback inside the pass takes the partners the pass wrote with it: what was learned of them is
+    // forgotten, and the address is looked up again.
+    void rollbackForgetsWhatThePassWrote()
     {
         HV_OPEN_RUN(run, EngineDatabase::SQLite);
         DBObjectManager* db = DBObjectManager::current();
         PartnerRecordLookup partners;
         DBTransaction pass;
-        const int made = partners.recordIDFor(QStringLiteral("777"));
-        QVERIFY(made > 0);
-        QCOMPARE(partners.recordIDFor(QStringLiteral("777")), made);
+        QCOMPARE(partners.find(QStringLiteral("777")).partnerID, 0);
+        const auto made = storedPartner(QString(), QStringLiteral("777"), false);
+        partners.remember(QStringLiteral("777"), made->ID, made->halvora()->ID);
+        const auto live = storedPartner(QStringLiteral("Live"), QStringLiteral("888"), false);
+        const PartnerRecordLookup::Found found = partners.find(QStringLiteral("888"));
+        QCOMPARE(found.partnerID, live->ID);
+        QCOMPARE(found.recordID, live->halvora()->ID);
+        QVERIFY(!found.deleted);
+        QCOMPARE(partners.find(QStringLiteral("777")).recordID, made->halvora()->ID);
+
         db->rollbackTransaction();
         QCOMPARE(run.count("Halvora"), 0);
+        for (const QString& address : {QStringLiteral("777"), QStringLiteral("888")}) {
+            const PartnerRecordLookup::Found gone = partners.find(address);
+            QCOMPARE(gone.partnerID, 0);
+            QCOMPARE(gone.recordID, 0);
+        }
+    }
 
-        const int madeAgain = partners.recordIDFor(QStringLiteral("777"));
-        QVERIFY(madeAgain > 0);
-        QCOMPARE(run.value("SELECT Address FROM Halvora WHERE ID=?", {madeAgain}), QStringLiteral("777"));
-        QCOMPARE(partners.recordIDFor(QStringLiteral("777")), madeAgain);
-        QCOMPARE(run.count("Partner"), 1);
+    // A deleted partner is found as deleted, and is not taken for a live one later in the pass unless the
+    // pass reports that it brought it back.
+    void deletedPartnerIsNotRemembered()
+    {
+        HV_OPEN_RUN(run, EngineDatabase::SQLite);
+        const auto gone = storedPartner(QStringLiteral("Gone"), QStringLiteral("333"), true);
+        PartnerRecordLookup partners;
+        DBTransaction pass;
+        for (int i = 0; i < 2; ++i) {
+            const PartnerRecordLookup::Found found = partners.find(QStringLiteral("333"));
+            QCOMPARE(found.partnerID, gone->ID);
+            QVERIFY(found.deleted);
+            QCOMPARE(found.recordID, gone->halvora()->ID);
+        }
+        partners.remember(QStringLiteral("333"), gone->ID, gone->halvora()->ID);
+        QVERIFY(!partners.find(QStringLiteral("333")).deleted);
     }
 };
 
