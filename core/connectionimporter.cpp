@@ -11,6 +11,7 @@
 #include "logging.h"
 #include "partner.h"
 #include "partnergroup.h"
+#include "partnerrecordlookup.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,14 +26,6 @@
 namespace {
 
 const QString logFileName = QStringLiteral("connections.txt");
-
-// The partner whose ID record has this remote-control ID, deleted partners included; null when there is
-// none. Nothing is written here, so a line that is refused later has changed nothing.
-std::unique_ptr<Partner> partnerWithAddress(const QString& address)
-{
-    return std::unique_ptr<Partner>(
-        DBObjectManager::current()->getPartnerByHalvoraAddress(address, -1, DBObjectManager::AllRows));
-}
 
 // True when the tree shows the group: it and every group above it exist and are not deleted.
 bool groupIsShown(int groupID)
@@ -72,7 +65,7 @@ void storeCalledPartner(std::unique_ptr<Partner>& partner, const QString& addres
 // short; true when a connection was stored. The line's writes (the new connection, the earlier one it
 // merges into, the partner it creates or brings back) stand or fall together: a line the database
 // refuses changes nothing and is tried again, unchanged, on the next pass.
-bool importLine(const QString& line, int minSecs, int mergeDistanceMin)
+bool importLine(const QString& line, int minSecs, int mergeDistanceMin, PartnerRecordLookup& partners)
 {
     const std::optional<ConnectionLogLine> session = ConnectionLogLine::parse(line);
     if (!session)
@@ -106,21 +99,31 @@ bool importLine(const QString& line, int minSecs, int mergeDistanceMin)
             ? db->getHalvoraConnectionMerge(
                   session->address, session->start.addSecs(-60 * qint64(mergeDistanceMin)), session->start)
             : nullptr);
-    std::unique_ptr<Partner> partner = partnerWithAddress(session->address);
+    const PartnerRecordLookup::Found found = partners.find(session->address);
+    const bool partnerToStore = found.partnerID <= 0 || found.deleted;
 
     // A line that writes the new connection alone needs no savepoint: a refused statement writes nothing.
     std::optional<DBSavepoint> savepoint;
-    if (earlier || !partner || partner->IsDeleted)
+    if (earlier || partnerToStore)
         savepoint.emplace(QStringLiteral("hv_import_line"));
-    if (!partner || partner->IsDeleted)
+    std::unique_ptr<Partner> partner;
+    if (partnerToStore) {
+        if (found.partnerID > 0)
+            partner.reset(db->getPartnerByID(found.partnerID, DBObjectManager::AllRows));
         storeCalledPartner(partner, session->address);
-    connection.Halvora_ID = partner->halvora() ? partner->halvora()->ID : 0;
+        connection.Halvora_ID = partner->halvora() ? partner->halvora()->ID : 0;
+    } else {
+        connection.Halvora_ID = found.recordID;
+    }
     if (earlier)
         ConnectionImporter::mergeConnections(earlier.get(), &connection);
     const bool stored =
         connection.Halvora_ID > 0 && connection.storeRow(false) && (!earlier || earlier->storeRow(false));
     if (!stored && savepoint)
         savepoint->rollback();
+    // Only a partner whose line stood is known to the rest of the pass: a rolled-back line took it along.
+    if (stored && partner)
+        partners.remember(session->address, partner->ID, connection.Halvora_ID);
     return stored;
 }
 
@@ -197,8 +200,9 @@ int ConnectionImporter::importConnections(QFile& file)
     QTextStream stream(&file);
     stream.setEncoding(QStringConverter::Utf8);
     int count = 0;
+    PartnerRecordLookup partners;
     forEachFinishedLine(stream, [&](const QString& line) {
-        if (importLine(line, minSecs, mergeDistanceMin))
+        if (importLine(line, minSecs, mergeDistanceMin, partners))
             ++count;
     });
     file.close();

@@ -117,6 +117,7 @@ DBObjectManager::DBObjectManager() = default;
 
 DBObjectManager::~DBObjectManager()
 {
+    connectionHashQuery = QSqlQuery();
     const QString connectionName = db.connectionName();
     if (db.isOpen())
         db.commit();

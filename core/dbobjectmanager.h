@@ -86,6 +86,7 @@ public:
     // open on the connection.
     bool endTransaction();
     bool rollbackTransaction();
+    bool isTransactionOpen() const { return transactionOpen; }
     // False (with the reason in refusal) when a text bound to the query cannot reach a SQL Server
     // unchanged: such a statement is not sent, so no damaged row is written and the connection stays usable.
     static bool isStorableOnConnection(const QSqlQuery& query, QString* refusal);
@@ -131,11 +132,14 @@ public:
     static bool CopyTable(QSqlDatabase& source, QSqlDatabase& target, const QString& table);
     static QStringList getTableNames();
     static bool hasTableIdentity(const QString& table);
+    // The statements of a creation script resource; empty when it cannot be read.
+    static QStringList creationScriptStatements(const QString& resource);
 
     // Check, upgrade and repair at opening; backups of the SQLite file.
     bool databaseCheck();
     bool databaseUpdate(const QString& version);
     void databaseRepair();
+    void addMissingIndexes();
     // How long an access to a SQLite file that another connection has locked keeps retrying.
     static constexpr int sqliteBusyTimeoutMs = 10000;
     static void BackupSQLite(const QString& path, const QDate& today = QDate::currentDate(),
@@ -156,6 +160,8 @@ private:
     bool tabEditing = false;
     QObject* tabObj = nullptr;
     bool transactionOpen = false;
+    // containsConnection's statement, prepared once: the import asks it for every line of the log.
+    QSqlQuery connectionHashQuery;
 
     static DBObjectManager* inst;
     static bool initialized;

@@ -271,6 +271,14 @@ bool DBObjectManager::CopyTable(QSqlDatabase& source, QSqlDatabase& target, cons
     return true;
 }
 
+QStringList DBObjectManager::creationScriptStatements(const QString& resource)
+{
+    QStringList statements;
+    if (!readScriptStatements(resource, statements))
+        statements.clear();
+    return statements;
+}
+
 QStringList DBObjectManager::getTableNames()
 {
     return {QStringLiteral("PartnerGroup"),    QStringLiteral("Partner"),

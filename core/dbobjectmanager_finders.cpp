@@ -7,6 +7,7 @@
 #include "halvoraquality.h"
 #include "partner.h"
 #include "partnergroup.h"
+#include "partnerrows.h"
 #include "recordsql.h"
 
 #include <QTime>
@@ -60,8 +61,8 @@ template <typename Record> Record* loadFirst(QSqlQuery& query)
     return record;
 }
 
-// Partners load their ID record and Remote Desktop row with statements of their own, so every row is
-// read before the first of those runs (an ODBC connection serves one open result at a time).
+// The partners' ID records and Remote Desktop rows are read by statements of their own, so every row
+// is read before the first of those runs (an ODBC connection serves one open result at a time).
 QList<Partner*> loadPartners(QSqlQuery& query)
 {
     QList<Partner*> partners;
@@ -92,11 +93,15 @@ bool hasRow(QSqlQuery& query)
 
 void DBObjectManager::AppendRecordsToPartnerList(QList<QSqlRecord>& records, QList<Partner*>& partners)
 {
-    for (QSqlRecord& record : records) {
+    QList<Partner*> loaded;
+    loaded.reserve(records.size());
+    for (const QSqlRecord& record : std::as_const(records)) {
         auto* partner = new Partner;
-        partner->Load(record);
-        partners.append(partner);
+        partner->loadOwnColumns(record);
+        loaded.append(partner);
     }
+    PartnerRows::load(loaded);
+    partners += loaded;
 }
 
 QList<Partner*> DBObjectManager::getAllPartner()
@@ -314,8 +319,25 @@ HalvoraConnection* DBObjectManager::getHalvoraConnectionMerge(const QString& add
 
 bool DBObjectManager::containsConnection(quint32 hash)
 {
-    QSqlQuery query = getNewQuery();
-    query.prepare(QStringLiteral("SELECT ID FROM HalvoraConnection WHERE Hash=:hash"));
-    query.bindValue(QStringLiteral(":hash"), RecordSql::hash(hash));
-    return hasRow(query);
+    static const QString statement = QStringLiteral("SELECT ID FROM HalvoraConnection WHERE Hash=:hash");
+    const auto prepareAnew = [this] {
+        connectionHashQuery = getNewQuery();
+        connectionHashQuery.prepare(statement);
+    };
+    // The statement prepared before runs anew with the new hash. When it cannot run (the connection
+    // was opened again since, say), the finder goes the way of every other: a new statement, executed
+    // and retried, its failure logged.
+    if (connectionHashQuery.lastQuery() != statement)
+        prepareAnew();
+    connectionHashQuery.bindValue(QStringLiteral(":hash"), RecordSql::hash(hash));
+    bool ran = connectionHashQuery.exec();
+    if (!ran) {
+        prepareAnew();
+        connectionHashQuery.bindValue(QStringLiteral(":hash"), RecordSql::hash(hash));
+        ran = run(connectionHashQuery);
+    }
+    const bool found = ran && connectionHashQuery.next();
+    // An ODBC connection serves one open result at a time.
+    connectionHashQuery.finish();
+    return found;
 }

@@ -234,6 +234,7 @@ class TdsSession:
         text = protocol.parse_sql_batch(payload)
         self.server.log('batch %r' % loggable(text))
         self._check_drop(text)
+        self.server.statements.count(text)
         return encode_results(self.sql.execute_batch(text), in_procedure=False)
 
     def _transaction(self, payload):
@@ -296,6 +297,7 @@ class TdsSession:
 
     def _run(self, text, values):
         self._check_drop(text)
+        self.server.statements.count(text)
         return self.sql.execute_batch(text, values)
 
     def _system_procedure(self, request):

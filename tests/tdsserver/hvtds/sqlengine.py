@@ -10,9 +10,10 @@ from . import VERSION_TEXT, errors, tokens as tds
 from .catalog import MASTER
 from .sqltypes import (IntType, UnknownType, VarCharType, format_datetime, infer_type, parse_datetime,
                        parse_declared, to_column_value)
-from .translate import (CASE_INSENSITIVE, LENGTH_CHECK_PREFIX, RANGE_CHECK_PREFIX, TO_DATETIME, ColumnDefinition,
-                        SystemValues,
-                        TableDefinition, create_index_sql, drop_index_sql, expression_tokens, object_name,
+from .translate import (CASE_INSENSITIVE, LENGTH_CHECK_PREFIX, RANGE_CHECK_PREFIX, SYS_INDEXES, TO_DATETIME,
+                        ColumnDefinition, SystemValues,
+                        TableDefinition, create_index_sql, drop_index_sql, expression_tokens, indexed_table,
+                        object_name,
                         parameter_names, select_sql, strip_schema, with_null_parameters)
 from .tsql import (IDENT, NUMBER, PARAM, STRING, SqlSyntaxError, Token, parenthesized, quote_name, render,
                    significant, split_statements, split_top_level, tokenize)
@@ -58,6 +59,10 @@ def open_sqlite(path):
     connection.create_function('getdate', 0, lambda: format_datetime(datetime.datetime.now()))
     connection.create_collation(CASE_INSENSITIVE, compare_case_insensitive)
     connection.create_function(TO_DATETIME, 1, stored_datetime, deterministic=True)
+    # The catalogue view sys.indexes, as far as clients read it: the names of the indexes. A temporary view
+    # belongs to this connection alone and is never written to the file.
+    connection.execute("CREATE TEMP VIEW %s AS SELECT name FROM main.sqlite_master WHERE type = 'index'"
+                       % SYS_INDEXES)
     return connection
 
 
@@ -435,6 +440,7 @@ class SqlSession:
             return self._create_database(statement[2].name)
         words = [t for t in statement[1:4] if t.is_word('UNIQUE', 'CLUSTERED', 'NONCLUSTERED', 'INDEX')]
         if words and words[-1].is_word('INDEX'):
+            self._require_schema_rights(indexed_table(statement))
             self._run(self._connection(), create_index_sql(statement), {}, 'CREATE')
             return StatementResult()
         raise errors.unsupported('this CREATE statement')
@@ -675,6 +681,16 @@ class SqlSession:
         user = self.login
         if 'db_owner' not in [r.lower() for r in self.catalog.roles_of(self.database, user)]:
             raise errors.SqlError(15247, 'User does not have permission to perform this action.')
+
+    def _require_schema_rights(self, table):
+        """Changing a table's schema (an index on it) takes db_owner or db_ddladmin; SQL Server answers
+        anyone else as if the table were not there."""
+        if self.is_admin:
+            return
+        roles = [r.lower() for r in self.catalog.roles_of(self.database, self.login)]
+        if 'db_owner' not in roles and 'db_ddladmin' not in roles:
+            raise errors.SqlError(1088, 'Cannot find the object "%s" because it does not exist or you do not '
+                                  'have permissions.' % table, 16, 12)
 
     # ---- running SQLite
     def _identity_column(self, connection, table):
