@@ -119,6 +119,7 @@ DBObjectManager::DBObjectManager() = default;
 
 DBObjectManager::~DBObjectManager()
 {
+    connectionHashQuery = QSqlQuery();
     const QString connectionName = db.connectionName();
     if (db.isOpen())
         db.commit();
@@ -182,7 +183,7 @@ bool DBObjectManager::initialize()
         }
         db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
         db.setDatabaseName(path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(sqliteBusyTimeoutMs));
         dbType = SQLite;
     }
 
@@ -372,13 +373,8 @@ QSqlQuery DBObjectManager::RetryDBOpen(QSqlQuery query)
     if (!isInitialized() || transactionOpen)
         return query;
     const QString statement = query.lastQuery();
-    db.close();
-    transactionOpen = false;
-    Logging::LogWarn(QStringLiteral("[DatabaseConnection] Lost - Trying to reconnect..."));
-    db.open();
-    if (!db.isOpen())
+    if (!reconnect())
         return query;
-    Logging::LogInfo(QStringLiteral("[DatabaseConnection] Reconnecting successful"));
     QSqlQuery rebuilt(db);
     // Before the prepare: the ODBC driver chooses its cursor kind when the statement is prepared.
     rebuilt.setForwardOnly(true);
@@ -389,13 +385,44 @@ QSqlQuery DBObjectManager::RetryDBOpen(QSqlQuery query)
     return rebuilt;
 }
 
+bool DBObjectManager::reconnect()
+{
+    db.close();
+    transactionOpen = false;
+    Logging::LogWarn(QStringLiteral("[DatabaseConnection] Lost - Trying to reconnect..."));
+    db.open();
+    if (!db.isOpen())
+        return false;
+    Logging::LogInfo(QStringLiteral("[DatabaseConnection] Reconnecting successful"));
+    return true;
+}
+
 int DBObjectManager::lastInsertID(QSqlQuery& query)
 {
+    if (query.isActive() && query.isSelect()) {
+        const int id = query.next() ? query.value(0).toInt() : 0;
+        query.finish();
+        return id;
+    }
+    // An insert that failed, or was never sent (a text the server cannot hold), made no row; the
+    // connection would answer with the last row it made before.
+    if (!query.isActive())
+        return 0;
     if (query.driver() && query.driver()->hasFeature(QSqlDriver::LastInsertId))
         return query.lastInsertId().toInt();
     if (query.exec(QStringLiteral("SELECT @@IDENTITY")) && query.next())
         return query.value(0).toInt();
     return 0;
+}
+
+QString DBObjectManager::insertReturningID(const QString& insertStatement) const
+{
+    if (dbType != MicrosoftSQL)
+        return insertStatement;
+    const qsizetype values = insertStatement.indexOf(QLatin1String(" VALUES"), 0, Qt::CaseInsensitive);
+    if (values < 0)
+        return insertStatement;
+    return insertStatement.left(values) + QStringLiteral(" OUTPUT INSERTED.ID") + insertStatement.mid(values);
 }
 
 void DBObjectManager::beginTransaction()
@@ -408,24 +435,34 @@ void DBObjectManager::beginTransaction()
                           QStringLiteral("Begin Transaction failed: '%1' "));
 }
 
-void DBObjectManager::endTransaction()
+bool DBObjectManager::endTransaction()
 {
     if (!db.isOpen())
-        return;
+        return false;
     const bool committed = db.commit();
-    if (committed)
-        transactionOpen = false;
     reportTransactionStep(db, committed, QStringLiteral("Transaction successfully commited."),
                           QStringLiteral("Commit Transaction failed: '%1' "));
+    if (committed) {
+        transactionOpen = false;
+        return true;
+    }
+    // A commit that did not happen leaves the transaction open: its locks would keep every other program
+    // out and every later statement would run inside it, never to be committed. Where not even the
+    // rollback gets through (a lost connection), only a new connection is sure to hold no transaction.
+    if (transactionOpen && !rollbackTransaction() && isInitialized())
+        reconnect();
+    return false;
 }
 
-void DBObjectManager::rollbackTransaction()
+bool DBObjectManager::rollbackTransaction()
 {
     if (!db.isOpen())
-        return;
+        return false;
     transactionOpen = false;
-    reportTransactionStep(db, db.rollback(), QStringLiteral("Transaction successfully rolled back."),
+    const bool rolledBack = db.rollback();
+    reportTransactionStep(db, rolledBack, QStringLiteral("Transaction successfully rolled back."),
                           QStringLiteral("Rollback Transaction failed: '%1' "));
+    return rolledBack;
 }
 
 void DBObjectManager::GetRecordsFromQuery(QList<QSqlRecord>& records, QSqlQuery& query)

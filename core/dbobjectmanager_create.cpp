@@ -4,7 +4,6 @@
 #include "logging.h"
 #include "recordsql.h"
 
-#include <QDateTime>
 #include <QFile>
 #include <QMessageBox>
 #include <QObject>
@@ -189,25 +188,6 @@ QSqlRecord targetColumns(QSqlDatabase& target, const QString& table)
     return probe.record();
 }
 
-// A copied value as a SQL Server target keeps it. SQLite holds date-times as the ISO text its driver
-// wrote (UTC ones ending in "Z"), which SQL Server's datetime does not take as text; and it holds a
-// connection's hash unsigned, where SQL Server's INT column holds the same 32 bits signed.
-QVariant valueForServer(const QSqlRecord& columns, const QString& table, const QString& column,
-                        const QVariant& value)
-{
-    if (value.isNull())
-        return value;
-    if (columns.field(column).metaType().id() == QMetaType::QDateTime &&
-        value.typeId() == QMetaType::QString) {
-        const QDateTime time = QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
-        return time.isValid() ? QVariant(time) : value;
-    }
-    if (table.compare(QLatin1String("HalvoraConnection"), Qt::CaseInsensitive) == 0 &&
-        column.compare(QLatin1String("Hash"), Qt::CaseInsensitive) == 0)
-        return RecordSql::hash(static_cast<quint32>(value.toLongLong()), true);
-    return value;
-}
-
 } // namespace
 
 bool DBObjectManager::CreateDatabaseSQLite(const QString& path, bool withSeedRows)
@@ -294,8 +274,7 @@ bool DBObjectManager::CopyTable(QSqlDatabase& source, QSqlDatabase& target, cons
         const QSqlRecord row = rows.record();
         for (int i = 0; i < row.count(); ++i)
             writer.bindValue(placeholders.at(i),
-                             toServer ? valueForServer(serverColumns, table, columns.at(i), row.value(i))
-                                      : row.value(i));
+                             RecordSql::copiedValue(table, row.field(i), toServer, serverColumns));
         QString refusal;
         if (!isStorableOnConnection(writer, &refusal))
             return failed(insert, refusal);
@@ -305,6 +284,14 @@ bool DBObjectManager::CopyTable(QSqlDatabase& source, QSqlDatabase& target, cons
     if (identityMode && !writer.exec(identityOff))
         return failed(identityOff, writer.lastError().text());
     return true;
+}
+
+QStringList DBObjectManager::creationScriptStatements(const QString& resource)
+{
+    QStringList statements;
+    if (!readScriptStatements(resource, statements))
+        statements.clear();
+    return statements;
 }
 
 QStringList DBObjectManager::getTableNames()

@@ -19,12 +19,35 @@ void RecordSql::prepareInsertOrUpdate(QSqlQuery& query, const DBObjectBase& reco
                                       const QString& insertStatement, const QString& updateStatement)
 {
     if (record.IsEmpty()) {
-        query.prepare(insertStatement);
+        query.prepare(DBObjectManager::current()->insertReturningID(insertStatement));
         query.bindValue(QStringLiteral(":uuid"), uuid(record.UniqueID));
     } else {
         query.prepare(updateStatement);
         query.bindValue(QStringLiteral(":id"), record.ID);
     }
+}
+
+QVariant RecordSql::copiedValue(const QString& table, const QSqlField& field, bool toServer,
+                                const QSqlRecord& serverColumns)
+{
+    QVariant value = field.value();
+    if (value.isNull())
+        return value;
+    if (toServer && value.typeId() == QMetaType::QString &&
+        serverColumns.field(field.name()).metaType().id() == QMetaType::QDateTime) {
+        const QDateTime time = QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
+        if (time.isValid())
+            value = time;
+    }
+    if (table.compare(QLatin1String("HalvoraConnection"), Qt::CaseInsensitive) != 0)
+        return value;
+    if (toServer && field.name().compare(QLatin1String("Hash"), Qt::CaseInsensitive) == 0)
+        return hash(static_cast<quint32>(value.toLongLong()), true);
+    const bool connectionTime = field.name().compare(QLatin1String("Start"), Qt::CaseInsensitive) == 0 ||
+                                field.name().compare(QLatin1String("Finish"), Qt::CaseInsensitive) == 0;
+    if (connectionTime && value.typeId() == QMetaType::QDateTime)
+        return utcWallClock(value.toDateTime());
+    return value;
 }
 
 QVariant RecordSql::hash(quint32 value)

@@ -18,6 +18,9 @@ FETCH_FIRST, FETCH_NEXT, FETCH_PREV, FETCH_LAST, FETCH_ABSOLUTE, FETCH_RELATIVE,
     0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40)
 # Asks for the cursor's position instead of rows (the client library sends 0x100 for it).
 FETCH_INFO = (0x80, 0x100)
+# The texts under which a test's drop rules see the driver's transaction requests.
+TRANSACTION_REQUEST_TEXTS = {protocol.TM_BEGIN: 'BEGIN TRANSACTION', protocol.TM_COMMIT: 'COMMIT TRANSACTION',
+                             protocol.TM_ROLLBACK: 'ROLLBACK TRANSACTION'}
 
 
 class DropConnection(Exception):
@@ -231,11 +234,13 @@ class TdsSession:
         text = protocol.parse_sql_batch(payload)
         self.server.log('batch %r' % loggable(text))
         self._check_drop(text)
+        self.server.statements.count(text)
         return encode_results(self.sql.execute_batch(text), in_procedure=False)
 
     def _transaction(self, payload):
         request = protocol.parse_transaction_request(payload)
         self.server.log('transaction request %d begin_new=%s' % (request.kind, request.begin_new))
+        self._check_drop(TRANSACTION_REQUEST_TEXTS.get(request.kind, ''))
         results = [StatementResult()]
         try:
             if request.kind == protocol.TM_BEGIN:
@@ -292,6 +297,7 @@ class TdsSession:
 
     def _run(self, text, values):
         self._check_drop(text)
+        self.server.statements.count(text)
         return self.sql.execute_batch(text, values)
 
     def _system_procedure(self, request):

@@ -17,6 +17,8 @@ CASE_INSENSITIVE = 'hv_ci'
 TO_DATETIME = 'hv_datetime'
 INTEGER_RANGES = {1: (0, 255), 2: (-2 ** 15, 2 ** 15 - 1), 4: (-2 ** 31, 2 ** 31 - 1), 8: (-2 ** 63, 2 ** 63 - 1)}
 TABLE_CONSTRAINT_WORDS = ('CONSTRAINT', 'PRIMARY', 'UNIQUE', 'FOREIGN', 'CHECK')
+# The view that stands for the catalogue view sys.indexes (sqlengine.open_sqlite makes it).
+SYS_INDEXES = 'hv_sys_indexes'
 
 
 def strip_schema(tokens):
@@ -80,9 +82,24 @@ def quote_sql_literal(value):
     return "'%s'" % value.replace("'", "''") if isinstance(value, str) else str(value)
 
 
+def with_catalog_views(tokens):
+    """"sys.indexes" becomes the view that stands for that catalogue view."""
+    out = []
+    i = 0
+    while i < len(tokens):
+        names = [t.name.lower() if t.name else None for t in tokens[i:i + 3:2]]
+        if names == ['sys', 'indexes'] and tokens[i + 1].is_punct('.'):
+            out.append(Token(IDENT, SYS_INDEXES, SYS_INDEXES))
+            i += 3
+            continue
+        out.append(tokens[i])
+        i += 1
+    return out
+
+
 def expression_tokens(tokens, system_values):
     """Rewrites names, @@ variables and T-SQL function names of a DML statement."""
-    tokens = strip_schema(tokens)
+    tokens = with_catalog_views(strip_schema(tokens))
     out = []
     for i, token in enumerate(tokens):
         if token.kind == SYSVAR:
@@ -311,6 +328,15 @@ class TableDefinition:
     def dropped(self, name):
         del self.elements[self.find_column(name)]
         return self
+
+
+def indexed_table(tokens):
+    """The table of "CREATE [UNIQUE] [NON]CLUSTERED INDEX name ON table (...)"."""
+    tokens = strip_schema(tokens)
+    for i, token in enumerate(tokens):
+        if token.is_word('ON'):
+            return object_name(tokens, i + 1)[0]
+    raise errors.syntax(tokens[-1].text)
 
 
 def create_index_sql(tokens):
