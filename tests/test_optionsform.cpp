@@ -573,6 +573,43 @@ private slots:
         QCOMPARE(settingsOnDisk(), iniBefore);
     }
 
+    void recordingFolderOfHalvoraNotFound()
+    {
+        // The switch says to take the folder from the Halvora application, which names none here.
+        open({{QStringLiteral("UseHalvoraSessionFolder"), true},
+              {QStringLiteral("SessionFolder"), QStringLiteral("/rec")}});
+        OptionsForm form(nullptr, false);
+        QVERIFY(!child<QCheckBox>(&form, "checkHalvoraRecordPath")->isChecked());
+        QCOMPARE(edit(&form, "lineEditSessionFolder")->text(), QString());
+        ModalScript script({{QStringLiteral("OptionsForm"),
+                             [](QWidget* window) { click(child<QPushButton>(window, "pushButtonOK")); }}});
+        QCOMPARE(exec(form, script), int(QDialog::Accepted));
+        const QVariantMap ini = settingsOnDisk();
+        QCOMPARE(ini.value(QStringLiteral("UseHalvoraSessionFolder")).toString(), QStringLiteral("false"));
+        QCOMPARE(ini.value(QStringLiteral("SessionFolder")).toString(), QString());
+    }
+
+    void portableCopyLeavesTheRecordingSettings()
+    {
+        open({{QStringLiteral("ManagerPortable"), true},
+              {QStringLiteral("UseHalvoraSessionFolder"), true},
+              {QStringLiteral("SessionFolder"), QStringLiteral("/rec")}});
+        OptionsForm form(nullptr, false);
+        QVERIFY(
+            child<QGroupBox>(&form, "groupBoxRecordings")
+                ->title()
+                .endsWith(QLatin1String(" - this feature is not available with Halvora Manager portable")));
+        QVERIFY(!child<QCheckBox>(&form, "checkHalvoraRecordPath")->isEnabled());
+        QVERIFY(!edit(&form, "lineEditSessionFolder")->isEnabled());
+        QVERIFY(edit(&form, "lineEditSessionFolder")->isReadOnly());
+        ModalScript script({{QStringLiteral("OptionsForm"),
+                             [](QWidget* window) { click(child<QPushButton>(window, "pushButtonOK")); }}});
+        QCOMPARE(exec(form, script), int(QDialog::Accepted));
+        const QVariantMap ini = settingsOnDisk();
+        QCOMPARE(ini.value(QStringLiteral("UseHalvoraSessionFolder")).toString(), QStringLiteral("true"));
+        QCOMPARE(ini.value(QStringLiteral("SessionFolder")).toString(), QStringLiteral("/rec"));
+    }
+
     void loggingFolderBrowseAndOpen()
     {
         open();
