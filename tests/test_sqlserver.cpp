@@ -458,6 +458,18 @@ private slots:
                  qPrintable(DbTestFixture::logText()));
         QVERIFY(!DbTestFixture::logText().contains(QLatin1String("Reconnect")));
 
+        // Only the single-byte column is held to the code page, in updates too.
+        QSqlQuery update = manager->getNewQuery();
+        update.prepare(QStringLiteral("UPDATE Currency SET Value=:value WHERE ID=:id"));
+        update.bindValue(QStringLiteral(":value"), QStringLiteral("\u20BD"));
+        update.bindValue(QStringLiteral(":id"), 1);
+        QVERIFY(!DBObjectManager::isStorableOnConnection(update, nullptr));
+        update.prepare(QStringLiteral("UPDATE Partner SET Name=:name, Notes=:notes WHERE ID=:id"));
+        update.bindValue(QStringLiteral(":name"), QStringLiteral("\u20BD"));
+        update.bindValue(QStringLiteral(":notes"), QStringLiteral("\u20BD"));
+        update.bindValue(QStringLiteral(":id"), 1);
+        QVERIFY(DBObjectManager::isStorableOnConnection(update, nullptr));
+
         // A look-up with such a text simply finds nothing, without a box.
         QVERIFY(!manager->containsCurrency(QStringLiteral("\u20BD")));
         QCOMPARE(boxes.count(), 1);

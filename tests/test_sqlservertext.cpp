@@ -349,17 +349,22 @@ private slots:
 
     void narrowFallbackKeepsToTheCodePage_data()
     {
-        QTest::addColumn<bool>("brokenShim");
+        QTest::addColumn<QString>("besideTheProgram");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("no shim beside the program") << false << "was found neither beside the program";
-        QTest::newRow("a shim that cannot be loaded") << true << "could not be loaded";
+        QTest::newRow("no shim beside the program") << ""
+                                                    << "the driver libhvodbcshim.so was found neither";
+        QTest::newRow("a shim that cannot be loaded") << "not a library"
+                                                      << "could not be loaded";
+        // FreeTDS itself under the shim's name: a stack on which the toolkit still turns Unicode off.
+        QTest::newRow("a driver that the toolkit keeps narrow")
+            << HV_FREETDS_DRIVER << "the ODBC driver of the toolkit turned Unicode off";
     }
 
     // A copy of a program without a working shim beside it still opens the database, says why its texts
     // are limited, keeps the guard of the narrow mode and names the writer with "?" in the change log.
     void narrowFallbackKeepsToTheCodePage()
     {
-        QFETCH(bool, brokenShim);
+        QFETCH(QString, besideTheProgram);
         QFETCH(QString, reason);
         DbTestFixture fixture;
         EngineDatabase database(fixture, EngineDatabase::SqlServer);
@@ -367,10 +372,13 @@ private slots:
         QTemporaryDir folder;
         const QString probe = folder.filePath(QFileInfo(QStringLiteral(HV_TEXT_PROBE)).fileName());
         QVERIFY(QFile::copy(QStringLiteral(HV_TEXT_PROBE), probe));
-        if (brokenShim) {
-            QFile shim(folder.filePath(QStringLiteral("libhvodbcshim.so")));
-            QVERIFY(shim.open(QIODevice::WriteOnly));
-            shim.write("not a library");
+        const QString shim = folder.filePath(QStringLiteral("libhvodbcshim.so"));
+        if (QFileInfo(besideTheProgram).isAbsolute()) {
+            QVERIFY(QFile::copy(besideTheProgram, shim));
+        } else if (!besideTheProgram.isEmpty()) {
+            QFile garbage(shim);
+            QVERIFY(garbage.open(QIODevice::WriteOnly));
+            garbage.write(besideTheProgram.toUtf8());
         }
 
         QProcess program;
@@ -385,11 +393,12 @@ private slots:
                                                QStringLiteral("1=") + western, QStringLiteral("2=0")}));
 
         const QString log = DbTestFixture::logText();
-        QVERIFY2(
-            log.contains(QStringLiteral("[WARN] - SQL Server texts are limited to the server's code page "
-                                        "(Windows-1252): the driver ")),
-            qPrintable(log));
-        QVERIFY2(log.contains(reason), qPrintable(log));
+        const QString warning =
+            QStringLiteral("[WARN] - SQL Server texts are limited to the server's code page "
+                           "(Windows-1252): the ");
+        QVERIFY2(log.contains(warning), qPrintable(log));
+        QVERIFY2(log.mid(log.indexOf(warning)).section(QLatin1Char('\n'), 0, 0).contains(reason),
+                 qPrintable(log));
         QVERIFY(log.contains(QLatin1String("[ERROR] - FormHelper: text holds characters outside the server's "
                                            "code page (Windows-1252), statement not sent")));
         QCOMPARE(database.column(QStringLiteral("SELECT Value FROM UserSetting WHERE Name LIKE 'probe.%'")),
