@@ -30,6 +30,15 @@ bool isCodePageCharacter(QChar ch)
     return c < 0x80 || (c >= 0xA0 && c <= 0xFF) || isWindows1252Extra(c);
 }
 
+bool fitsCodePage(const QString& text)
+{
+    for (QChar ch : text) {
+        if (!isCodePageCharacter(ch))
+            return false;
+    }
+    return true;
+}
+
 QString columnKey(const QString& table, const QString& column)
 {
     return table.toLower() + QLatin1Char('.') + column.toLower();
@@ -116,15 +125,6 @@ QString notSent(const QString& what, const QSqlQuery& query)
 }
 
 } // namespace
-
-bool ServerTextGuard::fitsCodePage(const QString& text)
-{
-    for (QChar ch : text) {
-        if (!isCodePageCharacter(ch))
-            return false;
-    }
-    return true;
-}
 
 QString ServerTextGuard::reducedToCodePage(const QString& text)
 {

@@ -15,5 +15,4 @@ public:
     static QString refusal(const QSqlQuery& query);
     // The text with every character outside the server's code page replaced by "?".
     static QString reducedToCodePage(const QString& text);
-    static bool fitsCodePage(const QString& text);
 };

@@ -45,8 +45,10 @@ SQLRETURN driverName(SQLPOINTER value, SQLSMALLINT bufferLength, SQLSMALLINT* st
     const SQLSMALLINT length = static_cast<SQLSMALLINT>(std::strlen(name));
     if (stringLength)
         *stringLength = static_cast<SQLSMALLINT>(length * sizeof(Char));
+    if (!value)
+        return SQL_SUCCESS;
     const SQLSMALLINT room = static_cast<SQLSMALLINT>(bufferLength / sizeof(Char));
-    if (!value || room <= 0)
+    if (room <= 0)
         return SQL_SUCCESS_WITH_INFO;
     Char* out = static_cast<Char*>(value);
     const SQLSMALLINT copied = length < room ? length : static_cast<SQLSMALLINT>(room - 1);
