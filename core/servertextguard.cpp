@@ -80,12 +80,12 @@ struct BoundColumn {
     QString placeholder;
 };
 
-// The columns that the program's INSERT ("INSERT INTO t (a, b) VALUES (:a, :b)") and UPDATE ("UPDATE t
-// SET a=:a, b=:b WHERE ...") statements write from a placeholder.
+// The columns that the program's INSERT ("INSERT INTO t (a, b) [OUTPUT ...] VALUES (:a, :b)") and UPDATE
+// ("UPDATE t SET a=:a, b=:b WHERE ...") statements write from a placeholder.
 QList<BoundColumn> boundColumns(const QString& statement)
 {
     static const QRegularExpression insert(
-        QStringLiteral("^\\s*INSERT\\s+INTO\\s+(\\w+)\\s*\\(([^)]*)\\)\\s*VALUES\\s*\\(([^)]*)\\)"),
+        QStringLiteral("^\\s*INSERT\\s+INTO\\s+(\\w+)\\s*\\(([^)]*)\\)[^;]*?\\bVALUES\\s*\\(([^)]*)\\)"),
         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression update(
         QStringLiteral("^\\s*UPDATE\\s+(\\w+)\\s+SET\\s+(.*?)(?:\\s+WHERE\\s|;|$)"),

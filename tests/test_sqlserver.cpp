@@ -458,11 +458,16 @@ private slots:
                  qPrintable(DbTestFixture::logText()));
         QVERIFY(!DbTestFixture::logText().contains(QLatin1String("Reconnect")));
 
-        // Only the single-byte column is held to the code page, in updates too.
+        // Only the single-byte column is held to the code page, in every form of statement that writes it.
         QSqlQuery update = manager->getNewQuery();
         update.prepare(QStringLiteral("UPDATE Currency SET Value=:value WHERE ID=:id"));
         update.bindValue(QStringLiteral(":value"), QStringLiteral("\u20BD"));
         update.bindValue(QStringLiteral(":id"), 1);
+        QVERIFY(!DBObjectManager::isStorableOnConnection(update, nullptr));
+        update.prepare(QStringLiteral(
+            "INSERT INTO Currency (UniqueID, Value) OUTPUT INSERTED.ID VALUES (:uuid, :value)"));
+        update.bindValue(QStringLiteral(":uuid"), QStringLiteral("{rouble}"));
+        update.bindValue(QStringLiteral(":value"), QStringLiteral("\u20BD"));
         QVERIFY(!DBObjectManager::isStorableOnConnection(update, nullptr));
         update.prepare(QStringLiteral("UPDATE Partner SET Name=:name, Notes=:notes WHERE ID=:id"));
         update.bindValue(QStringLiteral(":name"), QStringLiteral("\u20BD"));
