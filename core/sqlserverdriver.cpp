@@ -33,7 +33,7 @@ QString narrowReason(const QString& connectionString, const QString& loadFailure
         return QStringLiteral("the driver %1 could not be loaded (%2)")
             .arg(SqlServerDriver::shimPath(), loadFailure);
     if (connectionString.startsWith(plainDriverAttribute))
-        return QStringLiteral("the driver %1 was found neither beside the program nor in %2")
+        return QStringLiteral("the driver %1 was found neither beside the program nor in %2 from there")
             .arg(QStringLiteral(HV_ODBC_SHIM_FILE_NAME), QStringLiteral(HV_ODBC_SHIM_INSTALLED_DIR));
     return QStringLiteral("the ODBC driver of the toolkit turned Unicode off");
 }
