@@ -95,9 +95,9 @@ public:
     static bool isStorableOnConnection(const QSqlQuery& query, QString* refusal);
     // Tells the user that a text was not saved for that reason (only in the GUI program).
     static void warnNotStorable();
-    // The text as this database can hold it: on SQL Server every character outside the server's code
-    // page becomes "?", for values that are better kept changed than lost (names written by the program
-    // itself, not typed by the user).
+    // The text as this database can hold it: on a SQL Server connection without Unicode every character
+    // outside the server's code page becomes "?", for values that are better kept changed than lost
+    // (names written by the program itself, not typed by the user).
     QString storableText(const QString& text) const;
     static void GetRecordsFromQuery(QList<QSqlRecord>& records, QSqlQuery& query);
     static void AppendRecordsToPartnerList(QList<QSqlRecord>& records, QList<Partner*>& partners);

@@ -3,6 +3,7 @@
 #include "hvwaitcursor.h"
 #include "logging.h"
 #include "recordsql.h"
+#include "sqlserverdriver.h"
 
 #include <QFile>
 #include <QMessageBox>
@@ -92,7 +93,7 @@ private:
                 QObject::tr("Could not create database. Internal error. Please contact the support."));
         connection = DBObjectManager::InitMicrosoftSQL(data.server, QStringLiteral("master"), data.adminUser,
                                                        data.adminPassword, tempConnectionName);
-        if (!connection.open())
+        if (!SqlServerDriver::open(connection))
             return fail(QObject::tr("Could not open the master database. Error message:\n%1")
                             .arg(connection.lastError().text()));
 

@@ -8,17 +8,22 @@ from decimal import Decimal
 
 from . import VERSION_TEXT, errors, tokens as tds
 from .catalog import MASTER
-from .sqltypes import (IntType, UnknownType, VarCharType, format_datetime, infer_type, parse_datetime,
-                       parse_declared, to_column_value)
-from .translate import (CASE_INSENSITIVE, LENGTH_CHECK_PREFIX, RANGE_CHECK_PREFIX, SYS_INDEXES, TO_DATETIME,
-                        ColumnDefinition, SystemValues,
-                        TableDefinition, create_index_sql, drop_index_sql, expression_tokens, indexed_table,
-                        object_name,
+from .sqltypes import (IntType, UnknownType, VarCharType, format_datetime, in_code_page, infer_type,
+                       national_length, parse_datetime, parse_declared, single_byte_length, to_column_value,
+                       within_textsize)
+from .translate import (CASE_INSENSITIVE, LENGTH_CHECK_PREFIX, NATIONAL_LENGTH, RANGE_CHECK_PREFIX,
+                        SINGLE_BYTE_LENGTH, SYS_INDEXES, TO_CODE_PAGE, TO_DATETIME, ColumnDefinition,
+                        SystemValues, TableDefinition, create_index_sql, drop_index_sql, expression_tokens,
+                        indexed_table, object_name,
                         parameter_names, select_sql, strip_schema, with_null_parameters)
 from .tsql import (IDENT, NUMBER, PARAM, STRING, SqlSyntaxError, Token, parenthesized, quote_name, render,
                    significant, split_statements, split_top_level, tokenize)
 
 LOCK_TIMEOUT_SECONDS = 5.0
+# SET TEXTSIZE: the bytes of a text or ntext value that a SELECT returns. A session starts with the
+# default, or with the largest size when its login says it comes from an ODBC driver; SET TEXTSIZE 0
+# goes back to the default.
+DEFAULT_TEXTSIZE, LARGEST_TEXTSIZE = 4096, 2147483647
 DEFINITIONS_TABLE = 'hv_table_definitions'
 COMMAND_SELECT, COMMAND_INSERT, COMMAND_DELETE, COMMAND_UPDATE = 0xC1, 0xC3, 0xC4, 0xC5
 
@@ -59,6 +64,9 @@ def open_sqlite(path):
     connection.create_function('getdate', 0, lambda: format_datetime(datetime.datetime.now()))
     connection.create_collation(CASE_INSENSITIVE, compare_case_insensitive)
     connection.create_function(TO_DATETIME, 1, stored_datetime, deterministic=True)
+    connection.create_function(TO_CODE_PAGE, 1, in_code_page, deterministic=True)
+    connection.create_function(NATIONAL_LENGTH, 1, national_length, deterministic=True)
+    connection.create_function(SINGLE_BYTE_LENGTH, 1, single_byte_length, deterministic=True)
     # The catalogue view sys.indexes, as far as clients read it: the names of the indexes. A temporary view
     # belongs to this connection alone and is never written to the file.
     connection.execute("CREATE TEMP VIEW %s AS SELECT name FROM main.sqlite_master WHERE type = 'index'"
@@ -92,8 +100,9 @@ def bindable(value):
 class SqlSession:
     """The SQL state of one client: login, current database, transaction, identity settings."""
 
-    def __init__(self, catalog, login, is_admin, session_id):
+    def __init__(self, catalog, login, is_admin, session_id, textsize=DEFAULT_TEXTSIZE):
         self.catalog, self.login, self.is_admin, self.session_id = catalog, login, is_admin, session_id
+        self.textsize = textsize
         self.database = None
         self._connections = {}          # lower-case database name -> sqlite3 connection
         self.trancount = 0
@@ -285,7 +294,8 @@ class SqlSession:
     def _system_values(self):
         return SystemValues({'@@IDENTITY': self.last_identity, '@@VERSION': VERSION_TEXT,
                              '@@TRANCOUNT': self.trancount, '@@SPID': self.session_id,
-                             '@@ROWCOUNT': self.last_rowcount, '@@SERVERNAME': 'HVTDS'})
+                             '@@ROWCOUNT': self.last_rowcount, '@@SERVERNAME': 'HVTDS',
+                             '@@TEXTSIZE': self.textsize})
 
     def _select(self, statement, params):
         system_values = self._system_values()
@@ -294,7 +304,8 @@ class SqlSession:
         cursor = self._run(connection, sql, params, 'SELECT')
         rows = cursor.fetchall()
         columns = self._result_columns(connection, statement, cursor.description, rows, system_values)
-        rows = [tuple(to_column_value(c.sql_type, v) for c, v in zip(columns, r)) for r in rows]
+        rows = [tuple(within_textsize(c.sql_type, to_column_value(c.sql_type, v), self.textsize)
+                      for c, v in zip(columns, r)) for r in rows]
         return StatementResult(columns=columns, rows=rows, rowcount=len(rows), command=COMMAND_SELECT)
 
     def describe(self, text):
@@ -567,9 +578,20 @@ class SqlSession:
     def _set(self, statement):
         if len(statement) == 4 and statement[1].is_word('IDENTITY_INSERT') and statement[3].is_word('ON', 'OFF'):
             return self._set_identity_insert(statement[2].name, statement[3].is_word('ON'))
+        if len(statement) > 1 and statement[1].is_word('TEXTSIZE'):
+            return self._set_textsize(statement[2:])
         if len(statement) > 1 and statement[1].kind == PARAM:
             raise errors.unsupported('variables')
-        # Session options (QUOTED_IDENTIFIER, TEXTSIZE, ANSI_*, ...) change nothing here.
+        # Other session options (QUOTED_IDENTIFIER, ANSI_*, ...) change nothing here.
+        return StatementResult()
+
+    def _set_textsize(self, tokens):
+        text = ''.join(t.text for t in tokens)
+        if not re.fullmatch(r'-?\d+', text):
+            raise errors.syntax(tokens[0].text if tokens else 'TEXTSIZE')
+        number = int(text)
+        self.textsize = DEFAULT_TEXTSIZE if number == 0 else LARGEST_TEXTSIZE if number < 0 else \
+            min(number, LARGEST_TEXTSIZE)
         return StatementResult()
 
     def _set_identity_insert(self, table, on):

@@ -18,7 +18,9 @@ SCHEMA = [
 ]
 
 
-class EngineTest(unittest.TestCase):
+class EngineFixture(unittest.TestCase):
+    """A catalogue with the database "unit" holding SCHEMA, and one admin session in it."""
+
     def setUp(self):
         self.folder = tempfile.mkdtemp()
         self.catalog = Catalog(self.folder)
@@ -57,6 +59,9 @@ class EngineTest(unittest.TestCase):
     def scalar(self, sql, session=None):
         return self.run_ok(sql, session=session).rows[0][0]
 
+
+
+class EngineTest(EngineFixture):
     def test_identity_and_at_at_identity(self):
         self.assertIsNone(self.scalar('SELECT @@IDENTITY'))
         self.run_ok("INSERT INTO PartnerGroup (UniqueID, Name, IsDeleted) VALUES ('a', 'A', 0)")
