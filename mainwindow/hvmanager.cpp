@@ -268,7 +268,7 @@ void HVManager::keepUnplaced(HVTreeWidgetItem* node)
 {
     unplacedNodes.emplace_back(node);
     TreeHelper::unselectAll(ui.tree);
-    ui.tree->setCurrentItem(nullptr);
+    ui.tree->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
 }
 
 void HVManager::fillTreeWidget()
@@ -317,8 +317,7 @@ void HVManager::fillTreeWidget()
     root->sortChildren(0, treeSortOrder());
 
     root->setExpanded(true);
-    root->setSelected(true);
-    ui.tree->setCurrentItem(root);
+    ui.tree->setCurrentItem(root, 0, QItemSelectionModel::ClearAndSelect);
     ui.tree->resizeColumnToContents(0);
 
     if (!filterEdit->text().trimmed().isEmpty())
@@ -355,8 +354,7 @@ void HVManager::addPartnerToTree(Partner* partner)
     }
     parent->addChild(node);
     TreeHelper::unselectAll(ui.tree);
-    node->setSelected(true);
-    ui.tree->setCurrentItem(node);
+    ui.tree->setCurrentItem(node, 0, QItemSelectionModel::ClearAndSelect);
 }
 
 void HVManager::addGroupToTree(PartnerGroup* group)
@@ -469,8 +467,7 @@ void HVManager::filterTreeByFilterText()
 
     if (remembered) {
         QTreeWidgetItem* shown = remembered->isHidden() ? rootItem : remembered;
-        shown->setSelected(true);
-        ui.tree->setCurrentItem(shown);
+        ui.tree->setCurrentItem(shown, 0, QItemSelectionModel::ClearAndSelect);
         treeSelectionChanged();
     }
     ui.tree->setUpdatesEnabled(true);

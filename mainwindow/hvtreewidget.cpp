@@ -92,8 +92,7 @@ void HVTreeWidget::dropEvent(QDropEvent* event)
         return;
     if (QTreeWidgetItem* newParent = dragItem->QTreeWidgetItem::parent())
         newParent->setExpanded(true);
-    dragItem->setSelected(true);
-    setCurrentItem(dragItem);
+    setCurrentItem(dragItem, 0, QItemSelectionModel::ClearAndSelect);
     dragItem = nullptr;
 }
 

@@ -61,16 +61,16 @@ HVTreeWidgetItem* findNode(QTreeWidget* tree, const std::function<bool(HVTreeWid
     return nullptr;
 }
 
-// Selects, makes current and shows every node that matches, with the tree's signals blocked. Under
-// extended selection each new current node clears the selection, so the last match stays selected.
+// Selects, makes current and shows every node that matches, with the tree's signals blocked. Each new
+// current node becomes the only selected one, as after a click without a key held (whatever keys the
+// user holds now), so the last match stays selected.
 void focusEvery(QTreeWidget* tree, const std::function<bool(HVTreeWidgetItem*)>& matches)
 {
     BlockSignals blocked(tree);
     forEachNode(tree, [&](HVTreeWidgetItem* treeNode) {
         if (!matches(treeNode))
             return;
-        treeNode->setSelected(true);
-        tree->setCurrentItem(treeNode);
+        tree->setCurrentItem(treeNode, 0, QItemSelectionModel::ClearAndSelect);
         tree->scrollToItem(treeNode, QAbstractItemView::EnsureVisible);
     });
 }
@@ -176,8 +176,7 @@ void TreeHelper::setFocusOnObject(QTreeWidget* tree, HVTreeWidgetItem* item)
     tree->clearSelection();
     if (!item)
         return;
-    item->setSelected(true);
-    tree->setCurrentItem(item);
+    tree->setCurrentItem(item, 0, QItemSelectionModel::ClearAndSelect);
     tree->scrollToItem(item, QAbstractItemView::EnsureVisible);
 }
 

@@ -407,6 +407,9 @@ void TestMainWindow::enablingRules()
         {QStringLiteral("one group"), {gui.findNode("PartnerGroup", home)}},
     };
     const QList<QTreeWidgetItem*> nodes = clicks.value(selection);
+    // Start from a selection that every row changes, so that each row ends in a new report.
+    gui.clickNode(gui.findNode("PartnerGroup", office));
+    QVERIFY(waitForSelectionReport(reports));
     reports.clear();
     for (int i = 0; i < nodes.size(); ++i)
         gui.clickNode(nodes.at(i), i == 0 ? Qt::NoModifier : Qt::ControlModifier);
