@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -67,8 +66,6 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // The records and nodes announce their destruction on the toolkit-debug channel; here that is noise.
-    QLoggingCategory::setFilterRules(QStringLiteral("hv.toolkit.debug=false\ndefault.debug=false"));
     QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("LOGNAME", "bench");

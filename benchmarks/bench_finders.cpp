@@ -10,7 +10,6 @@
 #include "ratioreporter.h"
 
 #include <QApplication>
-#include <QLoggingCategory>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -71,8 +70,6 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // The records announce their destruction on the debug channel; here that is only noise.
-    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
     QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());
 
