@@ -6,6 +6,7 @@
 #include "treehelper.h"
 
 #include <QMenuBar>
+#include <QProcess>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -100,6 +101,8 @@ private slots:
     void hostileNamesAreShownAsTheyAre();
     void storedPartnerRefreshesItsNode();
     void addedRecordsGetNodes();
+    void databaseOpenedBeforeTheWindowEndsTheProgram();
+    void childOpensTheDatabaseBeforeTheWindow();
 };
 
 void TestMainWindow::emptyDatabaseShowsRootAndUnknownFolder()
@@ -882,6 +885,54 @@ void TestMainWindow::addedRecordsGetNodes()
              2);
     QCOMPARE(gui.value(QStringLiteral("SELECT ParentGroup_ID FROM PartnerGroup WHERE Name='A lab'")).toInt(),
              office);
+}
+
+void TestMainWindow::databaseOpenedBeforeTheWindowEndsTheProgram()
+{
+    GuiTestFixture gui;
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HV_EARLY_DATABASE_CHILD"), gui.workPath());
+    // The program ends at once, without tearing down the toolkit; under the leak checker what the
+    // toolkit's libraries still hold would count as leaks.
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("childOpensTheDatabaseBeforeTheWindow")});
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    const QString output = QString::fromLocal8Bit(child.readAllStandardOutput());
+    QVERIFY2(output.contains(
+                 QStringLiteral("box: Halvora Manager | Error: Database opened too early! Quitting...")),
+             qPrintable(output));
+    QVERIFY2(!output.contains(QStringLiteral("window built")), qPrintable(output));
+    QVERIFY(DbTestFixture::logText().contains(QStringLiteral("[ERROR] - The Database was opend early.")));
+    QCOMPARE(gui.value(QStringLiteral("SELECT COUNT(*) FROM Partner")).toInt(), 0);
+}
+
+// Runs only as the child of databaseOpenedBeforeTheWindowEndsTheProgram, in its working folder.
+void TestMainWindow::childOpensTheDatabaseBeforeTheWindow()
+{
+    const QString folder = qEnvironmentVariable("HV_EARLY_DATABASE_CHILD");
+    if (folder.isEmpty())
+        QSKIP("run by databaseOpenedBeforeTheWindowEndsTheProgram");
+    QDir::setCurrent(folder);
+    AppSettings::Init();
+    QVERIFY(DBObjectManager::current()->isInitialized());
+    // The program ends right after the box, so the box is described on the way out.
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        std::printf("box: %s | %s\n", qPrintable(box->windowTitle()), qPrintable(box->text()));
+        std::fflush(stdout);
+        box->button(QMessageBox::Ok)->click();
+    });
+    answer.start(10);
+    HVManager window;
+    std::printf("window built\n");
 }
 
 // The offscreen screen is made 1000 x 600 pixels, so that the first-start size shows both rules: 90 %
