@@ -145,6 +145,9 @@ void HVManager::initializeComponents()
     filterTimer = new QTimer(this);
     selectionTimer = new QTimer(this);
     changeCheckTimer = new QTimer(this);
+    filterTimer->setObjectName(QStringLiteral("filterTimer"));
+    selectionTimer->setObjectName(QStringLiteral("selectionTimer"));
+    changeCheckTimer->setObjectName(QStringLiteral("changeCheckTimer"));
     filterShortcutCtrlF = new QShortcut(QKeySequence(tr("Ctrl+F")), this);
     filterShortcutF3 = new QShortcut(QKeySequence(tr("F3")), this);
 

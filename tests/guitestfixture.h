@@ -20,7 +20,8 @@
 // the records and FormHelper while no window is open (they open the manager when needed).
 // The window: openWindow() builds and shows a new HVManager (a second call after closeWindow() is a
 // restart of the program on the same file); window(), tree(), filterEdit(), contextMenu() and
-// action(name) give its parts by object name.
+// action(name) give its parts, child<T>(name) any other by object name (the window's timers are
+// "filterTimer", "selectionTimer" and "changeCheckTimer", so a test can see whether one still waits).
 // The tree: rootNode(), findNode(text), findNode(className, id), childTexts(node), clickNode,
 // doubleClickNode, rightClickNode and rightClickAt (with the mouse cursor moved there), and dragNode, a real
 // drag with the mouse. The offscreen platform ends every drag at once, so a test program that drags runs on

@@ -323,8 +323,9 @@ void TestMainWindow::filterRunsOnceAfterTypingAndResetRestoresEverything()
     QTRY_COMPARE_WITH_TIMEOUT(root->text(0), QStringLiteral("All partner - filtered"), 1500);
     QVERIFY(typing.elapsed() >= 500);
     QCOMPARE(shownTexts(root), (QStringList{QStringLiteral("Bob"), QStringLiteral("Office")}));
-    QTest::qWait(600);
+    // Once: the filter ran a single time, and its timer is not waiting to run it again.
     QCOMPARE(rootChangeCount(), 1);
+    QVERIFY(!gui.child<QTimer>("filterTimer")->isActive());
 
     QTest::mouseClick(reset, Qt::LeftButton);
     QCOMPARE(gui.filterEdit()->text(), QString());
@@ -539,8 +540,8 @@ void TestMainWindow::quickSelectionChangesAreReportedOnce()
     QVERIFY(moving.elapsed() < 200);
     QCOMPARE(reports.count(), 0);
     QVERIFY(reports.wait(1000));
-    QTest::qWait(300);
     QCOMPARE(reports.count(), 1);
+    QVERIFY(!gui.child<QTimer>("selectionTimer")->isActive());
     auto* reported = reports.first().first().value<HVTreeWidgetItem*>();
     QCOMPARE(reported, gui.findNode("Partner", partners.last()));
 
