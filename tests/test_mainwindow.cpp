@@ -79,6 +79,8 @@ class TestMainWindow : public QObject {
     Q_OBJECT
 
 private slots:
+    void everyPictureIsCompiledIn_data();
+    void everyPictureIsCompiledIn();
     void emptyDatabaseShowsRootAndUnknownFolder();
     void treeShapeFollowsNamesGroupsAndDeletion();
     void sortOrdersKeepGroupsFirstAtEveryLevel();
@@ -104,6 +106,54 @@ private slots:
     void databaseOpenedBeforeTheWindowEndsTheProgram();
     void childOpensTheDatabaseBeforeTheWindow();
 };
+
+void TestMainWindow::everyPictureIsCompiledIn_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+    const QList<QPair<const char*, QSize>> pictures = {
+        {"splashscreen.png", {480, 300}},
+        {"hvmanager.png", {256, 256}},
+        {"new-partner.png", {48, 48}},
+        {"invite.png", {48, 48}},
+        {"connect.png", {48, 48}},
+        {"new-partner16.png", {16, 16}},
+        {"new-folder16.png", {16, 16}},
+        {"search.png", {32, 32}},
+        {"searchremove.png", {32, 32}},
+        {"tree-Folder-open.png", {16, 16}},
+        {"tree-folder-closed.png", {16, 16}},
+        {"tree-user.png", {16, 16}},
+        {"lock.png", {32, 32}},
+        {"calendar2.png", {16, 16}},
+        {"calendar_1.png", {16, 16}},
+        {"calendar_7.png", {16, 16}},
+        {"calendar_31.png", {16, 16}},
+        {"calendar.png", {16, 16}},
+        {"hvm_movie.png", {16, 16}},
+        {"delete2.png", {16, 16}},
+        {"about.bmp", {}},
+        {"bg-footer.png", {}},
+        {"bg-left-toolbar.png", {}},
+        {"check2.png", {}},
+    };
+    for (const auto& [name, size] : pictures)
+        QTest::newRow(name) << QString::fromLatin1(name) << size;
+}
+
+void TestMainWindow::everyPictureIsCompiledIn()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    const QPixmap picture(QStringLiteral(":/HVManager/Resources/") + name);
+    QVERIFY(!picture.isNull());
+    if (size.isValid())
+        QCOMPARE(picture.size(), size);
+    // Drawn, not blank.
+    const QImage image = picture.toImage();
+    QVERIFY(image.pixel(image.width() / 2, image.height() / 2) != image.pixel(0, 0) ||
+            image.pixel(image.width() / 3, image.height() / 3) != image.pixel(0, 0) || !size.isValid());
+}
 
 void TestMainWindow::emptyDatabaseShowsRootAndUnknownFolder()
 {
