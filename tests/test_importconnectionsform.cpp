@@ -7,7 +7,6 @@
 #include "dialogtestsupport.h"
 #include "importconnectionsform.h"
 
-#include <QCryptographicHash>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,23 +36,6 @@ QDateTime utc(int day, int hour)
 quint32 hashOf(const QByteArray& line)
 {
     return ConnectionLogLine::parse(QString::fromUtf8(line))->hash();
-}
-
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(content), content.size());
-}
-
-QByteArray md5Of(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    QCryptographicHash hash(QCryptographicHash::Md5);
-    hash.addData(&file);
-    return hash.result();
 }
 
 // The rows of the tables an import writes, to tell that nothing changed.
@@ -139,15 +121,15 @@ private slots:
             logLine(QStringLiteral("111 222 333"), utc(4, 9), 4, QStringLiteral("alice"));
         {
             const QString earlier = fixture->workPath() + QStringLiteral("/earlier.txt");
-            writeFile(earlier, known + '\n');
+            DialogTest::writeFile(earlier, known + '\n');
             QFile file(earlier);
             QCOMPARE(ConnectionImporter::importConnections(file), 1);
         }
         const int partnersBefore = count(QStringLiteral("Partner"));
 
         const QString path = fixture->workPath() + QStringLiteral("/March sessions (office).log");
-        writeFile(path,
-                  known + '\n' + "this is no session line\n" + newOfKnownPartner + '\n' + "\n" +
+        DialogTest::writeFile(
+            path, known + '\n' + "this is no session line\n" + newOfKnownPartner + '\n' + "\n" +
                       "111 222 333   31-02-2024 10:00:00   31-02-2024 11:00:00   alice   RemoteControl\n" +
                       tooShort + '\n' + "\x01\x02\xff\xfe garbage\n" + newOfUnknownID + '\n');
         Form form;
@@ -207,8 +189,8 @@ private slots:
     {
         QFETCH(QByteArray, content);
         const QString path = fixture->workPath() + QStringLiteral("/not-a-log.bin");
-        writeFile(path, content);
-        const QByteArray fileDigest = md5Of(path);
+        DialogTest::writeFile(path, content);
+        const QByteArray fileDigest = DialogTest::md5Of(path);
         const QStringList rowsBefore = importedRows();
         DbTestFixture::clearLog();
 
@@ -221,7 +203,7 @@ private slots:
         QCOMPARE(form.dialog.result(), int(QDialog::Accepted));
 
         QCOMPARE(importedRows(), rowsBefore);
-        QCOMPARE(md5Of(path), fileDigest);
+        QCOMPARE(DialogTest::md5Of(path), fileDigest);
         QVERIFY2(!DbTestFixture::logText().contains(QStringLiteral("[ERROR]")),
                  qPrintable(DbTestFixture::logText()));
     }
@@ -254,7 +236,7 @@ private slots:
     void browseFillsTheField()
     {
         const QString path = fixture->workPath() + QStringLiteral("/picked.txt");
-        writeFile(path, QByteArray());
+        DialogTest::writeFile(path, QByteArray());
         Form form;
         QString startFolder;
         QStringList filters;
