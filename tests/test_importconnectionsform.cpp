@@ -20,6 +20,15 @@ namespace {
 
 const QString timeFormat = QStringLiteral("dd-MM-yyyy hh:mm:ss");
 
+// The size of the one-line files. The text stream grows its line by reallocation, which the address
+// sanitizer always turns into a copy, so there the same test would take minutes; what the sanitizer
+// checks does not depend on the size.
+#if defined(__SANITIZE_ADDRESS__)
+const int oneLineSize = 5 * 1024 * 1024;
+#else
+const int oneLineSize = 50 * 1024 * 1024;
+#endif
+
 QByteArray logLine(const QString& id, const QDateTime& start, int seconds, const QString& user)
 {
     return (id + QStringLiteral("    ") + start.toString(timeFormat) + QStringLiteral("   ") +
@@ -178,11 +187,11 @@ private slots:
             byte = char(QRandomGenerator::global()->bounded(256));
         QTest::newRow("binary") << binary;
         QTest::newRow("empty") << QByteArray();
-        QTest::newRow("50 MB on one line") << QByteArray(50 * 1024 * 1024, 'x');
+        QTest::newRow("one long line") << QByteArray(oneLineSize, 'x');
         QByteArray almostLines = logLine(QStringLiteral("123"), utc(5, 8), 60, QStringLiteral("eve"));
         almostLines.replace('\n', ' ');
-        QTest::newRow("50 MB of session fields without a line end")
-            << almostLines.repeated(50 * 1024 * 1024 / almostLines.size()).replace('{', '(');
+        QTest::newRow("one long line of session fields")
+            << almostLines.repeated(oneLineSize / almostLines.size()).replace('{', '(');
     }
 
     void fileThatIsNoLog()
@@ -248,15 +257,12 @@ private slots:
             }
             startFolder = files->directory().absolutePath();
             filters = files->nameFilters();
-            // Typed, as a user does: selecting the file depends on the dialog's listing, which the toolkit
-            // loads in the background.
+            // The toolkit's own dialog is filled in directly: typing into it opens its completer, and
+            // selecting the file depends on its listing, which it loads in the background.
             auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            if (!name) {
-                dialog->reject();
-                return;
-            }
-            QTest::keyClicks(name, path);
-            QTest::keyClick(name, Qt::Key_Return);
+            if (name)
+                name->setText(path);
+            QMetaObject::invokeMethod(files, "accept");
             if (files->isVisible())
                 files->reject();
         });
