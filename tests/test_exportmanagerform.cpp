@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -199,9 +200,16 @@ void fillSource()
 }
 
 // Every table but the user settings, which the export replaces.
+// Every table but the user settings, which the export replaces. A UTC time reads back from SQL Server
+// without the zone mark that SQLite's stored form carries; both stand for the same time.
 QMap<QString, QStringList> dataTables(QMap<QString, QStringList> tables)
 {
     tables.remove(QStringLiteral("UserSetting"));
+    static const QRegularExpression utcMark(QStringLiteral("(=\\d{4}-\\d\\d-\\d\\dT[\\d:.]+)Z(?=\\||$)"));
+    for (QStringList& rows : tables) {
+        for (QString& row : rows)
+            row.replace(utcMark, QStringLiteral("\\1"));
+    }
     return tables;
 }
 
