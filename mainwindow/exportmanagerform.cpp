@@ -228,6 +228,16 @@ bool ExportManagerForm::exportDatabase(const QDir& destination)
 {
     const QString target = destination.filePath(gDatabaseFileName);
     const QString backup = target + QStringLiteral(".bak");
+    const bool fromSqlServer = AppSettings::getUseSqlServer();
+    const QString source = AppSettings::getSQLiteDatabase();
+
+    // Moving the earlier snapshot aside must never move the database in use.
+    if (!fromSqlServer && QFileInfo::exists(target) &&
+        QFileInfo(target).canonicalFilePath() == QFileInfo(source).canonicalFilePath()) {
+        Logging::LogError(logPrefix + QStringLiteral("The destination holds the database in use: ") + source +
+                          QStringLiteral(". Please choose a different destination."));
+        return false;
+    }
 
     if (QFileInfo::exists(target)) {
         if (QFileInfo::exists(backup) && !QFile::remove(backup)) {
@@ -246,14 +256,12 @@ bool ExportManagerForm::exportDatabase(const QDir& destination)
         }
     }
 
-    const bool fromSqlServer = AppSettings::getUseSqlServer();
     if (fromSqlServer) {
         if (!DBObjectManager::CreateDatabaseSQLite(target, false)) {
             Logging::LogError(logPrefix + QStringLiteral("CreateDatabaseSQLite: Could not create database."));
             return false;
         }
     } else {
-        const QString source = AppSettings::getSQLiteDatabase();
         if (!QFileInfo::exists(source)) {
             Logging::LogError(logPrefix + QStringLiteral("Source database does not exist."));
             return false;
@@ -261,12 +269,20 @@ bool ExportManagerForm::exportDatabase(const QDir& destination)
         QString error;
         if (!snapshotSQLite(source, target, &error)) {
             Logging::LogError(logPrefix + QStringLiteral("Could not copy database to tmp file: ") + error);
-            // What a failed copy left behind is no snapshot.
             QFile::remove(target);
             return false;
         }
     }
 
+    if (fillSnapshot(target, fromSqlServer))
+        return true;
+    // A half-filled file is no snapshot; were it left, the next export would push out the backup for it.
+    QFile::remove(target);
+    return false;
+}
+
+bool ExportManagerForm::fillSnapshot(const QString& target, bool fromSqlServer)
+{
     SQLiteConnection connection(targetConnectionName, target);
     if (!connection.db.open()) {
         Logging::LogError(logPrefix + QStringLiteral("Could not connect to tmp database"));
@@ -274,9 +290,9 @@ bool ExportManagerForm::exportDatabase(const QDir& destination)
     }
     connection.db.transaction();
     if (fromSqlServer) {
-        QSqlDatabase& source = DBObjectManager::current()->database();
+        QSqlDatabase& current = DBObjectManager::current()->database();
         for (const QString& table : DBObjectManager::getTableNames()) {
-            if (!DBObjectManager::CopyTable(source, connection.db, table)) {
+            if (!DBObjectManager::CopyTable(current, connection.db, table)) {
                 connection.db.rollback();
                 return false;
             }

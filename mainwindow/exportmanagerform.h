@@ -29,6 +29,8 @@ private:
     bool checkForm() const;
     bool exportManager(const QDir& destination);
     bool exportDatabase(const QDir& destination);
+    // The tables of a snapshot from SQL Server and, for every snapshot, the switches of the copy.
+    bool fillSnapshot(const QString& target, bool fromSqlServer);
     // False when the settings file could not be written: without it the copy would not run as the
     // portable copy.
     bool exportSettings(const QDir& destination);

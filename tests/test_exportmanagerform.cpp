@@ -390,6 +390,40 @@ private slots:
         verifyExportedFolder(destination, source, QStringLiteral("server side"), true);
     }
 
+    // A table that cannot be read from the server fails the export; the half-filled file goes, so that the
+    // earlier snapshot stays the backup and no later export pushes it out for that file.
+    void failedCopyFromSqlServer()
+    {
+        database = std::make_unique<EngineDatabase>(*fixture, EngineDatabase::SqlServer);
+        QVERIFY(database->create());
+        QVERIFY(database->openManager());
+        QVERIFY(DBObjectManager::isInitialized());
+        fillSource();
+        const QString destination = fixture->workPath() + QStringLiteral("/server-fails");
+        {
+            Form form;
+            form.fill(destination, QStringLiteral("first"));
+            QCOMPARE(form.pressOK(), QStringList{successFor(destination)});
+        }
+        QString error;
+        QVERIFY2(database->standIn.dropConnectionOnNext(
+                     1, QStringLiteral("SELECT \\* FROM HalvoraConnection"), &error),
+                 qPrintable(error));
+        {
+            Form form;
+            form.fill(destination, QStringLiteral("second"));
+            QCOMPARE(form.pressOK(), QStringList{QStringLiteral("Export not successful!")});
+            QVERIFY(form.dialog.isVisible());
+        }
+        QVERIFY(!QFileInfo::exists(destination + QStringLiteral("/hvmanager.db")));
+        Snapshot backup(destination + QStringLiteral("/hvmanager.db.bak"));
+        QVERIFY(backup.opened);
+        QCOMPARE(backup.value(QStringLiteral("SELECT Value FROM UserSetting WHERE Name='Manager.AdminPwd'")),
+                 AppSettings::adminPwdDigestText(QStringLiteral("first")));
+        QVERIFY(DbTestFixture::logText().contains(
+            QStringLiteral("CopyTable failed: SELECT * FROM HalvoraConnection")));
+    }
+
     // Each export keeps the snapshot before it as the one backup; the older backup goes.
     void earlierSnapshotKeptAsBackup()
     {
@@ -551,6 +585,25 @@ private slots:
         QCOMPARE(DialogTest::md5Of(destination + QStringLiteral("/hvmanager.db")),
                  QCryptographicHash::hash("earlier snapshot", QCryptographicHash::Md5));
         QVERIFY(!QFileInfo::exists(destination + QStringLiteral("/hvmanager.ini")));
+    }
+
+    // Exporting into the folder of the database in use would move that database aside as the backup.
+    void destinationHoldingTheDatabaseInUse()
+    {
+        openSQLite();
+        fillSource();
+        const QString live = fixture->databasePath();
+        const QByteArray before = DialogTest::md5Of(live);
+        Form form;
+        form.fill(QFileInfo(live).absolutePath(), QStringLiteral("pw"));
+        QCOMPARE(form.pressOK(), QStringList{QStringLiteral("Export not successful!")});
+        QVERIFY(form.dialog.isVisible());
+        QCOMPARE(DialogTest::md5Of(live), before);
+        QVERIFY(!QFileInfo::exists(live + QStringLiteral(".bak")));
+        QCOMPARE(database->column(QStringLiteral("SELECT Name FROM Partner WHERE Name='Anna'")),
+                 QStringList{"Anna"});
+        QVERIFY(logHas(QStringLiteral("[ERROR] - HVM Export: The destination holds the database in use: ") +
+                       live + QStringLiteral(". Please choose a different destination.")));
     }
 
     // The program's copy is not needed for the snapshot: its failure is logged, the export still succeeds.
