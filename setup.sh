@@ -9,7 +9,7 @@ jobs="$(nproc)"
 
 packages=(
     g++ make cmake pkg-config python3
-    qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
     libqt6sql6-sqlite libqt6sql6-odbc libgl-dev
     libcrypto++-dev libplist-dev libsqlite3-dev
     unixodbc unixodbc-dev tdsodbc

@@ -1,5 +1,5 @@
 # Compiled-in resources under ":/HVManager/Resources/": the pictures and style sheet listed in
-# hvmanager.qrc, the translations compiled from the .ts files at build time, the toolkit's own
+# hvmanager.qrc, the pictures drawn as SVG in pictures/ and rendered to PNG at build time, the translations compiled from the .ts files at build time, the toolkit's own
 # translations taken from the system's Qt, and the database creation scripts.
 
 set(HV_RESOURCES_DIR ${CMAKE_CURRENT_LIST_DIR})
@@ -7,6 +7,16 @@ set(HV_TRANSLATION_LANGUAGES da de es fr it nl pt)
 # The toolkit's catalogue "qt_xx.qm" only points at "qtbase_xx.qm"; the base catalogue holds the texts
 # of the widgets, so it is what gets compiled in under the catalogue's name.
 set(HV_QT_TRANSLATIONS de:qtbase_de es:qtbase_es fr:qtbase_fr pt:qtbase_pt_BR)
+# The program's own pictures: source name in pictures/ (without ".svg") and the size of the PNG. Toolbar
+# icons are drawn at twice the size they are shown, so they stay sharp where the display scales.
+set(HV_PICTURES
+    splashscreen:480:300 hvmanager:256:256
+    new-partner:48:48 invite:48:48 connect:48:48
+    new-partner16:16:16 new-folder16:16:16
+    search:32:32 searchremove:32:32 lock:32:32
+    tree-Folder-open:16:16 tree-folder-closed:16:16 tree-user:16:16
+    calendar2:16:16 calendar_1:16:16 calendar_7:16:16 calendar_31:16:16 calendar:16:16
+    hvm_movie:16:16 delete2:16:16)
 
 function(hv_add_resources target)
     set(gen ${CMAKE_CURRENT_BINARY_DIR}/hvresources)
@@ -47,8 +57,25 @@ function(hv_add_resources target)
         endif()
     endforeach()
 
-    set_source_files_properties(${qm_files} ${sql_files} PROPERTIES GENERATED TRUE)
-    qt_add_resources(${target} hvgenerated PREFIX /HVManager/Resources BASE ${gen} FILES ${qm_files} ${sql_files})
+    set(png_files)
+    foreach(entry IN LISTS HV_PICTURES)
+        string(REPLACE ":" ";" parts ${entry})
+        list(GET parts 0 picture)
+        list(GET parts 1 width)
+        list(GET parts 2 height)
+        set(src ${HV_RESOURCES_DIR}/pictures/${picture}.svg)
+        set(out ${gen}/${picture}.png)
+        # Under AddressSanitizer the tool's leak report at exit would fail the build for nothing.
+        add_custom_command(OUTPUT ${out}
+            COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:svgtopng> ${src} ${out} ${width} ${height}
+            DEPENDS ${src} svgtopng
+            COMMENT "Rendering ${picture}.png")
+        list(APPEND png_files ${out})
+    endforeach()
+
+    set_source_files_properties(${qm_files} ${sql_files} ${png_files} PROPERTIES GENERATED TRUE)
+    qt_add_resources(${target} hvgenerated PREFIX /HVManager/Resources BASE ${gen}
+        FILES ${qm_files} ${sql_files} ${png_files})
 
     # The pictures and the style sheet; nothing refers to the compiled file's symbols, so its object
     # goes straight into everything that links the target instead of into the archive.

@@ -32,7 +32,6 @@
 #include <memory>
 #include <string>
 
-
 namespace {
 
 constexpr int partnerCount = 500;

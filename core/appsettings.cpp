@@ -46,6 +46,7 @@ const QString keyLoggingPath = QStringLiteral("loggingPath");
 const QString keyMinSecForConnectionImport = QStringLiteral("minSecForConnectionImport");
 const QString keyMergeDistanceMin = QStringLiteral("mergeDistanceMin");
 const QString keyCryptoPassPhrase = QStringLiteral("cryptoPassPhrase");
+const QString keyHalvoraDownloadUrl = QStringLiteral("halvoraDownloadUrl");
 
 const QString settingUseLogin = QStringLiteral("Manager.UseLogin");
 const QString settingIsReadOnly = QStringLiteral("Manager.IsReadOnly");
@@ -328,6 +329,12 @@ QString AppSettings::getCryptoPassPhrase()
 {
     const QString configured = settingValue(settings, keyCryptoPassPhrase, QString()).toString();
     return configured.isEmpty() ? QStringLiteral(HV_PASSPHRASE) : configured;
+}
+
+QString AppSettings::getHalvoraDownloadUrl()
+{
+    const QString configured = settingValue(settings, keyHalvoraDownloadUrl, QString()).toString().trimmed();
+    return configured.isEmpty() ? QStringLiteral("https://www.halvora.com/download") : configured;
 }
 
 bool AppSettings::getUseLogin()

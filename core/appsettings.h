@@ -62,6 +62,8 @@ public:
     static void setMergeDistanceMin(int value);
     // The pass phrase of the stored passwords: the build's default unless the settings file names one.
     static QString getCryptoPassPhrase();
+    // Where the Halvora application is downloaded (the link of the not-installed notice).
+    static QString getHalvoraDownloadUrl();
 
     // Switches shared by everybody who uses the database.
     static bool getUseLogin();

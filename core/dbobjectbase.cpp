@@ -1,12 +1,12 @@
 #include "dbobjectbase.h"
 
-#include <QtDebug>
+#include "toolkitdebug.h"
 
 DBObjectBase::DBObjectBase(QObject* parent) : QObject(parent), UniqueID(QUuid::createUuid()) {}
 
 DBObjectBase::~DBObjectBase()
 {
-    qDebug() << "DBObject: Base Destructor called";
+    qCDebug(hvToolkit) << "DBObject: Base Destructor called";
 }
 
 void DBObjectBase::Store(bool) {}

@@ -3,8 +3,7 @@
 #include "cryptohelper.h"
 #include "dbobjectmanager.h"
 #include "recordsql.h"
-
-#include <QtDebug>
+#include "toolkitdebug.h"
 
 namespace {
 
@@ -27,7 +26,7 @@ Halvora::Halvora() = default;
 
 Halvora::~Halvora()
 {
-    qDebug() << "Object destroyed: Halvora";
+    qCDebug(hvToolkit) << "Object destroyed: Halvora";
 }
 
 void Halvora::Load(const QSqlQuery& query)

@@ -1,12 +1,12 @@
 #include "halvoramode.h"
 
-#include <QtDebug>
+#include "toolkitdebug.h"
 
 HalvoraMode::HalvoraMode() = default;
 
 HalvoraMode::~HalvoraMode()
 {
-    qDebug() << "Object destroyed: HalvoraMode";
+    qCDebug(hvToolkit) << "Object destroyed: HalvoraMode";
 }
 
 // The display text comes from the ID, so that it follows the program's language rather than the row.

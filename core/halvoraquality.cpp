@@ -1,12 +1,12 @@
 #include "halvoraquality.h"
 
-#include <QtDebug>
+#include "toolkitdebug.h"
 
 HalvoraQuality::HalvoraQuality() = default;
 
 HalvoraQuality::~HalvoraQuality()
 {
-    qDebug() << "Object destroyed: HalvoraQuality";
+    qCDebug(hvToolkit) << "Object destroyed: HalvoraQuality";
 }
 
 // The display text comes from the ID, so that it follows the program's language rather than the row.

@@ -7,9 +7,9 @@
 #include "logging.h"
 #include "recordnode.h"
 #include "recordsql.h"
+#include "toolkitdebug.h"
 
 #include <QStringList>
-#include <QtDebug>
 
 namespace {
 
@@ -147,7 +147,7 @@ Partner::Partner()
 Partner::~Partner()
 {
     delete hvRecord;
-    qDebug() << "Object destroyed: Partner";
+    qCDebug(hvToolkit) << "Object destroyed: Partner";
 }
 
 void Partner::setHalvora(Halvora* record)

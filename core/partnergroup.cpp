@@ -4,9 +4,9 @@
 #include "dbobjectmanager.h"
 #include "partner.h"
 #include "recordsql.h"
+#include "toolkitdebug.h"
 
 #include <QSqlRecord>
-#include <QtDebug>
 
 #include <utility>
 
@@ -18,7 +18,7 @@ PartnerGroup::PartnerGroup() = default;
 
 PartnerGroup::~PartnerGroup()
 {
-    qDebug() << "Object destroyed: PartnerGroup";
+    qCDebug(hvToolkit) << "Object destroyed: PartnerGroup";
 }
 
 void PartnerGroup::Load(const QSqlQuery& query)

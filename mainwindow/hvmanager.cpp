@@ -1,15 +1,669 @@
 #include "hvmanager.h"
 
 #include "appsettings.h"
+#include "blocksignals.h"
 #include "dbobjectmanager.h"
+#include "formhelper.h"
+#include "halvora.h"
+#include "hvtreewidgetitem.h"
+#include "hvwaitcursor.h"
+#include "logging.h"
+#include "partner.h"
+#include "partnergroup.h"
+#include "qobjecthelper.h"
+#include "treehelper.h"
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QScreen>
+#include <QShortcut>
+#include <QSpacerItem>
+#include <QSplashScreen>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidgetItemIterator>
+
+#include <cstdlib>
+
+HVManager* HVManager::instance = nullptr;
+Qt::ItemFlags HVManager::pFlags =
+    Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled | Qt::ItemIsEnabled;
+Qt::ItemFlags HVManager::gFlags = HVManager::pFlags | Qt::ItemIsEditable;
+
+namespace {
+
+const QString resources = QStringLiteral(":/HVManager/Resources/");
+
+QIcon resourceIcon(const QString& name)
+{
+    return QIcon(resources + name);
+}
+
+HVTreeWidgetItem* treeNode(QTreeWidgetItem* item)
+{
+    return dynamic_cast<HVTreeWidgetItem*>(item);
+}
+
+DBObjectBase* recordOf(QTreeWidgetItem* item)
+{
+    HVTreeWidgetItem* node = treeNode(item);
+    return node ? node->getDBObject() : nullptr;
+}
+
+bool isPartner(const DBObjectBase* record)
+{
+    return QObjectHelper::isTypeOf(record, QStringLiteral("Partner"));
+}
+
+bool isGroup(const DBObjectBase* record)
+{
+    return QObjectHelper::isTypeOf(record, QStringLiteral("PartnerGroup"));
+}
+
+// A menu entry shows a partner's name as it is: "&" would otherwise mark a mnemonic and a tab would
+// split off a shortcut text.
+QString menuText(QString name)
+{
+    return name.replace(QLatin1Char('&'), QStringLiteral("&&")).replace(QLatin1Char('\t'), QLatin1Char(' '));
+}
+
+void restart(QTimer* timer)
+{
+    timer->stop();
+    timer->start();
+}
+
+} // namespace
 
 HVManager::HVManager(QWidget* parent, Qt::WindowFlags flags) : QMainWindow(parent, flags)
 {
-    setWindowTitle(AppSettings::getApplicationTitle(false));
-    resize(800, 600);
+    instance = this;
+    if (DBObjectManager::isInitialized()) {
+        Logging::LogError(QStringLiteral("The Database was opend early."));
+        QMessageBox::critical(nullptr, AppSettings::getApplicationTitle(false),
+                              tr("Error: Database opened too early! Quitting..."), QMessageBox::Ok);
+        std::exit(0);
+    }
+    ui.setupUi(this);
+    firstShowDone = false;
+    readOnly = AppSettings::getIsReadOnlyMode();
+    initialize();
 }
 
 HVManager::~HVManager()
 {
     DBObjectManager::dispose();
+    if (instance == this)
+        instance = nullptr;
+}
+
+HVManager* HVManager::current()
+{
+    return instance;
+}
+
+Qt::SortOrder HVManager::treeSortOrder() const
+{
+    return ui.actionAscending->isChecked() ? Qt::AscendingOrder : Qt::DescendingOrder;
+}
+
+void HVManager::initialize()
+{
+    HVWaitCursor wait;
+    QSplashScreen splash(QPixmap(resources + QStringLiteral("splashscreen.png")));
+    splash.show();
+    splash.showMessage(tr("Connections import..."), Qt::AlignRight | Qt::AlignTop, Qt::white);
+    splash.showMessage(tr("Loading..."), Qt::AlignRight | Qt::AlignTop, Qt::white);
+    initializeComponents();
+    wireupSignals();
+    fillTreeWidget();
+    fillFavoriteMenu();
+    updateUI();
+    // The window is shown only after its constructor, so waiting here for it to appear (finish())
+    // would only hold the start up; the splash screen simply gives way to it.
+    splash.close();
+}
+
+void HVManager::initializeComponents()
+{
+    resetFilterButton = new QToolButton(ui.toolBar);
+    resetFilterButton->setObjectName(QStringLiteral("resetFilterButton"));
+    filterEdit = new QLineEdit(ui.toolBar);
+    filterEdit->setObjectName(QStringLiteral("filterEdit"));
+    filterEdit->setStyleSheet(QStringLiteral("background-color:white;"));
+    icons = {resourceIcon(QStringLiteral("tree-Folder-open.png")),
+             resourceIcon(QStringLiteral("tree-folder-closed.png")),
+             resourceIcon(QStringLiteral("tree-user.png"))};
+    addMenu = new QMenu(ui.newToolbarButton);
+    treeContextMenu = new QMenu(ui.tree);
+    filterTimer = new QTimer(this);
+    selectionTimer = new QTimer(this);
+    changeCheckTimer = new QTimer(this);
+    filterTimer->setObjectName(QStringLiteral("filterTimer"));
+    selectionTimer->setObjectName(QStringLiteral("selectionTimer"));
+    changeCheckTimer->setObjectName(QStringLiteral("changeCheckTimer"));
+    filterShortcutCtrlF = new QShortcut(QKeySequence(tr("Ctrl+F")), this);
+    filterShortcutF3 = new QShortcut(QKeySequence(tr("F3")), this);
+
+    setWindowTitle(AppSettings::getApplicationTitle(false));
+    setWindowIcon(QIcon(resources + QStringLiteral("hvmanager.png")));
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        resize(static_cast<int>(available.width() * 0.9), static_cast<int>(available.height() * 0.9));
+    }
+
+    selectionTimer->setInterval(200);
+    filterTimer->setInterval(500);
+    changeCheckTimer->setInterval(3000);
+    changeCheckTimer->start();
+
+    filterEdit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+
+    ui.tree->setContextMenuPolicy(Qt::CustomContextMenu);
+    ui.tree->setWordWrap(true);
+    ui.tree->setSelectionBehavior(QAbstractItemView::SelectItems);
+    ui.tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ui.tree->setDragDropMode(QAbstractItemView::InternalMove);
+    ui.tree->setDropIndicatorShown(true);
+    ui.tree->setDragEnabled(true);
+    ui.tree->header()->setVisible(false);
+    ui.tree->header()->setStretchLastSection(false);
+    ui.tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+
+    ui.actionExport_manager->setVisible(false);
+
+    resetFilterButton->setText(tr("Reset"));
+    resetFilterButton->setIconSize(QSize(32, 32));
+    resetFilterButton->setIcon(resourceIcon(QStringLiteral("search.png")));
+    resetFilterButton->setToolTip(tr("Reset filter"));
+    ui.toolBar->setWindowTitle(tr("Toolbar"));
+
+    auto* pushRight = new QWidget(ui.toolBar);
+    pushRight->setStyleSheet(QStringLiteral("background-color: transparent;"));
+    auto* pushRightLayout = new QHBoxLayout(pushRight);
+    pushRightLayout->setContentsMargins(0, 0, 0, 0);
+    pushRightLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    auto* endGap = new QWidget(ui.toolBar);
+    endGap->setStyleSheet(QStringLiteral("background-color: transparent;"));
+    auto* endGapLayout = new QHBoxLayout(endGap);
+    endGapLayout->setContentsMargins(0, 0, 0, 0);
+    endGapLayout->addItem(new QSpacerItem(10, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
+    ui.toolBar->addWidget(pushRight);
+    ui.toolBar->addWidget(resetFilterButton);
+    ui.toolBar->addWidget(filterEdit);
+    ui.toolBar->addWidget(endGap);
+
+    addMenu->setObjectName(QStringLiteral("addMenu"));
+    addMenu->addAction(resourceIcon(QStringLiteral("new-partner16.png")), tr("New partner..."));
+    addMenu->addAction(resourceIcon(QStringLiteral("new-folder16.png")), tr("New group..."));
+    ui.newToolbarButton->setMenu(addMenu);
+
+    fillTreeContextMenu();
+}
+
+void HVManager::wireupSignals()
+{
+    connect(ui.actionExit, &QAction::triggered, this, &HVManager::exit);
+    connect(filterEdit, &QLineEdit::textChanged, this, &HVManager::filterTextChanged);
+    connect(resetFilterButton, &QToolButton::clicked, this, &HVManager::resetFilter);
+    connect(ui.tree, &QTreeWidget::itemSelectionChanged, this, &HVManager::treeSelectionChanged);
+    connect(ui.tree, &QWidget::customContextMenuRequested, this, &HVManager::treeShowContextMenu);
+    // The slot names of these two are crossed: a collapsed node gets the closed folder, an expanded one
+    // the open folder.
+    connect(ui.tree, &QTreeWidget::itemCollapsed, this, &HVManager::treeItemExpanded);
+    connect(ui.tree, &QTreeWidget::itemExpanded, this, &HVManager::treeItemCollapsed);
+    connect(ui.tree, &QTreeWidget::itemClicked, this, &HVManager::treeItemClicked);
+    connect(ui.tree, &QTreeWidget::itemDoubleClicked, this, &HVManager::treeItemDoubleClicked);
+    connect(ui.tree, &HVTreeWidget::focusChanged, this, &HVManager::updateUI);
+    connect(this, &HVManager::selectedItemChanged, ui.optionsWidget, &OptionsTab::selectedItemChanged);
+    connect(this, &HVManager::storeObject, ui.optionsWidget, &OptionsTab::storeObject);
+    connect(ui.optionsWidget, &OptionsTab::selectPartner, this, &HVManager::selectPartner);
+    connect(filterTimer, &QTimer::timeout, this, &HVManager::filterTreeByFilterText);
+    connect(selectionTimer, &QTimer::timeout, this, &HVManager::selectedTreeObjectChanges);
+    connect(ui.actionAscending, &QAction::toggled, this, &HVManager::treeSortOrderChangedASC);
+    connect(ui.actionDescending, &QAction::toggled, this, &HVManager::treeSortOrderChangedDESC);
+    connect(filterShortcutCtrlF, &QShortcut::activated, this, &HVManager::focusFilterEdit);
+    connect(filterShortcutF3, &QShortcut::activated, this, &HVManager::focusFilterEdit);
+}
+
+HVTreeWidgetItem* HVManager::makePartnerNode(Partner* partner)
+{
+    auto* node = new HVTreeWidgetItem(nullptr);
+    node->nodeKind = HVTreeWidgetItem::DBObjectNode;
+    node->setDBObject(partner);
+    node->setObjectName(partner->UniqueID.toString());
+    node->setText(0, partner->getIntelliName());
+    node->setIcon(0, icons.partner);
+    node->setFlags(pFlags);
+    partner->setSibling(node);
+    return node;
+}
+
+HVTreeWidgetItem* HVManager::makeGroupNode(PartnerGroup* group, const QIcon& icon)
+{
+    auto* node = new HVTreeWidgetItem(nullptr);
+    node->nodeKind = HVTreeWidgetItem::DBObjectNode;
+    node->setDBObject(group);
+    node->setObjectName(group->UniqueID.toString());
+    node->setText(0, group->Name);
+    node->setIcon(0, icon);
+    node->setFlags(gFlags);
+    return node;
+}
+
+HVTreeWidgetItem* HVManager::findGroupNode(int groupID) const
+{
+    for (QTreeWidgetItemIterator it(ui.tree); *it; ++it) {
+        DBObjectBase* record = recordOf(*it);
+        if (isGroup(record) && record->ID == groupID)
+            return treeNode(*it);
+    }
+    return nullptr;
+}
+
+void HVManager::keepUnplaced(HVTreeWidgetItem* node)
+{
+    unplacedNodes.emplace_back(node);
+    TreeHelper::unselectAll(ui.tree);
+    ui.tree->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+}
+
+void HVManager::fillTreeWidget()
+{
+    ui.tree->setColumnCount(1);
+    ui.tree->cancelDragDropOpertaion();
+    ui.tree->clear();
+    cutList.clear();
+
+    auto* root = new HVTreeWidgetItem(nullptr);
+    root->nodeKind = HVTreeWidgetItem::RootNode;
+    root->setObjectName(HVTreeWidgetItem::rootObjectName);
+    root->setText(0, tr("All partner"));
+    root->setIcon(0, icons.folderOpen);
+    root->setFlags(Qt::ItemIsSelectable | Qt::ItemIsDropEnabled | Qt::ItemIsEnabled);
+    ui.tree->addTopLevelItem(root);
+    rootItem = root;
+
+    auto* unknown = new HVTreeWidgetItem(nullptr);
+    unknown->nodeKind = HVTreeWidgetItem::UnknownPartnerNode;
+    unknown->setObjectName(HVTreeWidgetItem::unknownPartnerObjectName);
+    unknown->setText(0, tr("Unknown partner"));
+    unknown->setIcon(0, icons.folderClosed);
+    unknown->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    root->addChild(unknown);
+    unknownItem = unknown;
+
+    // The nodes are built outside the view and handed over in one call per parent, so that the view
+    // does not lay itself out again for every node.
+    DBObjectManager* db = DBObjectManager::current();
+    QList<QTreeWidgetItem*> rootChildren;
+    for (Partner* partner : db->getPartnerWithoutGroup())
+        rootChildren << makePartnerNode(partner);
+    for (PartnerGroup* group : db->getPartnerGroupsWithoutParent()) {
+        HVTreeWidgetItem* node = makeGroupNode(group, icons.folderClosed);
+        addChildNodesRecursive(node, group);
+        rootChildren << node;
+    }
+    root->addChildren(rootChildren);
+
+    QList<QTreeWidgetItem*> unknownChildren;
+    for (Partner* partner : db->getUnknownPartner())
+        unknownChildren << makePartnerNode(partner);
+    unknown->addChildren(unknownChildren);
+
+    root->sortChildren(0, treeSortOrder());
+
+    root->setExpanded(true);
+    ui.tree->setCurrentItem(root, 0, QItemSelectionModel::ClearAndSelect);
+    ui.tree->resizeColumnToContents(0);
+
+    if (!filterEdit->text().trimmed().isEmpty())
+        filterTreeByFilterText();
+}
+
+void HVManager::addChildNodesRecursive(HVTreeWidgetItem* node, PartnerGroup* group)
+{
+    QList<QTreeWidgetItem*> children;
+    for (PartnerGroup* childGroup : group->getChildren()) {
+        HVTreeWidgetItem* childNode = makeGroupNode(childGroup, icons.folderOpen);
+        addChildNodesRecursive(childNode, childGroup);
+        children << childNode;
+    }
+    for (Partner* partner : group->getPartner())
+        children << makePartnerNode(partner);
+    node->addChildren(children);
+}
+
+void HVManager::addPartnerToTree(Partner* partner)
+{
+    HVTreeWidgetItem* node = makePartnerNode(partner);
+    QTreeWidgetItem* parent = nullptr;
+    if (partner->PartnerGroup_ID > 0) {
+        parent = findGroupNode(partner->PartnerGroup_ID);
+        if (parent)
+            parent->setExpanded(true);
+    } else {
+        parent = partner->isUnknown() ? unknownItem : rootItem;
+    }
+    if (!parent) {
+        keepUnplaced(node);
+        return;
+    }
+    parent->addChild(node);
+    TreeHelper::unselectAll(ui.tree);
+    ui.tree->setCurrentItem(node, 0, QItemSelectionModel::ClearAndSelect);
+}
+
+void HVManager::addGroupToTree(PartnerGroup* group)
+{
+    HVTreeWidgetItem* node = makeGroupNode(group, icons.folderOpen);
+    QTreeWidgetItem* parent = rootItem;
+    if (group->ParentGroup_ID > 0) {
+        parent = findGroupNode(group->ParentGroup_ID);
+        if (parent)
+            parent->setExpanded(true);
+    }
+    if (!parent) {
+        keepUnplaced(node);
+        return;
+    }
+    parent->addChild(node);
+    TreeHelper::storeState(ui.tree);
+    treeNode(rootItem)->sortChildren(0, treeSortOrder());
+    TreeHelper::restoreState(ui.tree);
+    TreeHelper::setFocusOnObject(ui.tree, node);
+    ui.tree->editItem(node, 0);
+}
+
+void HVManager::treeSortItemsChildren(HVTreeWidgetItem* node)
+{
+    BlockSignals blocked(ui.tree);
+    TreeHelper::storeState(ui.tree);
+    node->sortChildren(0, treeSortOrder());
+    TreeHelper::restoreState(ui.tree);
+}
+
+void HVManager::treeSortOrderChangedASC(bool checked)
+{
+    applySortOrder(ui.actionDescending, checked);
+}
+
+void HVManager::treeSortOrderChangedDESC(bool checked)
+{
+    applySortOrder(ui.actionAscending, checked);
+}
+
+// The two sort actions are an exclusive pair: the other one takes the opposite state, and the order
+// follows "Sort ascending". A re-sort takes the nodes out and back in, which shows hidden ones again.
+void HVManager::applySortOrder(QAction* other, bool checked)
+{
+    {
+        BlockSignals blockedAction(other);
+        BlockSignals blockedTree(ui.tree);
+        other->setChecked(!checked);
+        treeSortItemsChildren(treeNode(rootItem));
+    }
+    if (!filterEdit->text().trimmed().isEmpty())
+        filterTreeByFilterText();
+}
+
+void HVManager::filterTextChanged(const QString&)
+{
+    restart(filterTimer);
+    updateUI();
+}
+
+void HVManager::resetFilter()
+{
+    filterEdit->setText(QString());
+    updateUI();
+}
+
+void HVManager::filterTreeByFilterText()
+{
+    HVWaitCursor wait;
+    filterTimer->stop();
+    ui.tree->setUpdatesEnabled(false);
+
+    const QList<QTreeWidgetItem*> selected = ui.tree->selectedItems();
+    QTreeWidgetItem* remembered = selected.size() == 1 ? selected.first() : nullptr;
+    const QString text = filterEdit->text().trimmed();
+
+    if (text.isEmpty()) {
+        for (QTreeWidgetItemIterator it(rootItem); *it; ++it) {
+            HVTreeWidgetItem* node = treeNode(*it);
+            if (node && node->nodeKind != HVTreeWidgetItem::RootNode)
+                node->setHidden(false);
+        }
+        rootItem->setText(0, tr("All partner"));
+    } else {
+        for (QTreeWidgetItemIterator it(rootItem); *it; ++it) {
+            HVTreeWidgetItem* node = treeNode(*it);
+            if (node && node->nodeKind != HVTreeWidgetItem::RootNode)
+                node->setHidden(true);
+        }
+        for (QTreeWidgetItemIterator it(rootItem); *it; ++it) {
+            HVTreeWidgetItem* node = treeNode(*it);
+            if (!node || node->nodeKind != HVTreeWidgetItem::DBObjectNode)
+                continue;
+            DBObjectBase* record = node->getDBObject();
+            if (isPartner(record)) {
+                const auto* partner = static_cast<Partner*>(record);
+                const bool byName = partner->Name.contains(text, Qt::CaseInsensitive);
+                const bool byAddress =
+                    partner->halvora() && partner->halvora()->Address.contains(text, Qt::CaseInsensitive);
+                if (byName || byAddress)
+                    setTreeItemVisible(node);
+            } else if (isGroup(record) &&
+                       static_cast<PartnerGroup*>(record)->Name.contains(text, Qt::CaseInsensitive)) {
+                setTreeItemVisible(node);
+            }
+        }
+        rootItem->setText(0, tr("All partner - filtered"));
+    }
+
+    if (remembered) {
+        QTreeWidgetItem* shown = remembered->isHidden() ? rootItem : remembered;
+        ui.tree->setCurrentItem(shown, 0, QItemSelectionModel::ClearAndSelect);
+        treeSelectionChanged();
+    }
+    ui.tree->setUpdatesEnabled(true);
+}
+
+void HVManager::setTreeItemVisible(QTreeWidgetItem* node)
+{
+    for (QTreeWidgetItem* item = node; item; item = item->parent()) {
+        if (item->treeWidget())
+            item->setHidden(false);
+    }
+}
+
+void HVManager::treeSelectionChanged()
+{
+    restart(selectionTimer);
+}
+
+void HVManager::selectedTreeObjectChanges()
+{
+    selectionTimer->stop();
+    const QList<QTreeWidgetItem*> selected = ui.tree->selectedItems();
+    emit selectedItemChanged(selected.isEmpty() ? nullptr : treeNode(selected.first()));
+    updateUI();
+}
+
+void HVManager::treeItemExpanded(QTreeWidgetItem* item)
+{
+    if (isPartner(recordOf(item)))
+        return;
+    BlockSignals blocked(ui.tree);
+    item->setIcon(0, icons.folderClosed);
+}
+
+void HVManager::treeItemCollapsed(QTreeWidgetItem* item)
+{
+    if (isPartner(recordOf(item)))
+        return;
+    BlockSignals blocked(ui.tree);
+    item->setIcon(0, icons.folderOpen);
+}
+
+void HVManager::treeItemDoubleClicked(QTreeWidgetItem* item, int)
+{
+    HVWaitCursor wait;
+    if (!item || !(item->flags() & Qt::ItemIsEnabled))
+        return;
+    item->setExpanded(!item->isExpanded());
+}
+
+void HVManager::treeShowContextMenu(const QPoint&)
+{
+    if (!ui.tree->selectedItems().isEmpty())
+        treeContextMenu->popup(QCursor::pos());
+}
+
+void HVManager::fillTreeContextMenu()
+{
+    treeContextMenu->clear();
+    ctxConnect = treeContextMenu->addAction(tr("Connect"));
+    ctxAddToFavorites = treeContextMenu->addAction(tr("Add to favorites"));
+    treeContextMenu->addSeparator();
+    ctxNewGroup = treeContextMenu->addAction(tr("New group..."));
+    ctxNewPartner = treeContextMenu->addAction(tr("New partner..."));
+    treeContextMenu->addSeparator();
+    treeContextMenu->addAction(tr("Refresh"));
+    treeContextMenu->addSeparator();
+    ctxCut = treeContextMenu->addAction(tr("Cut"));
+    ctxPaste = treeContextMenu->addAction(tr("Paste"));
+    ctxRename = treeContextMenu->addAction(tr("Rename"));
+    treeContextMenu->addSeparator();
+    ctxDelete = treeContextMenu->addAction(tr("Delete"));
+}
+
+void HVManager::updateTreeContextMenu()
+{
+    const bool writable = !readOnly;
+    const bool cutPending = !cutList.isEmpty();
+    bool connectOn = false, favorites = false, newGroup = false, newPartner = false;
+    bool cut = false, paste = false, rename = false, remove = false;
+
+    const QList<QTreeWidgetItem*> selected = ui.tree->selectedItems();
+    if (selected.size() >= 2) {
+        cut = writable && TreeHelper::areSelectedItemsSameDBObjectType(ui.tree);
+        remove = writable;
+    } else if (selected.size() == 1) {
+        HVTreeWidgetItem* node = treeNode(selected.first());
+        DBObjectBase* record = node ? node->getDBObject() : nullptr;
+        if (isPartner(record)) {
+            connectOn = viewerInstalled;
+            favorites = writable;
+            cut = writable;
+            remove = writable;
+        } else if (isGroup(record)) {
+            newGroup = newPartner = cut = rename = remove = writable;
+            paste = writable && cutPending;
+        } else if (!record && node && node->nodeKind == HVTreeWidgetItem::RootNode) {
+            newGroup = newPartner = writable;
+            paste = writable && cutPending;
+        }
+    }
+
+    ctxConnect->setEnabled(connectOn);
+    ctxAddToFavorites->setEnabled(favorites);
+    ctxNewGroup->setEnabled(newGroup);
+    ctxNewPartner->setEnabled(newPartner);
+    ctxCut->setEnabled(cut);
+    ctxPaste->setEnabled(paste);
+    ctxRename->setEnabled(rename);
+    ctxDelete->setEnabled(remove);
+}
+
+void HVManager::updateUI()
+{
+    const bool filtered = !filterEdit->text().isEmpty();
+    resetFilterButton->setEnabled(filtered);
+    resetFilterButton->setIcon(
+        resourceIcon(filtered ? QStringLiteral("searchremove.png") : QStringLiteral("search.png")));
+
+    if (readOnly) {
+        ui.menuEdit->menuAction()->setVisible(false);
+        ui.menuExtras->menuAction()->setVisible(false);
+        ui.newToolbarButton->setEnabled(false);
+    }
+
+    updateTreeContextMenu();
+
+    const bool treeFocused = ui.tree->hasFocus();
+    ui.actionCut->setEnabled(ctxCut->isEnabled() && treeFocused);
+    ui.actionPaste->setEnabled(ctxPaste->isEnabled() && treeFocused);
+    ui.actionDelete->setEnabled(ctxDelete->isEnabled() && treeFocused);
+    ui.newToolbarButton->setEnabled(ctxNewGroup->isEnabled() && ctxNewPartner->isEnabled());
+    ui.connectToolbarButton->setEnabled(ctxConnect->isEnabled());
+    ui.actionConnect_partner->setEnabled(ctxConnect->isEnabled());
+    ui.actionNewGroup->setEnabled(ctxNewGroup->isEnabled());
+    ui.actionNewPartner->setEnabled(ctxNewPartner->isEnabled());
+}
+
+void HVManager::fillFavoriteMenu()
+{
+    ui.menuFavorites->clear();
+    if (!readOnly) {
+        ui.menuFavorites->addAction(ctxAddToFavorites);
+        ui.menuFavorites->addAction(tr("Manage favorites..."));
+        ui.menuFavorites->addSeparator();
+    }
+    const QList<Partner*> favorites = DBObjectManager::current()->getFavoritePartner();
+    for (const Partner* partner : favorites) {
+        QAction* entry = ui.menuFavorites->addAction(menuText(partner->getIntelliName()));
+        entry->setData(partner->ID);
+    }
+    if (favorites.isEmpty() && readOnly)
+        ui.menuFavorites->menuAction()->setVisible(false);
+    qDeleteAll(favorites);
+}
+
+void HVManager::exit()
+{
+    close();
+}
+
+void HVManager::selectAll()
+{
+    ui.tree->selectAll();
+}
+
+void HVManager::selectPartner(int id)
+{
+    TreeHelper::setFocusOnObject(ui.tree, id);
+}
+
+void HVManager::focusFilterEdit()
+{
+    filterEdit->setFocus(Qt::ShortcutFocusReason);
+    filterEdit->selectAll();
+}
+
+void HVManager::treeItemClicked(QTreeWidgetItem*, int) {}
+
+void HVManager::showEvent(QShowEvent* event)
+{
+    if (!firstShowDone) {
+        FormHelper::restoreState(this);
+        TreeHelper::restoreState(ui.tree);
+        firstShowDone = true;
+    }
+    QMainWindow::showEvent(event);
+}
+
+void HVManager::closeEvent(QCloseEvent* event)
+{
+    emit storeObject();
+    FormHelper::storeState(this);
+    TreeHelper::storeState(ui.tree);
+    event->accept();
 }

@@ -1,13 +1,137 @@
 #pragma once
 
+#include "ui_hvmanager.h"
+
+#include <QIcon>
+#include <QList>
 #include <QMainWindow>
 
-// The main window. For now it is the bare window that the start-up needs: it opens the database
-// through its title and ends the program when it is closed.
+#include <memory>
+#include <vector>
+
+class HVTreeWidgetItem;
+class Partner;
+class PartnerGroup;
+class QLineEdit;
+class QMenu;
+class QShortcut;
+class QTimer;
+class QToolButton;
+class QTreeWidgetItem;
+class RefreshTimer;
+
+// The program's one main window: the tool buttons above the partner tree, the details pane beside it,
+// the menus and the filter field. It builds the tree, keeps the enabling rules of every command and
+// reports the settled tree selection to the details pane.
 class HVManager : public QMainWindow {
     Q_OBJECT
 
 public:
     explicit HVManager(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
     ~HVManager() override;
+
+    // The one window; the details pane and the dialogs reach the tree through it.
+    static HVManager* current();
+
+    // Item flags of partner and group nodes.
+    static Qt::ItemFlags pFlags;
+    static Qt::ItemFlags gFlags;
+
+    Qt::SortOrder treeSortOrder() const;
+
+    // Add a node for a record that was just stored; the node takes ownership of the record, which stays
+    // valid for the caller after the call (also when no node shows its parent group).
+    void addPartnerToTree(Partner* partner);
+    void addGroupToTree(PartnerGroup* group);
+
+    // Whether the remote-control application was found at start; Connect depends on it.
+    bool isViewerInstalled() const { return viewerInstalled; }
+
+signals:
+    // The first selected node, or null, once the tree's selection has settled.
+    void selectedItemChanged(HVTreeWidgetItem* item);
+    // Asks the details pane to store its pending edits.
+    void storeObject();
+
+public slots:
+    void exit();
+    void selectAll();
+    void selectPartner(int id);
+    void focusFilterEdit();
+    void treeItemClicked(QTreeWidgetItem* item, int column);
+    void updateUI();
+
+    void filterTextChanged(const QString& text);
+    void filterTreeByFilterText();
+    void resetFilter();
+    void setTreeItemVisible(QTreeWidgetItem* node);
+    void treeSortOrderChangedASC(bool checked);
+    void treeSortOrderChangedDESC(bool checked);
+    void treeSelectionChanged();
+    void selectedTreeObjectChanges();
+    void treeShowContextMenu(const QPoint& pos);
+    void treeItemExpanded(QTreeWidgetItem* item);
+    void treeItemCollapsed(QTreeWidgetItem* item);
+    void treeItemDoubleClicked(QTreeWidgetItem* item, int column);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // The benchmark of the tree's rebuild runs fillTreeWidget() on a built window.
+    friend class FillTreeBenchmark;
+
+    void initialize();
+    void initializeComponents();
+    void wireupSignals();
+    void fillTreeWidget();
+    void addChildNodesRecursive(HVTreeWidgetItem* node, PartnerGroup* group);
+    void treeSortItemsChildren(HVTreeWidgetItem* node);
+    void applySortOrder(QAction* other, bool checked);
+    void fillTreeContextMenu();
+    void updateTreeContextMenu();
+    void fillFavoriteMenu();
+
+    HVTreeWidgetItem* makePartnerNode(Partner* partner);
+    HVTreeWidgetItem* makeGroupNode(PartnerGroup* group, const QIcon& icon);
+    HVTreeWidgetItem* findGroupNode(int groupID) const;
+    // A node that no node of the tree can take stays alive here, so that its record outlives the call.
+    void keepUnplaced(HVTreeWidgetItem* node);
+
+    Ui_HVManagerClass ui;
+    RefreshTimer* refreshTimer = nullptr;
+    QList<QTreeWidgetItem*> cutList;
+    int cutMode = 0;
+    bool viewerInstalled = false;
+    bool firstShowDone = false;
+    bool readOnly = false;
+    QTreeWidgetItem* rootItem = nullptr;
+    QTreeWidgetItem* unknownItem = nullptr;
+    QToolButton* resetFilterButton = nullptr;
+    QLineEdit* filterEdit = nullptr;
+    QTimer* filterTimer = nullptr;
+    QTimer* selectionTimer = nullptr;
+    QTimer* changeCheckTimer = nullptr;
+    QMenu* addMenu = nullptr;
+    QMenu* treeContextMenu = nullptr;
+    QAction* ctxConnect = nullptr;
+    QAction* ctxAddToFavorites = nullptr;
+    QAction* ctxNewGroup = nullptr;
+    QAction* ctxNewPartner = nullptr;
+    QAction* ctxCut = nullptr;
+    QAction* ctxPaste = nullptr;
+    QAction* ctxRename = nullptr;
+    QAction* ctxDelete = nullptr;
+    QShortcut* filterShortcutCtrlF = nullptr;
+    QShortcut* filterShortcutF3 = nullptr;
+    std::vector<std::unique_ptr<HVTreeWidgetItem>> unplacedNodes;
+    // Made once, so that thousands of nodes share one picture each.
+    struct TreeIcons {
+        QIcon folderOpen;
+        QIcon folderClosed;
+        QIcon partner;
+    } icons;
+
+    static HVManager* instance;
 };

@@ -1,9 +1,20 @@
 #pragma once
 
-// What the tests of the dialogs share: typing and clicking like a user, the settings file as it stands
-// on disk, and a stand-in for the desktop's folder opener.
+// What the tests of the dialogs share: the dialog under test shown the way a user meets it, the user's
+// typing and clicking, the settings file as it stands on disk, and a stand-in for the desktop's folder
+// opener.
+//
+//     AddPartnerForm form(nullptr, -1);
+//     DialogTest::show(form);                      // no box answerer mistakes the form for a box
+//     DialogTest::retype(form.findChild<QLineEdit*>("lineEditAlias"), "Smith");
+//     ModalBoxAnswerer boxes(QMessageBox::Ok);
+//     DialogTest::click(form.findChild<QPushButton*>("buttonOK"));
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDialog>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -16,6 +27,64 @@
 #include <QVariantMap>
 
 namespace DialogTest {
+
+// The callers run these dialogs with exec(), which makes them modal. In the test the dialog is shown
+// without its modality, so that the only modal windows are the boxes it raises.
+inline void show(QDialog& dialog)
+{
+    QVERIFY2(dialog.isModal(), "the form makes the dialog modal");
+    dialog.setModal(false);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+}
+
+inline void click(QAbstractButton* button)
+{
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// Types the text key by key; letters outside ASCII (which QTest::keyClicks cannot type) arrive as key
+// events carrying their text, as an input method delivers them.
+inline void type(QWidget* field, const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(field, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+// Replaces a field's text as a user does: select everything, then type.
+inline void retype(QWidget* field, const QString& text)
+{
+    QVERIFY(field);
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(field, Qt::Key_Delete);
+    else
+        type(field, text);
+}
+
+inline void writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(content), content.size());
+}
+
+// What a file holds, to tell that nothing touched it; empty when it cannot be read.
+inline QByteArray md5Of(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    hash.addData(&file);
+    return hash.result();
+}
 
 // A named widget of a window; a missing one ends the test at once, with its name.
 template <class Widget> Widget* child(QWidget* window, const char* name)
@@ -31,33 +100,14 @@ inline QLineEdit* edit(QWidget* window, const char* name)
     return child<QLineEdit>(window, name);
 }
 
-// Replaces what the field holds, as a user selecting all and typing does (a validator sees every key).
-inline void typeInto(QLineEdit* edit, const QString& text)
-{
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(edit, Qt::Key_Delete);
-    for (QChar ch : text) {
-        // The toolkit's test keyboard knows ASCII only; other characters come as the text of a key.
-        if (ch.unicode() < 0x80)
-            QTest::keyClick(edit, ch.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-    }
-}
-
 inline void clickTab(QTabWidget* tabs, int index)
 {
     QTabBar* bar = tabs->findChild<QTabBar*>();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
 }
 
-inline void click(QWidget* widget)
-{
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-}
-
 // A check box or radio button, clicked on its indicator: the middle of a wide one lies beyond its text.
-inline void clickIndicator(QWidget* button)
+inline void clickIndicator(QAbstractButton* button)
 {
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
 }

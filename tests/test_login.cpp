@@ -42,7 +42,7 @@ ModalScript::Step login(const QString& password)
                     click(child<QPushButton>(window, "pushButtonCancel"));
                     return;
                 }
-                typeInto(child<QLineEdit>(window, "lineEditPassword"), password);
+                retype(child<QLineEdit>(window, "lineEditPassword"), password);
                 click(child<QPushButton>(window, "pushButtonLogin"));
             }};
 }
@@ -125,8 +125,8 @@ private slots:
         auto* wrong = child<QLabel>(&form, "labelConfirmPasswordWrongMsg");
         QVERIFY(!ok->isEnabled());
         QVERIFY(!wrong->isVisible());
-        typeInto(child<QLineEdit>(&form, "lineEditProtectionPassword"), password);
-        typeInto(child<QLineEdit>(&form, "lineEditProtectionPasswordConfirm"), confirmation);
+        retype(child<QLineEdit>(&form, "lineEditProtectionPassword"), password);
+        retype(child<QLineEdit>(&form, "lineEditProtectionPasswordConfirm"), confirmation);
         QCOMPARE(ok->isEnabled(), okEnabled);
         QCOMPARE(wrong->isVisible(), wrongShown);
         QCOMPARE(wrong->text(), QStringLiteral("Wrong!"));
@@ -141,9 +141,9 @@ private slots:
         AppSettings::setAdminPwdHash(QStringLiteral("before"));
         SetAdminPwdForm form(nullptr);
         ModalScript script({{QStringLiteral("SetAdminPwdForm"), [](QWidget* window) {
-                                 typeInto(child<QLineEdit>(window, "lineEditProtectionPassword"),
+                                 retype(child<QLineEdit>(window, "lineEditProtectionPassword"),
                                           QStringLiteral("x"));
-                                 typeInto(child<QLineEdit>(window, "lineEditProtectionPasswordConfirm"),
+                                 retype(child<QLineEdit>(window, "lineEditProtectionPasswordConfirm"),
                                           QStringLiteral("x"));
                                  click(child<QPushButton>(window, "pushButtonCancel"));
                              }}});

@@ -212,15 +212,15 @@ private slots:
         OptionsForm form(nullptr, true);
         ModalScript script({{QStringLiteral("OptionsForm"),
                              [&](QWidget* window) {
-                                 typeInto(edit(window, "lineEditHost"), server.host());
+                                 retype(edit(window, "lineEditHost"), server.host());
                                  if (createNew) {
                                      clickIndicator(child<QRadioButton>(window, "radioButtonCreateNewHVMdb"));
-                                     typeInto(edit(window, "lineEditHost"), server.host());
-                                     typeInto(edit(window, "linePasswordUser"), admin);
+                                     retype(edit(window, "lineEditHost"), server.host());
+                                     retype(edit(window, "linePasswordUser"), admin);
                                  } else {
-                                     typeInto(edit(window, "lineEditDatabase"), existingDatabase);
-                                     typeInto(edit(window, "lineEditUserName"), user);
-                                     typeInto(edit(window, "lineEditPassword"), password);
+                                     retype(edit(window, "lineEditDatabase"), existingDatabase);
+                                     retype(edit(window, "lineEditUserName"), user);
+                                     retype(edit(window, "lineEditPassword"), password);
                                  }
                                  click(child<QPushButton>(window, "buttonTestConnection"));
                              }},
@@ -265,14 +265,14 @@ private slots:
                              [&](QWidget* window) {
                                  if (createNew) {
                                      clickIndicator(child<QRadioButton>(window, "radioButtonCreateNewHVMdb"));
-                                     typeInto(edit(window, "lineUser"), user);
-                                     typeInto(edit(window, "linePasswordUser"), password);
+                                     retype(edit(window, "lineUser"), user);
+                                     retype(edit(window, "linePasswordUser"), password);
                                  } else {
-                                     typeInto(edit(window, "lineEditDatabase"), existingDatabase);
-                                     typeInto(edit(window, "lineEditUserName"), user);
-                                     typeInto(edit(window, "lineEditPassword"), password);
+                                     retype(edit(window, "lineEditDatabase"), existingDatabase);
+                                     retype(edit(window, "lineEditUserName"), user);
+                                     retype(edit(window, "lineEditPassword"), password);
                                  }
-                                 typeInto(edit(window, "lineEditHost"), server.host());
+                                 retype(edit(window, "lineEditHost"), server.host());
                                  click(child<QPushButton>(window, "buttonTestConnection"));
                              }},
                             readWarning(warning),
@@ -309,9 +309,9 @@ private slots:
         ModalScript script({{QStringLiteral("OptionsForm"),
                              [&](QWidget* window) {
                                  clickIndicator(child<QRadioButton>(window, "radioButtonCreateNewHVMdb"));
-                                 typeInto(edit(window, "lineEditHost"),
+                                 retype(edit(window, "lineEditHost"),
                                           QStringLiteral("127.0.0.1,%1").arg(closedPort));
-                                 typeInto(edit(window, "linePasswordUser"), QStringLiteral("Any-Admin-1"));
+                                 retype(edit(window, "linePasswordUser"), QStringLiteral("Any-Admin-1"));
                                  clock.start();
                                  click(child<QPushButton>(window, "buttonTestConnection"));
                              }},
@@ -360,11 +360,11 @@ private slots:
                                  QVERIFY(insert->isChecked());
                                  if (!copy)
                                      clickIndicator(insert);
-                                 typeInto(edit(window, "lineEditHost"), server.host());
-                                 typeInto(edit(window, "lineEditDatabase"), database);
-                                 typeInto(edit(window, "lineEditUserName"), user);
-                                 typeInto(edit(window, "lineEditPassword"), password);
-                                 typeInto(edit(window, "linePasswordUser"), admin);
+                                 retype(edit(window, "lineEditHost"), server.host());
+                                 retype(edit(window, "lineEditDatabase"), database);
+                                 retype(edit(window, "lineEditUserName"), user);
+                                 retype(edit(window, "lineEditPassword"), password);
+                                 retype(edit(window, "linePasswordUser"), admin);
                                  click(child<QPushButton>(window, "pushButtonOK"));
                              }},
                             ModalScript::box(QMessageBox::Ok)});
@@ -410,11 +410,11 @@ private slots:
         ModalScript script({{QStringLiteral("OptionsForm"),
                              [&](QWidget* window) {
                                  clickIndicator(child<QRadioButton>(window, "radioButtonCreateNewHVMdb"));
-                                 typeInto(edit(window, "lineEditHost"), server.host());
-                                 typeInto(edit(window, "lineEditDatabase"), existingDatabase);
-                                 typeInto(edit(window, "lineEditUserName"), QStringLiteral("otheruser"));
-                                 typeInto(edit(window, "lineEditPassword"), password);
-                                 typeInto(edit(window, "linePasswordUser"), admin);
+                                 retype(edit(window, "lineEditHost"), server.host());
+                                 retype(edit(window, "lineEditDatabase"), existingDatabase);
+                                 retype(edit(window, "lineEditUserName"), QStringLiteral("otheruser"));
+                                 retype(edit(window, "lineEditPassword"), password);
+                                 retype(edit(window, "linePasswordUser"), admin);
                                  click(child<QPushButton>(window, "pushButtonOK"));
                              }},
                             readWarning(warning),

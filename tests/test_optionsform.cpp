@@ -40,8 +40,8 @@ QString md5Hex(const QByteArray& text)
 ModalScript::Step setPassword(const QString& password)
 {
     return {QStringLiteral("SetAdminPwdForm"), [password](QWidget* window) {
-                typeInto(edit(window, "lineEditProtectionPassword"), password);
-                typeInto(edit(window, "lineEditProtectionPasswordConfirm"), password);
+                retype(edit(window, "lineEditProtectionPassword"), password);
+                retype(edit(window, "lineEditProtectionPasswordConfirm"), password);
                 click(child<QPushButton>(window, "pushButtonOK"));
             }};
 }
@@ -183,23 +183,23 @@ private slots:
         ModalScript script(
             {{QStringLiteral("OptionsForm"),
               [&](QWidget* window) {
-                  typeInto(edit(window, "lineEditStandardRate"), QStringLiteral("40"));
+                  retype(edit(window, "lineEditStandardRate"), QStringLiteral("40"));
                   QTest::keyClick(child<QComboBox>(window, "comboBoxCurrency"), Qt::Key_Down);
                   QTest::keyClick(child<QComboBox>(window, "comboBoxType"), Qt::Key_Down);
                   QTest::keyClick(child<QComboBox>(window, "comboBoxQuality"), Qt::Key_Down);
                   QTest::keyClick(child<QComboBox>(window, "comboBoxQuality"), Qt::Key_Down);
-                  typeInto(edit(window, "lineEditInterruptionTime"), QStringLiteral("7"));
-                  typeInto(edit(window, "lineEditMinConTime"), QStringLiteral("30"));
+                  retype(edit(window, "lineEditInterruptionTime"), QStringLiteral("7"));
+                  retype(edit(window, "lineEditMinConTime"), QStringLiteral("30"));
                   clickTab(tabs(window), 2);
                   for (int field = 1; field <= 8; ++field)
-                      typeInto(window->findChild<QLineEdit*>(QStringLiteral("lineEditFF%1").arg(field)),
-                               captions.at(field - 1));
+                      retype(window->findChild<QLineEdit*>(QStringLiteral("lineEditFF%1").arg(field)),
+                             captions.at(field - 1));
                   clickTab(tabs(window), 3);
                   clickIndicator(child<QCheckBox>(window, "checkBoxProtectManager"));
                   clickTab(tabs(window), 4);
                   clickIndicator(child<QCheckBox>(window, "checkBoxActivateLogging"));
-                  typeInto(edit(window, "lineEditLoggingFolder"),
-                           QStringLiteral("  ") + loggingFolder + QStringLiteral(" "));
+                  retype(edit(window, "lineEditLoggingFolder"),
+                         QStringLiteral("  ") + loggingFolder + QStringLiteral(" "));
                   click(child<QPushButton>(window, "pushButtonOK"));
               }},
              setPassword(QStringLiteral("  geheim  "))});
@@ -249,17 +249,17 @@ private slots:
         OptionsForm form(nullptr, false);
         ModalScript script({{QStringLiteral("OptionsForm"),
                              [&](QWidget* window) {
-                                 typeInto(edit(window, "lineEditStandardRate"), QStringLiteral("99"));
+                                 retype(edit(window, "lineEditStandardRate"), QStringLiteral("99"));
                                  QTest::keyClick(child<QComboBox>(window, "comboBoxType"), Qt::Key_Down);
                                  QLineEdit* currency =
                                      child<QComboBox>(window, "comboBoxCurrency")->lineEdit();
-                                 typeInto(currency, QStringLiteral("CHF"));
+                                 retype(currency, QStringLiteral("CHF"));
                                  QTest::keyClick(currency, Qt::Key_Return);
-                                 typeInto(currency, QStringLiteral("$"));
+                                 retype(currency, QStringLiteral("$"));
                                  QTest::keyClick(currency, Qt::Key_Return);
                                  click(child<QToolButton>(window, "toolButtonDeleteCurrency"));
                                  clickTab(tabs(window), 2);
-                                 typeInto(edit(window, "lineEditFF1"), QStringLiteral("Kunde"));
+                                 retype(edit(window, "lineEditFF1"), QStringLiteral("Kunde"));
                                  clickTab(tabs(window), 3);
                                  clickIndicator(child<QCheckBox>(window, "checkBoxProtectManager"));
                                  click(child<QPushButton>(window, "pushButtonCancel"));
@@ -311,7 +311,7 @@ private slots:
         ModalScript script({{QStringLiteral("OptionsForm"), [&](QWidget* window) {
                                  QLineEdit* currency =
                                      child<QComboBox>(window, "comboBoxCurrency")->lineEdit();
-                                 typeInto(currency, typed);
+                                 retype(currency, typed);
                                  QTest::keyClick(currency, Qt::Key_Return);
                                  click(child<QPushButton>(window, "pushButtonOK"));
                              }}});
@@ -326,7 +326,7 @@ private slots:
         OptionsForm form(nullptr, false);
         auto* combo = child<QComboBox>(&form, "comboBoxCurrency");
         ModalScript script({{QStringLiteral("OptionsForm"), [&](QWidget* window) {
-                                 typeInto(combo->lineEdit(), QStringLiteral("CHF"));
+                                 retype(combo->lineEdit(), QStringLiteral("CHF"));
                                  QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
                                  QCOMPARE(combo->currentText(), QStringLiteral("CHF"));
                                  click(child<QToolButton>(window, "toolButtonDeleteCurrency"));
@@ -436,49 +436,27 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("refused");
         // Stored texts reach the field unchecked (a file edited by hand); typed ones pass the field's
-        // validator.
-        QTest::newRow("rate abc, stored") << "lineEditStandardRate"
-                                          << "abc" << QString() << "abc" << true;
-        QTest::newRow("rate -5, stored") << "lineEditStandardRate"
-                                         << "-5" << QString() << "-5" << true;
-        QTest::newRow("rate 1e309, stored") << "lineEditStandardRate"
-                                            << "1e309" << QString() << "1e309" << true;
-        QTest::newRow("rate 1e309, typed") << "lineEditStandardRate"
-                                           << "0"
-                                           << "1e309"
-                                           << "1e309" << true;
-        QTest::newRow("rate 1000, typed") << "lineEditStandardRate"
-                                          << "0"
-                                          << "1000"
-                                          << "1000" << true;
-        QTest::newRow("rate abc, typed") << "lineEditStandardRate"
-                                         << "0"
-                                         << "abc"
-                                         << "" << true;
-        QTest::newRow("rate -5, typed: no minus") << "lineEditStandardRate"
-                                                  << "0"
-                                                  << "-5"
-                                                  << "5" << false;
-        QTest::newRow("rate 10,5, typed") << "lineEditStandardRate"
-                                          << "0"
-                                          << "10,5"
-                                          << "10,5" << true;
-        QTest::newRow("rate 999.99, typed") << "lineEditStandardRate"
-                                            << "0"
-                                            << "999.99"
-                                            << "999.9" << false;
-        QTest::newRow("minimum time empty") << "lineEditMinConTime"
-                                            << "0"
-                                            << ""
-                                            << "" << true;
-        QTest::newRow("minimum time abc") << "lineEditMinConTime"
-                                          << "0"
-                                          << "abc"
-                                          << "" << true;
-        QTest::newRow("merge distance empty stores 0") << "lineEditInterruptionTime"
-                                                       << "0"
-                                                       << ""
-                                                       << "" << false;
+        // validator. A null typed text types nothing.
+        const auto row = [](const char* name, const char* field, const char* stored, const char* typed,
+                            const char* shown, bool refused) {
+            QTest::newRow(name) << QString::fromLatin1(field) << QString::fromLatin1(stored)
+                                << (typed ? QString::fromLatin1(typed) : QString())
+                                << QString::fromLatin1(shown) << refused;
+        };
+        const char* rate = "lineEditStandardRate";
+        row("rate abc, stored", rate, "abc", nullptr, "abc", true);
+        row("rate -5, stored", rate, "-5", nullptr, "-5", true);
+        row("rate 1e309, stored", rate, "1e309", nullptr, "1e309", true);
+        row("rate 1e309, typed", rate, "0", "1e309", "1e309", true);
+        row("rate 1000, typed", rate, "0", "1000", "1000", true);
+        row("rate abc, typed: letters are not taken", rate, "0", "abc", "0", false);
+        row("rate emptied", rate, "0", "", "", true);
+        row("rate -5, typed: no minus", rate, "0", "-5", "5", false);
+        row("rate 10,5, typed", rate, "0", "10,5", "10,5", true);
+        row("rate 999.99, typed", rate, "0", "999.99", "999.9", false);
+        row("minimum time emptied", "lineEditMinConTime", "0", "", "", true);
+        row("minimum time abc: letters are not taken", "lineEditMinConTime", "0", "abc", "5", false);
+        row("merge distance emptied stores 0", "lineEditInterruptionTime", "0", "", "", false);
     }
 
     void badInput()
@@ -497,7 +475,7 @@ private slots:
         QList<ModalScript::Step> steps{{QStringLiteral("OptionsForm"), [&](QWidget* window) {
                                             QLineEdit* target = window->findChild<QLineEdit*>(field);
                                             if (!typed.isNull())
-                                                typeInto(target, typed);
+                                                retype(target, typed);
                                             QCOMPARE(target->text(), shown);
                                             click(child<QPushButton>(window, "pushButtonOK"));
                                         }}};
@@ -521,6 +499,8 @@ private slots:
         const QVariantMap ini = settingsOnDisk();
         if (field == QLatin1String("lineEditStandardRate"))
             QCOMPARE(ini.value(QStringLiteral("standardRate")).toString(), shown);
+        else if (field == QLatin1String("lineEditMinConTime"))
+            QCOMPARE(ini.value(QStringLiteral("minSecForConnectionImport")).toString(), shown);
         else
             QCOMPARE(ini.value(QStringLiteral("mergeDistanceMin")).toInt(), 0);
     }
@@ -545,7 +525,7 @@ private slots:
         OptionsForm form(nullptr, false);
         ModalScript script({{QStringLiteral("OptionsForm"), [&](QWidget* window) {
                                  if (!typed.isNull())
-                                     typeInto(edit(window, "lineEditStandardRate"), typed);
+                                     retype(edit(window, "lineEditStandardRate"), typed);
                                  click(child<QPushButton>(window, "pushButtonOK"));
                              }}});
         QCOMPARE(exec(form, script), int(QDialog::Accepted));
@@ -560,7 +540,7 @@ private slots:
         OptionsForm form(nullptr, false);
         ModalScript script({{QStringLiteral("OptionsForm"),
                              [](QWidget* window) {
-                                 typeInto(edit(window, "lineEditStandardRate"), QStringLiteral("50"));
+                                 retype(edit(window, "lineEditStandardRate"), QStringLiteral("50"));
                                  click(child<QPushButton>(window, "pushButtonOK"));
                              }},
                             ModalScript::box(QMessageBox::Ok),
@@ -624,8 +604,8 @@ private slots:
                                  click(child<QPushButton>(window, "pushButtonBrowseLoggingFolder"));
                                  QCOMPARE(edit(window, "lineEditLoggingFolder")->text(),
                                           QDir::toNativeSeparators(chosen));
-                                 typeInto(edit(window, "lineEditLoggingFolder"),
-                                          QStringLiteral(" ") + chosen + QStringLiteral("  "));
+                                 retype(edit(window, "lineEditLoggingFolder"),
+                                        QStringLiteral(" ") + chosen + QStringLiteral("  "));
                                  click(child<QPushButton>(window, "pushButtonOpenLoggingFolder"));
                                  QTRY_COMPARE(opener.arguments(), QStringList{chosen});
                                  click(child<QPushButton>(window, "pushButtonCancel"));
@@ -651,7 +631,7 @@ private slots:
         OptionsForm form(nullptr, false);
         ModalScript script({{QStringLiteral("OptionsForm"), [&](QWidget* window) {
                                  clickTab(tabs(window), 4);
-                                 typeInto(edit(window, "lineEditLoggingFolder"), QStringLiteral("--help"));
+                                 retype(edit(window, "lineEditLoggingFolder"), QStringLiteral("--help"));
                                  click(child<QPushButton>(window, "pushButtonOpenLoggingFolder"));
                                  QTRY_COMPARE(opener.arguments(), QStringList{QStringLiteral("./--help")});
                                  click(child<QPushButton>(window, "pushButtonCancel"));
@@ -747,10 +727,10 @@ private slots:
         QCOMPARE(child<QLabel>(&form, "labelDBtoInsertName")->text(),
                  QStringLiteral(" - is not a valid database"));
         ModalScript script({{QStringLiteral("OptionsForm"), [&](QWidget* window) {
-                                 typeInto(edit(window, "lineEditHost"), typedHost);
-                                 typeInto(edit(window, "lineEditDatabase"), QStringLiteral(" hvteam "));
-                                 typeInto(edit(window, "lineEditUserName"), QStringLiteral("engineer"));
-                                 typeInto(edit(window, "lineEditPassword"), password);
+                                 retype(edit(window, "lineEditHost"), typedHost);
+                                 retype(edit(window, "lineEditDatabase"), QStringLiteral(" hvteam "));
+                                 retype(edit(window, "lineEditUserName"), QStringLiteral("engineer"));
+                                 retype(edit(window, "lineEditPassword"), password);
                                  click(child<QPushButton>(window, "pushButtonOK"));
                              }}});
         QCOMPARE(exec(form, script), int(QDialog::Accepted));
@@ -789,7 +769,7 @@ private slots:
         QCOMPARE(edit(&form, "lineEditPassword")->text(), QStringLiteral("stored-pw"));
         QCOMPARE(edit(&form, "lineEditPassword")->echoMode(), QLineEdit::Password);
         QVERIFY(!edit(&form, "lineUser")->isEnabled());
-        typeInto(edit(&form, "lineEditHost"), QStringLiteral("typed"));
+        retype(edit(&form, "lineEditHost"), QStringLiteral("typed"));
 
         clickIndicator(child<QRadioButton>(&form, "radioButtonCreateNewHVMdb"));
         QCOMPARE(edit(&form, "lineEditHost")->text(), QString());
@@ -818,10 +798,10 @@ private slots:
         ModalScript script({{QStringLiteral("OptionsForm"),
                              [](QWidget* window) {
                                  clickIndicator(child<QRadioButton>(window, "radioButtonCreateNewHVMdb"));
-                                 typeInto(edit(window, "lineEditHost"), QStringLiteral("db01"));
-                                 typeInto(edit(window, "linePasswordUser"), QStringLiteral("admin-pw"));
-                                 typeInto(edit(window, "lineEditDatabase"), QStringLiteral("hvnew"));
-                                 typeInto(edit(window, "lineEditUserName"), QStringLiteral("engineer"));
+                                 retype(edit(window, "lineEditHost"), QStringLiteral("db01"));
+                                 retype(edit(window, "linePasswordUser"), QStringLiteral("admin-pw"));
+                                 retype(edit(window, "lineEditDatabase"), QStringLiteral("hvnew"));
+                                 retype(edit(window, "lineEditUserName"), QStringLiteral("engineer"));
                                  // No password for the new login.
                                  click(child<QPushButton>(window, "pushButtonOK"));
                              }},

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QTreeWidget>
+
+class HVTreeWidgetItem;
+class PartnerGroup;
+
+// The partner tree: limits dragging to one selected node, lets partners and groups land only on a group
+// or the root, writes the new parent of a dropped record to the database, and hands double-clicks to
+// the main window without editing or expanding on its own.
+class HVTreeWidget : public QTreeWidget {
+    Q_OBJECT
+
+public:
+    explicit HVTreeWidget(QWidget* parent = nullptr);
+
+    // Forgets the node of a pending drag; the caller is about to free every node.
+    void cancelDragDropOpertaion() { dragItem = nullptr; }
+    // Stores the dropped node's record below group (null: no group), without notification.
+    void storeDBObjectAfterDrop(HVTreeWidgetItem* item, PartnerGroup* group);
+
+signals:
+    // Every focus-in and focus-out, before the toolkit's own handling.
+    void focusChanged();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    Qt::DropActions supportedDropActions() const override;
+
+private:
+    HVTreeWidgetItem* itemUnder(const QPoint& position) const;
+
+    HVTreeWidgetItem* dragItem = nullptr;
+};

@@ -1,0 +1,282 @@
+#include "treehelper.h"
+
+#include "blocksignals.h"
+#include "formhelper.h"
+#include "halvora.h"
+#include "hvtreewidgetitem.h"
+#include "nativeapi.h"
+#include "partner.h"
+#include "qobjecthelper.h"
+
+#include <QSet>
+#include <QStringList>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include <functional>
+
+namespace {
+
+const QString partnerClass = QStringLiteral("Partner");
+
+HVTreeWidgetItem* node(QTreeWidgetItem* item)
+{
+    return dynamic_cast<HVTreeWidgetItem*>(item);
+}
+
+DBObjectBase* recordOf(QTreeWidgetItem* item)
+{
+    HVTreeWidgetItem* treeNode = node(item);
+    return treeNode ? treeNode->getDBObject() : nullptr;
+}
+
+Partner* partnerOf(QTreeWidgetItem* item)
+{
+    DBObjectBase* record = recordOf(item);
+    return QObjectHelper::isTypeOf(record, partnerClass) ? static_cast<Partner*>(record) : nullptr;
+}
+
+bool hasAddress(const Partner* partner, const QString& address)
+{
+    return partner && partner->halvora() && partner->halvora()->Address == address;
+}
+
+// Visits every node of the tree, hidden ones included, depth first, each node before its children.
+void forEachNode(QTreeWidget* tree, const std::function<void(HVTreeWidgetItem*)>& visit)
+{
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        if (HVTreeWidgetItem* treeNode = node(*it))
+            visit(treeNode);
+    }
+}
+
+// The first node, in iteration order, for which matches is true; null when none.
+HVTreeWidgetItem* findNode(QTreeWidget* tree, const std::function<bool(HVTreeWidgetItem*)>& matches)
+{
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        HVTreeWidgetItem* treeNode = node(*it);
+        if (treeNode && matches(treeNode))
+            return treeNode;
+    }
+    return nullptr;
+}
+
+// Selects, makes current and shows every node that matches, with the tree's signals blocked. Each new
+// current node becomes the only selected one, as after a click without a key held (whatever keys the
+// user holds now), so the last match stays selected.
+void focusEvery(QTreeWidget* tree, const std::function<bool(HVTreeWidgetItem*)>& matches)
+{
+    BlockSignals blocked(tree);
+    forEachNode(tree, [&](HVTreeWidgetItem* treeNode) {
+        if (!matches(treeNode))
+            return;
+        tree->setCurrentItem(treeNode, 0, QItemSelectionModel::ClearAndSelect);
+        tree->scrollToItem(treeNode, QAbstractItemView::EnsureVisible);
+    });
+}
+
+QString joinedNames(QTreeWidget* tree, const std::function<bool(HVTreeWidgetItem*)>& include)
+{
+    QStringList names;
+    forEachNode(tree, [&](HVTreeWidgetItem* treeNode) {
+        if (include(treeNode))
+            names << treeNode->objectName();
+    });
+    return names.join(QLatin1Char(','));
+}
+
+// No row reads as the integer 0; a stored text never is "0".
+bool isSaved(const QVariant& value)
+{
+    return value.toString() != QLatin1String("0");
+}
+
+// The saved object names, folded so that a name differing only in letter case still matches.
+QSet<QString> namesOf(const QVariant& value)
+{
+    QSet<QString> names;
+    if (!isSaved(value))
+        return names;
+    const QStringList parts = value.toString().split(QLatin1Char(','));
+    for (const QString& part : parts)
+        names.insert(part.toCaseFolded());
+    return names;
+}
+
+QString settingName(const QTreeWidget* tree, const char* key)
+{
+    return QString::fromLatin1(tree->metaObject()->className()) + QLatin1Char('.') + QLatin1String(key);
+}
+
+} // namespace
+
+QString TreeHelper::expandedSettingName(const QTreeWidget* tree)
+{
+    return settingName(tree, "ItemsExpanded");
+}
+
+QString TreeHelper::selectedSettingName(const QTreeWidget* tree)
+{
+    return settingName(tree, "ItemsSelected");
+}
+
+void TreeHelper::storeState(QTreeWidget* tree)
+{
+    if (!tree || !tree->metaObject())
+        return;
+    const QString user = NativeAPI::getEnvironmentUserName();
+    FormHelper::setUserSetting(expandedSettingName(tree), user,
+                               joinedNames(tree, [](HVTreeWidgetItem* item) { return item->isExpanded(); }));
+    FormHelper::setUserSetting(selectedSettingName(tree), user,
+                               joinedNames(tree, [](HVTreeWidgetItem* item) { return item->isSelected(); }));
+}
+
+void TreeHelper::restoreState(QTreeWidget* tree)
+{
+    if (!tree || !tree->metaObject())
+        return;
+    BlockSignals blocked(tree);
+    const QString user = NativeAPI::getEnvironmentUserName();
+
+    const QSet<QString> expanded = namesOf(FormHelper::getUserSetting(expandedSettingName(tree), user));
+    if (!expanded.isEmpty()) {
+        forEachNode(tree, [&](HVTreeWidgetItem* item) {
+            if (expanded.contains(item->objectName().toCaseFolded()))
+                item->setExpanded(true);
+        });
+    }
+
+    // A user without a saved state (the first start) keeps the selection of the rebuild: the root.
+    const QVariant savedSelection = FormHelper::getUserSetting(selectedSettingName(tree), user);
+    if (!isSaved(savedSelection))
+        return;
+    unselectAll(tree);
+    const QSet<QString> selected = namesOf(savedSelection);
+    if (!selected.isEmpty())
+        focusEvery(tree, [&](HVTreeWidgetItem* item) {
+            return selected.contains(item->objectName().toCaseFolded());
+        });
+}
+
+void TreeHelper::unselectAll(QTreeWidget* tree)
+{
+    BlockSignals blocked(tree);
+    tree->clearSelection();
+}
+
+void TreeHelper::selectAll(QTreeWidget* tree)
+{
+    BlockSignals blocked(tree);
+    tree->selectAll();
+}
+
+void TreeHelper::setFocusOnObject(QTreeWidget* tree, HVTreeWidgetItem* item)
+{
+    BlockSignals blocked(tree);
+    tree->clearSelection();
+    if (!item)
+        return;
+    tree->setCurrentItem(item, 0, QItemSelectionModel::ClearAndSelect);
+    tree->scrollToItem(item, QAbstractItemView::EnsureVisible);
+}
+
+void TreeHelper::setFocusOnObject(QTreeWidget* tree, DBObjectBase* object)
+{
+    if (!object)
+        return;
+    focusEvery(tree, [object](HVTreeWidgetItem* item) {
+        DBObjectBase* record = item->getDBObject();
+        return QObjectHelper::isTypeOf(record, object) && record->ID == object->ID;
+    });
+}
+
+void TreeHelper::setFocusOnObject(QTreeWidget* tree, int id)
+{
+    focusEvery(tree, [id](HVTreeWidgetItem* item) {
+        const Partner* partner = partnerOf(item);
+        return partner && partner->ID == id;
+    });
+}
+
+void TreeHelper::setFocusOnObject(QTreeWidget* tree, const QString& address)
+{
+    focusEvery(tree, [&address](HVTreeWidgetItem* item) { return hasAddress(partnerOf(item), address); });
+}
+
+Partner* TreeHelper::getPartnerByAddressFromTree(QTreeWidget* tree, const QString& address)
+{
+    HVTreeWidgetItem* found =
+        findNode(tree, [&address](HVTreeWidgetItem* item) { return hasAddress(partnerOf(item), address); });
+    return found ? partnerOf(found) : nullptr;
+}
+
+bool TreeHelper::containsPartnerAddress(QTreeWidget* tree, Partner* partner)
+{
+    if (!partner || !partner->halvora() || partner->halvora()->Address.isEmpty())
+        return false;
+    return getPartnerByAddressFromTree(tree, partner->halvora()->Address) != nullptr;
+}
+
+bool TreeHelper::containsObject(QTreeWidget* tree, DBObjectBase* object)
+{
+    if (!QObjectHelper::isTypeOf(object, partnerClass) &&
+        !QObjectHelper::isTypeOf(object, QStringLiteral("PartnerGroup")))
+        return false;
+    return findNode(tree, [object](HVTreeWidgetItem* item) {
+               DBObjectBase* record = item->getDBObject();
+               return QObjectHelper::isTypeOf(record, object) && record->ID == object->ID;
+           }) != nullptr;
+}
+
+QList<Partner*> TreeHelper::getFilteredPartnerListFromNode(QTreeWidgetItem* node)
+{
+    QList<Partner*> partners;
+    if (node)
+        getPartnerChildsRecursive(&partners, node);
+    return partners;
+}
+
+void TreeHelper::getPartnerChildsRecursive(QList<Partner*>* list, QTreeWidgetItem* node)
+{
+    for (int index = 0; index < node->childCount(); ++index) {
+        QTreeWidgetItem* child = node->child(index);
+        if (child->isHidden())
+            continue;
+        if (Partner* partner = partnerOf(child))
+            list->append(partner);
+        if (child->childCount() > 0)
+            getPartnerChildsRecursive(list, child);
+    }
+}
+
+bool TreeHelper::areSelectedItemsSameDBObjectType(QTreeWidget* tree)
+{
+    const QList<QTreeWidgetItem*> selected = tree->selectedItems();
+    for (int index = 1; index < selected.size(); ++index) {
+        if (!QObjectHelper::isTypeOf(recordOf(selected.at(index)), recordOf(selected.at(index - 1))))
+            return false;
+    }
+    return true;
+}
+
+// An item lies below parent exactly when parent is one of its ancestors; walking up is cheaper than
+// searching the subtree.
+bool TreeHelper::isChildOf(QTreeWidgetItem* item, QTreeWidgetItem* parent)
+{
+    if (!item || !parent)
+        return false;
+    for (QTreeWidgetItem* ancestor = item->parent(); ancestor; ancestor = ancestor->parent()) {
+        if (ancestor == parent)
+            return true;
+    }
+    return false;
+}
+
+bool TreeHelper::isChildOf(QTreeWidgetItem* item, const QList<QTreeWidgetItem*>& list)
+{
+    for (QTreeWidgetItem* parent : list) {
+        if (isChildOf(item, parent))
+            return true;
+    }
+    return false;
+}

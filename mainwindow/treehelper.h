@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class DBObjectBase;
+class HVTreeWidgetItem;
+class Partner;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// Questions asked of the partner tree (which node shows a record, an ID or a remote-control ID; which
+// partners lie visibly below a node), moving the selection to a node, and the expanded and selected
+// nodes saved per operating-system user. The functions that select or expand block the tree's
+// signals: a caller that wants the details pane to follow restarts the selection handling itself.
+class TreeHelper {
+public:
+    TreeHelper() = delete;
+
+    static void storeState(QTreeWidget* tree);
+    static void restoreState(QTreeWidget* tree);
+    static void unselectAll(QTreeWidget* tree);
+    static void selectAll(QTreeWidget* tree);
+
+    // Only item selected and current, scrolled into view.
+    static void setFocusOnObject(QTreeWidget* tree, HVTreeWidgetItem* item);
+    // Every node whose record has the class and ID of object.
+    static void setFocusOnObject(QTreeWidget* tree, DBObjectBase* object);
+    // Every partner node with that partner ID.
+    static void setFocusOnObject(QTreeWidget* tree, int id);
+    // Every partner node whose remote-control ID is exactly address.
+    static void setFocusOnObject(QTreeWidget* tree, const QString& address);
+
+    // The records stay owned by their nodes.
+    static Partner* getPartnerByAddressFromTree(QTreeWidget* tree, const QString& address);
+    static bool containsPartnerAddress(QTreeWidget* tree, Partner* partner);
+    static bool containsObject(QTreeWidget* tree, DBObjectBase* object);
+    // The partners shown below node, depth first in the tree's order.
+    static QList<Partner*> getFilteredPartnerListFromNode(QTreeWidgetItem* node);
+    static void getPartnerChildsRecursive(QList<Partner*>* list, QTreeWidgetItem* node);
+
+    static bool areSelectedItemsSameDBObjectType(QTreeWidget* tree);
+    // item lies somewhere below parent (parent itself excluded), or below a node of list.
+    static bool isChildOf(QTreeWidgetItem* item, QTreeWidgetItem* parent);
+    static bool isChildOf(QTreeWidgetItem* item, const QList<QTreeWidgetItem*>& list);
+
+    // The names under which the tree's state is saved: class name, ".", the key.
+    static QString expandedSettingName(const QTreeWidget* tree);
+    static QString selectedSettingName(const QTreeWidget* tree);
+};
