@@ -125,12 +125,12 @@ inline QString settingsFilePath()
 
 // Every key of the settings file on disk. It is read through a copy: a second settings object on the
 // program's file would be answered from the program's own unsaved values.
-inline QVariantMap settingsOnDisk()
+inline QVariantMap settingsOnDisk(const QString& path = settingsFilePath())
 {
     flushSettings();
     QTemporaryDir dir;
     const QString copy = dir.filePath(QStringLiteral("copy.ini"));
-    QFile::copy(settingsFilePath(), copy);
+    QFile::copy(path, copy);
     QSettings settings(copy, QSettings::IniFormat);
     QVariantMap keys;
     const QStringList names = settings.allKeys();
@@ -139,10 +139,10 @@ inline QVariantMap settingsOnDisk()
     return keys;
 }
 
-inline QString settingsFileText()
+inline QString settingsFileText(const QString& path = settingsFilePath())
 {
     flushSettings();
-    QFile file(settingsFilePath());
+    QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 

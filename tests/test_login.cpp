@@ -6,6 +6,7 @@
 #include "dialogtestsupport.h"
 #include "hvmanager.h"
 #include "loginform.h"
+#include "mainwindowwatcher.h"
 #include "modalscript.h"
 #include "setadminpwdform.h"
 
@@ -53,24 +54,6 @@ QWidget* lastInRow(QWidget* window, const char* layoutName)
     auto* row = window->findChild<QHBoxLayout*>(QString::fromLatin1(layoutName));
     return row ? row->itemAt(row->count() - 1)->widget() : nullptr;
 }
-
-// Notes whether the main window was ever shown, and closes it once it was, which ends the event loop.
-class MainWindowWatcher : public QObject {
-public:
-    MainWindowWatcher() { qApp->installEventFilter(this); }
-    bool shown = false;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show && qobject_cast<HVManager*>(watched)) {
-            shown = true;
-            auto* window = static_cast<QWidget*>(watched);
-            QTimer::singleShot(0, window, [window] { window->close(); });
-        }
-        return false;
-    }
-};
 
 } // namespace
 
@@ -140,13 +123,12 @@ private slots:
     {
         AppSettings::setAdminPwdHash(QStringLiteral("before"));
         SetAdminPwdForm form(nullptr);
-        ModalScript script({{QStringLiteral("SetAdminPwdForm"), [](QWidget* window) {
-                                 retype(child<QLineEdit>(window, "lineEditProtectionPassword"),
-                                          QStringLiteral("x"));
-                                 retype(child<QLineEdit>(window, "lineEditProtectionPasswordConfirm"),
-                                          QStringLiteral("x"));
-                                 click(child<QPushButton>(window, "pushButtonCancel"));
-                             }}});
+        ModalScript script(
+            {{QStringLiteral("SetAdminPwdForm"), [](QWidget* window) {
+                  retype(child<QLineEdit>(window, "lineEditProtectionPassword"), QStringLiteral("x"));
+                  retype(child<QLineEdit>(window, "lineEditProtectionPasswordConfirm"), QStringLiteral("x"));
+                  click(child<QPushButton>(window, "pushButtonCancel"));
+              }}});
         QCOMPARE(form.exec(), int(QDialog::Rejected));
         QVERIFY2(script.finished(), qPrintable(script.report()));
         QCOMPARE(storedDigest(), md5Hex("before"));

@@ -3,10 +3,13 @@
 // creation of a new database with and without the data of the current SQLite database, and the program
 // opening the new database afterwards.
 
+#include "applicationstart.h"
 #include "dbtestfixture.h"
 #include "dialogtestsupport.h"
 #include "halvora.h"
 #include "halvoraconnection.h"
+#include "hvtreewidget.h"
+#include "mainwindowwatcher.h"
 #include "modalscript.h"
 #include "optionsform.h"
 #include "partner.h"
@@ -23,6 +26,7 @@
 #include <QSqlQuery>
 #include <QTcpServer>
 #include <QTextEdit>
+#include <QTreeWidgetItemIterator>
 
 #include <memory>
 
@@ -310,7 +314,7 @@ private slots:
                              [&](QWidget* window) {
                                  clickIndicator(child<QRadioButton>(window, "radioButtonCreateNewHVMdb"));
                                  retype(edit(window, "lineEditHost"),
-                                          QStringLiteral("127.0.0.1,%1").arg(closedPort));
+                                        QStringLiteral("127.0.0.1,%1").arg(closedPort));
                                  retype(edit(window, "linePasswordUser"), QStringLiteral("Any-Admin-1"));
                                  clock.start();
                                  click(child<QPushButton>(window, "buttonTestConnection"));
@@ -433,6 +437,81 @@ private slots:
             DBObjectManager::TestConnection(server.host(), existingDatabase, existingUser, existingPassword)
                 .ok,
             true);
+    }
+
+    // Last: the start sets the program's style sheet and translations on the application.
+    void firstStartAsksForTheServer()
+    {
+        // A partner in the server's database, to see that the window shows that database.
+        {
+            QSqlDatabase arrange = DBObjectManager::InitMicrosoftSQL(
+                server.host(), existingDatabase, existingUser, existingPassword, QStringLiteral("arrange"));
+            QVERIFY2(arrange.open(), qPrintable(arrange.lastError().text()));
+            QSqlQuery insert(arrange);
+            QVERIFY2(insert.exec(QStringLiteral("INSERT INTO Partner (UniqueID, Name, IsDeleted, IsFavorite) "
+                                                "VALUES ('{0c0ffee0-0000-4000-8000-000000000001}', "
+                                                "'Server partner', 0, 0)")),
+                     qPrintable(insert.lastError().text()));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("arrange"));
+
+        // The working folder's file points at a profile of its own that has not started yet.
+        const QString profile = QDir(fixture->workPath()).filePath(QStringLiteral("profile"));
+        QVERIFY(QDir().mkpath(profile));
+        {
+            QSettings bootstrap(settingsFilePath(), QSettings::IniFormat);
+            bootstrap.setValue(QStringLiteral("profileDir"), profile);
+            bootstrap.setValue(QStringLiteral("showsqlconfig"), true);
+        }
+        AppSettings::Init();
+        DbTestFixture::resetProcessStatics();
+        QVERIFY(AppSettings::isShowOptionsOnStart());
+
+        bool databaseOpenAtTheDialog = true;
+        bool onlyTheDatabasePage = false;
+        ModalScript script({{QStringLiteral("OptionsForm"), [&](QWidget* window) {
+                                 databaseOpenAtTheDialog = DBObjectManager::isInitialized();
+                                 auto* tabs = child<QTabWidget>(window, "tabWidget");
+                                 onlyTheDatabasePage = tabs->currentIndex() == 1 && tabs->isTabEnabled(1) &&
+                                                       !tabs->isTabEnabled(0) && !tabs->isTabEnabled(4);
+                                 QVERIFY(
+                                     child<QRadioButton>(window, "radioButtonUseexsitingdb")->isChecked());
+                                 retype(edit(window, "lineEditHost"), server.host());
+                                 retype(edit(window, "lineEditDatabase"), existingDatabase);
+                                 retype(edit(window, "lineEditUserName"), existingUser);
+                                 retype(edit(window, "lineEditPassword"), existingPassword);
+                                 click(child<QPushButton>(window, "pushButtonOK"));
+                             }}});
+        QStringList shownNodes;
+        MainWindowWatcher watcher([&shownNodes](HVManager* window) {
+            for (QTreeWidgetItemIterator it(window->findChild<HVTreeWidget*>(QStringLiteral("tree"))); *it;
+                 ++it)
+                shownNodes << (*it)->text(0);
+        });
+        QCOMPARE(ApplicationStart::run(*qApp), 0);
+        // One dialog only (no notice to restart), before the database was opened.
+        QVERIFY2(script.finished(), qPrintable(script.report()));
+        QVERIFY(!databaseOpenAtTheDialog);
+        QVERIFY(onlyTheDatabasePage);
+        QVERIFY(watcher.shown);
+        QVERIFY2(shownNodes.contains(QStringLiteral("Server partner")),
+                 qPrintable(shownNodes.join(QLatin1Char('|'))));
+
+        const QString profileSettings = QDir(profile).filePath(QStringLiteral("hvmanager.ini"));
+        const QVariantMap ini = settingsOnDisk(profileSettings);
+        QCOMPARE(ini.value(QStringLiteral("useSqlServer")).toString(), QStringLiteral("true"));
+        QCOMPARE(ini.value(QStringLiteral("sqlHost")).toString(), server.host());
+        QCOMPARE(ini.value(QStringLiteral("sqlDatabase")).toString(), existingDatabase);
+        QCOMPARE(ini.value(QStringLiteral("sqlUser")).toString(), existingUser);
+        QCOMPARE(ini.value(QStringLiteral("firstStart")).toString(), QStringLiteral("false"));
+        QVERIFY(!settingsFileText(profileSettings).contains(existingPassword));
+        const QString log = DbTestFixture::logText();
+        QVERIFY2(
+            log.contains(QStringLiteral("Connected to database: %1.%2").arg(server.host(), existingDatabase)),
+            qPrintable(log));
+        QVERIFY(!log.contains(existingPassword));
+        // The program never fell back to a database file of its own.
+        QVERIFY(!QFile::exists(QDir(profile).filePath(QStringLiteral("hvmanager.db"))));
     }
 };
 
