@@ -5,177 +5,21 @@
 // Run: bench_finders [--benchmark_repetitions=N ...]; after Google Benchmark's table it prints, per
 // size, both times and their ratio.
 
-#include "appsettings.h"
-#include "constants.h"
-#include "cryptohelper.h"
-#include "dbobjectmanager.h"
-#include "dbtransaction.h"
-#include "partner.h"
+#include "benchdatabase.h"
 #include "partnergroup.h"
 #include "ratioreporter.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QLoggingCategory>
-#include <QMap>
-#include <QSettings>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTemporaryDir>
-#include <QUuid>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
-#include <memory>
 #include <string>
 
 namespace {
 
-constexpr int groupCount = 100;
-constexpr int topLevelGroups = 10;
-
-QString uuidText()
-{
-    return QUuid::createUuid().toString(QUuid::WithBraces);
-}
-
-bool exec(QSqlQuery& query)
-{
-    if (query.exec())
-        return true;
-    std::fprintf(stderr, "fill failed: %s\n", qPrintable(query.lastQuery()));
-    return false;
-}
-
-// 100 groups (10 at the top, 9 below each); of the partners, 80 % sit in the groups, 10 % have a name
-// but no group, 10 % neither (the "Unknown partner" folder). Each has its ID record, its Remote Desktop
-// row and all eight custom fields.
-bool fill(DBObjectManager* db, int partners)
-{
-    DBTransaction transaction;
-    QList<int> groups;
-    QSqlQuery group = db->getNewQuery();
-    group.prepare(
-        QStringLiteral("INSERT INTO PartnerGroup (UniqueID, Name, DateModified, IsDeleted, ParentGroup_ID) "
-                       "VALUES (?, ?, ?, 0, ?)"));
-    for (int i = 0; i < groupCount; ++i) {
-        const bool top = i < topLevelGroups;
-        group.addBindValue(uuidText());
-        group.addBindValue(QStringLiteral("Group %1").arg(i));
-        group.addBindValue(QDateTime::currentDateTime());
-        group.addBindValue(top ? QVariant(QMetaType::fromType<int>())
-                               : QVariant(groups.at(i % topLevelGroups)));
-        if (!exec(group))
-            return false;
-        groups << DBObjectManager::lastInsertID(group);
-    }
-
-    const QString password = CryptoHelper::EncryptToHex(QStringLiteral("secret"));
-    QSqlQuery partner = db->getNewQuery();
-    partner.prepare(
-        QStringLiteral("INSERT INTO Partner (UniqueID, Name, DateModified, Notes, IsDeleted, IsFavorite, "
-                       "PartnerGroup_ID) VALUES (?, ?, ?, ?, 0, 0, ?)"));
-    QSqlQuery record = db->getNewQuery();
-    record.prepare(
-        QStringLiteral("INSERT INTO Halvora (UniqueID, Address, Password, Partner_ID, M_ID, Q_ID) VALUES "
-                       "(?, ?, ?, ?, 1, 1)"));
-    QSqlQuery field = db->getNewQuery();
-    field.prepare(
-        QStringLiteral("INSERT INTO CustomField (UniqueID, Value, Type, PartnerID) VALUES (?, ?, ?, ?)"));
-    QSqlQuery rdp = db->getNewQuery();
-    rdp.prepare(QStringLiteral(
-        "INSERT INTO RemoteDesktop (UniqueID, Partner_ID, mainUseRDP, mainUseConsole, mainComputer, "
-        "mainUser, "
-        "mainPassword, mainDomain, dispRes, dispPosX, dispPosY, dispWidth, dispHeight, dispColors, "
-        "dispFullscreen, "
-        "dispCBar, dispSmartSizing, dispHVMAutoSize, resAudio, resKeyboard, resPrinter, resClipboard, "
-        "resSmartCards, "
-        "resCOM, resPoS, resDrives, resPnP, programFile, programPath, expWallpaper, expFonts, expAero, "
-        "expWinMoveDraw, expAnimate, expThemes, expBitmapCache, expReconnect, advAuthenticationLevel, "
-        "advTSGProfileUsageMethod, advTSGUsageMethod, advTSGCredentialsSource, advTSGServerName) VALUES (?, "
-        "?, 0, 0, "
-        "'host', 'user', ?, 'domain', 5, 10, 10, 1295, 1059, 4, 1, 1, 0, 1, 0, 2, 1, 1, 1, 0, 0, '', '', '', "
-        "'', 0, "
-        "0, 0, 0, 0, 1, 1, 1, 2, 0, 2, 4, '')"));
-
-    for (int i = 0; i < partners; ++i) {
-        const int kind = i % 10;
-        partner.addBindValue(uuidText());
-        partner.addBindValue(kind == 9 ? QString()
-                                       : QStringLiteral("Partner %1").arg(i, 6, 10, QLatin1Char('0')));
-        partner.addBindValue(QDateTime::currentDateTime());
-        partner.addBindValue(QStringLiteral("Notes of partner %1").arg(i));
-        partner.addBindValue(kind < 8 ? QVariant(groups.at(i % groupCount))
-                                      : QVariant(QMetaType::fromType<int>()));
-        if (!exec(partner))
-            return false;
-        const int id = DBObjectManager::lastInsertID(partner);
-        record.addBindValue(uuidText());
-        record.addBindValue(QString::number(100000000 + i));
-        record.addBindValue(password);
-        record.addBindValue(id);
-        rdp.addBindValue(uuidText());
-        rdp.addBindValue(id);
-        rdp.addBindValue(password);
-        if (!exec(record) || !exec(rdp))
-            return false;
-        for (int type = Partner::Contact; type <= Partner::FreeField8; ++type) {
-            field.addBindValue(uuidText());
-            field.addBindValue(QStringLiteral("Field %1 of %2").arg(type).arg(i));
-            field.addBindValue(type);
-            field.addBindValue(id);
-            if (!exec(field))
-                return false;
-        }
-    }
-    return true;
-}
-
-// One filled database per size, each in a folder of its own that is the program's profile; the manager
-// is opened on the one a benchmark needs.
-class Databases {
-public:
-    DBObjectManager* open(int partners)
-    {
-        auto found = folders.find(partners);
-        const bool isNew = found == folders.end();
-        if (isNew)
-            found = folders.emplace(partners, std::make_unique<QTemporaryDir>()).first;
-        if (openSize == partners)
-            return DBObjectManager::current();
-        DBObjectManager::dispose();
-        QDir::setCurrent(found->second->path());
-        {
-            QSettings ini(gProfileFileName, QSettings::IniFormat);
-            ini.setValue(gSettingProfile, gSettingProfile_Local);
-        }
-        AppSettings::Init();
-        DBObjectManager* db = DBObjectManager::current();
-        openSize = partners;
-        if (isNew && !fill(db, partners))
-            return nullptr;
-        return db;
-    }
-
-    ~Databases() { DBObjectManager::dispose(); }
-
-private:
-    std::map<int, std::unique_ptr<QTemporaryDir>> folders;
-    int openSize = 0;
-};
-
-Databases* databases = nullptr;
-
-// The database of the benchmark's size, or null with the benchmark marked as failed.
-DBObjectManager* openFor(benchmark::State& state)
-{
-    DBObjectManager* db = databases->open(static_cast<int>(state.range(0)));
-    if (!db)
-        state.SkipWithError("the database could not be filled");
-    return db;
-}
+BenchDatabase::Databases* databases = nullptr;
 
 int countTree(const QList<PartnerGroup*>& groups)
 {
@@ -193,7 +37,7 @@ int countTree(const QList<PartnerGroup*>& groups)
 
 void treeFinders(benchmark::State& state)
 {
-    DBObjectManager* db = openFor(state);
+    DBObjectManager* db = databases->openFor(state);
     if (!db)
         return;
     int partners = 0;
@@ -211,25 +55,12 @@ void treeFinders(benchmark::State& state)
 
 void plainJoin(benchmark::State& state)
 {
-    DBObjectManager* db = openFor(state);
+    DBObjectManager* db = databases->openFor(state);
     if (!db)
         return;
     int partners = 0;
-    for (auto _ : state) {
-        QSqlQuery query = db->getNewQuery();
-        query.exec(QStringLiteral(
-            "SELECT Partner.*, Halvora.Address, Halvora.Password, Halvora.M_ID, Halvora.Q_ID, "
-            "RemoteDesktop.* FROM Partner LEFT JOIN Halvora ON Halvora.Partner_ID = "
-            "Partner.ID LEFT JOIN RemoteDesktop ON RemoteDesktop.Partner_ID = Partner.ID WHERE "
-            "Partner.IsDeleted = 0"));
-        partners = 0;
-        while (query.next()) {
-            const QSqlRecord row = query.record();
-            for (int column = 0; column < row.count(); ++column)
-                benchmark::DoNotOptimize(row.value(column));
-            ++partners;
-        }
-    }
+    for (auto _ : state)
+        partners = BenchDatabase::readPlainJoin(db);
     state.counters["partners"] = partners;
 }
 
@@ -239,13 +70,11 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // The records announce their destruction on the debug channel; here that is only noise.
-    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
     QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());
 
     benchmark::Initialize(&argc, argv);
-    Databases owned;
+    BenchDatabase::Databases owned;
     databases = &owned;
     for (const int partners : {1000, 10000}) {
         benchmark::RegisterBenchmark("tree_finders", treeFinders)
@@ -257,8 +86,8 @@ int main(int argc, char** argv)
         const double tree = RatioReporter::of(times, "tree_finders");
         const double plain = RatioReporter::of(times, "plain_join");
         if (plain > 0)
-            std::printf("%s partners: tree finders %.2f ms, plain join %.2f ms, ratio %.1f\n", size.c_str(), tree,
-                        plain, tree / plain);
+            std::printf("%s partners: tree finders %.2f ms, plain join %.2f ms, ratio %.1f\n", size.c_str(),
+                        tree, plain, tree / plain);
     });
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

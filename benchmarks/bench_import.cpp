@@ -31,7 +31,6 @@
 #include <memory>
 #include <string>
 
-
 namespace {
 
 constexpr int partnerCount = 500;

@@ -39,9 +39,6 @@ Qt::ItemFlags HVManager::gFlags = HVManager::pFlags | Qt::ItemIsEditable;
 namespace {
 
 const QString resources = QStringLiteral(":/HVManager/Resources/");
-const QString iconFolderOpen = QStringLiteral("tree-Folder-open.png");
-const QString iconFolderClosed = QStringLiteral("tree-folder-closed.png");
-const QString iconPartner = QStringLiteral("tree-user.png");
 
 QIcon resourceIcon(const QString& name)
 {
@@ -140,11 +137,17 @@ void HVManager::initializeComponents()
     filterEdit = new QLineEdit(ui.toolBar);
     filterEdit->setObjectName(QStringLiteral("filterEdit"));
     filterEdit->setStyleSheet(QStringLiteral("background-color:white;"));
+    icons = {resourceIcon(QStringLiteral("tree-Folder-open.png")),
+             resourceIcon(QStringLiteral("tree-folder-closed.png")),
+             resourceIcon(QStringLiteral("tree-user.png"))};
     addMenu = new QMenu(ui.newToolbarButton);
     treeContextMenu = new QMenu(ui.tree);
     filterTimer = new QTimer(this);
     selectionTimer = new QTimer(this);
     changeCheckTimer = new QTimer(this);
+    filterTimer->setObjectName(QStringLiteral("filterTimer"));
+    selectionTimer->setObjectName(QStringLiteral("selectionTimer"));
+    changeCheckTimer->setObjectName(QStringLiteral("changeCheckTimer"));
     filterShortcutCtrlF = new QShortcut(QKeySequence(tr("Ctrl+F")), this);
     filterShortcutF3 = new QShortcut(QKeySequence(tr("F3")), this);
 
@@ -236,20 +239,20 @@ HVTreeWidgetItem* HVManager::makePartnerNode(Partner* partner)
     node->setDBObject(partner);
     node->setObjectName(partner->UniqueID.toString());
     node->setText(0, partner->getIntelliName());
-    node->setIcon(0, resourceIcon(iconPartner));
+    node->setIcon(0, icons.partner);
     node->setFlags(pFlags);
     partner->setSibling(node);
     return node;
 }
 
-HVTreeWidgetItem* HVManager::makeGroupNode(PartnerGroup* group, const QString& icon)
+HVTreeWidgetItem* HVManager::makeGroupNode(PartnerGroup* group, const QIcon& icon)
 {
     auto* node = new HVTreeWidgetItem(nullptr);
     node->nodeKind = HVTreeWidgetItem::DBObjectNode;
     node->setDBObject(group);
     node->setObjectName(group->UniqueID.toString());
     node->setText(0, group->Name);
-    node->setIcon(0, resourceIcon(icon));
+    node->setIcon(0, icon);
     node->setFlags(gFlags);
     return node;
 }
@@ -268,7 +271,7 @@ void HVManager::keepUnplaced(HVTreeWidgetItem* node)
 {
     unplacedNodes.emplace_back(node);
     TreeHelper::unselectAll(ui.tree);
-    ui.tree->setCurrentItem(nullptr);
+    ui.tree->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
 }
 
 void HVManager::fillTreeWidget()
@@ -282,7 +285,7 @@ void HVManager::fillTreeWidget()
     root->nodeKind = HVTreeWidgetItem::RootNode;
     root->setObjectName(HVTreeWidgetItem::rootObjectName);
     root->setText(0, tr("All partner"));
-    root->setIcon(0, resourceIcon(iconFolderOpen));
+    root->setIcon(0, icons.folderOpen);
     root->setFlags(Qt::ItemIsSelectable | Qt::ItemIsDropEnabled | Qt::ItemIsEnabled);
     ui.tree->addTopLevelItem(root);
     rootItem = root;
@@ -291,7 +294,7 @@ void HVManager::fillTreeWidget()
     unknown->nodeKind = HVTreeWidgetItem::UnknownPartnerNode;
     unknown->setObjectName(HVTreeWidgetItem::unknownPartnerObjectName);
     unknown->setText(0, tr("Unknown partner"));
-    unknown->setIcon(0, resourceIcon(iconFolderClosed));
+    unknown->setIcon(0, icons.folderClosed);
     unknown->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     root->addChild(unknown);
     unknownItem = unknown;
@@ -303,7 +306,7 @@ void HVManager::fillTreeWidget()
     for (Partner* partner : db->getPartnerWithoutGroup())
         rootChildren << makePartnerNode(partner);
     for (PartnerGroup* group : db->getPartnerGroupsWithoutParent()) {
-        HVTreeWidgetItem* node = makeGroupNode(group, iconFolderClosed);
+        HVTreeWidgetItem* node = makeGroupNode(group, icons.folderClosed);
         addChildNodesRecursive(node, group);
         rootChildren << node;
     }
@@ -317,8 +320,7 @@ void HVManager::fillTreeWidget()
     root->sortChildren(0, treeSortOrder());
 
     root->setExpanded(true);
-    root->setSelected(true);
-    ui.tree->setCurrentItem(root);
+    ui.tree->setCurrentItem(root, 0, QItemSelectionModel::ClearAndSelect);
     ui.tree->resizeColumnToContents(0);
 
     if (!filterEdit->text().trimmed().isEmpty())
@@ -329,7 +331,7 @@ void HVManager::addChildNodesRecursive(HVTreeWidgetItem* node, PartnerGroup* gro
 {
     QList<QTreeWidgetItem*> children;
     for (PartnerGroup* childGroup : group->getChildren()) {
-        HVTreeWidgetItem* childNode = makeGroupNode(childGroup, iconFolderOpen);
+        HVTreeWidgetItem* childNode = makeGroupNode(childGroup, icons.folderOpen);
         addChildNodesRecursive(childNode, childGroup);
         children << childNode;
     }
@@ -355,13 +357,12 @@ void HVManager::addPartnerToTree(Partner* partner)
     }
     parent->addChild(node);
     TreeHelper::unselectAll(ui.tree);
-    node->setSelected(true);
-    ui.tree->setCurrentItem(node);
+    ui.tree->setCurrentItem(node, 0, QItemSelectionModel::ClearAndSelect);
 }
 
 void HVManager::addGroupToTree(PartnerGroup* group)
 {
-    HVTreeWidgetItem* node = makeGroupNode(group, iconFolderOpen);
+    HVTreeWidgetItem* node = makeGroupNode(group, icons.folderOpen);
     QTreeWidgetItem* parent = rootItem;
     if (group->ParentGroup_ID > 0) {
         parent = findGroupNode(group->ParentGroup_ID);
@@ -482,8 +483,7 @@ void HVManager::filterTreeByFilterText()
 
     if (remembered) {
         QTreeWidgetItem* shown = remembered->isHidden() ? rootItem : remembered;
-        shown->setSelected(true);
-        ui.tree->setCurrentItem(shown);
+        ui.tree->setCurrentItem(shown, 0, QItemSelectionModel::ClearAndSelect);
         treeSelectionChanged();
     }
     ui.tree->setUpdatesEnabled(true);
@@ -515,7 +515,7 @@ void HVManager::treeItemExpanded(QTreeWidgetItem* item)
     if (isPartner(recordOf(item)))
         return;
     BlockSignals blocked(ui.tree);
-    item->setIcon(0, resourceIcon(iconFolderClosed));
+    item->setIcon(0, icons.folderClosed);
 }
 
 void HVManager::treeItemCollapsed(QTreeWidgetItem* item)
@@ -523,7 +523,7 @@ void HVManager::treeItemCollapsed(QTreeWidgetItem* item)
     if (isPartner(recordOf(item)))
         return;
     BlockSignals blocked(ui.tree);
-    item->setIcon(0, resourceIcon(iconFolderOpen));
+    item->setIcon(0, icons.folderOpen);
 }
 
 void HVManager::treeItemDoubleClicked(QTreeWidgetItem* item, int)

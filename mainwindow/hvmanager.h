@@ -2,6 +2,7 @@
 
 #include "ui_hvmanager.h"
 
+#include <QIcon>
 #include <QList>
 #include <QMainWindow>
 
@@ -81,6 +82,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The benchmark of the tree's rebuild runs fillTreeWidget() on a built window.
+    friend class FillTreeBenchmark;
+
     void initialize();
     void initializeComponents();
     void wireupSignals();
@@ -93,7 +97,7 @@ private:
     void fillFavoriteMenu();
 
     HVTreeWidgetItem* makePartnerNode(Partner* partner);
-    HVTreeWidgetItem* makeGroupNode(PartnerGroup* group, const QString& icon);
+    HVTreeWidgetItem* makeGroupNode(PartnerGroup* group, const QIcon& icon);
     HVTreeWidgetItem* findGroupNode(int groupID) const;
     // A node that no node of the tree can take stays alive here, so that its record outlives the call.
     void keepUnplaced(HVTreeWidgetItem* node);
@@ -125,6 +129,12 @@ private:
     QShortcut* filterShortcutCtrlF = nullptr;
     QShortcut* filterShortcutF3 = nullptr;
     std::vector<std::unique_ptr<HVTreeWidgetItem>> unplacedNodes;
+    // Made once, so that thousands of nodes share one picture each.
+    struct TreeIcons {
+        QIcon folderOpen;
+        QIcon folderClosed;
+        QIcon partner;
+    } icons;
 
     static HVManager* instance;
 };

@@ -5,7 +5,6 @@
 #include "partner.h"
 #include "partnergroup.h"
 #include "qobjecthelper.h"
-#include "treehelper.h"
 
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -84,13 +83,6 @@ void HVTreeWidget::dropEvent(QDropEvent* event)
 {
     BlockSignals blocked(this);
     HVTreeWidgetItem* target = itemUnder(event->position().toPoint());
-    // Beside its own row the toolkit accepts a group's drop, but the group would become its own
-    // parent (or its descendant's child) and vanish from every later rebuild of the tree.
-    if (dragItem && target && (target == dragItem || TreeHelper::isChildOf(target, dragItem))) {
-        event->ignore();
-        dragItem = nullptr;
-        return;
-    }
     if (dragItem && target && dragItem->getDBObject())
         storeDBObjectAfterDrop(dragItem, qobject_cast<PartnerGroup*>(target->getDBObject()));
 
@@ -100,8 +92,7 @@ void HVTreeWidget::dropEvent(QDropEvent* event)
         return;
     if (QTreeWidgetItem* newParent = dragItem->QTreeWidgetItem::parent())
         newParent->setExpanded(true);
-    dragItem->setSelected(true);
-    setCurrentItem(dragItem);
+    setCurrentItem(dragItem, 0, QItemSelectionModel::ClearAndSelect);
     dragItem = nullptr;
 }
 

@@ -18,19 +18,28 @@ namespace {
 
 using IndexedItem = QPair<HVTreeWidgetItem*, int>;
 
+// What a node is sorted by, read once per node rather than once per comparison.
+struct SortKey {
+    HVTreeWidgetItem* item;
+    QString text;
+    double number = 0;
+    bool isNumber = false;
+};
+
+SortKey sortKeyOf(HVTreeWidgetItem* item)
+{
+    SortKey key{item, item->text(0)};
+    key.number = key.text.toDouble(&key.isNumber);
+    return key;
+}
+
 // Both texts as numbers when both read as numbers (so 9 sorts before 10), else case-insensitive text;
 // the result is below, at or above zero as a is below, equal to or above b.
-int compareTexts(const HVTreeWidgetItem* a, const HVTreeWidgetItem* b)
+int compareKeys(const SortKey& a, const SortKey& b)
 {
-    const QString textA = a->text(0);
-    const QString textB = b->text(0);
-    bool numberA = false;
-    bool numberB = false;
-    const double valueA = textA.toDouble(&numberA);
-    const double valueB = textB.toDouble(&numberB);
-    if (numberA && numberB)
-        return valueA < valueB ? -1 : (valueA > valueB ? 1 : 0);
-    return textA.compare(textB, Qt::CaseInsensitive);
+    if (a.isNumber && b.isNumber)
+        return a.number < b.number ? -1 : (a.number > b.number ? 1 : 0);
+    return a.text.compare(b.text, Qt::CaseInsensitive);
 }
 
 } // namespace
@@ -73,37 +82,42 @@ void HVTreeWidgetItem::updateAfterDBObjectStore()
 
 bool HVTreeWidgetItem::itemLessThan(const IndexedItem& a, const IndexedItem& b)
 {
-    return compareTexts(a.first, b.first) < 0;
+    return compareKeys(sortKeyOf(a.first), sortKeyOf(b.first)) < 0;
 }
 
 bool HVTreeWidgetItem::itemGreaterThan(const IndexedItem& a, const IndexedItem& b)
 {
-    return compareTexts(a.first, b.first) > 0;
+    return compareKeys(sortKeyOf(a.first), sortKeyOf(b.first)) > 0;
 }
 
 void HVTreeWidgetItem::sortChildren(int, Qt::SortOrder order)
 {
     const QList<QTreeWidgetItem*> children = takeChildren();
-    QList<IndexedItem> groups;
-    QList<IndexedItem> partners;
+    QList<SortKey> groups;
+    QList<SortKey> partners;
     QList<IndexedItem> fixed;
     for (int index = 0; index < children.size(); ++index) {
         auto* item = static_cast<HVTreeWidgetItem*>(children.at(index));
         if (item->childCount() > 0)
             item->sortChildren(0, order);
         if (QObjectHelper::isTypeOf(item->getDBObject(), QStringLiteral("PartnerGroup")))
-            groups.append({item, index});
+            groups.append(sortKeyOf(item));
         else if (QObjectHelper::isTypeOf(item->getDBObject(), QStringLiteral("Partner")))
-            partners.append({item, index});
+            partners.append(sortKeyOf(item));
         else
             fixed.append({item, index});
     }
 
-    const auto comparator = order == Qt::AscendingOrder ? itemLessThan : itemGreaterThan;
-    std::stable_sort(groups.begin(), groups.end(), comparator);
-    std::stable_sort(partners.begin(), partners.end(), comparator);
-    const QList<IndexedItem> sorted = groups + partners;
+    // The same order as itemLessThan and itemGreaterThan give; equal texts keep their former order.
+    const auto inOrder = [order](const SortKey& a, const SortKey& b) {
+        const int comparison = compareKeys(a, b);
+        return order == Qt::AscendingOrder ? comparison < 0 : comparison > 0;
+    };
+    std::stable_sort(groups.begin(), groups.end(), inOrder);
+    std::stable_sort(partners.begin(), partners.end(), inOrder);
+    const QList<SortKey> sorted = groups + partners;
 
+    // The nodes without a record go back to their former places; groups, then partners, fill the rest.
     QList<QTreeWidgetItem*> ordered;
     ordered.reserve(children.size());
     auto nextFixed = fixed.cbegin();
@@ -112,7 +126,7 @@ void HVTreeWidgetItem::sortChildren(int, Qt::SortOrder order)
         if (nextFixed != fixed.cend() && nextFixed->second == position)
             ordered.append((nextFixed++)->first);
         if (nextSorted != sorted.cend())
-            ordered.append((nextSorted++)->first);
+            ordered.append((nextSorted++)->item);
     }
     addChildren(ordered);
 }

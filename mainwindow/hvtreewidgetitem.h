@@ -2,6 +2,7 @@
 
 #include "recordnode.h"
 
+#include <QMetaType>
 #include <QPair>
 #include <QString>
 #include <QTreeWidgetItem>
@@ -56,3 +57,6 @@ private:
     DBObjectBase* record = nullptr;
     QString name_;
 };
+
+// The node travels in the main window's selection report.
+Q_DECLARE_METATYPE(HVTreeWidgetItem*)

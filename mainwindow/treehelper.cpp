@@ -61,16 +61,16 @@ HVTreeWidgetItem* findNode(QTreeWidget* tree, const std::function<bool(HVTreeWid
     return nullptr;
 }
 
-// Selects, makes current and shows every node that matches, with the tree's signals blocked. Under
-// extended selection each new current node clears the selection, so the last match stays selected.
+// Selects, makes current and shows every node that matches, with the tree's signals blocked. Each new
+// current node becomes the only selected one, as after a click without a key held (whatever keys the
+// user holds now), so the last match stays selected.
 void focusEvery(QTreeWidget* tree, const std::function<bool(HVTreeWidgetItem*)>& matches)
 {
     BlockSignals blocked(tree);
     forEachNode(tree, [&](HVTreeWidgetItem* treeNode) {
         if (!matches(treeNode))
             return;
-        treeNode->setSelected(true);
-        tree->setCurrentItem(treeNode);
+        tree->setCurrentItem(treeNode, 0, QItemSelectionModel::ClearAndSelect);
         tree->scrollToItem(treeNode, QAbstractItemView::EnsureVisible);
     });
 }
@@ -85,13 +85,17 @@ QString joinedNames(QTreeWidget* tree, const std::function<bool(HVTreeWidgetItem
     return names.join(QLatin1Char(','));
 }
 
-// The saved object names, folded so that a name differing only in letter case still matches; empty
-// when nothing is saved.
-QSet<QString> savedNames(const QString& settingName, const QString& user)
+// No row reads as the integer 0; a stored text never is "0".
+bool isSaved(const QVariant& value)
 {
-    const QVariant value = FormHelper::getUserSetting(settingName, user);
+    return value.toString() != QLatin1String("0");
+}
+
+// The saved object names, folded so that a name differing only in letter case still matches.
+QSet<QString> namesOf(const QVariant& value)
+{
     QSet<QString> names;
-    if (value.toString() == QLatin1String("0"))
+    if (!isSaved(value))
         return names;
     const QStringList parts = value.toString().split(QLatin1Char(','));
     for (const QString& part : parts)
@@ -134,7 +138,7 @@ void TreeHelper::restoreState(QTreeWidget* tree)
     BlockSignals blocked(tree);
     const QString user = NativeAPI::getEnvironmentUserName();
 
-    const QSet<QString> expanded = savedNames(expandedSettingName(tree), user);
+    const QSet<QString> expanded = namesOf(FormHelper::getUserSetting(expandedSettingName(tree), user));
     if (!expanded.isEmpty()) {
         forEachNode(tree, [&](HVTreeWidgetItem* item) {
             if (expanded.contains(item->objectName().toCaseFolded()))
@@ -142,8 +146,12 @@ void TreeHelper::restoreState(QTreeWidget* tree)
         });
     }
 
+    // A user without a saved state (the first start) keeps the selection of the rebuild: the root.
+    const QVariant savedSelection = FormHelper::getUserSetting(selectedSettingName(tree), user);
+    if (!isSaved(savedSelection))
+        return;
     unselectAll(tree);
-    const QSet<QString> selected = savedNames(selectedSettingName(tree), user);
+    const QSet<QString> selected = namesOf(savedSelection);
     if (!selected.isEmpty())
         focusEvery(tree, [&](HVTreeWidgetItem* item) {
             return selected.contains(item->objectName().toCaseFolded());
@@ -168,8 +176,7 @@ void TreeHelper::setFocusOnObject(QTreeWidget* tree, HVTreeWidgetItem* item)
     tree->clearSelection();
     if (!item)
         return;
-    item->setSelected(true);
-    tree->setCurrentItem(item);
+    tree->setCurrentItem(item, 0, QItemSelectionModel::ClearAndSelect);
     tree->scrollToItem(item, QAbstractItemView::EnsureVisible);
 }
 

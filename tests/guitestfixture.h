@@ -20,9 +20,12 @@
 // the records and FormHelper while no window is open (they open the manager when needed).
 // The window: openWindow() builds and shows a new HVManager (a second call after closeWindow() is a
 // restart of the program on the same file); window(), tree(), filterEdit(), contextMenu() and
-// action(name) give its parts by object name.
+// action(name) give its parts, child<T>(name) any other by object name (the window's timers are
+// "filterTimer", "selectionTimer" and "changeCheckTimer", so a test can see whether one still waits).
 // The tree: rootNode(), findNode(text), findNode(className, id), childTexts(node), clickNode,
-// doubleClickNode, rightClickNode (with the mouse cursor moved there first).
+// doubleClickNode, rightClickNode and rightClickAt (with the mouse cursor moved there), and dragNode, a real
+// drag with the mouse. The offscreen platform ends every drag at once, so a test program that drags runs on
+// the "minimal" platform (its main sets QT_QPA_PLATFORM; see test_treedragdrop.cpp).
 // Reading back: value() and rows() run a statement on a connection of their own to the same file, so
 // they see what the program committed, with the window open or closed.
 // The operating-system user is LOGNAME; setUserName() switches it for the settings stored per user.
@@ -39,17 +42,21 @@
 #include "partner.h"
 #include "partnergroup.h"
 
+#include <QContextMenuEvent>
 #include <QCursor>
 #include <QDir>
+#include <QDrag>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidgetItemIterator>
 #include <QVariantMap>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -57,6 +64,8 @@ class GuiTestFixture : public DbTestFixture {
 public:
     GuiTestFixture()
     {
+        // So that a QSignalSpy can record the window's selection report.
+        qRegisterMetaType<HVTreeWidgetItem*>();
         setUserName(QStringLiteral("tester"));
         writeSettings();
         installHalvora();
@@ -160,8 +169,9 @@ public:
         AppSettings::resetHalvoraSearchForTesting(emptyApplicationsFolder());
         mainWindow = std::make_unique<HVManager>();
         mainWindow->show();
-        if (!QTest::qWaitForWindowExposed(mainWindow.get()))
-            qWarning("GuiTestFixture: the main window was not exposed");
+        mainWindow->activateWindow();
+        if (!QTest::qWaitForWindowExposed(mainWindow.get()) || !QTest::qWaitForWindowActive(mainWindow.get()))
+            qWarning("GuiTestFixture: the main window was not exposed and active");
         return mainWindow.get();
     }
 
@@ -247,12 +257,61 @@ public:
         QTest::mouseDClick(tree()->viewport(), Qt::LeftButton, {}, nodeCenter(node));
     }
 
-    // A right-click on the node with the mouse cursor there, as the context menu opens at the cursor.
-    void rightClickNode(QTreeWidgetItem* node) const
+    // A right-click at a place of the tree's viewport with the mouse cursor there (the context menu
+    // opens at the cursor). QTest's mouse events on a widget bypass the window system, which would
+    // turn the click into a context-menu request, so that request is sent here.
+    void rightClickAt(const QPoint& position) const
     {
-        const QPoint position = nodeCenter(node);
-        QCursor::setPos(tree()->viewport()->mapToGlobal(position));
-        QTest::mouseClick(tree()->viewport(), Qt::RightButton, {}, position);
+        QWidget* viewport = tree()->viewport();
+        const QPoint global = viewport->mapToGlobal(position);
+        QCursor::setPos(global);
+        QTest::mouseClick(viewport, Qt::RightButton, {}, position);
+        QContextMenuEvent request(QContextMenuEvent::Mouse, position, global);
+        QCoreApplication::sendEvent(viewport, &request);
+    }
+
+    void rightClickNode(QTreeWidgetItem* node) const { rightClickAt(nodeCenter(node)); }
+
+    // Presses the left button on the node, moves the mouse until the tree starts a drag and lets go at
+    // dropAt (viewport coordinates). The drag runs an event loop of its own from the move that starts
+    // it, so the end of the gesture comes from a timer inside that loop. False when no drag started
+    // (the button is then released where it was). A second press at the same place within the
+    // double-click interval is a double-click, which starts no drag: one drag per test function.
+    bool dragNode(QTreeWidgetItem* node, const QPoint& dropAt) const
+    {
+        QWidget* viewport = tree()->viewport();
+        // The drag of an earlier gesture may still wait for its deletion.
+        const QList<QDrag*> earlier = tree()->findChildren<QDrag*>();
+        const QPoint from = nodeCenter(node);
+        bool started = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            const QList<QDrag*> drags = tree()->findChildren<QDrag*>();
+            if (std::all_of(drags.cbegin(), drags.cend(),
+                            [&](QDrag* drag) { return earlier.contains(drag); }))
+                return;
+            poll.stop();
+            started = true;
+            QTest::mouseMove(viewport, dropAt);
+            QTest::mouseMove(viewport, dropAt + QPoint(1, 0));
+            QTest::mouseRelease(viewport, Qt::LeftButton, {}, dropAt + QPoint(1, 0));
+        });
+        poll.start(5);
+        // The first move arms the drag, the second one, beyond the start distance, starts it.
+        const QPoint armed = from + QPoint(0, 1);
+        const QPoint beyond = armed + QPoint(0, 2 * QApplication::startDragDistance());
+        QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+        QTest::mouseMove(viewport, armed);
+        QTest::mouseMove(viewport, beyond);
+        poll.stop();
+        if (!started)
+            QTest::mouseRelease(viewport, Qt::LeftButton, {}, beyond);
+        return started;
+    }
+
+    bool dragNode(QTreeWidgetItem* node, QTreeWidgetItem* target) const
+    {
+        return dragNode(node, nodeCenter(target));
     }
 
     // ---- reading the database back

@@ -1,23 +1,1006 @@
-#include "guitestfixture.h"
+// The main window on a real SQLite file: the tree's shape, its sort orders, the filter, the selection
+// report, the enabling rules of the commands, the saved tree and window state, and hostile input.
 
+#include "guitestfixture.h"
+#include "nativeapi.h"
+#include "treehelper.h"
+
+#include <QMenuBar>
+#include <QProcess>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QToolButton>
 #include <QtTest>
+
+namespace {
+
+const QString rootName = QStringLiteral("{84ca2211-f29c-4a43-ad9d-a60b1c67690f}");
+const QString unknownName = QStringLiteral("{a5311d5f-a2e6-456b-888e-45330f31e707}");
+
+// The subtree as text: a node's text, then its children in brackets, hidden nodes included.
+QString shape(const QTreeWidgetItem* node)
+{
+    QString text = node->text(0);
+    if (node->childCount() == 0)
+        return text;
+    QStringList children;
+    for (int i = 0; i < node->childCount(); ++i)
+        children << shape(node->child(i));
+    return text + QLatin1Char('[') + children.join(QLatin1Char(',')) + QLatin1Char(']');
+}
+
+// The texts of the nodes below the root that the user can see (shown, with every ancestor shown).
+QStringList shownTexts(QTreeWidgetItem* root)
+{
+    QStringList texts;
+    for (QTreeWidgetItemIterator it(root); *it; ++it) {
+        bool shown = true;
+        for (QTreeWidgetItem* item = *it; item; item = item->parent())
+            shown = shown && !item->isHidden();
+        if (shown && *it != root)
+            texts << (*it)->text(0);
+    }
+    texts.sort();
+    return texts;
+}
+
+bool showsIcon(const QTreeWidgetItem* node, const char* picture)
+{
+    const QIcon expected(QStringLiteral(":/HVManager/Resources/") + QLatin1String(picture));
+    return !expected.isNull() && node->icon(0).pixmap(16, 16).toImage() == expected.pixmap(16, 16).toImage();
+}
+
+QString userSetting(const GuiTestFixture& gui, const QString& name, const QString& user)
+{
+    return gui
+        .value(QStringLiteral("SELECT Value FROM UserSetting WHERE Name=:name AND UserName=:user"),
+               {{QStringLiteral(":name"), name}, {QStringLiteral(":user"), user}})
+        .toString();
+}
+
+// The object names of the selected nodes in the tree's order, as the saved state lists them.
+QString selectedObjectNames(QTreeWidget* tree)
+{
+    QStringList names;
+    for (QTreeWidgetItemIterator it(tree, QTreeWidgetItemIterator::Selected); *it; ++it)
+        names << static_cast<HVTreeWidgetItem*>(*it)->objectName();
+    return names.join(QLatin1Char(','));
+}
+
+// Waits until the window has reported its settled selection to the details pane.
+bool waitForSelectionReport(QSignalSpy& spy)
+{
+    return spy.count() > 0 || spy.wait(1000);
+}
+
+} // namespace
 
 class TestMainWindow : public QObject {
     Q_OBJECT
 
 private slots:
+    void everyPictureIsCompiledIn_data();
+    void everyPictureIsCompiledIn();
     void emptyDatabaseShowsRootAndUnknownFolder();
+    void treeShapeFollowsNamesGroupsAndDeletion();
+    void sortOrdersKeepGroupsFirstAtEveryLevel();
+    void filterMatches_data();
+    void filterMatches();
+    void filterRunsOnceAfterTypingAndResetRestoresEverything();
+    void filterHidingTheSelectedNodeSelectsTheRoot();
+    void enablingRules_data();
+    void enablingRules();
+    void readOnlyWithoutFavoritesShowsFileViewAndHelp();
+    void favoritesMenuListsFavoritesByName();
+    void quickSelectionChangesAreReportedOnce();
+    void doubleClickTogglesAGroupWithoutEditing();
+    void contextMenuOpensAtThePointerOnlyWithASelection();
+    void filterShortcutsFocusTheFilterField_data();
+    void filterShortcutsFocusTheFilterField();
+    void treeStateSurvivesResortAndRestartPerUser();
+    void garbageTreeStateRowsAreHarmless();
+    void firstStartGeometryAndSavedStateWins();
+    void hostileNamesAreShownAsTheyAre();
+    void storedPartnerRefreshesItsNode();
+    void addedRecordsGetNodes();
+    void databaseOpenedBeforeTheWindowEndsTheProgram();
+    void childOpensTheDatabaseBeforeTheWindow();
 };
+
+void TestMainWindow::everyPictureIsCompiledIn_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+    const QList<QPair<const char*, QSize>> pictures = {
+        {"splashscreen.png", {480, 300}},
+        {"hvmanager.png", {256, 256}},
+        {"new-partner.png", {48, 48}},
+        {"invite.png", {48, 48}},
+        {"connect.png", {48, 48}},
+        {"new-partner16.png", {16, 16}},
+        {"new-folder16.png", {16, 16}},
+        {"search.png", {32, 32}},
+        {"searchremove.png", {32, 32}},
+        {"tree-Folder-open.png", {16, 16}},
+        {"tree-folder-closed.png", {16, 16}},
+        {"tree-user.png", {16, 16}},
+        {"lock.png", {32, 32}},
+        {"calendar2.png", {16, 16}},
+        {"calendar_1.png", {16, 16}},
+        {"calendar_7.png", {16, 16}},
+        {"calendar_31.png", {16, 16}},
+        {"calendar.png", {16, 16}},
+        {"hvm_movie.png", {16, 16}},
+        {"delete2.png", {16, 16}},
+        {"about.bmp", {}},
+        {"bg-footer.png", {}},
+        {"bg-left-toolbar.png", {}},
+        {"check2.png", {}},
+    };
+    for (const auto& [name, size] : pictures)
+        QTest::newRow(name) << QString::fromLatin1(name) << size;
+}
+
+void TestMainWindow::everyPictureIsCompiledIn()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    const QPixmap picture(QStringLiteral(":/HVManager/Resources/") + name);
+    QVERIFY(!picture.isNull());
+    if (size.isValid())
+        QCOMPARE(picture.size(), size);
+    // Drawn, not blank.
+    const QImage image = picture.toImage();
+    QVERIFY(image.pixel(image.width() / 2, image.height() / 2) != image.pixel(0, 0) ||
+            image.pixel(image.width() / 3, image.height() / 3) != image.pixel(0, 0) || !size.isValid());
+}
 
 void TestMainWindow::emptyDatabaseShowsRootAndUnknownFolder()
 {
     GuiTestFixture gui;
-    gui.openWindow();
+    HVManager* window = gui.openWindow();
+    QSignalSpy reports(window, &HVManager::selectedItemChanged);
     HVTreeWidgetItem* root = gui.rootNode();
     QVERIFY(root);
-    QCOMPARE(root->text(0), QStringLiteral("All partner"));
-    QCOMPARE(GuiTestFixture::childTexts(root), QStringList{QStringLiteral("Unknown partner")});
+    QCOMPARE(gui.tree()->topLevelItemCount(), 1);
+    QCOMPARE(shape(root), QStringLiteral("All partner[Unknown partner]"));
+    QVERIFY(root->isExpanded());
+    QCOMPARE(gui.tree()->selectedItems(), QList<QTreeWidgetItem*>{root});
+    QCOMPARE(gui.tree()->currentItem(), root);
+    QVERIFY(waitForSelectionReport(reports));
+    QCOMPARE(reports.count(), 1);
+    QCOMPARE(reports.first().first().value<HVTreeWidgetItem*>(), root);
+
+    QCOMPARE(window->windowTitle(), QStringLiteral("Halvora Manager"));
+    QVERIFY(!gui.action("actionExport_manager")->isVisible());
+    gui.closeWindow();
+    QCOMPARE(gui.value(QStringLiteral("SELECT COUNT(*) FROM Partner")).toInt(), 0);
+    QCOMPARE(userSetting(gui, QStringLiteral("HVTreeWidget.ItemsExpanded"), QStringLiteral("tester")),
+             rootName);
+    QCOMPARE(userSetting(gui, QStringLiteral("HVTreeWidget.ItemsSelected"), QStringLiteral("tester")),
+             rootName);
 }
 
-QTEST_MAIN(TestMainWindow)
+void TestMainWindow::treeShapeFollowsNamesGroupsAndDeletion()
+{
+    GuiTestFixture gui;
+    const int office = gui.addGroup(QStringLiteral("Office"));
+    const int lab = gui.addGroup(QStringLiteral("Lab"), office);
+    const int gone = gui.addGroup(QStringLiteral("Gone"));
+    gui.addPartner(QStringLiteral("Gone member"), gone);
+    gui.deleteGroup(gone);
+    gui.addPartner(QStringLiteral("Bob"), office, QStringLiteral("123 456 789"));
+    gui.addPartner(QString(), lab, QStringLiteral("777"));
+    const int carol = gui.addPartner(QStringLiteral("Carol"));
+    const int unknown = gui.addPartner(QString(), -1, QStringLiteral("555 111"));
+    const int deleted = gui.addPartner(QStringLiteral("Deleted Dan"));
+    gui.deletePartner(deleted);
+    // An unnamed partner without group whose ID record is gone has no node at all.
+    const int bare = gui.addPartner(QString(), -1, QStringLiteral("999"));
+    {
+        QSqlQuery drop = DBObjectManager::current()->getNewQuery();
+        QVERIFY(drop.exec(QStringLiteral("DELETE FROM Halvora WHERE Partner_ID=%1").arg(bare)));
+    }
+    gui.openWindow();
+
+    HVTreeWidgetItem* root = gui.rootNode();
+    QCOMPARE(shape(root),
+             QStringLiteral("All partner[Unknown partner[555 111],Office[Lab[777],Bob (123 456 789)],"
+                            "Carol]"));
+
+    struct Expected {
+        QTreeWidgetItem* node;
+        int kind;
+        int flags;
+        const char* icon;
+    };
+    HVTreeWidgetItem* unknownFolder = gui.findNode(QStringLiteral("Unknown partner"));
+    const QList<Expected> nodes = {
+        {root, 1, 0x29, "tree-Folder-open.png"},
+        {unknownFolder, 2, 0x21, "tree-folder-closed.png"},
+        {gui.findNode("PartnerGroup", office), 3, 0x2F, "tree-folder-closed.png"},
+        {gui.findNode("PartnerGroup", lab), 3, 0x2F, "tree-Folder-open.png"},
+        {gui.findNode("Partner", carol), 3, 0x2D, "tree-user.png"},
+        {gui.findNode("Partner", unknown), 3, 0x2D, "tree-user.png"},
+    };
+    for (const Expected& expected : nodes) {
+        auto* node = static_cast<HVTreeWidgetItem*>(expected.node);
+        QVERIFY(node);
+        QCOMPARE(node->nodeKind, expected.kind);
+        QCOMPARE(int(node->flags()), expected.flags);
+        QVERIFY2(showsIcon(node, expected.icon), qPrintable(node->text(0)));
+        if (DBObjectBase* record = node->getDBObject())
+            QCOMPARE(node->objectName(), record->UniqueID.toString());
+    }
+    QCOMPARE(root->objectName(), rootName);
+    QCOMPARE(unknownFolder->objectName(), unknownName);
+    // Partner records know their node; group records do not.
+    QCOMPARE(gui.findNode("Partner", carol)->getDBObject()->sibling(),
+             static_cast<RecordNode*>(gui.findNode("Partner", carol)));
+    QVERIFY(!gui.findNode("PartnerGroup", office)->getDBObject()->sibling());
+
+    gui.closeWindow();
+    QCOMPARE(gui.value(QStringLiteral("SELECT COUNT(*) FROM Partner")).toInt(), 7);
+    QCOMPARE(gui.value(QStringLiteral("SELECT COUNT(*) FROM Partner WHERE IsDeleted=1")).toInt(), 1);
+}
+
+void TestMainWindow::sortOrdersKeepGroupsFirstAtEveryLevel()
+{
+    GuiTestFixture gui;
+    const int lettered = gui.addGroup(QStringLiteral("g"));
+    gui.addGroup(QStringLiteral("5"));
+    gui.addGroup(QStringLiteral("z"), lettered);
+    gui.addPartner(QStringLiteral("b2"), lettered);
+    gui.addPartner(QStringLiteral("A1"), lettered);
+    for (const char* name : {"10", "9", "2", "x", "a", "B", "c", "1"})
+        gui.addPartner(QLatin1String(name));
+    const int sameFirst = gui.addPartner(QStringLiteral("Same"));
+    const int sameSecond = gui.addPartner(QStringLiteral("Same"));
+    gui.addPartner(QString(), -1, QStringLiteral("10"));
+    gui.addPartner(QString(), -1, QStringLiteral("9"));
+    HVManager* window = gui.openWindow();
+    QAction* ascending = gui.action("actionAscending");
+    QAction* descending = gui.action("actionDescending");
+    QVERIFY(ascending->isChecked() && !descending->isChecked());
+    QCOMPARE(window->treeSortOrder(), Qt::AscendingOrder);
+
+    HVTreeWidgetItem* root = gui.rootNode();
+    auto sameOrder = [&] {
+        QList<int> ids;
+        for (int i = 0; i < root->childCount(); ++i) {
+            DBObjectBase* record = root->child(i)->getDBObject();
+            if (record && root->child(i)->text(0) == QLatin1String("Same"))
+                ids << record->ID;
+        }
+        return ids;
+    };
+    const QList<int> sameAtStart = sameOrder();
+    QCOMPARE(sameAtStart.size(), 2);
+    QVERIFY(sameAtStart.contains(sameFirst) && sameAtStart.contains(sameSecond));
+
+    const QString ascendingShape =
+        QStringLiteral("All partner[Unknown partner[9,10],5,g[z,A1,b2],1,2,9,10,a,B,c,Same,Same,x]");
+    QCOMPARE(shape(root), ascendingShape);
+
+    descending->trigger();
+    QVERIFY(descending->isChecked());
+    QVERIFY(!ascending->isChecked());
+    QCOMPARE(window->treeSortOrder(), Qt::DescendingOrder);
+    QCOMPARE(shape(root),
+             QStringLiteral("All partner[Unknown partner[10,9],g[z,b2,A1],5,x,Same,Same,c,B,a,10,9,2,1]"));
+    QCOMPARE(sameOrder(), sameAtStart);
+
+    // Unchecking one of the pair checks the other.
+    descending->trigger();
+    QVERIFY(ascending->isChecked());
+    QCOMPARE(shape(root), ascendingShape);
+    QCOMPARE(sameOrder(), sameAtStart);
+
+    gui.closeWindow();
+    QCOMPARE(gui.value(QStringLiteral("SELECT COUNT(*) FROM Partner WHERE IsDeleted=0")).toInt(), 14);
+    QVERIFY(userSetting(gui, QStringLiteral("HVTreeWidget.ItemsExpanded"), QStringLiteral("tester"))
+                .startsWith(rootName));
+}
+
+void TestMainWindow::filterMatches_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("shown");
+    const QStringList bob = {QStringLiteral("BOB (123 456 789)"), QStringLiteral("Bobby's office"),
+                             QStringLiteral("Lab"), QStringLiteral("Sub"), QStringLiteral("bobcat")};
+    QTest::newRow("name, any letter case") << QStringLiteral("bob") << bob;
+    QTest::newRow("blanks around and upper case") << QStringLiteral("  BoB  ") << bob;
+    QTest::newRow("digits of remote-control IDs")
+        << QStringLiteral("456")
+        << QStringList{QStringLiteral("456 000"), QStringLiteral("BOB (123 456 789)"),
+                       QStringLiteral("Carol (987 456)"), QStringLiteral("Unknown partner")};
+    QTest::newRow("no match") << QStringLiteral("zzz") << QStringList();
+}
+
+void TestMainWindow::filterMatches()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, shown);
+    GuiTestFixture gui;
+    const int office = gui.addGroup(QStringLiteral("Bobby's office"));
+    gui.addPartner(QStringLiteral("Alice"), office, QStringLiteral("111 222"));
+    gui.addPartner(QStringLiteral("Dave"), office);
+    const int lab = gui.addGroup(QStringLiteral("Lab"));
+    const int sub = gui.addGroup(QStringLiteral("Sub"), lab);
+    gui.addPartner(QStringLiteral("bobcat"), sub);
+    gui.addPartner(QStringLiteral("BOB"), -1, QStringLiteral("123 456 789"));
+    gui.addPartner(QStringLiteral("Carol"), -1, QStringLiteral("987 456"));
+    gui.addPartner(QString(), -1, QStringLiteral("456 000"));
+    gui.openWindow();
+
+    QTest::keyClicks(gui.filterEdit(), typed);
+    QTRY_COMPARE_WITH_TIMEOUT(gui.rootNode()->text(0), QStringLiteral("All partner - filtered"), 1500);
+    shown.sort();
+    QCOMPARE(shownTexts(gui.rootNode()), shown);
+    QVERIFY(!gui.rootNode()->isHidden());
+
+    gui.closeWindow();
+    QCOMPARE(gui.value(QStringLiteral("SELECT COUNT(*) FROM Partner WHERE IsDeleted=0")).toInt(), 6);
+}
+
+void TestMainWindow::filterRunsOnceAfterTypingAndResetRestoresEverything()
+{
+    GuiTestFixture gui;
+    const int office = gui.addGroup(QStringLiteral("Office"));
+    gui.addPartner(QStringLiteral("Bob"), office);
+    gui.addPartner(QStringLiteral("Carol"));
+    gui.openWindow();
+    HVTreeWidgetItem* root = gui.rootNode();
+    const QStringList everything = shownTexts(root);
+    const QModelIndex rootIndex = gui.tree()->model()->index(0, 0);
+    QSignalSpy rootChanges(gui.tree()->model(), &QAbstractItemModel::dataChanged);
+    auto rootChangeCount = [&] {
+        int count = 0;
+        for (const QList<QVariant>& change : rootChanges)
+            count += change.first().toModelIndex() == rootIndex ? 1 : 0;
+        return count;
+    };
+    auto* reset = gui.child<QToolButton>("resetFilterButton");
+    QVERIFY(!reset->isEnabled());
+
+    QElapsedTimer typing;
+    typing.start();
+    QTest::keyClicks(gui.filterEdit(), QStringLiteral("bob"));
+    QVERIFY(typing.elapsed() < 500);
+    // Nothing is filtered while the user is still typing.
+    QCOMPARE(root->text(0), QStringLiteral("All partner"));
+    QVERIFY(reset->isEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(root->text(0), QStringLiteral("All partner - filtered"), 1500);
+    QVERIFY(typing.elapsed() >= 500);
+    QCOMPARE(shownTexts(root), (QStringList{QStringLiteral("Bob"), QStringLiteral("Office")}));
+    // Once: the filter ran a single time, and its timer is not waiting to run it again.
+    QCOMPARE(rootChangeCount(), 1);
+    QVERIFY(!gui.child<QTimer>("filterTimer")->isActive());
+
+    QTest::mouseClick(reset, Qt::LeftButton);
+    QCOMPARE(gui.filterEdit()->text(), QString());
+    QVERIFY(!reset->isEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(root->text(0), QStringLiteral("All partner"), 1500);
+    QCOMPARE(shownTexts(root), everything);
+
+    gui.closeWindow();
+    QCOMPARE(gui.value(QStringLiteral("SELECT COUNT(*) FROM Partner WHERE IsDeleted=0")).toInt(), 2);
+}
+
+void TestMainWindow::filterHidingTheSelectedNodeSelectsTheRoot()
+{
+    GuiTestFixture gui;
+    const int carol = gui.addPartner(QStringLiteral("Carol"));
+    gui.addPartner(QStringLiteral("Dave"));
+    HVManager* window = gui.openWindow();
+    gui.clickNode(gui.findNode("Partner", carol));
+    QSignalSpy reports(window, &HVManager::selectedItemChanged);
+
+    QTest::keyClicks(gui.filterEdit(), QStringLiteral("dave"));
+    QTRY_COMPARE_WITH_TIMEOUT(gui.rootNode()->text(0), QStringLiteral("All partner - filtered"), 1500);
+    QCOMPARE(gui.tree()->selectedItems(), QList<QTreeWidgetItem*>{gui.rootNode()});
+    QCOMPARE(gui.tree()->currentItem(), gui.rootNode());
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !reports.isEmpty() && reports.last().first().value<HVTreeWidgetItem*>() == gui.rootNode(), 1000);
+
+    gui.closeWindow();
+    QCOMPARE(userSetting(gui, QStringLiteral("HVTreeWidget.ItemsSelected"), QStringLiteral("tester")),
+             rootName);
+}
+
+// The rows of the enabling table; the Connect column means "when the remote-control application was
+// found", and Paste needs nodes marked by Cut, which none of these rows has.
+void TestMainWindow::enablingRules_data()
+{
+    QTest::addColumn<QString>("selection");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QList<bool>>(
+        "enabled"); // connect, favorites, group, partner, cut, paste, rename, delete
+    const QList<QPair<const char*, QList<bool>>> table = {
+        {"nothing", {false, false, false, false, false, false, false, false}},
+        {"two partners", {false, false, false, false, true, false, false, true}},
+        {"a partner and a group", {false, false, false, false, false, false, false, true}},
+        {"the root", {false, false, true, true, false, false, false, false}},
+        {"the Unknown partner folder", {false, false, false, false, false, false, false, false}},
+        {"one partner", {true, true, false, false, true, false, false, true}},
+        {"one group", {false, false, true, true, true, false, true, true}},
+    };
+    for (const auto& [selection, enabled] : table) {
+        QTest::addRow("%s, writable", selection) << QString::fromLatin1(selection) << false << enabled;
+        QList<bool> readOnlyEnabled(enabled.size(), false);
+        readOnlyEnabled[0] = enabled[0];
+        QTest::addRow("%s, read-only", selection)
+            << QString::fromLatin1(selection) << true << readOnlyEnabled;
+    }
+}
+
+void TestMainWindow::enablingRules()
+{
+    QFETCH(QString, selection);
+    QFETCH(bool, readOnly);
+    QFETCH(QList<bool>, enabled);
+    GuiTestFixture gui;
+    const int office = gui.addGroup(QStringLiteral("Office"));
+    const int home = gui.addGroup(QStringLiteral("Home"));
+    const int bob = gui.addPartner(QStringLiteral("Bob"), office);
+    const int carol = gui.addPartner(QStringLiteral("Carol"));
+    gui.setReadOnly(readOnly);
+    HVManager* window = gui.openWindow();
+    gui.findNode("PartnerGroup", office)->setExpanded(true);
+    QSignalSpy reports(window, &HVManager::selectedItemChanged);
+    QVERIFY(waitForSelectionReport(reports));
+
+    const QMap<QString, QList<QTreeWidgetItem*>> clicks = {
+        {QStringLiteral("nothing"), {gui.rootNode(), gui.rootNode()}},
+        {QStringLiteral("two partners"), {gui.findNode("Partner", carol), gui.findNode("Partner", bob)}},
+        {QStringLiteral("a partner and a group"),
+         {gui.findNode("Partner", carol), gui.findNode("PartnerGroup", home)}},
+        {QStringLiteral("the root"), {gui.rootNode()}},
+        {QStringLiteral("the Unknown partner folder"), {gui.findNode(QStringLiteral("Unknown partner"))}},
+        {QStringLiteral("one partner"), {gui.findNode("Partner", carol)}},
+        {QStringLiteral("one group"), {gui.findNode("PartnerGroup", home)}},
+    };
+    const QList<QTreeWidgetItem*> nodes = clicks.value(selection);
+    // Start from a selection that every row changes, so that each row ends in a new report.
+    gui.clickNode(gui.findNode("PartnerGroup", office));
+    QVERIFY(waitForSelectionReport(reports));
+    reports.clear();
+    for (int i = 0; i < nodes.size(); ++i)
+        gui.clickNode(nodes.at(i), i == 0 ? Qt::NoModifier : Qt::ControlModifier);
+    QVERIFY(waitForSelectionReport(reports));
+    QCOMPARE(gui.tree()->selectedItems().size(), selection == QLatin1String("nothing") ? 0 : nodes.size());
+    QVERIFY(gui.tree()->hasFocus());
+
+    const QList<QAction*> context = gui.contextMenu()->actions();
+    auto entry = [&](const char* caption) {
+        for (QAction* action : context) {
+            if (action->text() == QLatin1String(caption))
+                return action;
+        }
+        return static_cast<QAction*>(nullptr);
+    };
+    const QList<QAction*> governed = {entry("Connect"),      entry("Add to favorites"),
+                                      entry("New group..."), entry("New partner..."),
+                                      entry("Cut"),          entry("Paste"),
+                                      entry("Rename"),       entry("Delete")};
+    enabled[0] = enabled[0] && window->isViewerInstalled();
+    for (int i = 0; i < governed.size(); ++i) {
+        QVERIFY(governed.at(i));
+        QVERIFY2(governed.at(i)->isEnabled() == enabled.at(i), qPrintable(governed.at(i)->text()));
+    }
+    QVERIFY(entry("Refresh")->isEnabled());
+
+    // The commands outside the context menu follow it; the Edit menu only while the tree has the focus.
+    QCOMPARE(gui.action("actionCut")->isEnabled(), enabled[4]);
+    QCOMPARE(gui.action("actionPaste")->isEnabled(), enabled[5]);
+    QCOMPARE(gui.action("actionDelete")->isEnabled(), enabled[7]);
+    QCOMPARE(gui.action("actionConnect_partner")->isEnabled(), enabled[0]);
+    QCOMPARE(gui.child<QToolButton>("connectToolbarButton")->isEnabled(), enabled[0]);
+    QCOMPARE(gui.action("actionNewGroup")->isEnabled(), enabled[2]);
+    QCOMPARE(gui.action("actionNewPartner")->isEnabled(), enabled[3]);
+    QCOMPARE(gui.child<QToolButton>("newToolbarButton")->isEnabled(), enabled[2] && enabled[3]);
+    QCOMPARE(gui.child<QMenu>("menuEdit")->menuAction()->isVisible(), !readOnly);
+    QCOMPARE(gui.child<QMenu>("menuExtras")->menuAction()->isVisible(), !readOnly);
+
+    QTest::keyClick(window, Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(gui.filterEdit()->hasFocus());
+    QVERIFY(!gui.action("actionCut")->isEnabled());
+    QVERIFY(!gui.action("actionPaste")->isEnabled());
+    QVERIFY(!gui.action("actionDelete")->isEnabled());
+    for (int i = 0; i < governed.size(); ++i)
+        QCOMPARE(governed.at(i)->isEnabled(), enabled.at(i));
+
+    const QString selected = selectedObjectNames(gui.tree());
+    gui.closeWindow();
+    QCOMPARE(userSetting(gui, QStringLiteral("HVTreeWidget.ItemsSelected"), QStringLiteral("tester")),
+             selected);
+    QCOMPARE(gui.value(QStringLiteral("SELECT COUNT(*) FROM Partner WHERE IsDeleted=0")).toInt(), 2);
+}
+
+void TestMainWindow::readOnlyWithoutFavoritesShowsFileViewAndHelp()
+{
+    GuiTestFixture gui;
+    gui.addPartner(QStringLiteral("Bob"));
+    gui.setReadOnly(true);
+    HVManager* window = gui.openWindow();
+    QStringList shownMenus;
+    for (QAction* menu : window->menuBar()->actions()) {
+        if (menu->isVisible())
+            shownMenus << menu->text();
+    }
+    QCOMPARE(shownMenus, (QStringList{QStringLiteral("File"), QStringLiteral("&View"), QStringLiteral("?")}));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Halvora Manager (Read-Only)"));
+    QVERIFY(!gui.child<QToolButton>("newToolbarButton")->isEnabled());
+    gui.closeWindow();
+    QCOMPARE(
+        gui.value(QStringLiteral("SELECT Value FROM UserSetting WHERE Name='Manager.IsReadOnly'")).toString(),
+        QStringLiteral("true"));
+}
+
+void TestMainWindow::favoritesMenuListsFavoritesByName()
+{
+    for (const bool readOnly : {false, true}) {
+        GuiTestFixture gui;
+        const int zed = gui.addPartner(QStringLiteral("Zed"), -1, QStringLiteral("42"), QString(), true);
+        const int anna = gui.addPartner(QStringLiteral("Anna & Co"), -1, QString(), QString(), true);
+        gui.addPartner(QStringLiteral("Not a favourite"));
+        gui.setReadOnly(readOnly);
+        gui.openWindow();
+        auto* favorites = gui.child<QMenu>("menuFavorites");
+        QVERIFY(favorites->menuAction()->isVisible());
+        QList<QAction*> entries;
+        QStringList fixed;
+        for (QAction* action : favorites->actions()) {
+            if (action->data().isValid())
+                entries << action;
+            else if (!action->isSeparator())
+                fixed << action->text();
+        }
+        const QStringList writableEntries = {QStringLiteral("Add to favorites"),
+                                             QStringLiteral("Manage favorites...")};
+        QCOMPARE(fixed, readOnly ? QStringList() : writableEntries);
+        QCOMPARE(entries.size(), 2);
+        // "&" is doubled so that the menu shows it instead of taking it for a mnemonic.
+        QCOMPARE(entries.at(0)->text(), QStringLiteral("Anna && Co"));
+        QCOMPARE(entries.at(0)->data().toInt(), anna);
+        QCOMPARE(entries.at(1)->text(), QStringLiteral("Zed (42)"));
+        QCOMPARE(entries.at(1)->data().toInt(), zed);
+        gui.closeWindow();
+        QCOMPARE(gui.value(QStringLiteral("SELECT COUNT(*) FROM Partner WHERE IsFavorite=1")).toInt(), 2);
+    }
+}
+
+void TestMainWindow::quickSelectionChangesAreReportedOnce()
+{
+    GuiTestFixture gui;
+    QList<int> partners;
+    for (const char* name : {"A", "B", "C", "D", "E", "F"})
+        partners << gui.addPartner(QLatin1String(name));
+    HVManager* window = gui.openWindow();
+    QSignalSpy reports(window, &HVManager::selectedItemChanged);
+    QVERIFY(waitForSelectionReport(reports));
+    gui.clickNode(gui.findNode("Partner", partners.first()));
+    QVERIFY(waitForSelectionReport(reports));
+    reports.clear();
+
+    QElapsedTimer moving;
+    moving.start();
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(gui.tree(), Qt::Key_Down);
+    QVERIFY(moving.elapsed() < 200);
+    QCOMPARE(reports.count(), 0);
+    QVERIFY(reports.wait(1000));
+    QCOMPARE(reports.count(), 1);
+    QVERIFY(!gui.child<QTimer>("selectionTimer")->isActive());
+    auto* reported = reports.first().first().value<HVTreeWidgetItem*>();
+    QCOMPARE(reported, gui.findNode("Partner", partners.last()));
+
+    gui.closeWindow();
+    QCOMPARE(userSetting(gui, QStringLiteral("HVTreeWidget.ItemsSelected"), QStringLiteral("tester")),
+             gui.value(QStringLiteral("SELECT UniqueID FROM Partner WHERE ID=:id"),
+                       {{QStringLiteral(":id"), partners.last()}})
+                 .toString());
+}
+
+void TestMainWindow::doubleClickTogglesAGroupWithoutEditing()
+{
+    GuiTestFixture gui;
+    const int office = gui.addGroup(QStringLiteral("Office"));
+    gui.addPartner(QStringLiteral("Bob"), office);
+    gui.openWindow();
+    HVTreeWidgetItem* group = gui.findNode("PartnerGroup", office);
+    QVERIFY(!group->isExpanded());
+    QVERIFY(showsIcon(group, "tree-folder-closed.png"));
+
+    gui.doubleClickNode(group);
+    QVERIFY(group->isExpanded());
+    QVERIFY(showsIcon(group, "tree-Folder-open.png"));
+    QVERIFY(!gui.tree()->findChild<QLineEdit*>());
+    QCOMPARE(group->text(0), QStringLiteral("Office"));
+
+    gui.doubleClickNode(group);
+    QVERIFY(!group->isExpanded());
+    QVERIFY(showsIcon(group, "tree-folder-closed.png"));
+    QVERIFY(!gui.tree()->findChild<QLineEdit*>());
+
+    gui.closeWindow();
+    QCOMPARE(gui.value(QStringLiteral("SELECT Name FROM PartnerGroup WHERE ID=:id"),
+                       {{QStringLiteral(":id"), office}})
+                 .toString(),
+             QStringLiteral("Office"));
+}
+
+void TestMainWindow::contextMenuOpensAtThePointerOnlyWithASelection()
+{
+    GuiTestFixture gui;
+    const int carol = gui.addPartner(QStringLiteral("Carol"));
+    gui.openWindow();
+    QMenu* menu = gui.contextMenu();
+    HVTreeWidgetItem* node = gui.findNode("Partner", carol);
+
+    // A click on the empty space below the nodes clears the selection.
+    const QRect lastRow = gui.tree()->visualItemRect(node);
+    const QPoint empty(lastRow.center().x(), lastRow.bottom() + 3 * lastRow.height());
+    QSignalSpy requests(gui.tree(), &QWidget::customContextMenuRequested);
+    gui.rightClickAt(empty);
+    QCOMPARE(requests.count(), 1);
+    QVERIFY(gui.tree()->selectedItems().isEmpty());
+    QVERIFY(!menu->isVisible());
+
+    gui.rightClickNode(node);
+    QTRY_VERIFY(menu->isVisible());
+    QVERIFY((menu->pos() - QCursor::pos()).manhattanLength() < 4);
+    menu->close();
+
+    gui.closeWindow();
+    QCOMPARE(userSetting(gui, QStringLiteral("HVTreeWidget.ItemsSelected"), QStringLiteral("tester")),
+             gui.value(QStringLiteral("SELECT UniqueID FROM Partner WHERE ID=:id"),
+                       {{QStringLiteral(":id"), carol}})
+                 .toString());
+}
+
+void TestMainWindow::filterShortcutsFocusTheFilterField_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Ctrl+F") << int(Qt::Key_F) << int(Qt::ControlModifier);
+    QTest::newRow("F3") << int(Qt::Key_F3) << int(Qt::NoModifier);
+}
+
+void TestMainWindow::filterShortcutsFocusTheFilterField()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    GuiTestFixture gui;
+    gui.addPartner(QStringLiteral("Bob"));
+    HVManager* window = gui.openWindow();
+    QTest::keyClicks(gui.filterEdit(), QStringLiteral("bo"));
+    gui.clickNode(gui.rootNode());
+    QVERIFY(gui.tree()->hasFocus());
+
+    QTest::keyClick(window, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY(gui.filterEdit()->hasFocus());
+    QCOMPARE(gui.filterEdit()->selectedText(), QStringLiteral("bo"));
+    gui.closeWindow();
+    QCOMPARE(gui.value(QStringLiteral("SELECT COUNT(*) FROM Partner")).toInt(), 1);
+}
+
+void TestMainWindow::treeStateSurvivesResortAndRestartPerUser()
+{
+    GuiTestFixture gui;
+    const int office = gui.addGroup(QStringLiteral("Office"));
+    const int lab = gui.addGroup(QStringLiteral("Lab"), office);
+    const int home = gui.addGroup(QStringLiteral("Home"));
+    const int bob = gui.addPartner(QStringLiteral("Bob"), lab);
+    const int carol = gui.addPartner(QStringLiteral("Carol"), home);
+
+    auto expandAndSelect = [&](const QList<int>& groups, int partner) {
+        for (const int group : groups)
+            gui.doubleClickNode(gui.findNode("PartnerGroup", group));
+        gui.clickNode(gui.findNode("Partner", partner));
+    };
+    auto expandedGroups = [&] {
+        QList<int> ids;
+        for (const int group : {office, lab, home}) {
+            if (gui.findNode("PartnerGroup", group)->isExpanded())
+                ids << group;
+        }
+        return ids;
+    };
+    auto selectedPartner = [&] {
+        const QList<QTreeWidgetItem*> selected = gui.tree()->selectedItems();
+        DBObjectBase* record =
+            selected.size() == 1 ? static_cast<HVTreeWidgetItem*>(selected.first())->getDBObject() : nullptr;
+        return record ? record->ID : 0;
+    };
+
+    GuiTestFixture::setUserName(QStringLiteral("anna"));
+    gui.openWindow();
+    expandAndSelect({office, lab}, bob);
+    gui.action("actionDescending")->trigger();
+    QCOMPARE(expandedGroups(), (QList<int>{office, lab}));
+    QCOMPARE(selectedPartner(), bob);
+    gui.action("actionAscending")->trigger();
+    QCOMPARE(expandedGroups(), (QList<int>{office, lab}));
+    QCOMPARE(selectedPartner(), bob);
+    gui.closeWindow();
+
+    GuiTestFixture::setUserName(QStringLiteral("ben"));
+    gui.openWindow();
+    QCOMPARE(expandedGroups(), QList<int>());
+    QCOMPARE(gui.tree()->selectedItems(), QList<QTreeWidgetItem*>{gui.rootNode()});
+    expandAndSelect({home}, carol);
+    gui.closeWindow();
+
+    for (const auto& [user, groups, partner] : {std::make_tuple("anna", QList<int>{office, lab}, bob),
+                                                std::make_tuple("ben", QList<int>{home}, carol)}) {
+        GuiTestFixture::setUserName(QLatin1String(user));
+        gui.openWindow();
+        QCOMPARE(expandedGroups(), groups);
+        QCOMPARE(selectedPartner(), partner);
+        QCOMPARE(gui.tree()->currentItem(), gui.findNode("Partner", partner));
+        gui.closeWindow();
+    }
+
+    auto uuid = [&](const char* table, int id) {
+        return gui
+            .value(QStringLiteral("SELECT UniqueID FROM %1 WHERE ID=:id").arg(QLatin1String(table)),
+                   {{QStringLiteral(":id"), id}})
+            .toString();
+    };
+    QCOMPARE(userSetting(gui, QStringLiteral("HVTreeWidget.ItemsExpanded"), QStringLiteral("anna")),
+             QStringList({rootName, uuid("PartnerGroup", office), uuid("PartnerGroup", lab)})
+                 .join(QLatin1Char(',')));
+    QCOMPARE(userSetting(gui, QStringLiteral("HVTreeWidget.ItemsSelected"), QStringLiteral("anna")),
+             uuid("Partner", bob));
+    QCOMPARE(userSetting(gui, QStringLiteral("HVTreeWidget.ItemsExpanded"), QStringLiteral("ben")),
+             QStringList({rootName, uuid("PartnerGroup", home)}).join(QLatin1Char(',')));
+    QCOMPARE(userSetting(gui, QStringLiteral("HVTreeWidget.ItemsSelected"), QStringLiteral("ben")),
+             uuid("Partner", carol));
+}
+
+void TestMainWindow::garbageTreeStateRowsAreHarmless()
+{
+    GuiTestFixture gui;
+    const int office = gui.addGroup(QStringLiteral("Office"));
+    const int bob = gui.addPartner(QStringLiteral("Bob"), office);
+    const QString officeName = gui.value(QStringLiteral("SELECT UniqueID FROM PartnerGroup")).toString();
+    const QString bobName =
+        gui.value(QStringLiteral("SELECT UniqueID FROM Partner WHERE ID=:id"), {{QStringLiteral(":id"), bob}})
+            .toString();
+    // Names in another letter case still count; garbage around them is passed over.
+    FormHelper::setUserSetting(QStringLiteral("HVTreeWidget.ItemsExpanded"), QStringLiteral("tester"),
+                               QStringLiteral(",,<b>x</b>,\n,%1,{not-a-uuid},%2")
+                                   .arg(officeName.toUpper(), QString(100000, QLatin1Char('#'))));
+    FormHelper::setUserSetting(QStringLiteral("HVTreeWidget.ItemsSelected"), QStringLiteral("tester"),
+                               QStringLiteral("0,%1,\r\n\t").arg(bobName.toUpper()));
+    FormHelper::setUserSetting(QStringLiteral("HVManager.Maximized"), QStringLiteral("tester"),
+                               QStringLiteral("banana"));
+    FormHelper::setUserSetting(QStringLiteral("HVManager.Width"), QStringLiteral("tester"),
+                               QStringLiteral("-5"));
+    FormHelper::setUserSetting(QStringLiteral("HVManager.Height"), QStringLiteral("tester"),
+                               QStringLiteral("huge"));
+    HVManager* window = gui.openWindow();
+
+    QVERIFY(window->isVisible());
+    QCOMPARE(shape(gui.rootNode()), QStringLiteral("All partner[Unknown partner,Office[Bob]]"));
+    QVERIFY(gui.findNode("PartnerGroup", office)->isExpanded());
+    QCOMPARE(gui.tree()->selectedItems(), QList<QTreeWidgetItem*>{gui.findNode("Partner", bob)});
+
+    gui.closeWindow();
+    QCOMPARE(userSetting(gui, QStringLiteral("HVTreeWidget.ItemsSelected"), QStringLiteral("tester")),
+             bobName);
+    QCOMPARE(gui.value(QStringLiteral("SELECT COUNT(*) FROM Partner WHERE IsDeleted=0")).toInt(), 1);
+}
+
+void TestMainWindow::firstStartGeometryAndSavedStateWins()
+{
+    GuiTestFixture gui;
+    HVManager* window = gui.openWindow();
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize expected(qMax(694, int(available.width() * 0.9)), qMax(698, int(available.height() * 0.9)));
+    QCOMPARE(window->size(), expected);
+    QCOMPARE(window->minimumSize(), QSize(694, 698));
+    QCOMPARE(available.size(), QSize(1000, 600));
+    QCOMPARE(window->size(), QSize(900, 698));
+    gui.closeWindow();
+    QCOMPARE(userSetting(gui, QStringLiteral("HVManager.Width"), QStringLiteral("tester")),
+             QStringLiteral("900"));
+    QCOMPARE(userSetting(gui, QStringLiteral("HVManager.Height"), QStringLiteral("tester")),
+             QStringLiteral("698"));
+
+    FormHelper::setUserSetting(QStringLiteral("HVManager.Width"), QStringLiteral("tester"), 800);
+    FormHelper::setUserSetting(QStringLiteral("HVManager.Height"), QStringLiteral("tester"), 750);
+    FormHelper::setUserSetting(QStringLiteral("HVManager.Left"), QStringLiteral("tester"), 40);
+    FormHelper::setUserSetting(QStringLiteral("HVManager.Top"), QStringLiteral("tester"), 30);
+    window = gui.openWindow();
+    QCOMPARE(window->size(), QSize(800, 750));
+    QCOMPARE(window->pos(), QPoint(40, 30));
+    gui.closeWindow();
+    QCOMPARE(userSetting(gui, QStringLiteral("HVManager.Width"), QStringLiteral("tester")),
+             QStringLiteral("800"));
+    QCOMPARE(userSetting(gui, QStringLiteral("HVManager.Maximized"), QStringLiteral("tester")),
+             QStringLiteral("false"));
+}
+
+void TestMainWindow::hostileNamesAreShownAsTheyAre()
+{
+    GuiTestFixture gui;
+    const QString longName = QString(10000, QLatin1Char('W'));
+    const QStringList names = {longName, QStringLiteral("<b>bold</b>"), QStringLiteral("Smith & Sons"),
+                               QStringLiteral("first line\nsecond line"),
+                               QStringLiteral("<img src=x onerror=y>")};
+    QList<int> ids;
+    for (const QString& name : names)
+        ids << gui.addPartner(name, -1, QString(), QString(), true);
+    const int group = gui.addGroup(QStringLiteral("<i>group</i> & co\r\n"));
+    gui.openWindow();
+
+    for (int i = 0; i < names.size(); ++i) {
+        HVTreeWidgetItem* node = gui.findNode("Partner", ids.at(i));
+        QVERIFY(node);
+        QCOMPARE(node->text(0), names.at(i));
+        QCOMPARE(node->data(0, Qt::DisplayRole).toString(), names.at(i));
+    }
+    QCOMPARE(gui.findNode("PartnerGroup", group)->text(0), QStringLiteral("<i>group</i> & co\r\n"));
+    QTest::keyClicks(gui.filterEdit(), QStringLiteral("<b>"));
+    QTRY_COMPARE_WITH_TIMEOUT(shownTexts(gui.rootNode()), QStringList{QStringLiteral("<b>bold</b>")}, 1500);
+
+    gui.closeWindow();
+    for (int i = 0; i < names.size(); ++i)
+        QCOMPARE(gui.value(QStringLiteral("SELECT Name FROM Partner WHERE ID=:id"),
+                           {{QStringLiteral(":id"), ids.at(i)}})
+                     .toString(),
+                 names.at(i));
+}
+
+void TestMainWindow::storedPartnerRefreshesItsNode()
+{
+    GuiTestFixture gui;
+    const int bob = gui.addPartner(QStringLiteral("Bob"), -1, QStringLiteral("123"));
+    gui.openWindow();
+    HVTreeWidgetItem* node = gui.findNode("Partner", bob);
+    auto* partner = static_cast<Partner*>(node->getDBObject());
+
+    partner->Name = QStringLiteral("Robert");
+    partner->Store(false);
+    QCOMPARE(node->text(0), QStringLiteral("Bob (123)"));
+    partner->Store(true);
+    QCOMPARE(node->text(0), QStringLiteral("Robert (123)"));
+
+    gui.closeWindow();
+    QCOMPARE(
+        gui.value(QStringLiteral("SELECT Name FROM Partner WHERE ID=:id"), {{QStringLiteral(":id"), bob}})
+            .toString(),
+        QStringLiteral("Robert"));
+}
+
+void TestMainWindow::addedRecordsGetNodes()
+{
+    GuiTestFixture gui;
+    const int office = gui.addGroup(QStringLiteral("Office"));
+    gui.addPartner(QStringLiteral("Zed"), office);
+    HVManager* window = gui.openWindow();
+    QSignalSpy reports(window, &HVManager::selectedItemChanged);
+    QVERIFY(waitForSelectionReport(reports));
+    reports.clear();
+
+    auto* amy = new Partner;
+    amy->Name = QStringLiteral("Amy");
+    amy->PartnerGroup_ID = office;
+    amy->Store(false);
+    window->addPartnerToTree(amy);
+    HVTreeWidgetItem* amyNode = gui.findNode("Partner", amy->ID);
+    QCOMPARE(amyNode->QTreeWidgetItem::parent(), gui.findNode("PartnerGroup", office));
+    QVERIFY(gui.findNode("PartnerGroup", office)->isExpanded());
+    QCOMPARE(GuiTestFixture::childTexts(gui.findNode("PartnerGroup", office)),
+             (QStringList{QStringLiteral("Zed"), QStringLiteral("Amy")}));
+    QCOMPARE(gui.tree()->selectedItems(), QList<QTreeWidgetItem*>{amyNode});
+    QVERIFY(waitForSelectionReport(reports));
+    QCOMPARE(reports.last().first().value<HVTreeWidgetItem*>(), amyNode);
+
+    auto* unknown = new Partner;
+    auto* record = new Halvora;
+    record->Address = QStringLiteral("321");
+    unknown->setHalvora(record);
+    unknown->Store(false);
+    window->addPartnerToTree(unknown);
+    QCOMPARE(gui.findNode("Partner", unknown->ID)->QTreeWidgetItem::parent(),
+             gui.findNode(QStringLiteral("Unknown partner")));
+
+    // A partner whose group has no node is not placed; its record stays usable for the caller.
+    auto* stray = new Partner;
+    stray->Name = QStringLiteral("Stray");
+    stray->PartnerGroup_ID = 9999;
+    window->addPartnerToTree(stray);
+    QVERIFY(!gui.findNode(QStringLiteral("Stray")));
+    QCOMPARE(stray->getIntelliName(), QStringLiteral("Stray"));
+    QVERIFY(gui.tree()->selectedItems().isEmpty());
+
+    auto* lab = new PartnerGroup;
+    lab->Name = QStringLiteral("A lab");
+    lab->ParentGroup_ID = office;
+    lab->Store(false);
+    window->addGroupToTree(lab);
+    HVTreeWidgetItem* labNode = gui.findNode("PartnerGroup", lab->ID);
+    QCOMPARE(GuiTestFixture::childTexts(gui.findNode("PartnerGroup", office)),
+             (QStringList{QStringLiteral("A lab"), QStringLiteral("Amy"), QStringLiteral("Zed")}));
+    QCOMPARE(gui.tree()->selectedItems(), QList<QTreeWidgetItem*>{labNode});
+    QVERIFY(showsIcon(labNode, "tree-Folder-open.png"));
+    QVERIFY(gui.tree()->findChild<QLineEdit*>());
+
+    gui.closeWindow();
+    QCOMPARE(gui.value(QStringLiteral("SELECT COUNT(*) FROM Partner WHERE PartnerGroup_ID=:id"),
+                       {{QStringLiteral(":id"), office}})
+                 .toInt(),
+             2);
+    QCOMPARE(gui.value(QStringLiteral("SELECT ParentGroup_ID FROM PartnerGroup WHERE Name='A lab'")).toInt(),
+             office);
+}
+
+void TestMainWindow::databaseOpenedBeforeTheWindowEndsTheProgram()
+{
+    GuiTestFixture gui;
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HV_EARLY_DATABASE_CHILD"), gui.workPath());
+    // The program ends at once, without tearing down the toolkit; under the leak checker what the
+    // toolkit's libraries still hold would count as leaks.
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("childOpensTheDatabaseBeforeTheWindow")});
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    const QString output = QString::fromLocal8Bit(child.readAllStandardOutput());
+    QVERIFY2(output.contains(
+                 QStringLiteral("box: Halvora Manager | Error: Database opened too early! Quitting...")),
+             qPrintable(output));
+    QVERIFY2(!output.contains(QStringLiteral("window built")), qPrintable(output));
+    QVERIFY(DbTestFixture::logText().contains(QStringLiteral("[ERROR] - The Database was opend early.")));
+    QCOMPARE(gui.value(QStringLiteral("SELECT COUNT(*) FROM Partner")).toInt(), 0);
+}
+
+// Runs only as the child of databaseOpenedBeforeTheWindowEndsTheProgram, in its working folder.
+void TestMainWindow::childOpensTheDatabaseBeforeTheWindow()
+{
+    const QString folder = qEnvironmentVariable("HV_EARLY_DATABASE_CHILD");
+    if (folder.isEmpty())
+        QSKIP("run by databaseOpenedBeforeTheWindowEndsTheProgram");
+    QDir::setCurrent(folder);
+    AppSettings::Init();
+    QVERIFY(DBObjectManager::current()->isInitialized());
+    // The program ends right after the box, so the box is described on the way out.
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        std::printf("box: %s | %s\n", qPrintable(box->windowTitle()), qPrintable(box->text()));
+        std::fflush(stdout);
+        box->button(QMessageBox::Ok)->click();
+    });
+    answer.start(10);
+    HVManager window;
+    std::printf("window built\n");
+}
+
+// The offscreen screen is made 1000 x 600 pixels, so that the first-start size shows both rules: 90 %
+// of the width, and the minimum height where 90 % would be less.
+int main(int argc, char* argv[])
+{
+    QTemporaryDir screenFolder;
+    const QString config = screenFolder.filePath(QStringLiteral("screen.json"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly))
+        return 1;
+    file.write(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": 1000, "height": 600,
+                  "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    file.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
+    QApplication app(argc, argv);
+    TestMainWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_mainwindow.moc"
