@@ -170,6 +170,7 @@ private slots:
     void duplicateIDBlocksTheStoreAndKeepsTheEdits_data();
     void duplicateIDBlocksTheStoreAndKeepsTheEdits();
     void ownIDIsNoDuplicate();
+    void duplicateMarkFollowsOnlyTheIDField();
     void idTakenByAnotherProgramAfterTyping();
     void deletedPartnersIDOffersTheRestore_data();
     void deletedPartnersIDOffersTheRestore();
@@ -732,6 +733,55 @@ void TestOptionsTab::ownIDIsNoDuplicate()
     }
     QCOMPARE(addressOf(gui, alice), QStringLiteral("111"));
     QCOMPARE(toInt(gui.value("SELECT COUNT(*) FROM Halvora")), 2);
+}
+
+void TestOptionsTab::duplicateMarkFollowsOnlyTheIDField()
+{
+    GuiTestFixture gui;
+    const auto [alice, bob] = addAliceAndBob(gui, QStringLiteral("111"), QStringLiteral("222"));
+    gui.openWindow();
+    Pane pane(gui);
+    selectPartner(gui, alice);
+    QSignalSpy modified(pane.form, &OptionsPartner::modified);
+    pane.retypeID(QStringLiteral("222"));
+    QVERIFY(pane.form->isDublicate());
+    QCOMPARE(modified.count(), 3);
+    // Other fields neither look the ID up nor change the mark.
+    QTest::keyClicks(pane.edit("lineEditName"), QStringLiteral("x"));
+    QTest::keyClicks(pane.edit("lineEditFF5"), QStringLiteral("y"));
+    QTest::keyClick(pane.find<QComboBox>("comboBoxQuality"), Qt::Key_Down);
+    QVERIFY(pane.form->isDublicate());
+    QCOMPARE(modified.count(), 6);
+    QTest::keyClicks(pane.edit("lineEditHalvoraID"), QStringLiteral("2"));
+    QVERIFY(!pane.form->isDublicate());
+    QVERIFY(pane.find<QLabel>("labelAlreadyAssignedMsg")->isHidden());
+    QTest::keyClick(pane.edit("lineEditHalvoraID"), Qt::Key_Backspace);
+    QVERIFY(pane.form->isDublicate());
+    pane.edit("lineEditHalvoraID")->selectAll();
+    QTest::keyClick(pane.edit("lineEditHalvoraID"), Qt::Key_Delete);
+    QVERIFY(!pane.form->isDublicate());
+    QCOMPARE(modified.count(), 9);
+
+    // The setters and getters the pane relies on.
+    pane.form->setType(0);
+    QCOMPARE(pane.form->getType(), 1);
+    pane.form->setQuality(-3);
+    QCOMPARE(pane.form->getQuality(), 1);
+    QVERIFY(pane.form->getFFValue(static_cast<Partner::CustomFieldType>(9)).isNull());
+    pane.form->setFFValue(static_cast<Partner::CustomFieldType>(9), QStringLiteral("nowhere"));
+    pane.edit("lineEditFF1")->setText(QStringLiteral("  kept as typed  "));
+    QCOMPARE(pane.form->getFFValue(Partner::Contact), QStringLiteral("  kept as typed  "));
+    pane.edit("lineEditName")->setText(QStringLiteral("  trimmed  "));
+    QCOMPARE(pane.form->getName(), QStringLiteral("trimmed"));
+
+    {
+        BoxScript none({});
+        selectPartner(gui, bob);
+        QVERIFY2(none.done(), qPrintable(none.report()));
+    }
+    QCOMPARE(gui.value("SELECT Name FROM Partner WHERE ID=:id", {{":id", alice}}).toString(),
+             QStringLiteral("trimmed"));
+    QCOMPARE(addressOf(gui, alice), QString());
 }
 
 // Another program gives the typed ID to a partner of its own after it was typed: the store finds out.
