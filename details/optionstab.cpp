@@ -369,13 +369,6 @@ OptionsTab::StoreOutcome OptionsTab::store(StoreMode mode)
     DBObjectBase* record = currentItem ? currentItem->getDBObject() : nullptr;
     StoreOutcome outcome = StoreOutcome::Stored;
     if (isPartner(record)) {
-        if (!ui.widgetPartner->checkForm()) {
-            wait.restore();
-            QMessageBox::information(this, tr("Halvora Manager"), tr("Please check your input."),
-                                     QMessageBox::Ok);
-            wait.setWait();
-            return StoreOutcome::Kept;
-        }
         outcome = storeCheckedPartner(static_cast<Partner*>(record), mode, wait);
         if (outcome == StoreOutcome::Kept)
             return outcome;
@@ -396,6 +389,13 @@ OptionsTab::StoreOutcome OptionsTab::store(StoreMode mode)
 // has read holds a lock that keeps every other program from writing while a question waits for an answer.
 OptionsTab::StoreOutcome OptionsTab::storeCheckedPartner(Partner* partner, StoreMode mode, HVWaitCursor& wait)
 {
+    if (!ui.widgetPartner->checkForm()) {
+        wait.restore();
+        QMessageBox::information(this, tr("Halvora Manager"), tr("Please check your input."),
+                                 QMessageBox::Ok);
+        wait.setWait();
+        return mode == StoreMode::MayKeep ? StoreOutcome::Kept : StoreOutcome::Dropped;
+    }
     const bool storesID = partner->halvora() != nullptr;
     if (storesID && (ui.widgetPartner->isDublicate() || ui.widgetPartner->recheckDublicate()))
         return keepEditsOfDuplicate(mode, wait) ? StoreOutcome::Kept : StoreOutcome::Dropped;

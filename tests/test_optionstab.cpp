@@ -157,6 +157,8 @@ class TestOptionsTab : public QObject {
     Q_OBJECT
 
 private slots:
+    void formsHoldEveryWidget_data();
+    void formsHoldEveryWidget();
     void everyEditReachesTheDatabaseOnce_data();
     void everyEditReachesTheDatabaseOnce();
     void pagesFollowTheKindOfNode_data();
@@ -218,6 +220,83 @@ QVariantMap TestOptionsTab::row(const GuiTestFixture& gui, const QString& statem
 {
     const QList<QVariantMap> rows = gui.rows(statement, {{QStringLiteral(":id"), id}});
     return rows.isEmpty() ? QVariantMap() : rows.first();
+}
+
+// ---- the forms
+
+void TestOptionsTab::formsHoldEveryWidget_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("className");
+    const QList<QPair<const char*, const char*>> widgets{
+        {"tabWidget", "QTabWidget"},
+        {"tab_connections", "QWidget"},
+        {"labelGroupBy", "QLabel"},
+        {"comboBoxGroupBy", "QComboBox"},
+        {"labelDateFrom", "QLabel"},
+        {"dateEditFrom", "QDateEdit"},
+        {"labelDateTo", "QLabel"},
+        {"dateEditTo", "QDateEdit"},
+        {"toolButtonCalendar", "QToolButton"},
+        {"tableWidget", "HVTableWidget"},
+        {"groupBox", "QGroupBox"},
+        {"lineEditRate", "QLineEdit"},
+        {"pushButtonRecalculate", "QPushButton"},
+        {"pushButtonExport", "QPushButton"},
+        {"pushButtonPrint", "QPushButton"},
+        {"tab_partner", "QWidget"},
+        {"widgetPartner", "OptionsPartner"},
+        {"tab_notes", "QWidget"},
+        {"textEditNotes", "QTextEdit"},
+        {"pushButtonTimestamp", "QPushButton"},
+        {"tab_rdp", "QWidget"},
+        {"checkUseRDP", "QCheckBox"},
+        {"labelComputer", "QLabel"},
+        {"lineComputer", "QLineEdit"},
+        {"labelUsername", "QLabel"},
+        {"lineUser", "QLineEdit"},
+        {"lineDomain", "QLineEdit"},
+        {"linePassword", "QLineEdit"},
+        {"checkConsole", "QCheckBox"},
+        {"buttonRDPSettings", "QPushButton"},
+        {"buttonDefaults", "QPushButton"},
+        {"labelRDPInfo", "QLabel"},
+        {"groupBoxConnection", "QGroupBox"},
+        {"labelName", "QLabel"},
+        {"lineEditName", "QLineEdit"},
+        {"labelPartnerID", "QLabel"},
+        {"lineEditHalvoraID", "QLineEdit"},
+        {"labelAlreadyAssignedMsg", "QLabel"},
+        {"lineEditPassword", "QLineEdit"},
+        {"labelConnectionType", "QLabel"},
+        {"comboBoxType", "QComboBox"},
+        {"labelQuality", "QLabel"},
+        {"comboBoxQuality", "QComboBox"},
+        {"groupBoxInformation", "QGroupBox"},
+    };
+    for (const auto& [name, className] : widgets)
+        QTest::newRow(name) << name << className;
+    for (int n = 1; n <= 8; ++n) {
+        QTest::newRow(qPrintable(QStringLiteral("labelFF%1").arg(n)))
+            << QStringLiteral("labelFF%1").arg(n) << QStringLiteral("QLabel");
+        QTest::newRow(qPrintable(QStringLiteral("lineEditFF%1").arg(n)))
+            << QStringLiteral("lineEditFF%1").arg(n) << QStringLiteral("QLineEdit");
+    }
+}
+
+void TestOptionsTab::formsHoldEveryWidget()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, className);
+    GuiTestFixture gui;
+    gui.openWindow();
+    QWidget* pane = gui.child<OptionsTab>("optionsWidget");
+    QVERIFY(pane);
+    // The two forms' top widgets are named by the forms that hold them ("optionsWidget", "widgetPartner"),
+    // so the rows list what lies inside them.
+    const QObject* widget = pane->findChild<QObject*>(name);
+    QVERIFY2(widget, qPrintable(name));
+    QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), className);
 }
 
 // ---- no edit is lost
