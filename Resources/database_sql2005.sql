@@ -149,6 +149,14 @@ CREATE TABLE RemoteDesktop (
 	FOREIGN KEY (Partner_ID) references Partner(ID)
 	);
 
+CREATE INDEX IX_PartnerGroup_ParentGroup_ID ON PartnerGroup (ParentGroup_ID);
+CREATE INDEX IX_Partner_PartnerGroup_ID ON Partner (PartnerGroup_ID);
+CREATE INDEX IX_CustomField_PartnerID ON CustomField (PartnerID);
+CREATE INDEX IX_Halvora_Partner_ID ON Halvora (Partner_ID);
+CREATE INDEX IX_Halvora_Address ON Halvora (Address);
+CREATE INDEX IX_HalvoraConnection_Halvora_ID ON HalvoraConnection (Halvora_ID);
+CREATE INDEX IX_RemoteDesktop_Partner_ID ON RemoteDesktop (Partner_ID);
+
 INSERT INTO Currency ( UniqueID, Value ) Values ( '{cab1bd98-f42c-4b40-9e7e-578781ede25d}', 'EUR' );
 INSERT INTO Currency ( UniqueID, Value ) Values ( '{fd26978d-57a5-496b-98a1-437ba630d684}', 'USD' );
 INSERT INTO Currency ( UniqueID, Value ) Values ( '{158be30d-c02d-4fc7-9553-2992232089c2}', '€' );

@@ -65,6 +65,20 @@ QString languageCodeOfDocuments()
                                                                              : QStringLiteral("EN");
 }
 
+// The settings file holds the SQL Server password: only its owner may read it. The toolkit writes the file
+// anew beside the old one and keeps the old one's permissions, so a file that exists owner-only stays so.
+void keepOwnerOnly(const QString& path)
+{
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    QFile file(path);
+    if (file.exists()) {
+        file.setPermissions(ownerOnly);
+        return;
+    }
+    if (file.open(QIODevice::WriteOnly, ownerOnly))
+        file.close();
+}
+
 void openDocumentBesideProgram(const QString& pattern)
 {
     const QString path =
@@ -83,8 +97,10 @@ void AppSettings::Init()
     showSQLConfig = settings->value(gShowSQLConfig, false).toBool();
     const QString profile = settings->value(gSettingProfile, gSettingProfile_User).toString();
 
-    if (profile == gSettingProfile_Local || profile.isEmpty())
+    if (profile == gSettingProfile_Local || profile.isEmpty()) {
+        keepOwnerOnly(gProfileFileName);
         return;
+    }
 
     QDir chosen;
     if (profile == gSettingProfile_User) {
@@ -103,6 +119,7 @@ void AppSettings::Init()
     profileDir = chosen;
 
     delete settings;
+    keepOwnerOnly(profileDir.filePath(gProfileFileName));
     settings = new QSettings(profileDir.filePath(gProfileFileName), QSettings::IniFormat);
     if (isFirstStart())
         showoptionsonstart = showSQLConfig;

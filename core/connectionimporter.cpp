@@ -3,47 +3,69 @@
 #include "appsettings.h"
 #include "connectionlogline.h"
 #include "dbobjectmanager.h"
+#include "dbsavepoint.h"
 #include "dbtransaction.h"
 #include "halvora.h"
 #include "halvoraconnection.h"
 #include "hvwaitcursor.h"
 #include "logging.h"
 #include "partner.h"
+#include "partnergroup.h"
+#include "partnerrecordlookup.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QStringConverter>
 #include <QTextStream>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
 const QString logFileName = QStringLiteral("connections.txt");
 
-// The partner called by the session: the one with this remote-control ID, brought back when it was
-// deleted, or a new one without a name.
-std::unique_ptr<Partner> partnerForAddress(const QString& address)
+// True when the tree shows the group: it and every group above it exist and are not deleted.
+bool groupIsShown(int groupID)
 {
-    std::unique_ptr<Partner> partner(
-        DBObjectManager::current()->getPartnerByHalvoraAddress(address, -1, DBObjectManager::AllRows));
+    QSet<int> seen;
+    for (int id = groupID; id > 0;) {
+        if (seen.contains(id))
+            return false;
+        seen.insert(id);
+        const std::unique_ptr<PartnerGroup> group(
+            DBObjectManager::current()->getPartnerGroupByIDIgnoreDeleted(id));
+        if (!group || group->IsDeleted)
+            return false;
+        id = group->ParentGroup_ID;
+    }
+    return true;
+}
+
+// The partner called by the session, stored: a new one without a name when nobody has the ID, or the
+// deleted one brought back (out of a group the tree no longer shows, where it could not be reached).
+void storeCalledPartner(std::unique_ptr<Partner>& partner, const QString& address)
+{
     if (!partner) {
         partner = std::make_unique<Partner>();
         auto* record = new Halvora();
         record->Address = address;
         partner->setHalvora(record);
-        partner->Store(false);
-    } else if (partner->IsDeleted) {
+    } else {
         partner->IsDeleted = false;
-        partner->Store(false);
+        if (partner->PartnerGroup_ID > 0 && !groupIsShown(partner->PartnerGroup_ID))
+            partner->PartnerGroup_ID = -1;
     }
-    return partner;
+    partner->Store(false);
 }
 
 // Stores the session of one log line unless it is no session line, was imported before or is too
-// short; true when a connection was stored.
-bool importLine(const QString& line, int minSecs, int mergeDistanceMin)
+// short; true when a connection was stored. The line's writes (the new connection, the earlier one it
+// merges into, the partner it creates or brings back) stand or fall together: a line the database
+// refuses changes nothing and is tried again, unchanged, on the next pass.
+bool importLine(const QString& line, int minSecs, int mergeDistanceMin, PartnerRecordLookup& partners)
 {
     const std::optional<ConnectionLogLine> session = ConnectionLogLine::parse(line);
     if (!session)
@@ -77,16 +99,52 @@ bool importLine(const QString& line, int minSecs, int mergeDistanceMin)
             ? db->getHalvoraConnectionMerge(
                   session->address, session->start.addSecs(-60 * qint64(mergeDistanceMin)), session->start)
             : nullptr);
-    if (earlier) {
-        ConnectionImporter::mergeConnections(earlier.get(), &connection);
-        earlier->Store(false);
-    }
+    const PartnerRecordLookup::Found found = partners.find(session->address);
+    const bool partnerToStore = found.partnerID <= 0 || found.deleted;
 
-    const std::unique_ptr<Partner> partner = partnerForAddress(session->address);
-    connection.Halvora_ID = partner->halvora() ? partner->halvora()->ID : 0;
-    connection.Store(false);
-    // A row the database refused (its GUID already stored, say) is logged by the store and not counted.
-    return !connection.IsEmpty();
+    // A line that writes the new connection alone needs no savepoint: a refused statement writes nothing.
+    std::optional<DBSavepoint> savepoint;
+    if (earlier || partnerToStore)
+        savepoint.emplace(QStringLiteral("hv_import_line"));
+    std::unique_ptr<Partner> partner;
+    if (partnerToStore) {
+        if (found.partnerID > 0)
+            partner.reset(db->getPartnerByID(found.partnerID, DBObjectManager::AllRows));
+        storeCalledPartner(partner, session->address);
+        connection.Halvora_ID = partner->halvora() ? partner->halvora()->ID : 0;
+    } else {
+        connection.Halvora_ID = found.recordID;
+    }
+    if (earlier)
+        ConnectionImporter::mergeConnections(earlier.get(), &connection);
+    const bool stored =
+        connection.Halvora_ID > 0 && connection.storeRow(false) && (!earlier || earlier->storeRow(false));
+    if (!stored && savepoint)
+        savepoint->rollback();
+    // Only a partner whose line stood is known to the rest of the pass: a rolled-back line took it along.
+    if (stored && partner)
+        partners.remember(session->address, partner->ID, connection.Halvora_ID);
+    return stored;
+}
+
+// Calls importLine for every line that its line end finishes. The application may be writing the last
+// line while it is read: without its end it is left for the next pass, which reads the file again.
+template <typename ImportLine> void forEachFinishedLine(QTextStream& stream, ImportLine importLine)
+{
+    QString pending;
+    for (QString chunk = stream.read(16384); !chunk.isEmpty(); chunk = stream.read(16384)) {
+        pending += chunk;
+        qsizetype begin = 0;
+        for (qsizetype end = pending.indexOf(QLatin1Char('\n')); end >= 0;
+             end = pending.indexOf(QLatin1Char('\n'), begin)) {
+            qsizetype length = end - begin;
+            if (length > 0 && pending.at(end - 1) == QLatin1Char('\r'))
+                --length;
+            importLine(pending.mid(begin, length));
+            begin = end + 1;
+        }
+        pending.remove(0, begin);
+    }
 }
 
 } // namespace
@@ -142,13 +200,14 @@ int ConnectionImporter::importConnections(QFile& file)
     QTextStream stream(&file);
     stream.setEncoding(QStringConverter::Utf8);
     int count = 0;
-    QString line;
-    while (stream.readLineInto(&line)) {
-        if (importLine(line, minSecs, mergeDistanceMin))
+    PartnerRecordLookup partners;
+    forEachFinishedLine(stream, [&](const QString& line) {
+        if (importLine(line, minSecs, mergeDistanceMin, partners))
             ++count;
-    }
+    });
     file.close();
-    return count;
+    // Connections count once committed: a pass whose commit failed has been rolled back.
+    return transaction.commit() ? count : 0;
 }
 
 double ConnectionImporter::calculatePrice(const QDateTime& start, const QDateTime& finish)

@@ -19,11 +19,12 @@ void Currency::Store(bool)
     if (!IsEmpty())
         return;
     QSqlQuery query = DBObjectManager::current()->getNewQuery();
-    query.prepare(QStringLiteral("INSERT INTO Currency (UniqueID, Value ) VALUES (:uuid, :value)"));
+    query.prepare(DBObjectManager::current()->insertReturningID(
+        QStringLiteral("INSERT INTO Currency (UniqueID, Value ) VALUES (:uuid, :value)")));
     query.bindValue(QStringLiteral(":uuid"), RecordSql::uuid(UniqueID));
     query.bindValue(QStringLiteral(":value"), Value);
-    // The manager's call also knows SQL Server, whose driver reports no inserted ID by itself; without
-    // it a stored currency would stay empty there and could neither be deleted nor stored only once.
+    // The manager's calls also serve SQL Server, whose INSERT hands the new ID back; without it a stored
+    // currency would stay empty there and could neither be deleted nor stored only once.
     if (DBObjectManager::ExecQueryAndRetry(query, label))
         ID = DBObjectManager::lastInsertID(query);
 }

@@ -2,6 +2,8 @@
 
 #include "appsettings.h"
 #include "logging.h"
+#include "servertextguard.h"
+#include "sqlserverdriver.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -19,56 +21,6 @@ namespace {
 // Without a login time-out a host that accepts the connection and never answers blocks the program for
 // ever.
 const QString odbcConnectOptions = QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=5");
-
-// A value of the ODBC connection string as this platform's driver reads it: braced when it holds a
-// character that would otherwise end the value or start a new attribute. The driver takes a braced value
-// up to the first "};" exactly as it stands (a doubled "}" stays doubled), so a value holding "};" cannot
-// be written at all: it becomes empty, and connecting fails instead of reading attributes out of it.
-QString connectionStringValue(const QString& value)
-{
-    if (value.contains(QLatin1String("};")))
-        return QStringLiteral("{}");
-    if (!value.contains(QLatin1Char(';')) && !value.contains(QLatin1Char('{')) &&
-        !value.contains(QLatin1Char('}')))
-        return value;
-    return QLatin1Char('{') + value + QLatin1Char('}');
-}
-
-// User and password are appended by the toolkit as they are, the password last: a braced value needs
-// its own ";" behind it to be read as braced.
-QString appendedConnectionValue(const QString& value)
-{
-    const QString written = connectionStringValue(value);
-    return written == value ? value : written + QLatin1Char(';');
-}
-
-// The characters that the server's single-byte code page (Windows-1252) holds besides Latin-1.
-bool isWindows1252Extra(char16_t c)
-{
-    static const char16_t extras[] = {0x20AC, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030,
-                                      0x0160, 0x2039, 0x0152, 0x017D, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-                                      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x017E, 0x0178};
-    for (char16_t extra : extras) {
-        if (c == extra)
-            return true;
-    }
-    return false;
-}
-
-bool fitsServerCodePage(QChar ch)
-{
-    const char16_t c = ch.unicode();
-    return c < 0x80 || (c >= 0xA0 && c <= 0xFF) || isWindows1252Extra(c);
-}
-
-bool fitsServerCodePage(const QString& text)
-{
-    for (QChar ch : text) {
-        if (!fitsServerCodePage(ch))
-            return false;
-    }
-    return true;
-}
 
 // The names of the named placeholders of a statement, each once, in the order they first appear;
 // quoted literals are passed over.
@@ -117,6 +69,7 @@ DBObjectManager::DBObjectManager() = default;
 
 DBObjectManager::~DBObjectManager()
 {
+    connectionHashQuery = QSqlQuery();
     const QString connectionName = db.connectionName();
     if (db.isOpen())
         db.commit();
@@ -180,11 +133,11 @@ bool DBObjectManager::initialize()
         }
         db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
         db.setDatabaseName(path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(sqliteBusyTimeoutMs));
         dbType = SQLite;
     }
 
-    if (!db.open()) {
+    if (!(dbType == MicrosoftSQL ? SqlServerDriver::open(db) : db.open())) {
         const QString error = db.lastError().text();
         Logging::LogError(QStringLiteral("Connection to database failed. Error message: '%1' ").arg(error));
         QMessageBox::critical(
@@ -224,18 +177,15 @@ QSqlDatabase DBObjectManager::InitMicrosoftSQL(const QString& host, const QStrin
                                   ? QSqlDatabase::addDatabase(QStringLiteral("QODBC"))
                                   : QSqlDatabase::addDatabase(QStringLiteral("QODBC"), connectionName);
     connection.setDatabaseName(microsoftConnectionString(host, database));
-    connection.setUserName(appendedConnectionValue(user));
-    connection.setPassword(appendedConnectionValue(password));
+    connection.setUserName(SqlServerDriver::appendedValue(user));
+    connection.setPassword(SqlServerDriver::appendedValue(password));
     connection.setConnectOptions(odbcConnectOptions);
     return connection;
 }
 
 QString DBObjectManager::microsoftConnectionString(const QString& host, const QString& database)
 {
-    QString text = QStringLiteral("DRIVER={FreeTDS};SERVER=") + connectionStringValue(host);
-    if (!database.isEmpty())
-        text += QStringLiteral(";DATABASE=") + connectionStringValue(database);
-    return text + QStringLiteral(";TDS_Version=7.2;ClientCharset=UTF-8;");
+    return SqlServerDriver::connectionString(host, database);
 }
 
 sReturnWithReport DBObjectManager::TestConnection(const QString& host, const QString& database,
@@ -245,7 +195,7 @@ sReturnWithReport DBObjectManager::TestConnection(const QString& host, const QSt
     sReturnWithReport result;
     {
         QSqlDatabase test = InitMicrosoftSQL(host, database, user, password, name);
-        if (test.open()) {
+        if (SqlServerDriver::open(test, false)) {
             test.close();
             result.ok = true;
         } else {
@@ -267,34 +217,17 @@ QSqlQuery DBObjectManager::getNewQuery()
 
 bool DBObjectManager::isStorableOnConnection(const QSqlQuery& query, QString* refusal)
 {
-    // The toolkit's ODBC driver hands text to this platform's SQL Server driver as narrow characters,
-    // which the server converts to its single-byte code page; SQLite takes any text.
-    if (!query.driver() || query.driver()->dbmsType() == QSqlDriver::SQLite)
-        return true;
-    const QVariantList values = query.boundValues();
-    for (const QVariant& value : values) {
-        if (value.typeId() == QMetaType::QString && !fitsServerCodePage(value.toString())) {
-            if (refusal)
-                *refusal =
-                    QStringLiteral("text holds characters outside the server's code page (Windows-1252), "
-                                   "statement not sent: ") +
-                    query.lastQuery();
-            return false;
-        }
-    }
-    return true;
+    const QString reason = ServerTextGuard::refusal(query);
+    if (refusal)
+        *refusal = reason;
+    return reason.isEmpty();
 }
 
 QString DBObjectManager::storableText(const QString& text) const
 {
-    if (dbType != MicrosoftSQL)
+    if (dbType != MicrosoftSQL || SqlServerDriver::hasUnicode(db.driver()))
         return text;
-    QString reduced = text;
-    for (QChar& ch : reduced) {
-        if (!fitsServerCodePage(ch))
-            ch = QLatin1Char('?');
-    }
-    return reduced;
+    return ServerTextGuard::reducedToCodePage(text);
 }
 
 void DBObjectManager::warnNotStorable()
@@ -356,13 +289,8 @@ QSqlQuery DBObjectManager::RetryDBOpen(QSqlQuery query)
     if (!isInitialized() || transactionOpen)
         return query;
     const QString statement = query.lastQuery();
-    db.close();
-    transactionOpen = false;
-    Logging::LogWarn(QStringLiteral("[DatabaseConnection] Lost - Trying to reconnect..."));
-    db.open();
-    if (!db.isOpen())
+    if (!reconnect())
         return query;
-    Logging::LogInfo(QStringLiteral("[DatabaseConnection] Reconnecting successful"));
     QSqlQuery rebuilt(db);
     // Before the prepare: the ODBC driver chooses its cursor kind when the statement is prepared.
     rebuilt.setForwardOnly(true);
@@ -373,13 +301,44 @@ QSqlQuery DBObjectManager::RetryDBOpen(QSqlQuery query)
     return rebuilt;
 }
 
+bool DBObjectManager::reconnect()
+{
+    db.close();
+    transactionOpen = false;
+    Logging::LogWarn(QStringLiteral("[DatabaseConnection] Lost - Trying to reconnect..."));
+    db.open();
+    if (!db.isOpen())
+        return false;
+    Logging::LogInfo(QStringLiteral("[DatabaseConnection] Reconnecting successful"));
+    return true;
+}
+
 int DBObjectManager::lastInsertID(QSqlQuery& query)
 {
+    if (query.isActive() && query.isSelect()) {
+        const int id = query.next() ? query.value(0).toInt() : 0;
+        query.finish();
+        return id;
+    }
+    // An insert that failed, or was never sent (a text the server cannot hold), made no row; the
+    // connection would answer with the last row it made before.
+    if (!query.isActive())
+        return 0;
     if (query.driver() && query.driver()->hasFeature(QSqlDriver::LastInsertId))
         return query.lastInsertId().toInt();
     if (query.exec(QStringLiteral("SELECT @@IDENTITY")) && query.next())
         return query.value(0).toInt();
     return 0;
+}
+
+QString DBObjectManager::insertReturningID(const QString& insertStatement) const
+{
+    if (dbType != MicrosoftSQL)
+        return insertStatement;
+    const qsizetype values = insertStatement.indexOf(QLatin1String(" VALUES"), 0, Qt::CaseInsensitive);
+    if (values < 0)
+        return insertStatement;
+    return insertStatement.left(values) + QStringLiteral(" OUTPUT INSERTED.ID") + insertStatement.mid(values);
 }
 
 void DBObjectManager::beginTransaction()
@@ -392,24 +351,34 @@ void DBObjectManager::beginTransaction()
                           QStringLiteral("Begin Transaction failed: '%1' "));
 }
 
-void DBObjectManager::endTransaction()
+bool DBObjectManager::endTransaction()
 {
     if (!db.isOpen())
-        return;
+        return false;
     const bool committed = db.commit();
-    if (committed)
-        transactionOpen = false;
     reportTransactionStep(db, committed, QStringLiteral("Transaction successfully commited."),
                           QStringLiteral("Commit Transaction failed: '%1' "));
+    if (committed) {
+        transactionOpen = false;
+        return true;
+    }
+    // A commit that did not happen leaves the transaction open: its locks would keep every other program
+    // out and every later statement would run inside it, never to be committed. Where not even the
+    // rollback gets through (a lost connection), only a new connection is sure to hold no transaction.
+    if (transactionOpen && !rollbackTransaction() && isInitialized())
+        reconnect();
+    return false;
 }
 
-void DBObjectManager::rollbackTransaction()
+bool DBObjectManager::rollbackTransaction()
 {
     if (!db.isOpen())
-        return;
+        return false;
     transactionOpen = false;
-    reportTransactionStep(db, db.rollback(), QStringLiteral("Transaction successfully rolled back."),
+    const bool rolledBack = db.rollback();
+    reportTransactionStep(db, rolledBack, QStringLiteral("Transaction successfully rolled back."),
                           QStringLiteral("Rollback Transaction failed: '%1' "));
+    return rolledBack;
 }
 
 void DBObjectManager::GetRecordsFromQuery(QList<QSqlRecord>& records, QSqlQuery& query)

@@ -74,18 +74,27 @@ public:
     // failure, or a text the server cannot hold, is logged behind the given prefix.
     static bool ExecQueryDirect(QSqlQuery& query, const QString& logPrefix);
     QSqlQuery RetryDBOpen(QSqlQuery query);
+    // The ID of the row that the query inserted; 0 when its statement failed or never ran. On SQL Server
+    // a record's INSERT carries its new ID in its own result (see insertReturningID).
     static int lastInsertID(QSqlQuery& query);
+    // The INSERT of a row with an automatically numbered ID, made to hand that ID back in its own result
+    // on SQL Server: asked afterwards, the connection names whatever row it inserted last, also when this
+    // insert was refused. SQLite's driver tells the ID of the query's own insert.
+    QString insertReturningID(const QString& insertStatement) const;
     void beginTransaction();
-    void endTransaction();
-    void rollbackTransaction();
+    // False when the transaction was not committed; it is then rolled back, so that no transaction stays
+    // open on the connection.
+    bool endTransaction();
+    bool rollbackTransaction();
+    bool isTransactionOpen() const { return transactionOpen; }
     // False (with the reason in refusal) when a text bound to the query cannot reach a SQL Server
     // unchanged: such a statement is not sent, so no damaged row is written and the connection stays usable.
     static bool isStorableOnConnection(const QSqlQuery& query, QString* refusal);
     // Tells the user that a text was not saved for that reason (only in the GUI program).
     static void warnNotStorable();
-    // The text as this database can hold it: on SQL Server every character outside the server's code
-    // page becomes "?", for values that are better kept changed than lost (names written by the program
-    // itself, not typed by the user).
+    // The text as this database can hold it: on a SQL Server connection without Unicode every character
+    // outside the server's code page becomes "?", for values that are better kept changed than lost
+    // (names written by the program itself, not typed by the user).
     QString storableText(const QString& text) const;
     static void GetRecordsFromQuery(QList<QSqlRecord>& records, QSqlQuery& query);
     static void AppendRecordsToPartnerList(QList<QSqlRecord>& records, QList<Partner*>& partners);
@@ -123,12 +132,18 @@ public:
     static bool CopyTable(QSqlDatabase& source, QSqlDatabase& target, const QString& table);
     static QStringList getTableNames();
     static bool hasTableIdentity(const QString& table);
+    // The statements of a creation script resource; empty when it cannot be read.
+    static QStringList creationScriptStatements(const QString& resource);
 
     // Check, upgrade and repair at opening; backups of the SQLite file.
     bool databaseCheck();
     bool databaseUpdate(const QString& version);
     void databaseRepair();
-    static void BackupSQLite(const QString& path, const QDate& today = QDate::currentDate());
+    void addMissingIndexes();
+    // How long an access to a SQLite file that another connection has locked keeps retrying.
+    static constexpr int sqliteBusyTimeoutMs = 10000;
+    static void BackupSQLite(const QString& path, const QDate& today = QDate::currentDate(),
+                             int busyTimeoutMs = sqliteBusyTimeoutMs);
 
 private:
     DBObjectManager();
@@ -137,12 +152,16 @@ private:
     DBObjectManager& operator=(const DBObjectManager&) = delete;
 
     bool initialize();
+    // Closes and opens the main connection again; whatever transaction it had open is gone.
+    bool reconnect();
 
     QSqlDatabase db;
     int dbType = NoDatabase;
     bool tabEditing = false;
     QObject* tabObj = nullptr;
     bool transactionOpen = false;
+    // containsConnection's statement, prepared once: the import asks it for every line of the log.
+    QSqlQuery connectionHashQuery;
 
     static DBObjectManager* inst;
     static bool initialized;

@@ -7,7 +7,8 @@
 #include <QSqlError>
 
 // The check that runs every time the database is opened: the lookup table must be readable and the
-// schema current (older ones are upgraded), then duplicate partners are merged.
+// schema current (older ones are upgraded), then duplicate partners are merged and missing indexes
+// added.
 bool DBObjectManager::databaseCheck()
 {
     Logging::LogDebug(QStringLiteral("Begin database check..."));
@@ -41,6 +42,7 @@ bool DBObjectManager::databaseCheck()
     }
 
     databaseRepair();
+    addMissingIndexes();
     Logging::LogDebug(QStringLiteral("Database check successful."));
     return true;
 }

@@ -2,6 +2,8 @@
 
 #include "hvwaitcursor.h"
 #include "logging.h"
+#include "recordsql.h"
+#include "sqlserverdriver.h"
 
 #include <QFile>
 #include <QMessageBox>
@@ -90,7 +92,7 @@ private:
                 QObject::tr("Could not create database. Internal error. Please contact the support."));
         connection = DBObjectManager::InitMicrosoftSQL(data.server, QStringLiteral("master"), data.adminUser,
                                                        data.adminPassword, tempConnectionName);
-        if (!connection.open())
+        if (!SqlServerDriver::open(connection))
             return fail(QObject::tr("Could not open the master database. Error message:\n%1")
                             .arg(connection.lastError().text()));
 
@@ -258,7 +260,7 @@ bool DBObjectManager::CopyTable(QSqlDatabase& source, QSqlDatabase& target, cons
     do {
         const QSqlRecord row = rows.record();
         for (int i = 0; i < row.count(); ++i)
-            writer.bindValue(placeholders.at(i), row.value(i));
+            writer.bindValue(placeholders.at(i), RecordSql::copiedValue(table, row.field(i)));
         QString refusal;
         if (!isStorableOnConnection(writer, &refusal))
             return failed(insert, refusal);
@@ -268,6 +270,14 @@ bool DBObjectManager::CopyTable(QSqlDatabase& source, QSqlDatabase& target, cons
     if (identityMode && !writer.exec(identityOff))
         return failed(identityOff, writer.lastError().text());
     return true;
+}
+
+QStringList DBObjectManager::creationScriptStatements(const QString& resource)
+{
+    QStringList statements;
+    if (!readScriptStatements(resource, statements))
+        statements.clear();
+    return statements;
 }
 
 QStringList DBObjectManager::getTableNames()

@@ -7,6 +7,7 @@
 #include "halvoraquality.h"
 #include "partner.h"
 #include "partnergroup.h"
+#include "partnerrows.h"
 #include "recordsql.h"
 
 #include <QTime>
@@ -23,6 +24,16 @@ const QString label = QStringLiteral("DBObjectManager");
 bool run(QSqlQuery& query)
 {
     return DBObjectManager::ExecQueryAndRetry(query, label);
+}
+
+// The first instant of a local calendar day, in UTC. Where the clock jumps over midnight (from 23:59:59
+// to 01:00:00, say) midnight is no local time at all: the day then begins where the jump ends.
+QDateTime localDayStartUtc(const QDate& day)
+{
+    QDateTime start(day, QTime(0, 0), Qt::LocalTime);
+    for (int minutes = 1; !start.isValid() && minutes < 24 * 60; ++minutes)
+        start = QDateTime(day, QTime(0, 0).addSecs(60 * minutes), Qt::LocalTime);
+    return start.toUTC();
 }
 
 // Every row becomes a new record loaded by its own Load. The records' Load takes a const query; handed
@@ -50,8 +61,8 @@ template <typename Record> Record* loadFirst(QSqlQuery& query)
     return record;
 }
 
-// Partners load their ID record and Remote Desktop row with statements of their own, so every row is
-// read before the first of those runs (an ODBC connection serves one open result at a time).
+// The partners' ID records and Remote Desktop rows are read by statements of their own, so every row
+// is read before the first of those runs (an ODBC connection serves one open result at a time).
 QList<Partner*> loadPartners(QSqlQuery& query)
 {
     QList<Partner*> partners;
@@ -82,11 +93,15 @@ bool hasRow(QSqlQuery& query)
 
 void DBObjectManager::AppendRecordsToPartnerList(QList<QSqlRecord>& records, QList<Partner*>& partners)
 {
-    for (QSqlRecord& record : records) {
+    QList<Partner*> loaded;
+    loaded.reserve(records.size());
+    for (const QSqlRecord& record : std::as_const(records)) {
         auto* partner = new Partner;
-        partner->Load(record);
-        partners.append(partner);
+        partner->loadOwnColumns(record);
+        loaded.append(partner);
     }
+    PartnerRows::load(loaded);
+    partners += loaded;
 }
 
 QList<Partner*> DBObjectManager::getAllPartner()
@@ -247,11 +262,11 @@ QList<HalvoraConnection*> DBObjectManager::getAllHalvoraConnections()
 QList<HalvoraConnection*> DBObjectManager::getHalvoraConnectionsByPartner(Partner* partner, const QDate& from,
                                                                           const QDate& to)
 {
-    // The columns hold UTC; the range is the user's local calendar days. The day ends at .997, the last
-    // instant SQL Server's DATETIME can hold before midnight: it would round .999 up to the next day and
-    // so take in sessions that started at the following midnight.
-    const QDateTime start = QDateTime(from, QTime(0, 0, 0, 0), Qt::LocalTime).toUTC();
-    const QDateTime finish = QDateTime(to, QTime(23, 59, 59, 997), Qt::LocalTime).toUTC();
+    // The columns hold UTC; the range is the user's local calendar days. The last day ends 3 ms before the
+    // next one begins, at the last instant SQL Server's DATETIME can hold before it: it would round .999
+    // up to the next day and so take in sessions that started at the following midnight.
+    const QDateTime start = localDayStartUtc(from);
+    const QDateTime finish = localDayStartUtc(to.addDays(1)).addMSecs(-3);
     const Halvora* record = partner ? partner->halvora() : nullptr;
     QSqlQuery query = getNewQuery();
     query.prepare(
@@ -304,8 +319,25 @@ HalvoraConnection* DBObjectManager::getHalvoraConnectionMerge(const QString& add
 
 bool DBObjectManager::containsConnection(quint32 hash)
 {
-    QSqlQuery query = getNewQuery();
-    query.prepare(QStringLiteral("SELECT ID FROM HalvoraConnection WHERE Hash=:hash"));
-    query.bindValue(QStringLiteral(":hash"), RecordSql::hash(hash));
-    return hasRow(query);
+    static const QString statement = QStringLiteral("SELECT ID FROM HalvoraConnection WHERE Hash=:hash");
+    const auto prepareAnew = [this] {
+        connectionHashQuery = getNewQuery();
+        connectionHashQuery.prepare(statement);
+    };
+    // The statement prepared before runs anew with the new hash. When it cannot run (the connection
+    // was opened again since, say), the finder goes the way of every other: a new statement, executed
+    // and retried, its failure logged.
+    if (connectionHashQuery.lastQuery() != statement)
+        prepareAnew();
+    connectionHashQuery.bindValue(QStringLiteral(":hash"), RecordSql::hash(hash));
+    bool ran = connectionHashQuery.exec();
+    if (!ran) {
+        prepareAnew();
+        connectionHashQuery.bindValue(QStringLiteral(":hash"), RecordSql::hash(hash));
+        ran = run(connectionHashQuery);
+    }
+    const bool found = ran && connectionHashQuery.next();
+    // An ODBC connection serves one open result at a time.
+    connectionHashQuery.finish();
+    return found;
 }

@@ -4,6 +4,7 @@
 #include "cryptohelper.h"
 #include "dbupdate.h"
 #include "logging.h"
+#include "sqlserverdriver.h"
 
 #include <QList>
 #include <QMessageBox>
@@ -198,7 +199,7 @@ bool DBObjectManager::databaseUpdate(const QString& version)
             return false;
         connection =
             InitMicrosoftSQL(login.server, login.database, login.user, login.password, upgradeConnectionName);
-        if (!connection.open()) {
+        if (!SqlServerDriver::open(connection)) {
             Logging::LogError(QStringLiteral("Update: Connection to database failed. Error message: '%1' ")
                                   .arg(connection.lastError().text()));
             return false;

@@ -9,5 +9,12 @@ DBTransaction::DBTransaction()
 
 DBTransaction::~DBTransaction()
 {
-    DBObjectManager::current()->endTransaction();
+    if (!ended)
+        commit();
+}
+
+bool DBTransaction::commit()
+{
+    ended = true;
+    return DBObjectManager::current()->endTransaction();
 }

@@ -37,7 +37,7 @@ void Halvora::Load(const QSqlQuery& query)
     Q_ID = query.value(QStringLiteral("Q_ID")).toInt();
     UniqueID = QUuid(query.value(QStringLiteral("UniqueID")).toString());
     Address = query.value(QStringLiteral("Address")).toString();
-    Password = CryptoHelper::DecryptFromHex(query.value(QStringLiteral("Password")).toString());
+    Password.setStored(query.value(QStringLiteral("Password")).toString());
 }
 
 void Halvora::Store(bool notify)

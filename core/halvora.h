@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dbobjectbase.h"
+#include "storedpassword.h"
 
 // A partner's remote-control ID record: the ID, its password, the mode and the quality of sessions.
 class Halvora : public DBObjectBase {
@@ -14,7 +15,7 @@ public:
     int M_ID = 1;
     int Q_ID = 1;
     QString Address;
-    QString Password; // clear in memory, encrypted in the column
+    StoredPassword Password; // clear to the reader, encrypted in the column
 
     using DBObjectBase::Load;
     void Load(const QSqlQuery& query);

@@ -33,6 +33,11 @@ void HalvoraConnection::Load(const QSqlQuery& query)
 
 void HalvoraConnection::Store(bool notify)
 {
+    storeRow(notify);
+}
+
+bool HalvoraConnection::storeRow(bool notify)
+{
     QSqlQuery query = DBObjectManager::current()->getNewQuery();
     RecordSql::prepareInsertOrUpdate(
         query, *this,
@@ -51,7 +56,7 @@ void HalvoraConnection::Store(bool notify)
     query.bindValue(QStringLiteral(":notes"), Notes);
     query.bindValue(QStringLiteral(":price"), Price);
     query.bindValue(QStringLiteral(":isdeleted"), RecordSql::flag(IsDeleted));
-    RecordSql::storeRow(*this, query, label, notify);
+    return RecordSql::storeRow(*this, query, label, notify) && !IsEmpty();
 }
 
 void HalvoraConnection::Delete()

@@ -24,6 +24,8 @@ public:
 
     using DBObjectBase::Load;
     void Load(const QSqlQuery& query);
+    // Store, telling whether the database took the row (an INSERT that was refused leaves the record empty).
+    bool storeRow(bool notify);
     static void recalculatePrice();
     QString getIntelliPartnerString() const;
 

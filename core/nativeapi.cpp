@@ -6,6 +6,9 @@
 
 #include <plist/plist.h>
 
+#include <pwd.h>
+#include <unistd.h>
+
 bool NativeAPI::LockMutex()
 {
     // Several copies may run at once: they coordinate through the database, not through a lock.
@@ -14,9 +17,13 @@ bool NativeAPI::LockMutex()
 
 QString NativeAPI::getEnvironmentUserName()
 {
-    if (!qEnvironmentVariableIsSet("LOGNAME"))
-        return QString();
-    return qEnvironmentVariable("LOGNAME");
+    for (const char* variable : {"LOGNAME", "USER"}) {
+        const QString name = qEnvironmentVariable(variable);
+        if (!name.isEmpty())
+            return name;
+    }
+    const passwd* account = getpwuid(geteuid());
+    return account ? QString::fromLocal8Bit(account->pw_name) : QString();
 }
 
 QString NativeAPI::getEnvironmentUserDomainName()

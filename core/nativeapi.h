@@ -10,6 +10,8 @@ public:
     enum SpecialFolder { UserLogs = 0, Applications = 1 };
 
     static bool LockMutex();
+    // The operating-system user: LOGNAME, else USER, else the name of the account the process runs under
+    // (a service or a desktop session may set neither variable, and the change log needs a name).
     static QString getEnvironmentUserName();
     static QString getEnvironmentUserDomainName();
     static QString getSpecialFolderPath(int folder);

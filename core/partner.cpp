@@ -96,13 +96,8 @@ QString rdpUpdateStatement()
         .arg(assignments.join(QStringLiteral(", ")));
 }
 
-QString rdpSelectStatement()
-{
-    QStringList columns{QStringLiteral("ID"), QStringLiteral("UniqueID"), QStringLiteral("Partner_ID")};
-    columns << rdpColumns();
-    return QStringLiteral("SELECT %1 FROM RemoteDesktop WHERE Partner_ID=:id")
-        .arg(columns.join(QStringLiteral(", ")));
-}
+// The columns of rdpRowsStatement: the row's key, its UUID, its partner, then the settings columns.
+enum RdpRowColumn { RdpRowID = 0, RdpRowUniqueID = 1, RdpRowPartnerID = 2, RdpRowFirstSetting = 3 };
 
 struct RdpBinder {
     QSqlQuery& query;
@@ -120,14 +115,25 @@ struct RdpBinder {
     }
 };
 
+// Reads the settings columns of a row of rdpRowsStatement by their position, which the statement fixes:
+// a look-up by name per column would cost more than the rest of loading a partner. The password keeps
+// its stored form, decrypted when it is first read.
 struct RdpLoader {
     const QSqlQuery& query;
-    void operator()(const QString& column, bool& field) const { field = query.value(column).toBool(); }
-    void operator()(const QString& column, int& field) const { field = query.value(column).toInt(); }
-    void operator()(const QString& column, QString& field) const
+    std::optional<QString>& storedPassword;
+    int position = RdpRowFirstSetting;
+    QVariant next() { return query.value(position++); }
+    void operator()(const QString&, bool& field) { field = next().toBool(); }
+    void operator()(const QString&, int& field) { field = next().toInt(); }
+    void operator()(const QString& column, QString& field)
     {
-        const QString text = query.value(column).toString();
-        field = column == mainPasswordColumn ? CryptoHelper::DecryptFromHex(text) : text;
+        const QString text = next().toString();
+        if (column == mainPasswordColumn) {
+            storedPassword = text;
+            field.clear();
+        } else {
+            field = text;
+        }
     }
 };
 
@@ -152,8 +158,32 @@ void Partner::setHalvora(Halvora* record)
     hvRecord = record;
 }
 
+sRDPData& Partner::rdpData()
+{
+    decryptRdpPassword();
+    return rdp;
+}
+
+const sRDPData& Partner::rdpData() const
+{
+    decryptRdpPassword();
+    return rdp;
+}
+
+void Partner::decryptRdpPassword() const
+{
+    if (!storedRdpPassword)
+        return;
+    rdp.mainPassword = CryptoHelper::DecryptFromHex(*storedRdpPassword);
+    storedRdpPassword.reset();
+}
+
 void Partner::rdpLoadDefaults(bool resetTexts)
 {
+    if (resetTexts)
+        storedRdpPassword.reset();
+    else
+        decryptRdpPassword();
     sRDPData defaults;
     defaults.UniqueID = QUuid::createUuid();
     defaults.dispRes = 5;
@@ -191,6 +221,13 @@ void Partner::rdpLoadDefaults(bool resetTexts)
 
 void Partner::Load(QSqlRecord& record)
 {
+    loadOwnColumns(record);
+    setHalvora(DBObjectManager::current()->getHalvoraByPartner(ID));
+    LoadRDP(ID);
+}
+
+void Partner::loadOwnColumns(const QSqlRecord& record)
+{
     ID = record.value(QStringLiteral("ID")).toInt();
     UniqueID = QUuid(record.value(QStringLiteral("UniqueID")).toString());
     DateModified = record.value(QStringLiteral("DateModified")).toDateTime();
@@ -199,21 +236,42 @@ void Partner::Load(QSqlRecord& record)
     IsDeleted = record.value(QStringLiteral("IsDeleted")).toBool();
     IsFavorite = record.value(QStringLiteral("IsFavorite")).toBool();
     PartnerGroup_ID = record.value(QStringLiteral("PartnerGroup_ID")).toInt();
-    setHalvora(DBObjectManager::current()->getHalvoraByPartner(ID));
-    LoadRDP(ID);
 }
 
 void Partner::LoadRDP(int partnerID)
 {
-    static const QString statement = rdpSelectStatement();
+    static const QString statement = rdpRowsStatement(QStringLiteral("Partner_ID=:id"));
     QSqlQuery query = DBObjectManager::current()->getNewQuery();
     query.prepare(statement);
     query.bindValue(QStringLiteral(":id"), partnerID);
     if (!DBObjectManager::ExecQueryAndRetry(query, label) || !query.next())
         return;
-    rdp.ID = query.value(QStringLiteral("ID")).toInt();
-    rdp.UniqueID = QUuid(query.value(QStringLiteral("UniqueID")).toString());
-    forEachRdpColumn(rdp, RdpLoader{query});
+    loadRdpRow(query);
+}
+
+QString Partner::rdpRowsStatement(const QString& condition)
+{
+    QStringList columns{QStringLiteral("ID"), QStringLiteral("UniqueID"), QStringLiteral("Partner_ID")};
+    columns << rdpColumns();
+    return QStringLiteral("SELECT %1 FROM RemoteDesktop WHERE %2")
+        .arg(columns.join(QStringLiteral(", ")), condition);
+}
+
+int Partner::rdpRowID(const QSqlQuery& query)
+{
+    return query.value(RdpRowID).toInt();
+}
+
+int Partner::rdpRowPartnerID(const QSqlQuery& query)
+{
+    return query.value(RdpRowPartnerID).toInt();
+}
+
+void Partner::loadRdpRow(const QSqlQuery& query)
+{
+    rdp.ID = rdpRowID(query);
+    rdp.UniqueID = QUuid(query.value(RdpRowUniqueID).toString());
+    forEachRdpColumn(rdp, RdpLoader{query, storedRdpPassword});
 }
 
 QString Partner::getIntelliName() const
@@ -334,9 +392,10 @@ void Partner::storeRdpRow()
 {
     static const QString insertStatement = rdpInsertStatement();
     static const QString updateStatement = rdpUpdateStatement();
+    decryptRdpPassword();
     const bool isNew = rdp.ID == 0;
     QSqlQuery query = DBObjectManager::current()->getNewQuery();
-    query.prepare(isNew ? insertStatement : updateStatement);
+    query.prepare(isNew ? DBObjectManager::current()->insertReturningID(insertStatement) : updateStatement);
     if (isNew)
         query.bindValue(QStringLiteral(":uuid"), RecordSql::uuid(rdp.UniqueID));
     query.bindValue(QStringLiteral(":id"), ID);
@@ -357,6 +416,10 @@ void Partner::Store(bool notify)
     }
 
     storePartnerRow();
+    // A new partner whose row was refused has no ID: whatever is written for it now would belong to no
+    // partner, or to the one whose ID the connection handed out last.
+    if (IsEmpty())
+        return;
     storeRdpRow();
 
     if (!hvRecord)

@@ -5,6 +5,8 @@
 
 #include <QSqlRecord>
 
+#include <optional>
+
 class Halvora;
 
 // A person or computer that is supported, with its remote-control ID record, its Remote Desktop
@@ -36,13 +38,22 @@ public:
     Halvora* halvora() const { return hvRecord; }
     // Takes ownership of the record; a previous one is deleted.
     void setHalvora(Halvora* record);
-    sRDPData& rdpData() { return rdp; }
-    const sRDPData& rdpData() const { return rdp; }
+    // The Remote Desktop password of a loaded partner is decrypted here, at its first read.
+    sRDPData& rdpData();
+    const sRDPData& rdpData() const;
 
     void rdpLoadDefaults(bool resetTexts);
     using DBObjectBase::Load;
     void Load(QSqlRecord& record);
     void LoadRDP(int partnerID);
+
+    // For loading many partners at once: the partner's own columns of a finder row (no statement), and
+    // its Remote Desktop settings from the current row of a query made with rdpRowsStatement.
+    void loadOwnColumns(const QSqlRecord& record);
+    static QString rdpRowsStatement(const QString& condition);
+    static int rdpRowID(const QSqlQuery& query);
+    static int rdpRowPartnerID(const QSqlQuery& query);
+    void loadRdpRow(const QSqlQuery& query);
 
     QString getIntelliName() const;
     bool isUnknown() const;
@@ -61,6 +72,10 @@ private:
     void storePartnerRow();
     void storeRdpRow();
 
+    void decryptRdpPassword() const;
+
     Halvora* hvRecord = nullptr;
-    sRDPData rdp;
+    mutable sRDPData rdp;
+    // The stored form of the Remote Desktop password while it is not yet decrypted into rdp.
+    mutable std::optional<QString> storedRdpPassword;
 };

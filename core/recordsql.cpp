@@ -19,12 +19,22 @@ void RecordSql::prepareInsertOrUpdate(QSqlQuery& query, const DBObjectBase& reco
                                       const QString& insertStatement, const QString& updateStatement)
 {
     if (record.IsEmpty()) {
-        query.prepare(insertStatement);
+        query.prepare(DBObjectManager::current()->insertReturningID(insertStatement));
         query.bindValue(QStringLiteral(":uuid"), uuid(record.UniqueID));
     } else {
         query.prepare(updateStatement);
         query.bindValue(QStringLiteral(":id"), record.ID);
     }
+}
+
+QVariant RecordSql::copiedValue(const QString& table, const QSqlField& field)
+{
+    const bool connectionTime = table.compare(QLatin1String("HalvoraConnection"), Qt::CaseInsensitive) == 0 &&
+                                (field.name().compare(QLatin1String("Start"), Qt::CaseInsensitive) == 0 ||
+                                 field.name().compare(QLatin1String("Finish"), Qt::CaseInsensitive) == 0);
+    if (connectionTime && field.value().typeId() == QMetaType::QDateTime)
+        return utcWallClock(field.value().toDateTime());
+    return field.value();
 }
 
 QVariant RecordSql::hash(quint32 value)

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QMetaType>
+#include <QSqlField>
 #include <QSqlQuery>
 #include <QString>
 #include <QUuid>
@@ -27,16 +28,21 @@ public:
 
     // Connection times are UTC wall-clock values. Drivers hand them back as local or unspecified
     // times; relabelling keeps the clock reading and makes every stored text end the same way, so
-    // that SQLite's text comparison orders them.
+    // that SQLite's text comparison orders them. A reading that the local clock skipped (the hour of a
+    // change to summer time) is no valid local time, but keeps its date and time: it is relabelled too.
     static QDateTime utcWallClock(QDateTime time)
     {
-        if (time.isValid() && time.timeSpec() != Qt::UTC)
+        if (!time.isNull() && time.timeSpec() != Qt::UTC)
             time.setTimeSpec(Qt::UTC);
         return time;
     }
 
-    // An empty record gets the INSERT with its UUID bound to ":uuid", a stored one the UPDATE with its
-    // ID bound to ":id".
+    // A column's value read from one database as this program writes it into another: connection times
+    // as UTC wall-clock values, everything else as it came.
+    static QVariant copiedValue(const QString& table, const QSqlField& field);
+
+    // An empty record gets the INSERT (handing back the new ID where the engine needs it) with its UUID
+    // bound to ":uuid", a stored one the UPDATE with its ID bound to ":id".
     static void prepareInsertOrUpdate(QSqlQuery& query, const DBObjectBase& record,
                                       const QString& insertStatement, const QString& updateStatement);
 

@@ -99,6 +99,15 @@ public:
         return true;
     }
 
+    // Opens the test's connection to a SQLite file that the test wrote itself, in place of create().
+    bool openOwnSQLiteFile()
+    {
+        fixture.writeSettings(keys);
+        setup = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), setupConnectionName);
+        setup.setDatabaseName(fixture.databasePath());
+        return setup.open();
+    }
+
     // The program's first use of the database: opening, check, upgrade, repair.
     DBObjectManager* openManager()
     {

@@ -6,6 +6,11 @@
 //   delete-partner ID          -> "ok" or "missing"
 //   rename-group ID NAME       -> "ok" or "missing"
 //   delete-group ID            -> "ok" or "missing"
+//   hold-read                  -> "holding": a read transaction stays open (on SQLite, its shared lock)
+//   hold-write COUNT           -> "holding": a transaction that wrote COUNT groups stays open; the page
+//                                 cache is kept small, so that SQLite writes pages into the file before the
+//                                 commit
+//   end-transaction            -> "ended": commits the transaction held open
 // Fields are separated by tabs. It ends when its standard input closes.
 
 #include "appsettings.h"
@@ -16,7 +21,9 @@
 #include "partnergroup.h"
 
 #include <QApplication>
+#include <QSqlQuery>
 #include <QTextStream>
+#include <QUuid>
 
 #include <cstdio>
 #include <memory>
@@ -32,6 +39,33 @@ QString storePartner(const QString& name, const QString& address)
     partner.setHalvora(record);
     partner.Store(false);
     return QString::number(partner.ID);
+}
+
+QString holdRead(DBObjectManager* db)
+{
+    db->beginTransaction();
+    QSqlQuery read = db->getNewQuery();
+    if (!read.exec(QStringLiteral("SELECT COUNT(*) FROM Partner")) || !read.next())
+        return QStringLiteral("failed");
+    return QStringLiteral("holding");
+}
+
+QString holdWrite(DBObjectManager* db, int count)
+{
+    QSqlQuery query = db->getNewQuery();
+    if (!query.exec(QStringLiteral("PRAGMA cache_size = 5")))
+        return QStringLiteral("failed");
+    db->beginTransaction();
+    query.prepare(
+        QStringLiteral("INSERT INTO PartnerGroup (UniqueID, Name, Notes, IsDeleted) VALUES (?, ?, ?, 0)"));
+    for (int i = 0; i < count; ++i) {
+        query.bindValue(0, QUuid::createUuid().toString());
+        query.bindValue(1, QStringLiteral("group %1").arg(i));
+        query.bindValue(2, QString(400, QLatin1Char('n')));
+        if (!query.exec())
+            return QStringLiteral("failed");
+    }
+    return QStringLiteral("holding");
 }
 
 // Loads the record with the given ID, changes it and stores or deletes it.
@@ -69,6 +103,14 @@ QString run(const QStringList& command)
     if (verb == QLatin1String("delete-group"))
         return withRecord(db->getPartnerGroupByIDIgnoreDeleted(id),
                           [](PartnerGroup& group) { group.Delete(); });
+    if (verb == QLatin1String("hold-read"))
+        return holdRead(db);
+    if (verb == QLatin1String("hold-write"))
+        return holdWrite(db, id);
+    if (verb == QLatin1String("end-transaction")) {
+        db->endTransaction();
+        return QStringLiteral("ended");
+    }
     return QStringLiteral("unknown command");
 }
 

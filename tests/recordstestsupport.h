@@ -92,7 +92,8 @@ private:
 };
 
 // A second program on the same database, run by another operating-system user: a child process that
-// opens the profile of the working folder and answers one line per command (see recordspeer.cpp).
+// opens the profile of the working folder and answers one line per command (see recordspeer.cpp). With a
+// null user the child runs without LOGNAME and USER, as a service may.
 class Peer {
 public:
     explicit Peer(const DbTestFixture& fixture, const QString& user = peerUser)
@@ -100,7 +101,12 @@ public:
         // The program writes its settings file lazily; the child must find every key this run set.
         QSettings(QDir(fixture.workPath()).filePath(gProfileFileName), QSettings::IniFormat).sync();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("LOGNAME"), user);
+        if (user.isNull()) {
+            environment.remove(QStringLiteral("LOGNAME"));
+            environment.remove(QStringLiteral("USER"));
+        } else {
+            environment.insert(QStringLiteral("LOGNAME"), user);
+        }
         environment.insert(QStringLiteral("HOME"), fixture.homePath());
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         process.setProcessEnvironment(environment);

@@ -125,6 +125,7 @@ private slots:
         const QStringList lines = text.split(QStringLiteral("\r\n"));
         int statements = 0;
         int seedRows = 0;
+        int indexes = 0;
         bool statementOpen = false;
         for (const QString& line : lines) {
             if (line.trimmed().isEmpty())
@@ -133,6 +134,8 @@ private slots:
                 QVERIFY2(line.at(0).isSpace(), qPrintable(line));
             else if (line.startsWith(QLatin1String("INSERT INTO")))
                 ++seedRows;
+            else if (line.startsWith(QLatin1String("CREATE INDEX ")))
+                ++indexes;
             else
                 QVERIFY2(line.startsWith(QLatin1String("CREATE TABLE ")), qPrintable(line));
             statementOpen = !line.endsWith(QLatin1Char(';'));
@@ -140,9 +143,15 @@ private slots:
                 ++statements;
             if (line.startsWith(QLatin1String("CREATE TABLE ")))
                 QVERIFY(!line.endsWith(QLatin1Char(';')));
+            // An index statement is one line of its own, between the tables and the seed rows.
+            if (line.startsWith(QLatin1String("CREATE INDEX "))) {
+                QVERIFY2(line.endsWith(QLatin1Char(';')), qPrintable(line));
+                QCOMPARE(seedRows, 0);
+            }
         }
-        QCOMPARE(statements, 25);
+        QCOMPARE(statements, 32);
         QCOMPARE(seedRows, 13);
+        QCOMPARE(indexes, 7);
         QCOMPARE(text.count(QStringLiteral("\r\n\t);")), 12);
     }
 
@@ -239,7 +248,8 @@ private slots:
         QVERIFY(DBObjectManager::CreateDatabaseSQLite(path, false));
         QCOMPARE(DbTestFixture::logText().count(QLatin1String("[ERROR] - table PartnerGroup already exists")),
                  1);
-        QCOMPARE(DbTestFixture::logText().count(QLatin1String("[ERROR]")), 12);
+        // Each of the twelve tables and seven indexes exists already.
+        QCOMPARE(DbTestFixture::logText().count(QLatin1String("[ERROR]")), 19);
         DirectConnection direct(path);
         QCOMPARE(direct.allRows(), 13);
     }

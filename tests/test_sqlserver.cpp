@@ -3,11 +3,15 @@
 
 #include "changelog.h"
 #include "connectionimporter.h"
+#include "currency.h"
 #include "dbtestfixture.h"
 #include "formhelper.h"
+#include "sqlserverdriver.h"
 #include "tdsstandin.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -91,37 +95,42 @@ private slots:
         QTest::newRow("host and port")
             << "db.example,1433"
             << "HVM"
-            << "DRIVER={FreeTDS};SERVER=db.example,1433;DATABASE=HVM;TDS_Version=7.2;ClientCharset=UTF-8;";
+            << "SERVER=db.example,1433;DATABASE=HVM;TDS_Version=7.2;ClientCharset=UTF-8;TextSize=2147483647;";
         QTest::newRow("no database name")
             << "db.example\\SQLEXPRESS"
             << ""
-            << "DRIVER={FreeTDS};SERVER=db.example\\SQLEXPRESS;TDS_Version=7.2;ClientCharset=UTF-8;";
+            << "SERVER=db.example\\SQLEXPRESS;TDS_Version=7.2;ClientCharset=UTF-8;TextSize=2147483647;";
         QTest::newRow("attributes typed into the host")
             << "h;DATABASE=master"
             << "HVM"
-            << "DRIVER={FreeTDS};SERVER={h;DATABASE=master};DATABASE=HVM;TDS_Version=7.2;ClientCharset=UTF-"
-               "8;";
+            << "SERVER={h;DATABASE=master};DATABASE=HVM;TDS_Version="
+               "7.2;ClientCharset=UTF-8;TextSize=2147483647;";
         QTest::newRow("braces in the name")
             << "h"
             << "a}b{;c"
-            << "DRIVER={FreeTDS};SERVER=h;DATABASE={a}b{;c};TDS_Version=7.2;ClientCharset=UTF-8;";
+            << "SERVER=h;DATABASE={a}b{;c};TDS_Version=7.2;ClientCharset=UTF-8;TextSize=2147483647;";
         QTest::newRow("a value the driver cannot read")
             << "h};DATABASE=master"
             << "HVM"
-            << "DRIVER={FreeTDS};SERVER={};DATABASE=HVM;TDS_Version=7.2;ClientCharset=UTF-8;";
+            << "SERVER={};DATABASE=HVM;TDS_Version=7.2;ClientCharset=UTF-8;TextSize=2147483647;";
     }
 
+    // The driver is the shim beside the program (the test programs have their own copy); the rest of
+    // the string is read as the user typed it, whatever it holds.
     void connectionStringForms()
     {
         QFETCH(QString, host);
         QFETCH(QString, database);
         QFETCH(QString, text);
-        QCOMPARE(DBObjectManager::microsoftConnectionString(host, database), text);
+        const QString shim = SqlServerDriver::shimPath();
+        QCOMPARE(QFileInfo(shim).dir(), QDir(QCoreApplication::applicationDirPath()));
+        const QString expected = QStringLiteral("DRIVER=") + shim + QLatin1Char(';') + text;
+        QCOMPARE(DBObjectManager::microsoftConnectionString(host, database), expected);
         {
             QSqlDatabase db = DBObjectManager::InitMicrosoftSQL(
                 host, database, QStringLiteral("u"), QStringLiteral("secret"), QStringLiteral("built"));
             QCOMPARE(db.driverName(), QStringLiteral("QODBC"));
-            QCOMPARE(db.databaseName(), text);
+            QCOMPARE(db.databaseName(), expected);
             QCOMPARE(db.userName(), QStringLiteral("u"));
             QCOMPARE(db.password(), QStringLiteral("secret"));
             QVERIFY(db.connectOptions().contains(QLatin1String("SQL_ATTR_LOGIN_TIMEOUT=")));
@@ -271,8 +280,9 @@ private slots:
         QTest::newRow("login exists") << "login"
                                       << "Could not create user login. Error message:\n"
                                       << false;
-        QTest::newRow("data the server cannot hold") << "narrow"
-                                                     << "Could not insert from current database." << false;
+        QTest::newRow("a currency its single-byte column cannot hold")
+            << "narrow"
+            << "Could not insert from current database." << false;
         QTest::newRow("master unreachable") << "master"
                                             << "Could not open the master database. Error message:\n"
                                             << false;
@@ -297,8 +307,8 @@ private slots:
         } else if (kind == QLatin1String("narrow")) {
             data.insertCurrentData = true;
             QSqlQuery arrange = manager->getNewQuery();
-            QVERIFY(arrange.exec(QStringLiteral("INSERT INTO Partner (UniqueID, Name, IsDeleted, IsFavorite) "
-                                                "VALUES ('{p}', '\u0141\u00F3d\u017A', 0, 0)")));
+            QVERIFY(arrange.exec(
+                QStringLiteral("INSERT INTO Currency (UniqueID, Value) VALUES ('{rouble}', '\u20BD')")));
         } else {
             data.adminPassword += QStringLiteral("x");
         }
@@ -414,7 +424,9 @@ private slots:
                  QStringLiteral("value-m"));
     }
 
-    void textTheServerCannotHoldIsRefusedBeforeItIsSent()
+    // With Unicode in force the program's own texts go through in any script; only the one single-byte
+    // (varchar) column of the schema refuses what it cannot hold, before anything is sent.
+    void singleByteColumnRefusesTextBeforeItIsSent()
     {
         DbTestFixture fixture;
         sDBData data;
@@ -425,54 +437,77 @@ private slots:
 
         ModalBoxAnswerer boxes(QMessageBox::Ok);
         AppSettings::setFFDescByType(Partner::Contact, QStringLiteral("\u0141\u00F3d\u017A"));
+        QCOMPARE(AppSettings::getFFDescByType(Partner::Contact), QStringLiteral("\u0141\u00F3d\u017A"));
+        FormHelper::setUserSetting(QStringLiteral("Tree.State"), QStringLiteral("\u0141ukasz"), 1);
+        QCOMPARE(FormHelper::getUserSetting(QStringLiteral("Tree.State"), QStringLiteral("\u0141ukasz"))
+                     .toString(),
+                 QStringLiteral("1"));
+        QCOMPARE(boxes.count(), 0);
+
+        Currency rouble;
+        rouble.Value = QStringLiteral("\u20BD");
+        rouble.Store(false);
+        QCOMPARE(rouble.ID, 0);
         QCOMPARE(boxes.count(), 1);
         QCOMPARE(boxes.lastTitle(), QStringLiteral("Halvora Manager"));
         QVERIFY2(boxes.lastText().contains(QLatin1String("could not be saved")),
                  qPrintable(boxes.lastText()));
         QVERIFY2(DbTestFixture::logText().contains(QLatin1String(
-                     "[ERROR] - AppSettings: text holds characters outside the server's code page")),
+                     "[ERROR] - Currency: text for the single-byte column Currency.Value holds "
+                     "characters outside the server's code page (Windows-1252), statement not sent")),
                  qPrintable(DbTestFixture::logText()));
         QVERIFY(!DbTestFixture::logText().contains(QLatin1String("Reconnect")));
-        QCOMPARE(AppSettings::getFFDescByType(Partner::Contact), QStringLiteral("Contact"));
 
-        QCOMPARE(FormHelper::getUserSetting(QStringLiteral("Tree.State"), QStringLiteral("\u0141ukasz")),
-                 QVariant(0));
-        QVERIFY(DbTestFixture::logText().contains(
-            QLatin1String("[ERROR] - Halvora: text holds characters outside the server's code page")));
-        QCOMPARE(boxes.count(), 1);
-        FormHelper::setUserSetting(QStringLiteral("Tree.State"), QStringLiteral("\u0141ukasz"), 1);
-        QVERIFY(DbTestFixture::logText().contains(
-            QLatin1String("[ERROR] - FormHelper: text holds characters outside the server's code page")));
+        // Only the single-byte column is held to the code page, in every form of statement that writes it.
+        QSqlQuery update = manager->getNewQuery();
+        update.prepare(QStringLiteral("UPDATE Currency SET Value=:value WHERE ID=:id"));
+        update.bindValue(QStringLiteral(":value"), QStringLiteral("\u20BD"));
+        update.bindValue(QStringLiteral(":id"), 1);
+        QVERIFY(!DBObjectManager::isStorableOnConnection(update, nullptr));
+        update.prepare(QStringLiteral(
+            "INSERT INTO Currency (UniqueID, Value) OUTPUT INSERTED.ID VALUES (:uuid, :value)"));
+        update.bindValue(QStringLiteral(":uuid"), QStringLiteral("{rouble}"));
+        update.bindValue(QStringLiteral(":value"), QStringLiteral("\u20BD"));
+        QVERIFY(!DBObjectManager::isStorableOnConnection(update, nullptr));
+        update.prepare(QStringLiteral("UPDATE Partner SET Name=:name, Notes=:notes WHERE ID=:id"));
+        update.bindValue(QStringLiteral(":name"), QStringLiteral("\u20BD"));
+        update.bindValue(QStringLiteral(":notes"), QStringLiteral("\u20BD"));
+        update.bindValue(QStringLiteral(":id"), 1);
+        QVERIFY(DBObjectManager::isStorableOnConnection(update, nullptr));
+
+        // A look-up with such a text simply finds nothing, without a box.
+        QVERIFY(!manager->containsCurrency(QStringLiteral("\u20BD")));
         QCOMPARE(boxes.count(), 1);
 
-        // A writer whose user name the server cannot hold is named with "?" there, and the poll still
-        // knows the write for its own.
+        // The connection is as good as before, and the column's own characters go through unchanged.
+        Currency euro;
+        euro.Value = QStringLiteral("\u20AC \u00A3 \u201Cquoted\u201D");
+        euro.Store(false);
+        QVERIFY(euro.ID > 0);
+        QVERIFY(manager->containsCurrency(euro.Value));
+        QSqlQuery count = manager->getNewQuery();
+        QVERIFY(
+            count.exec(QStringLiteral("SELECT COUNT(*) FROM Currency WHERE Value='\u20BD' OR Value='?'")) &&
+            count.next());
+        QCOMPARE(count.value(0).toInt(), 0);
+        QCOMPARE(boxes.count(), 1);
+
+        // The writer's user name is kept whole, and the poll still knows the write for its own.
         const QByteArray logname = qgetenv("LOGNAME");
-        qputenv("LOGNAME", QStringLiteral("\u0141ukasz").toUtf8());
+        qputenv("LOGNAME", QStringLiteral("\u0141ukasz \u738B").toUtf8());
         ChangeLog::resetForTesting();
         QVERIFY(!ChangeLog::Changes());
         ChangeLog::WriteLog();
         QSqlQuery writer = manager->getNewQuery();
         QVERIFY(writer.exec(QStringLiteral("SELECT UserName FROM ChangeLog")) && writer.next());
-        QCOMPARE(writer.value(0).toString(), QStringLiteral("?ukasz"));
+        QCOMPARE(writer.value(0).toString(), QStringLiteral("\u0141ukasz \u738B"));
         writer.finish();
         QVERIFY(!ChangeLog::Changes());
         qputenv("LOGNAME", logname);
-        QCOMPARE(boxes.count(), 1);
-
-        // The connection is as good as before, and the server's own characters go through unchanged.
-        AppSettings::setFFDescByType(Partner::Contact, QStringLiteral("Caf\u00E9 \u20AC \u201Cquoted\u201D"));
-        QCOMPARE(AppSettings::getFFDescByType(Partner::Contact),
-                 QStringLiteral("Caf\u00E9 \u20AC \u201Cquoted\u201D"));
-        QSqlQuery count = manager->getNewQuery();
-        QVERIFY(count.exec(QStringLiteral("SELECT COUNT(*) FROM CustomFieldDesc")) && count.next());
-        QCOMPARE(count.value(0).toInt(), 1);
-        QCOMPARE(boxes.count(), 1);
     }
 
-    // A session logged by a user whose name the server cannot hold is kept, with "?" in those places,
-    // rather than lost; nobody is asked anything during the import.
-    void importedUserNameIsKeptInTheServerCodePage()
+    // A session logged by a user whose name is outside the server's code page keeps the name whole.
+    void importedUserNameIsKeptWhole()
     {
         DbTestFixture fixture;
         sDBData data;
@@ -490,7 +525,7 @@ private slots:
         QCOMPARE(boxes.count(), 0);
         QSqlQuery stored = manager->getNewQuery();
         QVERIFY(stored.exec(QStringLiteral("SELECT WindowsUser FROM HalvoraConnection")) && stored.next());
-        QCOMPARE(stored.value(0).toString(), QStringLiteral("?ukasz"));
+        QCOMPARE(stored.value(0).toString(), QStringLiteral("\u0141ukasz"));
         stored.finish();
         // The line is known by its hash afterwards, so the next pass stores nothing again.
         QCOMPARE(ConnectionImporter::importConnections(log), 0);

@@ -26,10 +26,12 @@ void freeTwoNodes()
     delete new HVTreeWidgetItem(new PartnerGroup);
 }
 
-const QStringList expectedLines = {
-    QStringLiteral("Object destroyed: Partner"), QStringLiteral("DBObject: Base Destructor called"),
-    QStringLiteral("Object destroyed: HVTreeWidgetItem"), QStringLiteral("Object destroyed: PartnerGroup"),
-    QStringLiteral("DBObject: Base Destructor called"), QStringLiteral("Object destroyed: HVTreeWidgetItem")};
+const QStringList expectedLines = {QStringLiteral("Object destroyed: Partner"),
+                                   QStringLiteral("DBObject: Base Destructor called"),
+                                   QStringLiteral("Object destroyed: HVTreeWidgetItem"),
+                                   QStringLiteral("Object destroyed: PartnerGroup"),
+                                   QStringLiteral("DBObject: Base Destructor called"),
+                                   QStringLiteral("Object destroyed: HVTreeWidgetItem")};
 
 } // namespace
 
@@ -66,7 +68,8 @@ void TestToolkitDebug::environmentRuleTurnsItOn()
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("childFreesNodes")});
     QVERIFY(child.waitForFinished(30000));
     QCOMPARE(child.exitCode(), 0);
-    const QString output = QString::fromLocal8Bit(child.readAllStandardError() + child.readAllStandardOutput());
+    const QString output =
+        QString::fromLocal8Bit(child.readAllStandardError() + child.readAllStandardOutput());
     int from = 0;
     for (const QString& line : expectedLines) {
         from = output.indexOf(line, from);

@@ -103,18 +103,36 @@ bool TdsStandIn::dropConnectionOnNext(int count, const QString& pattern, QString
     return command(QStringLiteral("drop %1 %2").arg(count).arg(pattern), error);
 }
 
-bool TdsStandIn::command(const QString& line, QString* error)
+int TdsStandIn::statementCount(QString* error, const QString& pattern)
+{
+    QByteArray answer;
+    const QString line =
+        pattern.isEmpty() ? QStringLiteral("statements") : QStringLiteral("statements ") + pattern;
+    if (!command(line, error, &answer))
+        return -1;
+    bool isNumber = false;
+    const int count = answer.mid(int(qstrlen("OK statements "))).toInt(&isNumber);
+    if (!isNumber) {
+        *error = QStringLiteral("the server answered '%1' to '%2'").arg(QString::fromUtf8(answer), line);
+        return -1;
+    }
+    return count;
+}
+
+bool TdsStandIn::command(const QString& line, QString* error, QByteArray* answer)
 {
     if (process.state() != QProcess::Running) {
         *error = QStringLiteral("the server is not running");
         return false;
     }
     process.write(line.toUtf8() + '\n');
-    QByteArray answer;
-    if (!readLine(commandTimeoutMs, &answer) || !answer.startsWith("OK")) {
-        *error = QStringLiteral("the server refused '%1': %2").arg(line, QString::fromUtf8(answer));
+    QByteArray reply;
+    if (!readLine(commandTimeoutMs, &reply) || !reply.startsWith("OK")) {
+        *error = QStringLiteral("the server refused '%1': %2").arg(line, QString::fromUtf8(reply));
         return false;
     }
+    if (answer)
+        *answer = reply;
     return true;
 }
 

@@ -40,9 +40,12 @@ public:
     // The next `count` statements whose text matches `pattern` (a regular expression, case-insensitive) make
     // the server close that client's connection instead of answering.
     bool dropConnectionOnNext(int count, const QString& pattern, QString* error);
+    // How many statements the clients had executed so far (SQL batches, prepared and cursor statements),
+    // or only those whose text matches `pattern`; -1 with a reason when the server did not answer.
+    int statementCount(QString* error, const QString& pattern = QString());
 
 private:
-    bool command(const QString& line, QString* error);
+    bool command(const QString& line, QString* error, QByteArray* answer = nullptr);
     bool readLine(int timeoutMs, QByteArray* line);
 
     Mode startMode;

@@ -2,7 +2,8 @@
 [--ttl SECONDS] [--verbose]
 
 Prints "PORT <n>" once it listens on 127.0.0.1. Afterwards each line on standard input is a command
-("mode silent", "mode normal", "drop <count> <regex>", "ping") answered by one line "OK ..." or "ERROR ...".
+("mode silent", "mode normal", "drop <count> <regex>", "statements [<regex>]", "ping") answered by one line
+"OK ..." or "ERROR ...".
 It ends when standard input closes, or after --ttl seconds.
 """
 

@@ -69,6 +69,14 @@ def not_in_transaction(statement):
     return SqlError(number, 'The %s TRANSACTION request has no corresponding BEGIN TRANSACTION.' % statement)
 
 
+def save_outside_transaction():
+    return SqlError(628, 'Cannot issue SAVE TRANSACTION when there is no active transaction.', 16, 0)
+
+
+def no_savepoint(name):
+    return SqlError(6401, 'Cannot roll back %s. No transaction or savepoint of that name was found.' % name, 16, 1)
+
+
 def not_in_multi_statement_transaction(statement):
     return SqlError(226, '%s statement not allowed within multi-statement transaction.' % statement, 16, 6)
 

@@ -9,6 +9,7 @@ from .sqltypes import CODE_PAGE, EPOCH
 
 SQL_BATCH, RPC, REPLY, ATTENTION, TRANSACTION_MANAGER, LOGIN7, PRELOGIN = 0x01, 0x03, 0x04, 0x06, 0x0E, 0x10, 0x12
 STATUS_EOM = 0x01
+LOGIN_OPTION_FLAGS2, LOGIN_ODBC = 25, 0x02
 HEADER = struct.Struct('>BBHHBB')
 DEFAULT_PACKET_SIZE = 4096
 
@@ -116,6 +117,8 @@ class Login:
     password: str
     application: str
     database: str
+    # OptionFlags2 fODBC: the server sets the session options an ODBC driver expects, TEXTSIZE among them.
+    odbc: bool = False
 
 
 def decode_password(raw):
@@ -134,7 +137,8 @@ def parse_login7(payload):
 
     return Login(tds_version=tds_version, packet_size=packet_size or DEFAULT_PACKET_SIZE,
                  user=field_at(40).decode('utf-16le'), password=decode_password(field_at(44)),
-                 application=field_at(48).decode('utf-16le'), database=field_at(68).decode('utf-16le'))
+                 application=field_at(48).decode('utf-16le'), database=field_at(68).decode('utf-16le'),
+                 odbc=bool(payload[LOGIN_OPTION_FLAGS2] & LOGIN_ODBC))
 
 
 def skip_all_headers(payload):
@@ -247,7 +251,7 @@ def _read_plp(reader):
 
 def _text(kind, raw):
     if kind in (0xE7, 0xEF, 0x63):
-        return raw.decode('utf-16le')
+        return raw.decode('utf-16le', errors='surrogatepass')
     if kind in (0xA7, 0xAF, 0x23):
         return raw.decode(CODE_PAGE, errors='replace')
     return bytes(raw)

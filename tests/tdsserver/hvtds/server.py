@@ -45,11 +45,31 @@ class Misbehaviour:
         return False
 
 
+class StatementCounter:
+    """The statements the clients had executed (SQL batches and prepared or cursor statements), so that a
+    test can tell how many round trips an operation of the program costs."""
+
+    def __init__(self):
+        self._lock = threading.Lock()
+        self._counts = {}  # statement text -> times executed
+
+    def count(self, text):
+        with self._lock:
+            self._counts[text] = self._counts.get(text, 0) + 1
+
+    def total(self, pattern=None):
+        """How many statements were executed, or only those whose text matches the pattern."""
+        matcher = re.compile(pattern, re.IGNORECASE) if pattern else None
+        with self._lock:
+            return sum(n for text, n in self._counts.items() if matcher is None or matcher.search(text))
+
+
 class Server:
     def __init__(self, data_dir, admin_user, admin_password, mode=MODE_NORMAL, verbose=False):
         self.catalog = Catalog(data_dir)
         self.catalog.set_admin(admin_user, admin_password)
         self.misbehaviour = Misbehaviour(mode)
+        self.statements = StatementCounter()
         self.verbose = verbose
         self._listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
         self._listener.bind(('127.0.0.1', 0))
@@ -137,6 +157,9 @@ class Server:
                 return 'OK drop'
             if words == ['ping']:
                 return 'OK ping'
+            if words[:1] == ['statements']:
+                pattern = line.split(None, 1)[1] if len(words) > 1 else None
+                return 'OK statements %d' % self.statements.total(pattern)
         except (ValueError, re.error) as failure:
             return 'ERROR %s' % failure
         return 'ERROR unknown command %r' % line

@@ -5,7 +5,8 @@ import sys
 import traceback
 
 from . import errors, protocol, tokens as tds
-from .sqlengine import SqlSession, StatementResult
+from .sqlengine import DEFAULT_TEXTSIZE, LARGEST_TEXTSIZE, SqlSession, StatementResult
+from .sqltypes import as_declared_parameter
 from .tsql import PARAM, SqlSyntaxError, significant, split_top_level, tokenize
 
 TDS_72 = 0x72090002
@@ -18,6 +19,9 @@ FETCH_FIRST, FETCH_NEXT, FETCH_PREV, FETCH_LAST, FETCH_ABSOLUTE, FETCH_RELATIVE,
     0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40)
 # Asks for the cursor's position instead of rows (the client library sends 0x100 for it).
 FETCH_INFO = (0x80, 0x100)
+# The texts under which a test's drop rules see the driver's transaction requests.
+TRANSACTION_REQUEST_TEXTS = {protocol.TM_BEGIN: 'BEGIN TRANSACTION', protocol.TM_COMMIT: 'COMMIT TRANSACTION',
+                             protocol.TM_ROLLBACK: 'ROLLBACK TRANSACTION'}
 
 
 class DropConnection(Exception):
@@ -71,21 +75,23 @@ def loggable(text):
     return '(sp_addlogin, arguments not logged)' if 'sp_addlogin' in text.lower() else text
 
 
-def declared_parameter_names(definition):
-    """The names in a parameter declaration such as "@P1 VARCHAR(9),@P2 INT", without the "@"."""
+def declared_parameters(definition):
+    """(name without the "@", declared type) of each parameter of a declaration such as
+    "@P1 VARCHAR(9),@P2 INT"."""
     try:
         parts = split_top_level(significant(tokenize(definition or '')))
     except SqlSyntaxError:
         return []
-    return [p[0].value[1:] for p in parts if p and p[0].kind == PARAM]
+    return [(p[0].value[1:], ''.join(t.text for t in p[1:])) for p in parts if p and p[0].kind == PARAM]
 
 
 def bind_parameters(parameters, definition):
-    names = declared_parameter_names(definition)
+    """The values by name, each in the type its declaration gives it, as SQL Server converts them."""
+    declared = declared_parameters(definition)
     values = {}
     for index, parameter in enumerate(parameters):
-        name = parameter.name.lstrip('@') or (names[index] if index < len(names) else 'P%d' % (index + 1))
-        values[name] = parameter.value
+        name, declared_type = declared[index] if index < len(declared) else ('P%d' % (index + 1), '')
+        values[parameter.name.lstrip('@') or name] = as_declared_parameter(declared_type, parameter.value)
     return values
 
 
@@ -196,7 +202,8 @@ class TdsSession:
             self._refuse_login(errors.login_failed(login.user))
             return
         name, default_database, is_admin = account
-        sql = SqlSession(self.server.catalog, name, is_admin, self.session_id)
+        sql = SqlSession(self.server.catalog, name, is_admin, self.session_id,
+                         LARGEST_TEXTSIZE if login.odbc else DEFAULT_TEXTSIZE)
         try:
             switched = sql.use(login.database or default_database)
         except errors.SqlError:
@@ -231,11 +238,13 @@ class TdsSession:
         text = protocol.parse_sql_batch(payload)
         self.server.log('batch %r' % loggable(text))
         self._check_drop(text)
+        self.server.statements.count(text)
         return encode_results(self.sql.execute_batch(text), in_procedure=False)
 
     def _transaction(self, payload):
         request = protocol.parse_transaction_request(payload)
         self.server.log('transaction request %d begin_new=%s' % (request.kind, request.begin_new))
+        self._check_drop(TRANSACTION_REQUEST_TEXTS.get(request.kind, ''))
         results = [StatementResult()]
         try:
             if request.kind == protocol.TM_BEGIN:
@@ -292,6 +301,7 @@ class TdsSession:
 
     def _run(self, text, values):
         self._check_drop(text)
+        self.server.statements.count(text)
         return self.sql.execute_batch(text, values)
 
     def _system_procedure(self, request):

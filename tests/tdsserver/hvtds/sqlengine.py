@@ -8,16 +8,22 @@ from decimal import Decimal
 
 from . import VERSION_TEXT, errors, tokens as tds
 from .catalog import MASTER
-from .sqltypes import (IntType, UnknownType, VarCharType, format_datetime, infer_type, parse_datetime,
-                       parse_declared, to_column_value)
-from .translate import (CASE_INSENSITIVE, LENGTH_CHECK_PREFIX, RANGE_CHECK_PREFIX, TO_DATETIME, ColumnDefinition,
-                        SystemValues,
-                        TableDefinition, create_index_sql, drop_index_sql, expression_tokens, object_name,
+from .sqltypes import (IntType, UnknownType, VarCharType, format_datetime, in_code_page, infer_type,
+                       national_length, parse_datetime, parse_declared, single_byte_length, to_column_value,
+                       within_textsize)
+from .translate import (CASE_INSENSITIVE, LENGTH_CHECK_PREFIX, NATIONAL_LENGTH, RANGE_CHECK_PREFIX,
+                        SINGLE_BYTE_LENGTH, SYS_INDEXES, TO_CODE_PAGE, TO_DATETIME, ColumnDefinition,
+                        SystemValues, TableDefinition, create_index_sql, drop_index_sql, expression_tokens,
+                        indexed_table, object_name,
                         parameter_names, select_sql, strip_schema, with_null_parameters)
 from .tsql import (IDENT, NUMBER, PARAM, STRING, SqlSyntaxError, Token, parenthesized, quote_name, render,
                    significant, split_statements, split_top_level, tokenize)
 
 LOCK_TIMEOUT_SECONDS = 5.0
+# SET TEXTSIZE: the bytes of a text or ntext value that a SELECT returns. A session starts with the
+# default, or with the largest size when its login says it comes from an ODBC driver; SET TEXTSIZE 0
+# goes back to the default.
+DEFAULT_TEXTSIZE, LARGEST_TEXTSIZE = 4096, 2147483647
 DEFINITIONS_TABLE = 'hv_table_definitions'
 COMMAND_SELECT, COMMAND_INSERT, COMMAND_DELETE, COMMAND_UPDATE = 0xC1, 0xC3, 0xC4, 0xC5
 
@@ -58,6 +64,13 @@ def open_sqlite(path):
     connection.create_function('getdate', 0, lambda: format_datetime(datetime.datetime.now()))
     connection.create_collation(CASE_INSENSITIVE, compare_case_insensitive)
     connection.create_function(TO_DATETIME, 1, stored_datetime, deterministic=True)
+    connection.create_function(TO_CODE_PAGE, 1, in_code_page, deterministic=True)
+    connection.create_function(NATIONAL_LENGTH, 1, national_length, deterministic=True)
+    connection.create_function(SINGLE_BYTE_LENGTH, 1, single_byte_length, deterministic=True)
+    # The catalogue view sys.indexes, as far as clients read it: the names of the indexes. A temporary view
+    # belongs to this connection alone and is never written to the file.
+    connection.execute("CREATE TEMP VIEW %s AS SELECT name FROM main.sqlite_master WHERE type = 'index'"
+                       % SYS_INDEXES)
     return connection
 
 
@@ -87,8 +100,9 @@ def bindable(value):
 class SqlSession:
     """The SQL state of one client: login, current database, transaction, identity settings."""
 
-    def __init__(self, catalog, login, is_admin, session_id):
+    def __init__(self, catalog, login, is_admin, session_id, textsize=DEFAULT_TEXTSIZE):
         self.catalog, self.login, self.is_admin, self.session_id = catalog, login, is_admin, session_id
+        self.textsize = textsize
         self.database = None
         self._connections = {}          # lower-case database name -> sqlite3 connection
         self.trancount = 0
@@ -96,6 +110,7 @@ class SqlSession:
         self.last_identity = None
         self.last_rowcount = 0
         self._identity_insert = None    # (database, table) with IDENTITY_INSERT ON
+        self._savepoints = []           # (lower-case savepoint name, lower-case database), oldest first
 
     # ---- databases
     def use(self, name):
@@ -189,7 +204,29 @@ class SqlSession:
                 connection.execute('ROLLBACK')
         return self._ended(tds.ENV_ROLLBACK_TRAN)
 
+    def save(self, name):
+        """SAVE TRANSACTION: a point inside the transaction that ROLLBACK TRANSACTION name returns to."""
+        if self.trancount == 0:
+            raise errors.save_outside_transaction()
+        self._connection().execute('SAVEPOINT %s' % _quoted(name))
+        self._savepoints.append((name.lower(), self.database.lower()))
+        return StatementResult()
+
+    def rollback_to(self, name):
+        """ROLLBACK TRANSACTION name: undoes what came after the savepoint; the transaction stays open."""
+        if self.trancount == 0:
+            raise errors.not_in_transaction('ROLLBACK')
+        found = [i for i, (saved, _) in enumerate(self._savepoints) if saved == name.lower()]
+        if not found:
+            raise errors.no_savepoint(name)
+        saved, database = self._savepoints[found[-1]]
+        self._connections[database].execute('ROLLBACK TO %s' % _quoted(saved))
+        # SQLite forgets the savepoints set after it, as SQL Server does.
+        del self._savepoints[found[-1] + 1:]
+        return StatementResult()
+
     def _ended(self, kind):
+        self._savepoints = []
         for name in [n for n in self._connections if n != self.database.lower()]:
             self._close(name)
         return StatementResult(env=[EnvChange(kind, None, self._transaction_number)])
@@ -240,7 +277,12 @@ class SqlSession:
             return self.begin()
         if head.is_word('COMMIT'):
             return self.commit()
+        if head.is_word('SAVE') and len(statement) == 3 and statement[1].is_word('TRAN', 'TRANSACTION') and \
+                statement[2].name:
+            return self.save(statement[2].name)
         if head.is_word('ROLLBACK'):
+            if len(statement) == 3 and statement[1].is_word('TRAN', 'TRANSACTION') and statement[2].name:
+                return self.rollback_to(statement[2].name)
             return self.rollback()
         if head.is_word('EXEC', 'EXECUTE') and len(statement) > 1:
             return self._exec(statement[1:], params)
@@ -252,7 +294,8 @@ class SqlSession:
     def _system_values(self):
         return SystemValues({'@@IDENTITY': self.last_identity, '@@VERSION': VERSION_TEXT,
                              '@@TRANCOUNT': self.trancount, '@@SPID': self.session_id,
-                             '@@ROWCOUNT': self.last_rowcount, '@@SERVERNAME': 'HVTDS'})
+                             '@@ROWCOUNT': self.last_rowcount, '@@SERVERNAME': 'HVTDS',
+                             '@@TEXTSIZE': self.textsize})
 
     def _select(self, statement, params):
         system_values = self._system_values()
@@ -261,7 +304,8 @@ class SqlSession:
         cursor = self._run(connection, sql, params, 'SELECT')
         rows = cursor.fetchall()
         columns = self._result_columns(connection, statement, cursor.description, rows, system_values)
-        rows = [tuple(to_column_value(c.sql_type, v) for c, v in zip(columns, r)) for r in rows]
+        rows = [tuple(within_textsize(c.sql_type, to_column_value(c.sql_type, v), self.textsize)
+                      for c, v in zip(columns, r)) for r in rows]
         return StatementResult(columns=columns, rows=rows, rowcount=len(rows), command=COMMAND_SELECT)
 
     def describe(self, text):
@@ -320,11 +364,37 @@ class SqlSession:
         connection = self._connection()
         identity = self._identity_column(connection, table)
         has_column_list = after < len(tokens) and tokens[after].is_punct('(')
+        tokens, output = _take_output(tokens, parenthesized(tokens, after)[1] if has_column_list else after)
         if identity:
             tokens = self._check_identity_insert(connection, tokens, table, identity, after, has_column_list)
-        cursor = self._run(connection, self._dml_sql(tokens), params, 'INSERT', table)
-        self.last_identity = cursor.lastrowid if identity and cursor.rowcount > 0 else None
-        return StatementResult(rowcount=cursor.rowcount, command=COMMAND_INSERT)
+        sql = self._dml_sql(tokens)
+        if output is None:
+            cursor = self._run(connection, sql, params, 'INSERT', table)
+            self.last_identity = cursor.lastrowid if identity and cursor.rowcount > 0 else None
+            return StatementResult(rowcount=cursor.rowcount, command=COMMAND_INSERT)
+        # OUTPUT INSERTED.column hands back the inserted rows' values in the statement's own result.
+        columns = self._table_columns(connection, table, output)
+        returning = ' RETURNING ' + ', '.join(_quoted(c.name) for c in columns)
+        cursor = self._run(connection, sql + returning, params, 'INSERT', table)
+        try:
+            rows = cursor.fetchall()
+        except sqlite3.DatabaseError as failure:
+            raise self._map_error(failure, 'INSERT', table)
+        self.last_identity = cursor.lastrowid if identity and rows else None
+        rows = [tuple(to_column_value(c.sql_type, v) for c, v in zip(columns, r)) for r in rows]
+        return StatementResult(columns=columns, rows=rows, rowcount=len(rows), command=COMMAND_INSERT)
+
+    @staticmethod
+    def _table_columns(connection, table, names):
+        """Result columns for the named columns of a table, typed as the table declares them."""
+        declared = {c[1].lower(): (c[1], c[2]) for c in connection.execute('PRAGMA table_info(%s)' % _quoted(table))}
+        columns = []
+        for name in names:
+            if name.lower() not in declared:
+                raise errors.invalid_column('inserted.' + name)
+            column, declared_type = declared[name.lower()]
+            columns.append(tds.Column(column, parse_declared(declared_type)))
+        return columns
 
     def _check_identity_insert(self, connection, tokens, table, identity, after, has_column_list):
         insert_on = self._identity_insert == (self.database.lower(), table.lower())
@@ -381,6 +451,7 @@ class SqlSession:
             return self._create_database(statement[2].name)
         words = [t for t in statement[1:4] if t.is_word('UNIQUE', 'CLUSTERED', 'NONCLUSTERED', 'INDEX')]
         if words and words[-1].is_word('INDEX'):
+            self._require_schema_rights(indexed_table(statement))
             self._run(self._connection(), create_index_sql(statement), {}, 'CREATE')
             return StatementResult()
         raise errors.unsupported('this CREATE statement')
@@ -507,9 +578,20 @@ class SqlSession:
     def _set(self, statement):
         if len(statement) == 4 and statement[1].is_word('IDENTITY_INSERT') and statement[3].is_word('ON', 'OFF'):
             return self._set_identity_insert(statement[2].name, statement[3].is_word('ON'))
+        if len(statement) > 1 and statement[1].is_word('TEXTSIZE'):
+            return self._set_textsize(statement[2:])
         if len(statement) > 1 and statement[1].kind == PARAM:
             raise errors.unsupported('variables')
-        # Session options (QUOTED_IDENTIFIER, TEXTSIZE, ANSI_*, ...) change nothing here.
+        # Other session options (QUOTED_IDENTIFIER, ANSI_*, ...) change nothing here.
+        return StatementResult()
+
+    def _set_textsize(self, tokens):
+        text = ''.join(t.text for t in tokens)
+        if not re.fullmatch(r'-?\d+', text):
+            raise errors.syntax(tokens[0].text if tokens else 'TEXTSIZE')
+        number = int(text)
+        self.textsize = DEFAULT_TEXTSIZE if number == 0 else LARGEST_TEXTSIZE if number < 0 else \
+            min(number, LARGEST_TEXTSIZE)
         return StatementResult()
 
     def _set_identity_insert(self, table, on):
@@ -622,6 +704,16 @@ class SqlSession:
         if 'db_owner' not in [r.lower() for r in self.catalog.roles_of(self.database, user)]:
             raise errors.SqlError(15247, 'User does not have permission to perform this action.')
 
+    def _require_schema_rights(self, table):
+        """Changing a table's schema (an index on it) takes db_owner or db_ddladmin; SQL Server answers
+        anyone else as if the table were not there."""
+        if self.is_admin:
+            return
+        roles = [r.lower() for r in self.catalog.roles_of(self.database, self.login)]
+        if 'db_owner' not in roles and 'db_ddladmin' not in roles:
+            raise errors.SqlError(1088, 'Cannot find the object "%s" because it does not exist or you do not '
+                                  'have permissions.' % table, 16, 12)
+
     # ---- running SQLite
     def _identity_column(self, connection, table):
         found = connection.execute("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ? "
@@ -718,6 +810,21 @@ class SqlSession:
                 return errors.duplicate_key('PRIMARY KEY', 'PK__%s' % table, table)
             return errors.duplicate_key('UNIQUE KEY', 'UQ__%s__%s' % (table, '_'.join(columns)), table)
         return errors.duplicate_key('PRIMARY KEY', 'PK__%s' % table, table)
+
+
+def _take_output(tokens, position):
+    """Takes "OUTPUT INSERTED.column, ..." out of an INSERT at position; (tokens, column names or None)."""
+    if position >= len(tokens) or not tokens[position].is_word('OUTPUT'):
+        return tokens, None
+    end = position + 1
+    while end < len(tokens) and not tokens[end].is_word('VALUES', 'SELECT', 'DEFAULT'):
+        end += 1
+    names = []
+    for part in split_top_level(tokens[position + 1:end]):
+        if len(part) != 3 or not part[0].is_word('INSERTED') or not part[1].is_punct('.') or not part[2].name:
+            raise errors.unsupported('OUTPUT other than INSERTED.column')
+        names.append(part[2].name)
+    return tokens[:position] + tokens[end:], names
 
 
 # SQLite messages that name one object, and the SQL Server error for each.

@@ -175,7 +175,56 @@ class VarBinaryType(SqlType):
 
 def encode_text(value, national):
     text = value if isinstance(value, str) else str(value)
-    return text.encode('utf-16le') if national else text.encode(CODE_PAGE, errors='replace')
+    return text.encode('utf-16le', errors='surrogatepass') if national else text.encode(CODE_PAGE, errors='replace')
+
+
+def national_length(text):
+    """The length of a national text as SQL Server counts it: in UTF-16 code units, NULs included."""
+    return None if text is None else len(str(text).encode('utf-16le', errors='surrogatepass')) // 2
+
+
+def single_byte_length(text):
+    """The length of a single-byte text in bytes of the code page, NULs included."""
+    return None if text is None else len(str(text))
+
+
+def in_code_page(text):
+    """A text as a single-byte column stores it: characters outside the code page become "?"."""
+    if not isinstance(text, str):
+        return text
+    return text.encode(CODE_PAGE, errors='replace').decode(CODE_PAGE)
+
+
+_TEXT_PARAMETER_RE = re.compile(r'^\s*(n?)(var)?(char|text)\s*(?:\(\s*(\d+|max)\s*\))?\s*$', re.IGNORECASE)
+
+
+def as_declared_parameter(declared, value):
+    """A text parameter's value in its declared type: a single-byte type holds it in the code page, and a
+    declared length cuts it, silently, as SQL Server converts a parameter's value to its declaration."""
+    m = _TEXT_PARAMETER_RE.match(declared or '')
+    if not m or not isinstance(value, str):
+        return value
+    national, size, large = bool(m.group(1)), m.group(4), m.group(3).lower() == 'text'
+    text = value if national else in_code_page(value)
+    if large or (size or '').lower() == 'max':
+        return text
+    length = int(size) if size else 1
+    if not national:
+        return text[:length]
+    raw = text.encode('utf-16le', errors='surrogatepass')
+    return raw[:length * 2].decode('utf-16le', errors='surrogatepass')
+
+
+def within_textsize(sql_type, value, textsize):
+    """A large text value as a SELECT returns it: cut to TEXTSIZE bytes (whole UTF-16 units for ntext)."""
+    if not isinstance(sql_type, LargeTextType) or not isinstance(value, str):
+        return value
+    if not sql_type.national:
+        return value[:textsize]
+    raw = value.encode('utf-16le', errors='surrogatepass')
+    if len(raw) <= textsize:
+        return value
+    return raw[:textsize - textsize % 2].decode('utf-16le', errors='surrogatepass')
 
 
 _DECLARED_RE = re.compile(r'^\s*(\w+)\s*(?:\(\s*(\w+)\s*(?:,\s*(\d+)\s*)?\))?\s*$')

@@ -15,8 +15,16 @@ CASE_INSENSITIVE = 'hv_ci'
 # SQL Server converts text written into a datetime column; this function (also registered on every
 # connection) turns it into the stored form, so that date-times compare in time order.
 TO_DATETIME = 'hv_datetime'
+# A single-byte (varchar, char, text) column holds its text in the server's code page; this function turns
+# a written text into that form, as SQL Server converts a national text written into such a column.
+TO_CODE_PAGE = 'hv_code_page'
+# The declared length of a character column counts UTF-16 code units (national) or bytes (single-byte),
+# embedded NULs included; SQLite's length() counts characters up to the first NUL.
+NATIONAL_LENGTH, SINGLE_BYTE_LENGTH = 'hv_national_length', 'hv_single_byte_length'
 INTEGER_RANGES = {1: (0, 255), 2: (-2 ** 15, 2 ** 15 - 1), 4: (-2 ** 31, 2 ** 31 - 1), 8: (-2 ** 63, 2 ** 63 - 1)}
 TABLE_CONSTRAINT_WORDS = ('CONSTRAINT', 'PRIMARY', 'UNIQUE', 'FOREIGN', 'CHECK')
+# The view that stands for the catalogue view sys.indexes (sqlengine.open_sqlite makes it).
+SYS_INDEXES = 'hv_sys_indexes'
 
 
 def strip_schema(tokens):
@@ -80,9 +88,24 @@ def quote_sql_literal(value):
     return "'%s'" % value.replace("'", "''") if isinstance(value, str) else str(value)
 
 
+def with_catalog_views(tokens):
+    """"sys.indexes" becomes the view that stands for that catalogue view."""
+    out = []
+    i = 0
+    while i < len(tokens):
+        names = [t.name.lower() if t.name else None for t in tokens[i:i + 3:2]]
+        if names == ['sys', 'indexes'] and tokens[i + 1].is_punct('.'):
+            out.append(Token(IDENT, SYS_INDEXES, SYS_INDEXES))
+            i += 3
+            continue
+        out.append(tokens[i])
+        i += 1
+    return out
+
+
 def expression_tokens(tokens, system_values):
     """Rewrites names, @@ variables and T-SQL function names of a DML statement."""
-    tokens = strip_schema(tokens)
+    tokens = with_catalog_views(strip_schema(tokens))
     out = []
     for i, token in enumerate(tokens):
         if token.kind == SYSVAR:
@@ -140,20 +163,30 @@ class ColumnDefinition:
                 return 1
         return None
 
+    def stored_form(self):
+        """The function that turns a written value into the column's stored form, or None."""
+        if isinstance(self.sql_type, DateTimeType):
+            return TO_DATETIME
+        if self.sql_type.character and not self.sql_type.national:
+            return TO_CODE_PAGE
+        return None
+
     def triggers(self, table):
-        """SQLite statements that keep a datetime column in its stored form, whatever text is written."""
-        if not isinstance(self.sql_type, DateTimeType):
+        """SQLite statements that keep the column in its stored form, whatever is written."""
+        function = self.stored_form()
+        if function is None:
             return []
         column = quote_name(self.name)
-        condition = 'WHEN NEW.%s IS NOT %s(NEW.%s)' % (column, TO_DATETIME, column)
+        condition = 'WHEN NEW.%s IS NOT %s(NEW.%s)' % (column, function, column)
         action = 'BEGIN UPDATE %s SET %s = %s(NEW.%s) WHERE rowid = NEW.rowid; END' % (
-            quote_name(table), column, TO_DATETIME, column)
+            quote_name(table), column, function, column)
         return ['CREATE TRIGGER %s AFTER %s ON %s %s %s' % (quote_name(name), event, quote_name(table), condition,
                                                            action)
                 for name, event in zip(self.trigger_names(table), ('INSERT', 'UPDATE OF %s' % column))]
 
     def trigger_names(self, table):
-        return ['hv_datetime_%s_%s_%s' % (table, self.name, event) for event in ('insert', 'update')]
+        function = self.stored_form() or TO_DATETIME
+        return ['%s_%s_%s_%s' % (function, table, self.name, event) for event in ('insert', 'update')]
 
     def to_sqlite(self):
         seed = self.identity_seed()
@@ -171,8 +204,9 @@ class ColumnDefinition:
         if constraints:
             parts.append(render(constraints))
         if isinstance(self.sql_type, VarCharType):
-            parts.append('CONSTRAINT %s CHECK (length(%s) <= %d)'
-                         % (quote_name(LENGTH_CHECK_PREFIX + self.name), name, self.sql_type.length))
+            length = NATIONAL_LENGTH if self.sql_type.national else SINGLE_BYTE_LENGTH
+            parts.append('CONSTRAINT %s CHECK (%s(%s) <= %d)'
+                         % (quote_name(LENGTH_CHECK_PREFIX + self.name), length, name, self.sql_type.length))
         if isinstance(self.sql_type, IntType):
             low, high = INTEGER_RANGES[self.sql_type.size]
             parts.append('CONSTRAINT %s CHECK (%s BETWEEN %d AND %d)'
@@ -311,6 +345,15 @@ class TableDefinition:
     def dropped(self, name):
         del self.elements[self.find_column(name)]
         return self
+
+
+def indexed_table(tokens):
+    """The table of "CREATE [UNIQUE] [NON]CLUSTERED INDEX name ON table (...)"."""
+    tokens = strip_schema(tokens)
+    for i, token in enumerate(tokens):
+        if token.is_word('ON'):
+            return object_name(tokens, i + 1)[0]
+    raise errors.syntax(tokens[-1].text)
 
 
 def create_index_sql(tokens):

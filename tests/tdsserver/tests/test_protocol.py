@@ -13,11 +13,11 @@ def scramble(password):
     return bytes((((b << 4) & 0xF0) | (b >> 4)) ^ 0xA5 for b in password.encode('utf-16le'))
 
 
-def login7(user, password, database, tds_version=0x72090002, packet_size=4096):
+def login7(user, password, database, tds_version=0x72090002, packet_size=4096, option_flags2=0):
     fields = [('host', 'box'), ('user', user), ('password', password), ('application', 'test'),
               ('server', '127.0.0.1'), ('unused', ''), ('library', 'ODBC'), ('language', ''),
               ('database', database)]
-    fixed = struct.pack('<IIIIIIBBBBiI', 0, tds_version, packet_size, 0, 0, 0, 0, 0, 0, 0, 0, 0)
+    fixed = struct.pack('<IIIIIIBBBBiI', 0, tds_version, packet_size, 0, 0, 0, 0, option_flags2, 0, 0, 0, 0)
     offset = 94
     table, data = b'', b''
     for name, value in fields:

@@ -4,7 +4,7 @@ import tempfile
 import threading
 import unittest
 
-from hvtds.server import Misbehaviour, Server
+from hvtds.server import Misbehaviour, Server, StatementCounter
 
 
 class MisbehaviourTest(unittest.TestCase):
@@ -15,6 +15,18 @@ class MisbehaviourTest(unittest.TestCase):
         self.assertTrue(misbehaviour.should_drop('SELECT * FROM partner'))
         self.assertTrue(misbehaviour.should_drop('DELETE FROM Partner WHERE ID=1'))
         self.assertFalse(misbehaviour.should_drop('SELECT * FROM Partner'))
+
+
+class StatementCounterTest(unittest.TestCase):
+    def test_counts_every_execution_and_those_matching(self):
+        counter = StatementCounter()
+        for text in ('SELECT * FROM Partner WHERE ID = @P1', 'SELECT * FROM PartnerGroup',
+                     'SELECT * FROM Partner WHERE ID = @P1', 'UPDATE Partner SET Name = @P1'):
+            counter.count(text)
+        self.assertEqual(counter.total(), 4)
+        self.assertEqual(counter.total(r'from\s+partner\b'), 2)
+        self.assertEqual(counter.total('^update'), 1)
+        self.assertEqual(counter.total('Halvora'), 0)
 
 
 class ServerTest(unittest.TestCase):
@@ -45,6 +57,11 @@ class ServerTest(unittest.TestCase):
         self.assertTrue(self.server.control('drop 1 (').startswith('ERROR'))
         self.assertTrue(self.server.control('mode loud').startswith('ERROR'))
         self.assertTrue(self.server.control('dance').startswith('ERROR'))
+        self.server.statements.count('SELECT 1')
+        self.server.statements.count('SELECT * FROM Partner')
+        self.assertEqual(self.server.control('statements'), 'OK statements 2')
+        self.assertEqual(self.server.control('statements FROM\\s+Partner'), 'OK statements 1')
+        self.assertTrue(self.server.control('statements (').startswith('ERROR'))
 
 
 if __name__ == '__main__':

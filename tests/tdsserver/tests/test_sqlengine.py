@@ -18,7 +18,9 @@ SCHEMA = [
 ]
 
 
-class EngineTest(unittest.TestCase):
+class EngineFixture(unittest.TestCase):
+    """A catalogue with the database "unit" holding SCHEMA, and one admin session in it."""
+
     def setUp(self):
         self.folder = tempfile.mkdtemp()
         self.catalog = Catalog(self.folder)
@@ -57,6 +59,9 @@ class EngineTest(unittest.TestCase):
     def scalar(self, sql, session=None):
         return self.run_ok(sql, session=session).rows[0][0]
 
+
+
+class EngineTest(EngineFixture):
     def test_identity_and_at_at_identity(self):
         self.assertIsNone(self.scalar('SELECT @@IDENTITY'))
         self.run_ok("INSERT INTO PartnerGroup (UniqueID, Name, IsDeleted) VALUES ('a', 'A', 0)")
@@ -184,6 +189,23 @@ class EngineTest(unittest.TestCase):
         user.close()
         self.run_ok('DROP DATABASE [unit]')
         self.assertEqual(self.error_number('USE unit'), 911)
+
+    def test_indexes_are_listed_and_need_schema_rights(self):
+        self.run_ok('CREATE INDEX IX_Partner_Group ON dbo.Partner (PartnerGroup_ID)')
+        self.assertEqual(self.error_number('CREATE INDEX IX_Partner_Group ON Partner (Name)'), 2714)
+        names = [r[0] for r in self.run_ok('SELECT name FROM sys.indexes').rows]
+        self.assertIn('IX_Partner_Group', names)
+        self.run_ok("EXEC sp_addlogin 'reader', 'pw', 'unit'")
+        self.run_ok("EXEC sp_grantdbaccess 'reader', 'reader'")
+        reader = self.new_session('reader', False, 'unit')
+        result = self.run_sql('CREATE INDEX IX_Partner_Name ON Partner (Name)', session=reader)
+        self.assertEqual(result.error.number, 1088)
+        self.assertIn('"Partner"', result.error.text)
+        self.assertEqual(self.scalar("SELECT count(*) FROM sys.indexes WHERE name = 'IX_Partner_Name'"), 0)
+        self.run_ok("EXEC sp_addrolemember 'db_ddladmin', 'reader'")
+        self.run_ok('CREATE INDEX IX_Partner_Name ON Partner (Name)', session=reader)
+        self.assertEqual(self.scalar("SELECT count(*) FROM sys.indexes WHERE name = 'IX_Partner_Name'",
+                                     session=reader), 1)
 
     def test_batches_with_several_statements_and_procedures(self):
         results = self.session.execute_batch("SET NOCOUNT ON; SELECT 1; EXEC sp_nothing")

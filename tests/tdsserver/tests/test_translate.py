@@ -37,13 +37,21 @@ class CreateTableTranslationTest(unittest.TestCase):
         self.assertEqual(definition.to_sqlite(),
                          'CREATE TABLE "PartnerGroup" ("ID" INTEGER PRIMARY KEY AUTOINCREMENT, '
                          '"UniqueID" nvarchar(50) COLLATE hv_ci UNIQUE NOT NULL '
-                         'CONSTRAINT "hv_length_UniqueID" CHECK (length("UniqueID") <= 50), '
+                         'CONSTRAINT "hv_length_UniqueID" CHECK (hv_national_length("UniqueID") <= 50), '
                          '"Notes" ntext COLLATE hv_ci NULL, "IsDeleted" bit, "Price" DECIMAL(18,4) NULL, '
                          '"Value" varchar(300) COLLATE hv_ci NOT NULL '
-                         'CONSTRAINT "hv_length_Value" CHECK (length("Value") <= 300), '
+                         'CONSTRAINT "hv_length_Value" CHECK (hv_single_byte_length("Value") <= 300), '
                          '"ParentGroup_ID" int null '
                          'CONSTRAINT "hv_range_ParentGroup_ID" CHECK ("ParentGroup_ID" BETWEEN -2147483648 AND '
                          '2147483647), FOREIGN KEY ( ParentGroup_ID ) references PartnerGroup ( ID ))')
+        # The single-byte column keeps what is written into it in the server's code page.
+        self.assertEqual(definition.triggers(), [
+            'CREATE TRIGGER "hv_code_page_PartnerGroup_Value_insert" AFTER INSERT ON "PartnerGroup" '
+            'WHEN NEW."Value" IS NOT hv_code_page(NEW."Value") '
+            'BEGIN UPDATE "PartnerGroup" SET "Value" = hv_code_page(NEW."Value") WHERE rowid = NEW.rowid; END',
+            'CREATE TRIGGER "hv_code_page_PartnerGroup_Value_update" AFTER UPDATE OF "Value" ON "PartnerGroup" '
+            'WHEN NEW."Value" IS NOT hv_code_page(NEW."Value") '
+            'BEGIN UPDATE "PartnerGroup" SET "Value" = hv_code_page(NEW."Value") WHERE rowid = NEW.rowid; END'])
 
     def test_identity_seed(self):
         definition = TableDefinition(statement('CREATE TABLE T (ID int IDENTITY(100,1) PRIMARY KEY CLUSTERED)'))

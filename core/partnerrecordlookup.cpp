@@ -1,0 +1,40 @@
+#include "partnerrecordlookup.h"
+
+#include "dbobjectmanager.h"
+#include "halvora.h"
+
+#include <memory>
+
+PartnerRecordLookup::Found PartnerRecordLookup::find(const QString& address)
+{
+    DBObjectManager* db = DBObjectManager::current();
+    if (!db->isTransactionOpen())
+        known.clear();
+    const auto remembered = known.constFind(address);
+    if (remembered != known.cend())
+        return remembered.value();
+
+    Found found;
+    // The rows and the order of the address finder's statement, so the same partner comes first.
+    QSqlQuery query = db->getNewQuery();
+    query.prepare(QStringLiteral("SELECT Partner.ID, Partner.IsDeleted FROM Partner INNER JOIN Halvora ON "
+                                 "Partner.ID = Halvora.Partner_ID WHERE Halvora.Address = :id "));
+    query.bindValue(QStringLiteral(":id"), address);
+    if (!DBObjectManager::ExecQueryAndRetry(query, QStringLiteral("DBObjectManager")) || !query.next())
+        return found;
+    found.partnerID = query.value(0).toInt();
+    found.deleted = query.value(1).toBool();
+    query.finish();
+    // The record the loaded partner would hold: the first its own look-up gives.
+    const std::unique_ptr<Halvora> record(db->getHalvoraByPartner(found.partnerID));
+    found.recordID = record->ID;
+    if (!found.deleted)
+        remember(address, found.partnerID, found.recordID);
+    return found;
+}
+
+void PartnerRecordLookup::remember(const QString& address, int partnerID, int recordID)
+{
+    if (partnerID > 0 && recordID > 0 && DBObjectManager::current()->isTransactionOpen())
+        known.insert(address, Found{partnerID, false, recordID});
+}

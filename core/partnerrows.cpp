@@ -1,0 +1,108 @@
+#include "partnerrows.h"
+
+#include "dbobjectmanager.h"
+#include "halvora.h"
+#include "partner.h"
+
+#include <QMultiHash>
+#include <QStringList>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+using PartnersByID = QMultiHash<int, Partner*>;
+
+// "Partner_ID IN (:id0, :id1, ...)" for the IDs of one chunk, bound by name like every statement of
+// the program (the retry after a reconnect binds them again by their names).
+QString inCondition(qsizetype count)
+{
+    QStringList placeholders;
+    placeholders.reserve(count);
+    for (qsizetype i = 0; i < count; ++i)
+        placeholders << QStringLiteral(":id%1").arg(i);
+    return QStringLiteral("Partner_ID IN (%1)").arg(placeholders.join(QStringLiteral(", ")));
+}
+
+void bindIDs(QSqlQuery& query, const QList<int>& ids)
+{
+    for (qsizetype i = 0; i < ids.size(); ++i)
+        query.bindValue(QStringLiteral(":id%1").arg(i), ids.at(i));
+}
+
+// Runs the statement for one chunk of IDs; false when it failed (logged under the label).
+bool runChunk(QSqlQuery& query, const QString& statement, const QList<int>& ids, const QString& label)
+{
+    query.prepare(statement);
+    bindIDs(query, ids);
+    return DBObjectManager::ExecQueryAndRetry(query, label);
+}
+
+void loadIDRecords(const PartnersByID& partners, const QList<int>& ids)
+{
+    DBObjectManager* db = DBObjectManager::current();
+    QSqlQuery query = db->getNewQuery();
+    if (!runChunk(query, QStringLiteral("SELECT * FROM Halvora WHERE ") + inCondition(ids.size()), ids,
+                  QStringLiteral("DBObjectManager")))
+        return;
+    while (query.next()) {
+        const int recordID = query.value(QStringLiteral("ID")).toInt();
+        const int partnerID = query.value(QStringLiteral("Partner_ID")).toInt();
+        for (auto it = partners.find(partnerID); it != partners.end() && it.key() == partnerID; ++it) {
+            Partner* partner = it.value();
+            if (partner->halvora() && partner->halvora()->ID <= recordID)
+                continue;
+            auto* record = new Halvora;
+            // Handed the mutable query, the call would reach the base's Load, which reads nothing.
+            record->Load(std::as_const(query));
+            partner->setHalvora(record);
+        }
+    }
+}
+
+void loadRemoteDesktopRows(const PartnersByID& partners, const QList<int>& ids)
+{
+    DBObjectManager* db = DBObjectManager::current();
+    QSqlQuery query = db->getNewQuery();
+    if (!runChunk(query, Partner::rdpRowsStatement(inCondition(ids.size())), ids, QStringLiteral("Partner")))
+        return;
+    // Asking a partner for its loaded row would decrypt its password; the rows taken are noted here.
+    QHash<int, int> takenRows;
+    while (query.next()) {
+        const int rowID = Partner::rdpRowID(query);
+        const int partnerID = Partner::rdpRowPartnerID(query);
+        const auto taken = takenRows.constFind(partnerID);
+        if (taken != takenRows.cend() && taken.value() <= rowID)
+            continue;
+        takenRows.insert(partnerID, rowID);
+        for (auto it = partners.find(partnerID); it != partners.end() && it.key() == partnerID; ++it)
+            it.value()->loadRdpRow(query);
+    }
+}
+
+} // namespace
+
+void PartnerRows::load(const QList<Partner*>& partners)
+{
+    // A list may hold one partner twice (a finder's join meets it once per ID record); each copy gets
+    // rows of its own.
+    PartnersByID byID;
+    byID.reserve(partners.size());
+    QList<int> ids;
+    for (Partner* partner : partners) {
+        if (!byID.contains(partner->ID))
+            ids << partner->ID;
+        byID.insert(partner->ID, partner);
+    }
+    std::sort(ids.begin(), ids.end());
+    for (qsizetype first = 0; first < ids.size(); first += chunkSize) {
+        const QList<int> chunk = ids.mid(first, chunkSize);
+        loadIDRecords(byID, chunk);
+        loadRemoteDesktopRows(byID, chunk);
+    }
+    for (Partner* partner : partners) {
+        if (!partner->halvora())
+            partner->setHalvora(new Halvora);
+    }
+}
