@@ -2,22 +2,43 @@
 
 #include "ui_optionstab.h"
 
+#include <QList>
+#include <QMetaObject>
+#include <QPointer>
 #include <QWidget>
 
 class HVTreeWidgetItem;
+class HVWaitCursor;
+class Partner;
+class PartnerGroup;
+class QTreeWidget;
+class QTreeWidgetItem;
 
-// The details pane beside the tree: the pages of the selected partner or group.
+// The details pane beside the tree: the pages of the node the main window reports. Edits of a partner
+// or group are held until the user leaves them (another node or page, a session start, a refresh of the
+// view, the window closing) and then stored in one transaction, after the check that nobody else changed
+// or deleted the record meanwhile.
+//
+// Used by the main window and the tree commands:
+// - selectedItemChanged(node) and storeObject() are connected to the window's signals of those names;
+// - StoreFromAnywhere() stores what is pending before the view is rebuilt; canRefresh() is false while
+//   something is pending, which is also the case after StoreFromAnywhere() when the user chose to keep
+//   editing an edit that could not be stored (then the view must not be rebuilt);
+// - releaseItem(node) before a node (or a subtree) is freed: when it holds the shown node, the pending
+//   edits are stored and the pane shows nothing.
+// The pane never keeps a pointer to a freed node or record: should a caller free the shown node without
+// releasing it, the pane lets go of it as its record is destroyed, and of any node when the tree is cleared.
 class OptionsTab : public QWidget {
     Q_OBJECT
 
 public:
     explicit OptionsTab(QWidget* parent = nullptr);
 
-    // Stores pending edits, as storeObject() does; used by whoever reaches the pane through the
-    // database manager's registration of the object being edited.
     void StoreFromAnywhere();
-    // False while an edit is pending, so that nothing rebuilds the view under it.
     bool canRefresh() const;
+    void releaseItem(QTreeWidgetItem* node);
+    // The node shown, null when none.
+    HVTreeWidgetItem* shownItem() const { return currentItem; }
 
 public slots:
     // The node the tree settled on, or null when nothing is selected.
@@ -27,6 +48,66 @@ public slots:
 signals:
     void selectPartner(int id);
 
+private slots:
+    void storeRequest();
+    void currentTabChanged(int index);
+    void pushButtonTimestamp_Click();
+    void selectedDateChanged(const QDate& date);
+    void selectedGroupByIndexChanged(int index);
+
 private:
+    // What became of the pending edits when the pane tried to store them.
+    enum class StoreOutcome { Stored, Dropped, Kept };
+    // Whether edits that cannot be stored may stay pending, or must go because the node does.
+    enum class StoreMode { MayKeep, NodeGoes };
+
+    void initialize();
+    void initializeComponents();
+    void wireupSignals();
+    void setTexts();
+    void updateTabs();
+    void updateUI();
+    void fillControls();
+    void fillControlsByTopLevelNode();
+    void fillControlsByPartnerGroup(PartnerGroup* group);
+    void fillControlsByPartner(Partner* partner);
+    void fillRDPTab(Partner* partner);
+
+    StoreOutcome store(StoreMode mode);
+    StoreOutcome storeCheckedPartner(Partner* partner, StoreMode mode, HVWaitCursor& wait);
+    bool keepEditsOfDuplicate(StoreMode mode, HVWaitCursor& wait);
+    void storePartner(Partner* partner);
+    void storeRDPEdits(Partner* partner);
+    void storePartnerGroup(PartnerGroup* group);
+    // Once nothing is pending: the page titles lose their marks and the edit registration is cleared.
+    void settle();
+
+    void setShownItem(HVTreeWidgetItem* item);
+    void watchTree(QTreeWidget* tree);
+    // Lets go of the shown node without storing (it is being freed); pending edits are lost and logged.
+    void forgetShownItem();
+    void shownRecordDestroyed();
+    void treeAboutToBeCleared();
+
+    // Which of the shown node's signals mark the pane as edited.
+    void startListening();
+    void stopListening();
+
+    QList<QWidget*> pagesForShownItem() const;
+    QString pageTitle(const QWidget* page) const;
+    QString notesText() const;
+
+    // The connections table (its fill and actions live in optionstabconnections.cpp).
+    QList<Partner*> partnersOfShownItem() const;
+    void refillConnections();
+    void fillConnectionsTable(const QList<Partner*>& partners);
+
     Ui::OptionsTabClass ui;
+    HVTreeWidgetItem* currentItem = nullptr;
+    bool tabEditing = false;
+    bool readOnly = false;
+    QList<QMetaObject::Connection> editConnections;
+    QMetaObject::Connection recordWatch;
+    QMetaObject::Connection treeWatch;
+    QPointer<QTreeWidget> watchedTree;
 };

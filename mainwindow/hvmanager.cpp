@@ -389,6 +389,19 @@ void HVManager::addGroupToTree(PartnerGroup* group)
     ui.tree->editItem(node, 0);
 }
 
+bool HVManager::undeleteGroupRecursive(int id)
+{
+    std::unique_ptr<PartnerGroup> group(DBObjectManager::current()->getPartnerGroupByIDIgnoreDeleted(id));
+    if (!group || !group->IsDeleted)
+        return false;
+    group->IsDeleted = false;
+    if (group->ParentGroup_ID != 0)
+        undeleteGroupRecursive(group->ParentGroup_ID);
+    group->Store(false);
+    addGroupToTree(group.release());
+    return true;
+}
+
 void HVManager::treeSortItemsChildren(HVTreeWidgetItem* node)
 {
     BlockSignals blocked(ui.tree);
@@ -692,6 +705,11 @@ void HVManager::showEvent(QShowEvent* event)
 void HVManager::closeEvent(QCloseEvent* event)
 {
     emit storeObject();
+    // The user chose to keep editing an edit that could not be stored: the window stays open with it.
+    if (!ui.optionsWidget->canRefresh()) {
+        event->ignore();
+        return;
+    }
     FormHelper::storeState(this);
     TreeHelper::storeState(ui.tree);
     event->accept();

@@ -43,6 +43,9 @@ public:
     // valid for the caller after the call (also when no node shows its parent group).
     void addPartnerToTree(Partner* partner);
     void addGroupToTree(PartnerGroup* group);
+    // Restores the deleted group and the deleted groups above it, topmost first, each with its node;
+    // false when the group is missing or not deleted.
+    bool undeleteGroupRecursive(int id);
 
     // Whether the remote-control application was found at start; Connect depends on it.
     bool isViewerInstalled() const { return viewerInstalled; }

@@ -1,0 +1,277 @@
+#include "optionspartner.h"
+
+#include "appsettings.h"
+#include "dbobjectmanager.h"
+#include "halvora.h"
+#include "halvoramode.h"
+#include "halvoraquality.h"
+#include "hvmanager.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <memory>
+
+namespace {
+
+// The mode that the partner form never offers: sessions over it are not started from here.
+const QString excludedModeName = QStringLiteral("VPN");
+
+// Boxes that show names or IDs the user typed must not read them as markup.
+int askPlain(QMessageBox& box)
+{
+    box.setTextFormat(Qt::PlainText);
+    return box.exec();
+}
+
+} // namespace
+
+OptionsPartner::OptionsPartner(QWidget* parent) : QWidget(parent)
+{
+    ui.setupUi(this);
+    initialize();
+}
+
+void OptionsPartner::initialize()
+{
+    fillComboBoxes();
+    wireupSignals();
+    setCaptions();
+    ui.labelAlreadyAssignedMsg->hide();
+}
+
+void OptionsPartner::fillComboBoxes()
+{
+    DBObjectManager* db = DBObjectManager::current();
+    const QList<HalvoraMode*> modes = db->getHalvoraMode();
+    for (const HalvoraMode* mode : modes) {
+        if (mode->name() != excludedModeName)
+            ui.comboBoxType->addItem(mode->name(), mode->ID);
+    }
+    qDeleteAll(modes);
+    const QList<HalvoraQuality*> qualities = db->getHalvoraQuality();
+    for (const HalvoraQuality* quality : qualities)
+        ui.comboBoxQuality->addItem(quality->name(), quality->ID);
+    qDeleteAll(qualities);
+}
+
+void OptionsPartner::wireupSignals()
+{
+    connect(ui.comboBoxType, &QComboBox::currentIndexChanged, this, &OptionsPartner::dataModified);
+    connect(ui.comboBoxQuality, &QComboBox::currentIndexChanged, this, &OptionsPartner::dataModified);
+    for (QLineEdit* edit : lineEdits())
+        connect(edit, &QLineEdit::textEdited, this, &OptionsPartner::dataModified);
+}
+
+void OptionsPartner::setCaptions()
+{
+    ui.labelName->setText(tr("Name:"));
+    ui.labelPartnerID->setText(tr("Partner ID:"));
+    ui.labelPassword->setText(tr("Password:"));
+    ui.labelConnectionType->setText(tr("Connection type:"));
+    ui.labelQuality->setText(tr("Quality"));
+    const QList<QLabel*> captions{ui.labelFF1, ui.labelFF2, ui.labelFF3, ui.labelFF4,
+                                  ui.labelFF5, ui.labelFF6, ui.labelFF7, ui.labelFF8};
+    for (int n = 1; n <= captions.size(); ++n) {
+        QLabel* caption = captions.at(n - 1);
+        // Captions come from the database; whatever they hold is shown as it stands.
+        caption->setTextFormat(Qt::PlainText);
+        caption->setText(AppSettings::getFFDescByType(static_cast<Partner::CustomFieldType>(n)) +
+                         QLatin1Char(':'));
+    }
+}
+
+QLineEdit* OptionsPartner::customField(Partner::CustomFieldType type) const
+{
+    switch (type) {
+    case Partner::Contact:
+        return ui.lineEditFF1;
+    case Partner::Company:
+        return ui.lineEditFF2;
+    case Partner::EMail:
+        return ui.lineEditFF3;
+    case Partner::Phone:
+        return ui.lineEditFF4;
+    case Partner::OS:
+        return ui.lineEditFF5;
+    case Partner::Hardware:
+        return ui.lineEditFF6;
+    case Partner::FreeField7:
+        return ui.lineEditFF7;
+    case Partner::FreeField8:
+        return ui.lineEditFF8;
+    }
+    return nullptr;
+}
+
+QList<QLineEdit*> OptionsPartner::lineEdits() const
+{
+    return {ui.lineEditName, ui.lineEditHalvoraID, ui.lineEditPassword, ui.lineEditFF1,
+            ui.lineEditFF2,  ui.lineEditFF3,       ui.lineEditFF4,      ui.lineEditFF5,
+            ui.lineEditFF6,  ui.lineEditFF7,       ui.lineEditFF8};
+}
+
+void OptionsPartner::setName(const QString& name)
+{
+    ui.lineEditName->setText(name);
+}
+
+void OptionsPartner::setHVID(const QString& id)
+{
+    ui.lineEditHalvoraID->setText(id);
+}
+
+void OptionsPartner::setPassword(const QString& password)
+{
+    ui.lineEditPassword->setText(password);
+}
+
+void OptionsPartner::setType(int modeID)
+{
+    selectItemByID(ui.comboBoxType, modeID);
+}
+
+void OptionsPartner::setQuality(int qualityID)
+{
+    selectItemByID(ui.comboBoxQuality, qualityID);
+}
+
+void OptionsPartner::selectItemByID(QComboBox* combo, int id)
+{
+    if (id < 1) {
+        if (combo->count() > 0)
+            combo->setCurrentIndex(0);
+        return;
+    }
+    // A stored value the list does not offer (a mode left out of it) shows as no choice, so that the
+    // previous partner's choice is neither shown nor stored for this one.
+    combo->setCurrentIndex(combo->findData(id, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive));
+}
+
+void OptionsPartner::setFFValue(Partner::CustomFieldType type, const QString& value)
+{
+    if (QLineEdit* field = customField(type))
+        field->setText(value);
+}
+
+void OptionsPartner::setPartnerObjectID(int id)
+{
+    setDuplicate(false);
+    partnerID = id;
+}
+
+QString OptionsPartner::getName() const
+{
+    return ui.lineEditName->text().trimmed();
+}
+
+QString OptionsPartner::getHVID() const
+{
+    return ui.lineEditHalvoraID->text().trimmed();
+}
+
+QString OptionsPartner::getPassword() const
+{
+    return ui.lineEditPassword->text().trimmed();
+}
+
+int OptionsPartner::getType() const
+{
+    return ui.comboBoxType->currentData(Qt::UserRole).toInt();
+}
+
+int OptionsPartner::getQuality() const
+{
+    return ui.comboBoxQuality->currentData(Qt::UserRole).toInt();
+}
+
+QString OptionsPartner::getFFValue(Partner::CustomFieldType type) const
+{
+    const QLineEdit* field = customField(type);
+    return field ? field->text() : QString();
+}
+
+void OptionsPartner::setReadOnlyMode(bool readOnly)
+{
+    for (QLineEdit* edit : lineEdits())
+        edit->setReadOnly(readOnly);
+    ui.comboBoxType->setEnabled(!readOnly);
+    ui.comboBoxQuality->setEnabled(!readOnly);
+}
+
+bool OptionsPartner::recheckDublicate()
+{
+    const QString id = getHVID();
+    std::unique_ptr<Partner> found(id.isEmpty() ? nullptr
+                                                : DBObjectManager::current()->getPartnerByHalvoraAddress(
+                                                      id, partnerID, DBObjectManager::AllRows));
+    setDuplicate(found != nullptr);
+    return duplicate;
+}
+
+void OptionsPartner::reset()
+{
+    setDuplicate(false);
+}
+
+void OptionsPartner::setDuplicate(bool on)
+{
+    duplicate = on;
+    ui.labelAlreadyAssignedMsg->setVisible(on);
+}
+
+void OptionsPartner::dataModified()
+{
+    const QString id = getHVID();
+    const bool fromIDField = sender() && sender()->objectName() == ui.lineEditHalvoraID->objectName();
+    if (id.isEmpty()) {
+        setDuplicate(false);
+    } else if (fromIDField) {
+        std::unique_ptr<Partner> found(
+            DBObjectManager::current()->getPartnerByHalvoraAddress(id, partnerID, DBObjectManager::AllRows));
+        setDuplicate(found != nullptr);
+        if (found && found->IsDeleted) {
+            // The typed ID now belongs to the restored partner: the mark stays, and nothing of this
+            // partner changed, so nothing is reported as modified.
+            if (offerRestore(found.get(), id)) {
+                found.release();
+                return;
+            }
+            putBackStoredID();
+            setDuplicate(false);
+        }
+    }
+    emit modified();
+}
+
+bool OptionsPartner::offerRestore(Partner* deleted, const QString& id)
+{
+    QMessageBox question(QMessageBox::Question, AppSettings::getApplicationTitle(true),
+                         tr("The HalvoraID cannot be changed to %1, because a partner with this ID already "
+                            "exists in the database that has been deleted.\n\nDo you want to restore the "
+                            "deleted partner?")
+                             .arg(id),
+                         QMessageBox::Yes | QMessageBox::Cancel);
+    question.setWindowModality(Qt::ApplicationModal);
+    question.button(QMessageBox::Yes)->setText(tr("Restore"));
+    if (askPlain(question) != QMessageBox::Yes)
+        return false;
+
+    HVManager* window = HVManager::current();
+    deleted->IsDeleted = false;
+    window->undeleteGroupRecursive(deleted->PartnerGroup_ID);
+    deleted->Store(false);
+    const QString shownName = deleted->Name.isEmpty() ? id : deleted->Name + QStringLiteral(" - ") + id;
+    window->addPartnerToTree(deleted);
+
+    QMessageBox restored(QMessageBox::Information, AppSettings::getApplicationTitle(true),
+                         tr("The partner\n%1\nhas been restored.").arg(shownName), QMessageBox::Ok, this);
+    askPlain(restored);
+    return true;
+}
+
+void OptionsPartner::putBackStoredID()
+{
+    std::unique_ptr<Halvora> stored(DBObjectManager::current()->getHalvoraByPartner(partnerID));
+    setHVID(stored ? stored->Address : QString());
+}

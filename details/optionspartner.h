@@ -1,0 +1,73 @@
+#pragma once
+
+#include "partner.h"
+#include "ui_optionspartner.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QLineEdit;
+
+// The "Common" page of the details pane: a partner's name, remote-control ID and password, the mode and
+// quality of its sessions and its eight custom fields. The pane fills it through the setters and reads
+// it back through the getters; the form itself writes only when the user restores a deleted partner
+// whose ID was typed. An ID that another partner has is marked "already assigned!".
+class OptionsPartner : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit OptionsPartner(QWidget* parent = nullptr);
+
+    void setName(const QString& name);
+    void setHVID(const QString& id);
+    void setPassword(const QString& password);
+    // Selects the item whose data is the mode or quality ID: below 1 the first item, none when no item
+    // has that ID.
+    void setType(int modeID);
+    void setQuality(int qualityID);
+    void setFFValue(Partner::CustomFieldType type, const QString& value);
+    // The partner being edited: excluded from the duplicate look-up; clears the duplicate mark.
+    void setPartnerObjectID(int id);
+
+    // Trimmed texts.
+    QString getName() const;
+    QString getHVID() const;
+    QString getPassword() const;
+    // The chosen item's ID, 0 when none is chosen.
+    int getType() const;
+    int getQuality() const;
+    // As typed (not trimmed); null for a type outside 1 to 8.
+    QString getFFValue(Partner::CustomFieldType type) const;
+
+    void setReadOnlyMode(bool readOnly);
+    bool isDublicate() const { return duplicate; }
+    // Looks the typed ID up again, as another program may have given it to a partner since it was
+    // typed; updates the duplicate mark (without offering a restore) and returns it.
+    bool recheckDublicate();
+    bool checkForm() const { return true; }
+    void reset();
+
+signals:
+    // After every user edit of a field or choice of a combo item (not after a restore).
+    void modified();
+
+private slots:
+    void dataModified();
+
+private:
+    void initialize();
+    void fillComboBoxes();
+    void wireupSignals();
+    void setCaptions();
+    QLineEdit* customField(Partner::CustomFieldType type) const;
+    QList<QLineEdit*> lineEdits() const;
+    static void selectItemByID(QComboBox* combo, int id);
+    void setDuplicate(bool on);
+    // Offers to restore the deleted partner that holds the typed ID; true when it was restored.
+    bool offerRestore(Partner* deleted, const QString& id);
+    void putBackStoredID();
+
+    Ui::OptionsPartnerClass ui;
+    bool duplicate = false;
+    int partnerID = 0;
+};

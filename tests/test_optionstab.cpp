@@ -1,0 +1,1179 @@
+// The details pane and the partner form in the real main window on a real SQLite file: what the user types
+// reaches the database exactly once on every way out of an edit, other programs' changes are asked about,
+// duplicate IDs block the store without losing the edits, read-only mode writes nothing, odd input goes in
+// and comes back unchanged, and nodes freed under the pane leave it without a dangling pointer.
+
+#include "cryptohelper.h"
+#include "guitestfixture.h"
+#include "optionspartner.h"
+#include "optionstab.h"
+#include "recordstestsupport.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QtTest>
+
+namespace {
+
+const QString editMark = QStringLiteral("*");
+const int selectionTimeout = 2000;
+
+// Answers the modal boxes that come while it lives, one step per box in order: the box's text must hold
+// the step's fragment and the step's button is clicked. Any other box is closed and counted as unexpected,
+// so a test that gets another box, or fewer boxes, fails on done().
+class BoxScript {
+public:
+    struct Step {
+        QString fragment;
+        QMessageBox::StandardButton button;
+    };
+
+    explicit BoxScript(QList<Step> steps) : steps(std::move(steps))
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this] { answer(); });
+        timer.start(20);
+    }
+
+    bool done() const { return answered == steps.size() && unexpected.isEmpty(); }
+    QString report() const
+    {
+        return QStringLiteral("answered %1 of %2; seen: [%3]; unexpected: [%4]")
+            .arg(answered)
+            .arg(steps.size())
+            .arg(seen.join(QStringLiteral(" | ")), unexpected.join(QStringLiteral(" | ")));
+    }
+    // Whether every box showed its text as plain text.
+    bool allPlainText() const { return plainOnly; }
+
+private:
+    void answer()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == handled)
+            return;
+        handled = modal;
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        const QString text = box ? box->text() : modal->windowTitle();
+        seen << text;
+        if (box && box->textFormat() != Qt::PlainText)
+            plainOnly = false;
+        if (box && answered < steps.size() && text.contains(steps.at(answered).fragment) &&
+            box->button(steps.at(answered).button)) {
+            box->button(steps.at(answered++).button)->click();
+            return;
+        }
+        unexpected << text;
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->done(QDialog::Rejected);
+        else
+            modal->close();
+    }
+
+    QList<Step> steps;
+    int answered = 0;
+    QStringList seen;
+    QStringList unexpected;
+    bool plainOnly = true;
+    QTimer timer;
+    QPointer<QWidget> handled;
+};
+
+// The pane's widgets, by their object names.
+struct Pane {
+    explicit Pane(const GuiTestFixture& gui) : tab(gui.child<OptionsTab>("optionsWidget"))
+    {
+        tabs = find<QTabWidget>("tabWidget");
+        form = find<OptionsPartner>("widgetPartner");
+        notes = find<QTextEdit>("textEditNotes");
+    }
+
+    template <typename T> T* find(const char* name) const
+    {
+        return tab ? tab->findChild<T*>(QLatin1String(name)) : nullptr;
+    }
+    QLineEdit* edit(const char* name) const { return find<QLineEdit>(name); }
+    // Replaces the partner ID key by key, as the user types over it.
+    void retypeID(const QString& text) const
+    {
+        QLineEdit* id = edit("lineEditHalvoraID");
+        id->selectAll();
+        QTest::keyClicks(id, text);
+    }
+    QWidget* page(const char* name) const { return find<QWidget>(name); }
+
+    QStringList titles() const
+    {
+        QStringList all;
+        for (int i = 0; i < tabs->count(); ++i)
+            all << tabs->tabText(i);
+        return all;
+    }
+    QString currentPage() const
+    {
+        return tabs->currentWidget() ? tabs->currentWidget()->objectName() : QString();
+    }
+
+    // A click on the page's tab, as the user changes the page.
+    void clickPage(const char* name) const
+    {
+        const int index = tabs->indexOf(page(name));
+        QVERIFY2(index >= 0, name);
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(index).center());
+    }
+
+    OptionsTab* tab = nullptr;
+    QTabWidget* tabs = nullptr;
+    OptionsPartner* form = nullptr;
+    QTextEdit* notes = nullptr;
+};
+
+// What the editor holds, each character as it stands (toPlainText() would show a non-breaking space as a
+// blank).
+QString shownText(const QTextEdit* editor)
+{
+    return editor->document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+}
+
+QString addressOf(const GuiTestFixture& gui, int partnerID)
+{
+    return gui.value("SELECT Address FROM Halvora WHERE Partner_ID=:id", {{":id", partnerID}}).toString();
+}
+
+int toInt(const QVariant& value)
+{
+    return value.toInt();
+}
+
+} // namespace
+
+class TestOptionsTab : public QObject {
+    Q_OBJECT
+
+private slots:
+    void formsHoldEveryWidget_data();
+    void formsHoldEveryWidget();
+    void everyEditReachesTheDatabaseOnce_data();
+    void everyEditReachesTheDatabaseOnce();
+    void pagesFollowTheKindOfNode_data();
+    void pagesFollowTheKindOfNode();
+    void editMarkAndRegistration();
+    void timeStampOnTopOfTheNotes();
+    void remoteDesktopPageStoresOnlyItsEdits();
+    void modeTheListDoesNotOfferIsKept();
+    void secondProgramChangedOrDeletedTheRecord_data();
+    void secondProgramChangedOrDeletedTheRecord();
+    void duplicateIDBlocksTheStoreAndKeepsTheEdits_data();
+    void duplicateIDBlocksTheStoreAndKeepsTheEdits();
+    void ownIDIsNoDuplicate();
+    void duplicateMarkFollowsOnlyTheIDField();
+    void idTakenByAnotherProgramAfterTyping();
+    void deletedPartnersIDOffersTheRestore_data();
+    void deletedPartnersIDOffersTheRestore();
+    void readOnlyModeWritesNothing();
+    void oddInputStaysUnchanged();
+    void releasedNodeStoresItsEditsFirst();
+    void nodesFreedUnderThePaneLeaveNoDanglingPointer();
+
+private:
+    struct Scene {
+        int alice = 0;
+        int bob = 0;
+    };
+    static Scene addAliceAndBob(GuiTestFixture& gui, const QString& aliceID = QStringLiteral("111 111 111"),
+                                const QString& bobID = QStringLiteral("222 222 222"));
+    static void selectNode(GuiTestFixture& gui, HVTreeWidgetItem* node);
+    static void selectPartner(GuiTestFixture& gui, int id);
+    static QVariantMap row(const GuiTestFixture& gui, const QString& statement, int id);
+};
+
+TestOptionsTab::Scene TestOptionsTab::addAliceAndBob(GuiTestFixture& gui, const QString& aliceID,
+                                                     const QString& bobID)
+{
+    Scene scene;
+    scene.alice = gui.addPartner(QStringLiteral("Alice"), -1, aliceID, QStringLiteral("pw"));
+    scene.bob = gui.addPartner(QStringLiteral("Bob"), -1, bobID);
+    return scene;
+}
+
+// A click on the node and the pane showing it once the window's selection delay has passed.
+void TestOptionsTab::selectNode(GuiTestFixture& gui, HVTreeWidgetItem* node)
+{
+    QVERIFY(node);
+    gui.clickNode(node);
+    const Pane pane(gui);
+    QTRY_COMPARE_WITH_TIMEOUT(pane.tab->shownItem(), node, selectionTimeout);
+}
+
+void TestOptionsTab::selectPartner(GuiTestFixture& gui, int id)
+{
+    selectNode(gui, gui.findNode("Partner", id));
+}
+
+QVariantMap TestOptionsTab::row(const GuiTestFixture& gui, const QString& statement, int id)
+{
+    const QList<QVariantMap> rows = gui.rows(statement, {{QStringLiteral(":id"), id}});
+    return rows.isEmpty() ? QVariantMap() : rows.first();
+}
+
+// ---- the forms
+
+void TestOptionsTab::formsHoldEveryWidget_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("className");
+    const QList<QPair<const char*, const char*>> widgets{
+        {"tabWidget", "QTabWidget"},
+        {"tab_connections", "QWidget"},
+        {"labelGroupBy", "QLabel"},
+        {"comboBoxGroupBy", "QComboBox"},
+        {"labelDateFrom", "QLabel"},
+        {"dateEditFrom", "QDateEdit"},
+        {"labelDateTo", "QLabel"},
+        {"dateEditTo", "QDateEdit"},
+        {"toolButtonCalendar", "QToolButton"},
+        {"tableWidget", "HVTableWidget"},
+        {"groupBox", "QGroupBox"},
+        {"lineEditRate", "QLineEdit"},
+        {"pushButtonRecalculate", "QPushButton"},
+        {"pushButtonExport", "QPushButton"},
+        {"pushButtonPrint", "QPushButton"},
+        {"tab_partner", "QWidget"},
+        {"widgetPartner", "OptionsPartner"},
+        {"tab_notes", "QWidget"},
+        {"textEditNotes", "QTextEdit"},
+        {"pushButtonTimestamp", "QPushButton"},
+        {"tab_rdp", "QWidget"},
+        {"checkUseRDP", "QCheckBox"},
+        {"labelComputer", "QLabel"},
+        {"lineComputer", "QLineEdit"},
+        {"labelUsername", "QLabel"},
+        {"lineUser", "QLineEdit"},
+        {"lineDomain", "QLineEdit"},
+        {"linePassword", "QLineEdit"},
+        {"checkConsole", "QCheckBox"},
+        {"buttonRDPSettings", "QPushButton"},
+        {"buttonDefaults", "QPushButton"},
+        {"labelRDPInfo", "QLabel"},
+        {"groupBoxConnection", "QGroupBox"},
+        {"labelName", "QLabel"},
+        {"lineEditName", "QLineEdit"},
+        {"labelPartnerID", "QLabel"},
+        {"lineEditHalvoraID", "QLineEdit"},
+        {"labelAlreadyAssignedMsg", "QLabel"},
+        {"lineEditPassword", "QLineEdit"},
+        {"labelConnectionType", "QLabel"},
+        {"comboBoxType", "QComboBox"},
+        {"labelQuality", "QLabel"},
+        {"comboBoxQuality", "QComboBox"},
+        {"groupBoxInformation", "QGroupBox"},
+    };
+    for (const auto& [name, className] : widgets)
+        QTest::newRow(name) << name << className;
+    for (int n = 1; n <= 8; ++n) {
+        QTest::newRow(qPrintable(QStringLiteral("labelFF%1").arg(n)))
+            << QStringLiteral("labelFF%1").arg(n) << QStringLiteral("QLabel");
+        QTest::newRow(qPrintable(QStringLiteral("lineEditFF%1").arg(n)))
+            << QStringLiteral("lineEditFF%1").arg(n) << QStringLiteral("QLineEdit");
+    }
+}
+
+void TestOptionsTab::formsHoldEveryWidget()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, className);
+    GuiTestFixture gui;
+    gui.openWindow();
+    QWidget* pane = gui.child<OptionsTab>("optionsWidget");
+    QVERIFY(pane);
+    // The two forms' top widgets are named by the forms that hold them ("optionsWidget", "widgetPartner"),
+    // so the rows list what lies inside them.
+    const QObject* widget = pane->findChild<QObject*>(name);
+    QVERIFY2(widget, qPrintable(name));
+    QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), className);
+}
+
+// ---- no edit is lost
+
+void TestOptionsTab::everyEditReachesTheDatabaseOnce_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("onNotesPage");
+    for (const char* way : {"another node", "another page", "session start", "refresh", "window closed"}) {
+        QTest::newRow(qPrintable(QStringLiteral("Common page, ") + way)) << way << false;
+        QTest::newRow(qPrintable(QStringLiteral("notes, ") + way)) << way << true;
+    }
+}
+
+void TestOptionsTab::everyEditReachesTheDatabaseOnce()
+{
+    QFETCH(QString, way);
+    QFETCH(bool, onNotesPage);
+    GuiTestFixture gui;
+    const Scene scene = addAliceAndBob(gui);
+    gui.openWindow();
+    Pane pane(gui);
+    selectPartner(gui, scene.alice);
+    QCOMPARE(pane.currentPage(), QStringLiteral("tab_partner"));
+
+    const QString typedNotes = QStringLiteral("Called back <b>twice</b> & \"done\"");
+    if (onNotesPage) {
+        pane.clickPage("tab_notes");
+        QCOMPARE(pane.currentPage(), QStringLiteral("tab_notes"));
+        QTest::keyClicks(pane.notes, typedNotes);
+    } else {
+        QTest::keyClicks(pane.edit("lineEditName"), QStringLiteral(" Smith"));
+        QTest::keyClicks(pane.edit("lineEditHalvoraID"), QStringLiteral("9"));
+        QTest::keyClicks(pane.edit("lineEditPassword"), QStringLiteral("X!"));
+        QTest::keyClick(pane.find<QComboBox>("comboBoxType"), Qt::Key_Down);
+        QTest::keyClick(pane.find<QComboBox>("comboBoxQuality"), Qt::Key_Down);
+        for (int n = 1; n <= 8; ++n)
+            QTest::keyClicks(pane.edit(qPrintable(QStringLiteral("lineEditFF%1").arg(n))),
+                             QStringLiteral("field %1").arg(n));
+    }
+    QVERIFY(pane.tabs->tabText(pane.tabs->currentIndex()).endsWith(editMark));
+    QVERIFY(!pane.tab->canRefresh());
+    // Nothing is written while the user types.
+    QCOMPARE(gui.value("SELECT Name FROM Partner WHERE ID=:id", {{":id", scene.alice}}).toString(),
+             QStringLiteral("Alice"));
+
+    if (way == QLatin1String("another node")) {
+        selectPartner(gui, scene.bob);
+    } else if (way == QLatin1String("another page")) {
+        pane.clickPage("tab_connections");
+    } else if (way == QLatin1String("session start")) {
+        // What the session launch emits before it starts the Halvora application.
+        emit gui.window()->storeObject();
+    } else if (way == QLatin1String("refresh")) {
+        // F5 and the change poll reach the pane through the database manager's registration.
+        DBObjectManager* db = DBObjectManager::current();
+        QVERIFY(db->wasTabEditing());
+        auto* holder = qobject_cast<OptionsTab*>(db->getTabObj());
+        QCOMPARE(holder, pane.tab);
+        holder->StoreFromAnywhere();
+        QVERIFY(holder->canRefresh());
+        db->TabEditing(DBObjectManager::ClearEditing);
+    } else {
+        gui.closeWindow();
+    }
+
+    if (gui.window()) {
+        QVERIFY(pane.tab->canRefresh());
+        QVERIFY(!DBObjectManager::current()->wasTabEditing());
+        QVERIFY(!pane.titles().join(QString()).contains(editMark));
+    }
+
+    auto verifyStored = [&] {
+        const QVariantMap partner =
+            row(gui, QStringLiteral("SELECT Name, Notes FROM Partner WHERE ID=:id"), scene.alice);
+        const QVariantMap record =
+            row(gui, QStringLiteral("SELECT Address, Password, M_ID, Q_ID FROM Halvora WHERE Partner_ID=:id"),
+                scene.alice);
+        if (onNotesPage) {
+            QCOMPARE(partner.value("Notes").toString(), typedNotes);
+            QCOMPARE(partner.value("Name").toString(), QStringLiteral("Alice"));
+            QCOMPARE(record.value("Address").toString(), QStringLiteral("111 111 111"));
+        } else {
+            QCOMPARE(partner.value("Name").toString(), QStringLiteral("Alice Smith"));
+            QCOMPARE(record.value("Address").toString(), QStringLiteral("111 111 1119"));
+            QCOMPARE(CryptoHelper::DecryptFromHex(record.value("Password").toString()),
+                     QStringLiteral("pwX!"));
+            QCOMPARE(toInt(record.value("M_ID")), 2);
+            QCOMPARE(toInt(record.value("Q_ID")), 2);
+            for (int n = 1; n <= 8; ++n) {
+                const QList<QVariantMap> fields =
+                    gui.rows("SELECT Value FROM CustomField WHERE PartnerID=:id AND Type=:type",
+                             {{":id", scene.alice}, {":type", n}});
+                QCOMPARE(fields.size(), 1);
+                QCOMPARE(fields.first().value("Value").toString(), QStringLiteral("field %1").arg(n));
+            }
+        }
+        QCOMPARE(toInt(gui.value("SELECT COUNT(*) FROM Partner")), 2);
+        QCOMPARE(toInt(gui.value("SELECT COUNT(*) FROM Halvora")), 2);
+        QCOMPARE(toInt(gui.value("SELECT COUNT(*) FROM RemoteDesktop")), 2);
+        // Every store writes the eight custom fields, each into its own row.
+        QCOMPARE(
+            toInt(gui.value("SELECT COUNT(*) FROM CustomField WHERE PartnerID=:id", {{":id", scene.alice}})),
+            8);
+    };
+    verifyStored();
+    if (QTest::currentTestFailed())
+        return;
+    if (!onNotesPage && gui.window()) {
+        QCOMPARE(gui.findNode("Partner", scene.alice)->text(0), QStringLiteral("Alice Smith (111 111 1119)"));
+    }
+    // Leaving again (and closing) stores nothing more.
+    gui.closeWindow();
+    verifyStored();
+}
+
+// ---- pages per node
+
+void TestOptionsTab::pagesFollowTheKindOfNode_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("firstPage");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QStringList>("secondTitles");
+    QTest::addColumn<QString>("secondPage");
+    const QStringList partnerPages{"Common", "Connections", "Notes", "Remote Desktop"};
+    const QStringList groupPages{"Notes", "Connections"};
+    QTest::newRow("partner on Notes, then partner") << "Alice"
+                                                    << "tab_notes"
+                                                    << "Bob" << partnerPages << "tab_notes";
+    QTest::newRow("partner on Notes, then group") << "Alice"
+                                                  << "tab_notes"
+                                                  << "Office" << groupPages << "tab_notes";
+    QTest::newRow("partner on Connections, then group") << "Alice"
+                                                        << "tab_connections"
+                                                        << "Office" << groupPages << "tab_notes";
+    QTest::newRow("group on Connections, then group") << "Office"
+                                                      << "tab_connections"
+                                                      << "Lab" << groupPages << "tab_connections";
+    QTest::newRow("root, then partner") << "All partner"
+                                        << "tab_connections"
+                                        << "Alice" << partnerPages << "tab_partner";
+    QTest::newRow("partner, then Unknown partner")
+        << "Alice"
+        << "tab_notes"
+        << "Unknown partner" << QStringList{"Connections"} << "tab_connections";
+}
+
+void TestOptionsTab::pagesFollowTheKindOfNode()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, firstPage);
+    QFETCH(QString, second);
+    QFETCH(QStringList, secondTitles);
+    QFETCH(QString, secondPage);
+    GuiTestFixture gui;
+    gui.addPartner(QStringLiteral("Alice"));
+    gui.addPartner(QStringLiteral("Bob"));
+    gui.addGroup(QStringLiteral("Office"));
+    gui.addGroup(QStringLiteral("Lab"));
+    gui.openWindow();
+    Pane pane(gui);
+    selectNode(gui, gui.findNode(first));
+    if (pane.currentPage() != firstPage)
+        pane.clickPage(qPrintable(firstPage));
+    QCOMPARE(pane.currentPage(), firstPage);
+    selectNode(gui, gui.findNode(second));
+    QCOMPARE(pane.titles(), secondTitles);
+    QCOMPARE(pane.currentPage(), secondPage);
+    gui.clickNode(gui.rootNode());
+    QTRY_COMPARE_WITH_TIMEOUT(pane.tab->shownItem(), gui.rootNode(), selectionTimeout);
+    QCOMPARE(pane.titles(), QStringList{QStringLiteral("Connections")});
+    // Nothing is written by looking.
+    QCOMPARE(toInt(gui.value("SELECT COUNT(*) FROM CustomField")), 0);
+}
+
+// ---- the edit protocol
+
+void TestOptionsTab::editMarkAndRegistration()
+{
+    GuiTestFixture gui;
+    const Scene scene = addAliceAndBob(gui);
+    const int office = gui.addGroup(QStringLiteral("Office"));
+    gui.openWindow();
+    Pane pane(gui);
+    DBObjectManager* db = DBObjectManager::current();
+
+    // A range change on the Connections page refills the table; it never counts as an edit.
+    selectPartner(gui, scene.alice);
+    pane.clickPage("tab_connections");
+    auto* from = pane.find<QDateEdit>("dateEditFrom");
+    from->setFocus();
+    QTest::keyClick(from, Qt::Key_Up);
+    QVERIFY(pane.tab->canRefresh());
+    QVERIFY(!db->wasTabEditing());
+    QVERIFY(!pane.titles().join(QString()).contains(editMark));
+
+    pane.clickPage("tab_notes");
+    QTest::keyClicks(pane.notes, QStringLiteral("ab"));
+    QCOMPARE(pane.titles(), (QStringList{"Common", "Connections", "Notes*", "Remote Desktop"}));
+    QVERIFY(db->wasTabEditing());
+    QCOMPARE(db->getTabObj(), pane.tab);
+
+    // A group's notes: leaving the partner stores it; the group opens on Notes with plain titles.
+    selectNode(gui, gui.findNode("PartnerGroup", office));
+    QCOMPARE(pane.titles(), (QStringList{"Notes", "Connections"}));
+    QVERIFY(!db->wasTabEditing());
+    QTest::keyClicks(pane.notes, QStringLiteral("group notes"));
+    QCOMPARE(pane.titles(), (QStringList{"Notes*", "Connections"}));
+    pane.clickPage("tab_connections");
+    QCOMPARE(pane.titles(), (QStringList{"Notes", "Connections"}));
+    QCOMPARE(gui.value("SELECT Notes FROM PartnerGroup WHERE ID=:id", {{":id", office}}).toString(),
+             QStringLiteral("group notes"));
+    QCOMPARE(gui.value("SELECT Notes FROM Partner WHERE ID=:id", {{":id", scene.alice}}).toString(),
+             QStringLiteral("ab"));
+
+    // Nothing selected after an edit: the edit is stored first, then no pages.
+    selectPartner(gui, scene.bob);
+    QTest::keyClicks(pane.edit("lineEditFF2"), QStringLiteral("Acme"));
+    gui.clickNode(gui.findNode("Partner", scene.bob), Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(pane.tab->shownItem() == nullptr, selectionTimeout);
+    QCOMPARE(pane.tabs->count(), 0);
+    QCOMPARE(gui.value("SELECT Value FROM CustomField WHERE PartnerID=:id AND Type=2", {{":id", scene.bob}})
+                 .toString(),
+             QStringLiteral("Acme"));
+}
+
+void TestOptionsTab::timeStampOnTopOfTheNotes()
+{
+    GuiTestFixture gui;
+    const Scene scene = addAliceAndBob(gui);
+    gui.openWindow();
+    Pane pane(gui);
+    selectPartner(gui, scene.alice);
+    pane.clickPage("tab_notes");
+    auto stampAt = [](const QDateTime& time) {
+        return QStringLiteral("**** ") + QLocale::system().toString(time, QLocale::ShortFormat) +
+               QStringLiteral(" - tester ****\n\n\n\n");
+    };
+    const QDateTime before = QDateTime::currentDateTime();
+    QTest::mouseClick(pane.find<QPushButton>("pushButtonTimestamp"), Qt::LeftButton);
+    const QDateTime after = QDateTime::currentDateTime();
+    const QString text = pane.notes->toPlainText();
+    QVERIFY2(text == stampAt(before) || text == stampAt(after), qPrintable(text));
+    QCOMPARE(pane.notes->textCursor().blockNumber(), 2);
+    QCOMPARE(pane.notes->window()->focusWidget(), pane.notes);
+    QCOMPARE(pane.titles().value(2), QStringLiteral("Notes*"));
+
+    // A second stamp goes above the first, and the typed text where the cursor stands.
+    QTest::keyClicks(pane.notes, QStringLiteral("first call"));
+    QTest::mouseClick(pane.find<QPushButton>("pushButtonTimestamp"), Qt::LeftButton);
+    const QString stamped = pane.notes->toPlainText();
+    selectPartner(gui, scene.bob);
+    const QString stored =
+        gui.value("SELECT Notes FROM Partner WHERE ID=:id", {{":id", scene.alice}}).toString();
+    QCOMPARE(stored, stamped);
+    QCOMPARE(stored.count(QStringLiteral("**** ")), 2);
+    QVERIFY(stored.contains(QStringLiteral(" ****\n\nfirst call\n")));
+}
+
+void TestOptionsTab::remoteDesktopPageStoresOnlyItsEdits()
+{
+    GuiTestFixture gui;
+    const Scene scene = addAliceAndBob(gui);
+    // A computer name longer than the page's field holds.
+    const QString longComputer = QStringLiteral("terminal-server-of-the-accounting-department.example");
+    gui.query("UPDATE RemoteDesktop SET mainComputer=:c, dispWidth=800 WHERE Partner_ID=:id",
+              {{":c", longComputer}, {":id", scene.alice}}, [](QSqlQuery&) {});
+    const QString columns = QStringLiteral("SELECT * FROM RemoteDesktop WHERE Partner_ID=:id");
+    const QVariantMap loaded = row(gui, columns, scene.alice);
+    gui.openWindow();
+    Pane pane(gui);
+    selectPartner(gui, scene.alice);
+
+    // A Common edit leaves the Remote Desktop settings as loaded.
+    QTest::keyClicks(pane.edit("lineEditName"), QStringLiteral("!"));
+    pane.clickPage("tab_rdp");
+    QVariantMap afterCommon = row(gui, columns, scene.alice);
+    QVariantMap expected = loaded;
+    // The stored password is encrypted afresh at every store.
+    QCOMPARE(CryptoHelper::DecryptFromHex(afterCommon.take("mainPassword").toString()), QString());
+    expected.remove("mainPassword");
+    QCOMPARE(afterCommon, expected);
+
+    QTest::mouseClick(pane.find<QCheckBox>("checkUseRDP"), Qt::LeftButton);
+    QTest::keyClicks(pane.edit("lineUser"), QStringLiteral("admin"));
+    QCOMPARE(pane.titles().value(3), QStringLiteral("Remote Desktop*"));
+    selectPartner(gui, scene.bob);
+    const QVariantMap stored = row(gui, columns, scene.alice);
+    QCOMPARE(toInt(stored.value("mainUseRDP")), 1);
+    QCOMPARE(stored.value("mainUser").toString(), QStringLiteral("admin"));
+    QCOMPARE(stored.value("mainComputer").toString(), longComputer);
+    QCOMPARE(toInt(stored.value("dispWidth")), 800);
+    QCOMPARE(toInt(gui.value("SELECT COUNT(*) FROM RemoteDesktop")), 2);
+}
+
+void TestOptionsTab::modeTheListDoesNotOfferIsKept()
+{
+    GuiTestFixture gui;
+    const Scene scene = addAliceAndBob(gui);
+    gui.query("UPDATE Halvora SET M_ID=4, Q_ID=3 WHERE Partner_ID=:id", {{":id", scene.alice}},
+              [](QSqlQuery&) {});
+    gui.openWindow();
+    Pane pane(gui);
+    selectPartner(gui, scene.bob);
+    auto* modes = pane.find<QComboBox>("comboBoxType");
+    QCOMPARE(modes->count(), 3);
+    for (int i = 0; i < modes->count(); ++i)
+        QVERIFY(modes->itemText(i) != QLatin1String("VPN"));
+    selectPartner(gui, scene.alice);
+    // Not Bob's mode: no choice at all, since the list has no VPN.
+    QCOMPARE(modes->currentIndex(), -1);
+    QCOMPARE(pane.find<QComboBox>("comboBoxQuality")->currentData().toInt(), 3);
+    pane.clickPage("tab_notes");
+    QTest::keyClicks(pane.notes, QStringLiteral("vpn only"));
+    selectPartner(gui, scene.bob);
+    QCOMPARE(toInt(gui.value("SELECT M_ID FROM Halvora WHERE Partner_ID=:id", {{":id", scene.alice}})), 4);
+    QCOMPARE(toInt(gui.value("SELECT Q_ID FROM Halvora WHERE Partner_ID=:id", {{":id", scene.alice}})), 3);
+}
+
+// ---- two programs
+
+void TestOptionsTab::secondProgramChangedOrDeletedTheRecord_data()
+{
+    QTest::addColumn<bool>("group");
+    QTest::addColumn<QString>("peerCommand");
+    QTest::addColumn<QString>("boxText");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("storedName");
+    QTest::addColumn<QString>("storedNotes");
+    QTest::addColumn<int>("storedDeleted");
+    const QString partnerModified =
+        QStringLiteral("This partner has been modified. Do you want to overwrite those changes?");
+    const QString groupModified =
+        QStringLiteral("This partner group has been modified. Do you want to overwrite this changes?");
+    QTest::newRow("partner changed, overwrite")
+        << false << "rename-partner" << partnerModified << int(QMessageBox::Yes) << "Mine"
+        << "my notes" << 0;
+    QTest::newRow("partner changed, keep theirs")
+        << false << "rename-partner" << partnerModified << int(QMessageBox::No) << "Theirs"
+        << "" << 0;
+    QTest::newRow("partner deleted") << false << "delete-partner"
+                                     << "This partner has been deleted by another user."
+                                     << int(QMessageBox::Ok) << "Mine"
+                                     << "my notes" << 0;
+    QTest::newRow("group changed, overwrite")
+        << true << "rename-group" << groupModified << int(QMessageBox::Yes) << "Mine"
+        << "my notes" << 0;
+    QTest::newRow("group changed, keep theirs")
+        << true << "rename-group" << groupModified << int(QMessageBox::No) << "Theirs"
+        << "" << 0;
+    QTest::newRow("group deleted") << true << "delete-group"
+                                   << "This partner group has been deleted by another user."
+                                   << int(QMessageBox::Ok) << "Mine"
+                                   << "my notes" << 0;
+}
+
+void TestOptionsTab::secondProgramChangedOrDeletedTheRecord()
+{
+    QFETCH(bool, group);
+    QFETCH(QString, peerCommand);
+    QFETCH(QString, boxText);
+    QFETCH(int, answer);
+    QFETCH(QString, storedName);
+    QFETCH(QString, storedNotes);
+    QFETCH(int, storedDeleted);
+    GuiTestFixture gui;
+    const QString table = group ? QStringLiteral("PartnerGroup") : QStringLiteral("Partner");
+    const int id = group ? gui.addGroup(QStringLiteral("Mine"))
+                         : gui.addPartner(QStringLiteral("Mine"), -1, QStringLiteral("111"));
+    const int other = gui.addPartner(QStringLiteral("Other"), -1, QStringLiteral("222"));
+    // The row as this program reads it is a day old, so any store by the other program comes later.
+    gui.query(QStringLiteral("UPDATE %1 SET DateModified=:old WHERE ID=:id").arg(table),
+              {{":old", QDateTime::currentDateTime().addDays(-1)}, {":id", id}}, [](QSqlQuery&) {});
+    gui.openWindow();
+    Pane pane(gui);
+    selectNode(gui, gui.findNode(group ? "PartnerGroup" : "Partner", id));
+    if (!group)
+        pane.clickPage("tab_notes");
+    QTest::keyClicks(pane.notes, QStringLiteral("my notes"));
+
+    RecordsTest::Peer peer(gui);
+    QVERIFY(peer.ready());
+    QStringList command{peerCommand, QString::number(id)};
+    if (peerCommand.startsWith(QLatin1String("rename")))
+        command << QStringLiteral("Theirs");
+    QCOMPARE(peer.ask(command), QStringLiteral("ok"));
+    QCOMPARE(peer.finish(), 0);
+
+    {
+        BoxScript boxes({{boxText, QMessageBox::StandardButton(answer)}});
+        selectPartner(gui, other);
+        QVERIFY2(boxes.done(), qPrintable(boxes.report()));
+    }
+    const QVariantMap stored =
+        row(gui, QStringLiteral("SELECT Name, Notes, IsDeleted FROM %1 WHERE ID=:id").arg(table), id);
+    QCOMPARE(stored.value("Name").toString(), storedName);
+    QCOMPARE(stored.value("Notes").toString(), storedNotes);
+    QCOMPARE(toInt(stored.value("IsDeleted")), storedDeleted);
+    QVERIFY(pane.tab->canRefresh());
+
+    // Either way the edits are no longer pending: closing asks nothing and writes nothing more.
+    {
+        BoxScript none({});
+        gui.closeWindow();
+        QVERIFY2(none.done(), qPrintable(none.report()));
+    }
+    QCOMPARE(row(gui, QStringLiteral("SELECT Name, Notes, IsDeleted FROM %1 WHERE ID=:id").arg(table), id),
+             stored);
+}
+
+// ---- duplicate IDs
+
+void TestOptionsTab::duplicateIDBlocksTheStoreAndKeepsTheEdits_data()
+{
+    QTest::addColumn<bool>("discard");
+    QTest::newRow("keep editing, then change the ID") << false;
+    QTest::newRow("discard the changes") << true;
+}
+
+void TestOptionsTab::duplicateIDBlocksTheStoreAndKeepsTheEdits()
+{
+    QFETCH(bool, discard);
+    GuiTestFixture gui;
+    const auto [alice, bob] = addAliceAndBob(gui, QStringLiteral("111"), QStringLiteral("222"));
+    gui.openWindow();
+    Pane pane(gui);
+    selectPartner(gui, alice);
+    QLineEdit* id = pane.edit("lineEditHalvoraID");
+    auto* mark = pane.find<QLabel>("labelAlreadyAssignedMsg");
+    QTest::keyClicks(pane.edit("lineEditFF1"), QStringLiteral("typed a minute ago"));
+    pane.retypeID(QStringLiteral("22"));
+    QVERIFY(!pane.form->isDublicate());
+    QVERIFY(mark->isHidden());
+    QTest::keyClicks(id, QStringLiteral("2"));
+    QVERIFY(pane.form->isDublicate());
+    QVERIFY(!mark->isHidden());
+    QCOMPARE(mark->text(), QStringLiteral("already assigned!"));
+
+    const QString duplicateText = QStringLiteral("The partner ID 222 is already assigned to another partner");
+    {
+        BoxScript boxes({{duplicateText, discard ? QMessageBox::Discard : QMessageBox::Ok}});
+        gui.clickNode(gui.findNode("Partner", bob));
+        QTRY_VERIFY_WITH_TIMEOUT(boxes.done(), selectionTimeout);
+        QVERIFY(boxes.allPlainText());
+    }
+    const QString aliceFields = QStringLiteral("SELECT COUNT(*) FROM CustomField WHERE PartnerID=:id");
+    QCOMPARE(addressOf(gui, alice), QStringLiteral("111"));
+    QCOMPARE(toInt(gui.value(aliceFields, {{":id", alice}})), 0);
+
+    if (discard) {
+        QTRY_COMPARE_WITH_TIMEOUT(pane.tab->shownItem(), gui.findNode("Partner", bob), selectionTimeout);
+        QVERIFY(pane.tab->canRefresh());
+        selectPartner(gui, alice);
+        QCOMPARE(id->text(), QStringLiteral("111"));
+        QCOMPARE(pane.edit("lineEditFF1")->text(), QString());
+        QVERIFY(mark->isHidden());
+        gui.closeWindow();
+        QCOMPARE(toInt(gui.value(aliceFields, {{":id", alice}})), 0);
+        return;
+    }
+
+    // Kept: the node stays shown with its edits, and the tree shows it again.
+    HVTreeWidgetItem* aliceNode = gui.findNode("Partner", alice);
+    QCOMPARE(pane.tab->shownItem(), aliceNode);
+    QCOMPARE(gui.tree()->selectedItems(), QList<QTreeWidgetItem*>{aliceNode});
+    QVERIFY(!pane.tab->canRefresh());
+    QCOMPARE(pane.edit("lineEditFF1")->text(), QStringLiteral("typed a minute ago"));
+    QCOMPARE(id->text(), QStringLiteral("222"));
+
+    // Closing the window does not lose them either: it asks and stays open.
+    {
+        BoxScript boxes({{duplicateText, QMessageBox::Ok}});
+        gui.window()->close();
+        QVERIFY2(boxes.done(), qPrintable(boxes.report()));
+    }
+    QVERIFY(gui.window()->isVisible());
+
+    QTest::keyClicks(id, QStringLiteral("5"));
+    QVERIFY(!pane.form->isDublicate());
+    QVERIFY(mark->isHidden());
+    {
+        BoxScript none({});
+        selectPartner(gui, bob);
+        QVERIFY2(none.done(), qPrintable(none.report()));
+    }
+    QCOMPARE(addressOf(gui, alice), QStringLiteral("2225"));
+    QCOMPARE(gui.value("SELECT Value FROM CustomField WHERE PartnerID=:id AND Type=1", {{":id", alice}})
+                 .toString(),
+             QStringLiteral("typed a minute ago"));
+}
+
+void TestOptionsTab::ownIDIsNoDuplicate()
+{
+    GuiTestFixture gui;
+    const auto [alice, bob] = addAliceAndBob(gui, QStringLiteral("111"), QStringLiteral("222"));
+    gui.openWindow();
+    Pane pane(gui);
+    selectPartner(gui, alice);
+    QLineEdit* id = pane.edit("lineEditHalvoraID");
+    pane.retypeID(QStringLiteral(" 111 "));
+    QVERIFY(!pane.form->isDublicate());
+    QCOMPARE(pane.form->getHVID(), QStringLiteral("111"));
+    // Emptying the field is no duplicate either.
+    id->selectAll();
+    QTest::keyClick(id, Qt::Key_Delete);
+    QVERIFY(!pane.form->isDublicate());
+    QTest::keyClicks(id, QStringLiteral("111"));
+    {
+        BoxScript none({});
+        selectPartner(gui, bob);
+        QVERIFY2(none.done(), qPrintable(none.report()));
+    }
+    QCOMPARE(addressOf(gui, alice), QStringLiteral("111"));
+    QCOMPARE(toInt(gui.value("SELECT COUNT(*) FROM Halvora")), 2);
+}
+
+void TestOptionsTab::duplicateMarkFollowsOnlyTheIDField()
+{
+    GuiTestFixture gui;
+    const auto [alice, bob] = addAliceAndBob(gui, QStringLiteral("111"), QStringLiteral("222"));
+    gui.openWindow();
+    Pane pane(gui);
+    selectPartner(gui, alice);
+    QSignalSpy modified(pane.form, &OptionsPartner::modified);
+    pane.retypeID(QStringLiteral("222"));
+    QVERIFY(pane.form->isDublicate());
+    QCOMPARE(modified.count(), 3);
+    // Other fields neither look the ID up nor change the mark.
+    QTest::keyClicks(pane.edit("lineEditName"), QStringLiteral("x"));
+    QTest::keyClicks(pane.edit("lineEditFF5"), QStringLiteral("y"));
+    QTest::keyClick(pane.find<QComboBox>("comboBoxQuality"), Qt::Key_Down);
+    QVERIFY(pane.form->isDublicate());
+    QCOMPARE(modified.count(), 6);
+    QTest::keyClicks(pane.edit("lineEditHalvoraID"), QStringLiteral("2"));
+    QVERIFY(!pane.form->isDublicate());
+    QVERIFY(pane.find<QLabel>("labelAlreadyAssignedMsg")->isHidden());
+    QTest::keyClick(pane.edit("lineEditHalvoraID"), Qt::Key_Backspace);
+    QVERIFY(pane.form->isDublicate());
+    pane.edit("lineEditHalvoraID")->selectAll();
+    QTest::keyClick(pane.edit("lineEditHalvoraID"), Qt::Key_Delete);
+    QVERIFY(!pane.form->isDublicate());
+    QCOMPARE(modified.count(), 9);
+
+    // The setters and getters the pane relies on.
+    pane.form->setType(0);
+    QCOMPARE(pane.form->getType(), 1);
+    pane.form->setQuality(-3);
+    QCOMPARE(pane.form->getQuality(), 1);
+    QVERIFY(pane.form->getFFValue(static_cast<Partner::CustomFieldType>(9)).isNull());
+    pane.form->setFFValue(static_cast<Partner::CustomFieldType>(9), QStringLiteral("nowhere"));
+    pane.edit("lineEditFF1")->setText(QStringLiteral("  kept as typed  "));
+    QCOMPARE(pane.form->getFFValue(Partner::Contact), QStringLiteral("  kept as typed  "));
+    pane.edit("lineEditName")->setText(QStringLiteral("  trimmed  "));
+    QCOMPARE(pane.form->getName(), QStringLiteral("trimmed"));
+
+    {
+        BoxScript none({});
+        selectPartner(gui, bob);
+        QVERIFY2(none.done(), qPrintable(none.report()));
+    }
+    QCOMPARE(gui.value("SELECT Name FROM Partner WHERE ID=:id", {{":id", alice}}).toString(),
+             QStringLiteral("trimmed"));
+    QCOMPARE(addressOf(gui, alice), QString());
+}
+
+// Another program gives the typed ID to a partner of its own after it was typed: the store finds out.
+void TestOptionsTab::idTakenByAnotherProgramAfterTyping()
+{
+    GuiTestFixture gui;
+    const auto [alice, bob] = addAliceAndBob(gui, QStringLiteral("111"), QStringLiteral("222"));
+    gui.openWindow();
+    Pane pane(gui);
+    selectPartner(gui, alice);
+    pane.retypeID(QStringLiteral("444"));
+    QVERIFY(!pane.form->isDublicate());
+    RecordsTest::Peer peer(gui);
+    QVERIFY(peer.ready());
+    QVERIFY(peer.ask({"store-partner", "Eve", "444"}).toInt() > 0);
+    QCOMPARE(peer.finish(), 0);
+    {
+        BoxScript boxes({{QStringLiteral("The partner ID 444 is already assigned"), QMessageBox::Ok}});
+        gui.clickNode(gui.findNode("Partner", bob));
+        QTRY_VERIFY_WITH_TIMEOUT(boxes.done(), selectionTimeout);
+    }
+    QVERIFY(pane.form->isDublicate());
+    QCOMPARE(pane.tab->shownItem(), gui.findNode("Partner", alice));
+    QCOMPARE(addressOf(gui, alice), QStringLiteral("111"));
+    QCOMPARE(toInt(gui.value("SELECT COUNT(*) FROM Halvora WHERE Address='444'")), 1);
+    {
+        BoxScript boxes({{QStringLiteral("The partner ID 444 is already assigned"), QMessageBox::Discard}});
+        gui.closeWindow();
+        QVERIFY2(boxes.done(), qPrintable(boxes.report()));
+    }
+    QCOMPARE(addressOf(gui, alice), QStringLiteral("111"));
+}
+
+void TestOptionsTab::deletedPartnersIDOffersTheRestore_data()
+{
+    QTest::addColumn<bool>("restore");
+    QTest::newRow("restore") << true;
+    QTest::newRow("cancel") << false;
+}
+
+void TestOptionsTab::deletedPartnersIDOffersTheRestore()
+{
+    QFETCH(bool, restore);
+    GuiTestFixture gui;
+    const int alice = gui.addPartner(QStringLiteral("Alice"), -1, QStringLiteral("111"));
+    const int outer = gui.addGroup(QStringLiteral("Old customers"));
+    const int inner = gui.addGroup(QStringLiteral("Gone"), outer);
+    const int dora = gui.addPartner(QStringLiteral("<i>Dora</i> & \"Co\""), inner, QStringLiteral("333"));
+    gui.deletePartner(dora);
+    gui.deleteGroup(inner);
+    gui.deleteGroup(outer);
+    gui.openWindow();
+    Pane pane(gui);
+    QVERIFY(!gui.findNode("Partner", dora));
+    selectPartner(gui, alice);
+    QLineEdit* id = pane.edit("lineEditHalvoraID");
+    pane.retypeID(QStringLiteral("33"));
+    QVERIFY(!pane.tab->canRefresh());
+
+    const QString question = QStringLiteral(
+        "The HalvoraID cannot be changed to 333, because a partner with this ID already exists in the "
+        "database that has been deleted.\n\nDo you want to restore the deleted partner?");
+    QSignalSpy modified(pane.form, &OptionsPartner::modified);
+    if (!restore) {
+        BoxScript boxes({{question, QMessageBox::Cancel}});
+        QTest::keyClicks(id, QStringLiteral("3"));
+        QVERIFY2(boxes.done(), qPrintable(boxes.report()));
+        QCOMPARE(id->text(), QStringLiteral("111"));
+        QVERIFY(!pane.form->isDublicate());
+        QVERIFY(pane.find<QLabel>("labelAlreadyAssignedMsg")->isHidden());
+        QCOMPARE(modified.count(), 1);
+        gui.closeWindow();
+        QCOMPARE(toInt(gui.value("SELECT IsDeleted FROM Partner WHERE ID=:id", {{":id", dora}})), 1);
+        QCOMPARE(addressOf(gui, alice), QStringLiteral("111"));
+        return;
+    }
+
+    {
+        // The pane then follows the restored partner's node; the typed ID belongs to that partner now,
+        // so the edits of this one are offered to be kept or discarded.
+        BoxScript boxes(
+            {{question, QMessageBox::Yes},
+             {QStringLiteral("The partner\n<i>Dora</i> & \"Co\" - 333\nhas been restored."), QMessageBox::Ok},
+             {QStringLiteral("The partner ID 333 is already assigned"), QMessageBox::Discard}});
+        QTest::keyClicks(id, QStringLiteral("3"));
+        QVERIFY(pane.form->isDublicate());
+        QCOMPARE(modified.count(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(boxes.done(), selectionTimeout);
+        QVERIFY(boxes.allPlainText());
+    }
+    HVTreeWidgetItem* doraNode = gui.findNode("Partner", dora);
+    QVERIFY(doraNode);
+    QTRY_COMPARE_WITH_TIMEOUT(pane.tab->shownItem(), doraNode, selectionTimeout);
+    QCOMPARE(pane.form->getName(), QStringLiteral("<i>Dora</i> & \"Co\""));
+    QVERIFY(gui.findNode("PartnerGroup", outer));
+    QVERIFY(gui.findNode("PartnerGroup", inner));
+    QCOMPARE(doraNode->parent(), gui.findNode("PartnerGroup", inner));
+    QCOMPARE(toInt(gui.value("SELECT IsDeleted FROM Partner WHERE ID=:id", {{":id", dora}})), 0);
+    for (const int restored : {inner, outer})
+        QCOMPARE(toInt(gui.value("SELECT IsDeleted FROM PartnerGroup WHERE ID=:id", {{":id", restored}})), 0);
+    QCOMPARE(addressOf(gui, alice), QStringLiteral("111"));
+}
+
+// ---- read-only mode
+
+void TestOptionsTab::readOnlyModeWritesNothing()
+{
+    GuiTestFixture gui;
+    const Scene scene = addAliceAndBob(gui);
+    const int office = gui.addGroup(QStringLiteral("Office"));
+    gui.setReadOnly(true);
+    auto snapshot = [&gui] {
+        QList<QVariantMap> all;
+        for (const char* table :
+             {"Partner", "PartnerGroup", "Halvora", "CustomField", "RemoteDesktop", "ChangeLog"})
+            all << gui.rows(QStringLiteral("SELECT * FROM %1 ORDER BY ID").arg(QLatin1String(table)));
+        return all;
+    };
+    const QList<QVariantMap> before = snapshot();
+    gui.openWindow();
+    Pane pane(gui);
+    selectPartner(gui, scene.alice);
+    for (const char* name :
+         {"lineEditName", "lineEditHalvoraID", "lineEditPassword", "lineEditFF1", "lineEditFF8"}) {
+        QLineEdit* edit = pane.edit(name);
+        const QString shown = edit->text();
+        QTest::keyClicks(edit, QStringLiteral("x"));
+        QCOMPARE(edit->text(), shown);
+    }
+    QVERIFY(!pane.find<QComboBox>("comboBoxType")->isEnabled());
+    QVERIFY(!pane.find<QComboBox>("comboBoxQuality")->isEnabled());
+    pane.clickPage("tab_notes");
+    QTest::keyClicks(pane.notes, QStringLiteral("x"));
+    QCOMPARE(pane.notes->toPlainText(), QString());
+    QVERIFY(!pane.find<QPushButton>("pushButtonTimestamp")->isEnabled());
+    pane.clickPage("tab_rdp");
+    QVERIFY(!pane.find<QCheckBox>("checkUseRDP")->isEnabled());
+    QTest::keyClicks(pane.edit("lineUser"), QStringLiteral("x"));
+    QCOMPARE(pane.edit("lineUser")->text(), QString());
+    pane.clickPage("tab_connections");
+    QVERIFY(pane.find<QPushButton>("pushButtonExport")->isEnabled());
+    QVERIFY(pane.find<QPushButton>("pushButtonPrint")->isEnabled());
+    QVERIFY(!pane.find<QPushButton>("pushButtonRecalculate")->isEnabled());
+    QVERIFY(pane.edit("lineEditRate")->isReadOnly());
+
+    selectNode(gui, gui.findNode("PartnerGroup", office));
+    QTest::keyClicks(pane.notes, QStringLiteral("x"));
+    QVERIFY(pane.tab->canRefresh());
+    QVERIFY(!DBObjectManager::current()->wasTabEditing());
+    QVERIFY(!pane.titles().join(QString()).contains(editMark));
+    emit gui.window()->storeObject();
+    selectPartner(gui, scene.bob);
+    gui.closeWindow();
+    QCOMPARE(snapshot(), before);
+}
+
+// ---- odd input
+
+void TestOptionsTab::oddInputStaysUnchanged()
+{
+    GuiTestFixture gui;
+    const Scene scene = addAliceAndBob(gui);
+    AppSettings::setFFDescByType(Partner::EMail, QString());
+    AppSettings::setFFDescByType(Partner::Phone, QStringLiteral("<i>Phone</i> & \"mobile\""));
+    QString longNote;
+    for (int i = 0; longNote.size() < 100000; ++i)
+        longNote += QStringLiteral("line %1 <b>&amp;</b> \"quoted\" 'single'\u00a0nbsp\ttab\n").arg(i);
+    longNote.truncate(100000);
+    const QString markupName = QStringLiteral("<b>Bob</b> & \"Co\" 'x' <script>alert(1)</script>");
+    const QString markupNotes = QStringLiteral("<h1>not a heading</h1> &lt; & \"quotes\"");
+
+    gui.openWindow();
+    Pane pane(gui);
+    auto* emailCaption = pane.find<QLabel>("labelFF3");
+    auto* phoneCaption = pane.find<QLabel>("labelFF4");
+    QCOMPARE(emailCaption->text(), QStringLiteral("E-Mail:"));
+    QCOMPARE(phoneCaption->text(), QStringLiteral("<i>Phone</i> & \"mobile\":"));
+    QCOMPARE(phoneCaption->textFormat(), Qt::PlainText);
+
+    selectPartner(gui, scene.alice);
+    pane.clickPage("tab_notes");
+    QApplication::clipboard()->setText(longNote);
+    pane.notes->setFocus();
+    QTest::keyClick(pane.notes, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(pane.notes->toPlainText().size(), longNote.size());
+    selectPartner(gui, scene.bob);
+    QTest::keyClicks(pane.notes, markupNotes);
+    pane.clickPage("tab_partner");
+    QLineEdit* name = pane.edit("lineEditName");
+    name->selectAll();
+    QTest::keyClicks(name, markupName);
+    QTest::keyClicks(pane.edit("lineEditFF3"), QStringLiteral("<a href='x'>mail</a>"));
+    gui.closeWindow();
+
+    QCOMPARE(gui.value("SELECT Notes FROM Partner WHERE ID=:id", {{":id", scene.alice}}).toString(),
+             longNote);
+    QCOMPARE(gui.value("SELECT Notes FROM Partner WHERE ID=:id", {{":id", scene.bob}}).toString(),
+             markupNotes);
+    QCOMPARE(gui.value("SELECT Name FROM Partner WHERE ID=:id", {{":id", scene.bob}}).toString(), markupName);
+    QCOMPARE(gui.value("SELECT Value FROM CustomField WHERE PartnerID=:id AND Type=3", {{":id", scene.bob}})
+                 .toString(),
+             QStringLiteral("<a href='x'>mail</a>"));
+
+    // The next start shows all of it as it was typed.
+    gui.openWindow();
+    Pane again(gui);
+    selectPartner(gui, scene.alice);
+    QCOMPARE(shownText(again.notes), longNote);
+    selectPartner(gui, scene.bob);
+    QCOMPARE(again.form->getName(), markupName);
+    QCOMPARE(shownText(again.notes), markupNotes);
+    QCOMPARE(again.edit("lineEditFF3")->text(), QStringLiteral("<a href='x'>mail</a>"));
+    QCOMPARE(gui.findNode("Partner", scene.bob)->text(0), markupName + QStringLiteral(" (222 222 222)"));
+    // Looking and leaving stores nothing, so the long note is not written again.
+    const QString modified =
+        gui.value("SELECT DateModified FROM Partner WHERE ID=:id", {{":id", scene.alice}}).toString();
+    selectPartner(gui, scene.alice);
+    selectPartner(gui, scene.bob);
+    gui.closeWindow();
+    QCOMPARE(gui.value("SELECT DateModified FROM Partner WHERE ID=:id", {{":id", scene.alice}}).toString(),
+             modified);
+}
+
+// ---- nodes freed under the pane
+
+void TestOptionsTab::releasedNodeStoresItsEditsFirst()
+{
+    GuiTestFixture gui;
+    const int office = gui.addGroup(QStringLiteral("Office"));
+    const int alice = gui.addPartner(QStringLiteral("Alice"), office, QStringLiteral("111"));
+    const int bob = gui.addPartner(QStringLiteral("Bob"), -1, QStringLiteral("222"));
+    gui.openWindow();
+    Pane pane(gui);
+    HVTreeWidgetItem* officeNode = gui.findNode("PartnerGroup", office);
+    officeNode->setExpanded(true);
+    selectPartner(gui, alice);
+    pane.clickPage("tab_notes");
+    QTest::keyClicks(pane.notes, QStringLiteral("before the delete"));
+
+    // Releasing another subtree leaves the pane alone.
+    pane.tab->releaseItem(gui.findNode("Partner", bob));
+    QCOMPARE(pane.tab->shownItem(), gui.findNode("Partner", alice));
+    QVERIFY(!pane.tab->canRefresh());
+
+    // What the delete command does with a subtree that holds the shown node: release, then free.
+    pane.tab->releaseItem(officeNode);
+    QCOMPARE(pane.tab->shownItem(), nullptr);
+    QCOMPARE(pane.tabs->count(), 0);
+    QVERIFY(pane.tab->canRefresh());
+    QVERIFY(!DBObjectManager::current()->wasTabEditing());
+    delete officeNode;
+    QCOMPARE(gui.value("SELECT Notes FROM Partner WHERE ID=:id", {{":id", alice}}).toString(),
+             QStringLiteral("before the delete"));
+
+    // A duplicate ID cannot be kept pending on a node that goes: the user is told that it is discarded.
+    selectPartner(gui, bob);
+    QTest::keyClicks(pane.edit("lineEditFF1"), QStringLiteral("lost"));
+    pane.retypeID(QStringLiteral("111"));
+    QVERIFY(pane.form->isDublicate());
+    {
+        BoxScript boxes({{QStringLiteral("could not be saved. They are discarded."), QMessageBox::Ok}});
+        pane.tab->releaseItem(gui.findNode("Partner", bob));
+        QVERIFY2(boxes.done(), qPrintable(boxes.report()));
+    }
+    QCOMPARE(pane.tab->shownItem(), nullptr);
+    QCOMPARE(addressOf(gui, bob), QStringLiteral("222"));
+    gui.closeWindow();
+    QCOMPARE(toInt(gui.value("SELECT COUNT(*) FROM CustomField WHERE PartnerID=:id", {{":id", bob}})), 0);
+}
+
+// Nodes freed without a release (a node deleted directly, the tree cleared by a rebuild, the window
+// destroyed) leave the pane without any pointer to them; the sanitizer run proves that nothing freed is
+// touched afterwards.
+void TestOptionsTab::nodesFreedUnderThePaneLeaveNoDanglingPointer()
+{
+    GuiTestFixture gui;
+    const int office = gui.addGroup(QStringLiteral("Office"));
+    const int alice = gui.addPartner(QStringLiteral("Alice"), office, QStringLiteral("111"));
+    const int bob = gui.addPartner(QStringLiteral("Bob"), -1, QStringLiteral("222"));
+    gui.openWindow();
+    Pane pane(gui);
+    gui.findNode("PartnerGroup", office)->setExpanded(true);
+
+    selectPartner(gui, alice);
+    pane.clickPage("tab_notes");
+    QTest::keyClicks(pane.notes, QStringLiteral("never stored"));
+    delete gui.findNode("PartnerGroup", office);
+    QCOMPARE(pane.tab->shownItem(), nullptr);
+    QCOMPARE(pane.tabs->count(), 0);
+    QVERIFY(pane.tab->canRefresh());
+    QVERIFY(
+        GuiTestFixture::logText().contains(QStringLiteral("OptionsTab: the node being edited was freed")));
+    emit gui.window()->storeObject();
+    QCOMPARE(gui.value("SELECT Notes FROM Partner WHERE ID=:id", {{":id", alice}}).toString(), QString());
+
+    // The tree cleared for a rebuild: the pages stay (the rebuild reports the restored selection a moment
+    // later) but take no input until then.
+    selectPartner(gui, bob);
+    pane.clickPage("tab_notes");
+    gui.tree()->clear();
+    QCOMPARE(pane.tab->shownItem(), nullptr);
+    QVERIFY(!pane.tabs->isEnabled());
+    QCOMPARE(pane.currentPage(), QStringLiteral("tab_notes"));
+    emit gui.window()->selectedItemChanged(nullptr);
+    QVERIFY(pane.tabs->isEnabled());
+    QCOMPARE(pane.tabs->count(), 0);
+
+    // A rebuilt tree and the window's own destruction with a node shown.
+    gui.closeWindow();
+    gui.openWindow();
+    selectPartner(gui, bob);
+    gui.window()->close();
+}
+
+QTEST_MAIN(TestOptionsTab)
+#include "test_optionstab.moc"
