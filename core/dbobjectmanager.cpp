@@ -13,6 +13,8 @@
 #include <QSqlDriver>
 #include <QSqlError>
 
+#include <algorithm>
+
 DBObjectManager* DBObjectManager::inst = nullptr;
 bool DBObjectManager::initialized = false;
 
@@ -138,7 +140,8 @@ bool DBObjectManager::initialize()
     }
 
     if (!(dbType == MicrosoftSQL ? SqlServerDriver::open(db) : db.open())) {
-        const QString error = db.lastError().text();
+        const QString error = withoutPasswords(
+            db.lastError().text(), {dbType == MicrosoftSQL ? AppSettings::getSqlPwd() : QString()});
         Logging::LogError(QStringLiteral("Connection to database failed. Error message: '%1' ").arg(error));
         QMessageBox::critical(
             nullptr, QObject::tr("Database Error"),
@@ -199,11 +202,24 @@ sReturnWithReport DBObjectManager::TestConnection(const QString& host, const QSt
             test.close();
             result.ok = true;
         } else {
-            result.report = test.lastError().text();
+            result.report = withoutPasswords(test.lastError().text(), {password});
         }
     }
     QSqlDatabase::removeDatabase(name);
     return result;
+}
+
+QString DBObjectManager::withoutPasswords(QString text, const QStringList& passwords)
+{
+    QStringList longestFirst = passwords;
+    // A password inside a longer one must not leave the rest of the longer one readable.
+    std::sort(longestFirst.begin(), longestFirst.end(),
+              [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    for (const QString& password : std::as_const(longestFirst)) {
+        if (!password.isEmpty())
+            text.replace(password, QString(password.size(), QLatin1Char('*')));
+    }
+    return text;
 }
 
 QSqlQuery DBObjectManager::getNewQuery()

@@ -58,6 +58,11 @@ signals:
 
 public slots:
     void exit();
+    void showAbout();
+    // The options dialog; in the database-only mode (a first start that asks for SQL Server) before
+    // the database is opened, otherwise with the notice to restart when it was accepted.
+    void showOptions(bool sqlconfigonly);
+    void showOptions();
     void selectAll();
     void selectPartner(int id);
     void focusFilterEdit();
