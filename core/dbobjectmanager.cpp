@@ -165,6 +165,7 @@ bool DBObjectManager::initialize()
         initialized = true;
         return true;
     }
+    connectionHashQuery = QSqlQuery();
     db.close();
     QMessageBox::critical(nullptr, QObject::tr("Database Error"),
                           QObject::tr("Database Check failed. Please check your configuration."),
@@ -319,6 +320,9 @@ QSqlQuery DBObjectManager::RetryDBOpen(QSqlQuery query)
 
 bool DBObjectManager::reconnect()
 {
+    // A statement kept across calls belongs to the connection being closed; freeing it afterwards would
+    // hand the driver a handle of a connection that is gone.
+    connectionHashQuery = QSqlQuery();
     db.close();
     transactionOpen = false;
     Logging::LogWarn(QStringLiteral("[DatabaseConnection] Lost - Trying to reconnect..."));
