@@ -101,6 +101,27 @@ public:
         ChangeLog::resetForTesting();
     }
 
+    // An application bundle where the locator looks; it only has to exist for the program to count
+    // the application as installed.
+    void installHalvora()
+    {
+        QDir(homePath()).mkpath(QStringLiteral("Halvora.app/Contents/MacOS"));
+        AppSettings::resetHalvoraSearchForTesting(emptyApplicationsFolder());
+    }
+
+    void removeHalvora()
+    {
+        QDir(homePath() + QStringLiteral("/Halvora.app")).removeRecursively();
+        AppSettings::resetHalvoraSearchForTesting(emptyApplicationsFolder());
+    }
+
+    QString emptyApplicationsFolder() const
+    {
+        const QString folder = homePath() + QStringLiteral("/NoApplications");
+        QDir().mkpath(folder);
+        return folder;
+    }
+
     QString workPath() const { return environment.workPath(); }
     QString homePath() const { return environment.homePath(); }
     QString databasePath() const { return AppSettings::getSQLiteDatabase(); }

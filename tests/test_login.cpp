@@ -67,6 +67,7 @@ private slots:
     void init()
     {
         fixture = std::make_unique<DbTestFixture>();
+        fixture->installHalvora();
         QVERIFY(fixture->openSQLite()->isInitialized());
     }
     void cleanup() { fixture.reset(); }

@@ -192,7 +192,11 @@ private slots:
         QVERIFY2(created.ok, qPrintable(created.report));
     }
 
-    void init() { fixture = std::make_unique<DbTestFixture>(); }
+    void init()
+    {
+        fixture = std::make_unique<DbTestFixture>();
+        fixture->installHalvora();
+    }
     void cleanup() { fixture.reset(); }
 
     void connectionTestSucceeds_data()

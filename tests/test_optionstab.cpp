@@ -348,17 +348,13 @@ void TestOptionsTab::everyEditReachesTheDatabaseOnce()
     } else if (way == QLatin1String("another page")) {
         pane.clickPage("tab_connections");
     } else if (way == QLatin1String("session start")) {
-        // What the session launch emits before it starts the Halvora application.
-        emit gui.window()->storeObject();
+        // The session launch stores the pending edits before it starts the Halvora application.
+        gui.doubleClickNode(gui.findNode("Partner", scene.alice));
     } else if (way == QLatin1String("refresh")) {
-        // F5 and the change poll reach the pane through the database manager's registration.
-        DBObjectManager* db = DBObjectManager::current();
-        QVERIFY(db->wasTabEditing());
-        auto* holder = qobject_cast<OptionsTab*>(db->getTabObj());
-        QCOMPARE(holder, pane.tab);
-        holder->StoreFromAnywhere();
-        QVERIFY(holder->canRefresh());
-        db->TabEditing(DBObjectManager::ClearEditing);
+        // F5 reaches the pane through the database manager's registration, then rebuilds the tree.
+        QVERIFY(DBObjectManager::current()->wasTabEditing());
+        QCOMPARE(qobject_cast<OptionsTab*>(DBObjectManager::current()->getTabObj()), pane.tab);
+        QTest::keyClick(gui.window(), Qt::Key_F5);
     } else {
         gui.closeWindow();
     }

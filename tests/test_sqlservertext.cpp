@@ -425,6 +425,8 @@ private slots:
             database.exec(QStringLiteral("INSERT INTO UserSetting (UniqueID, UserName, Name, Value) VALUES "
                                          "(?, 'All', 'Manager.UseLogin', 'true')"),
                           {EngineDatabase::newUuid()}));
+        // With the Halvora application installed the window's check for it shows no folder dialog.
+        QDir(fixture.homePath()).mkpath(gFileNameHalvora);
         QProcess program;
         program.setProcessEnvironment(probeEnvironment());
         program.setWorkingDirectory(fixture.workPath());

@@ -59,7 +59,13 @@ private:
     }
 
 private slots:
-    void init() { env = std::make_unique<TestEnvironment>(); }
+    void init()
+    {
+        env = std::make_unique<TestEnvironment>();
+        // The Halvora application is installed, so that the window's check for it does not end in the
+        // locator's folder dialog, which would hold the start.
+        QDir(env->homePath()).mkpath(gFileNameHalvora);
+    }
 
     void firstRunInEmptyHome()
     {
