@@ -210,6 +210,7 @@ void HVManager::initializeComponents()
 void HVManager::wireupSignals()
 {
     connect(ui.actionExit, &QAction::triggered, this, &HVManager::exit);
+    connect(ui.actionExportPortable, &QAction::triggered, this, &HVManager::exportManager);
     connect(filterEdit, &QLineEdit::textChanged, this, &HVManager::filterTextChanged);
     connect(resetFilterButton, &QToolButton::clicked, this, &HVManager::resetFilter);
     connect(ui.tree, &QTreeWidget::itemSelectionChanged, this, &HVManager::treeSelectionChanged);

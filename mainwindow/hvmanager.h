@@ -58,6 +58,7 @@ signals:
 
 public slots:
     void exit();
+    void exportManager();
     void selectAll();
     void selectPartner(int id);
     void focusFilterEdit();
