@@ -275,6 +275,8 @@ private slots:
                 AppSettings::adminPwdDigestText(QStringLiteral("first one")));
         }
 
+        const QMap<QString, QStringList> sourceBeforeCopy = database.snapshot();
+
         // The portable copy finds its Halvora application beside its folder, or says that it is missing.
         const bool portableHalvora = engine == EngineDatabase::SqlServer;
         if (portableHalvora)
@@ -283,18 +285,19 @@ private slots:
                         loginScript({QStringLiteral("first one"), QStringLiteral("second one")}));
         QVERIFY(copy.finished());
         const QJsonObject report = copy.report();
+        // The copy's title says what it is; the login's box carries it as well.
+        const QString title = readOnly ? QStringLiteral("Halvora Manager Portable (Read-Only)")
+                                       : QStringLiteral("Halvora Manager Portable");
         QStringList expected;
         if (!portableHalvora)
             expected << QStringLiteral("Halvora Manager Portable: ") +
                             portableHalvoraMissingText(destination);
-        expected << QStringLiteral("LoginFormClass") << QStringLiteral("Halvora Manager: ") + loginFailed
+        expected << QStringLiteral("LoginFormClass") << title + QStringLiteral(": ") + loginFailed
                  << QStringLiteral("LoginFormClass");
         QCOMPARE(modalWindows(report), expected);
 
         const QJsonObject window = report.value(QStringLiteral("window")).toObject();
-        QCOMPARE(window.value(QStringLiteral("title")).toString(),
-                 readOnly ? QStringLiteral("Halvora Manager Portable (Read-Only)")
-                          : QStringLiteral("Halvora Manager Portable"));
+        QCOMPARE(window.value(QStringLiteral("title")).toString(), title);
         QCOMPARE(sorted(texts(window.value(QStringLiteral("tree")))), sourceTree);
         QCOMPARE(texts(window.value(QStringLiteral("menus"))),
                  readOnly ? QStringList({"File", "&View", "Favorites", "?"})
@@ -307,12 +310,11 @@ private slots:
         QCOMPARE(window.value(QStringLiteral("nameReadOnly")).toBool(), readOnly);
         QCOMPARE(window.value(QStringLiteral("notesReadOnly")).toBool(), readOnly);
 
-        // The copy ran on its snapshot in its own folder, which holds its log and no backup of its own;
-        // the snapshot still holds every row of the source, and the source is as it was.
+        // The copy ran on the snapshot in its own folder (the database's path is relative to the folder
+        // it started in), which holds its log and no backup of its own; the snapshot still holds every row
+        // of the source, and the source is as it was.
         const QString log = fileText(folder.filePath(QStringLiteral("hvmanager.log")));
-        QVERIFY2(log.contains(QStringLiteral("Connected to database: ") +
-                              folder.filePath(QStringLiteral("hvmanager.db")) +
-                              QStringLiteral(" - \n\tSQLite")),
+        QVERIFY2(log.contains(QStringLiteral("Connected to database: hvmanager.db - \n\tSQLite")),
                  qPrintable(log));
         QCOMPARE(folder.entryList({QStringLiteral("hvmanager.db.*-*.bak")}, QDir::Files), QStringList());
         {
@@ -320,7 +322,7 @@ private slots:
             QVERIFY(snapshot.opened);
             QCOMPARE(dataTables(EngineDatabase::snapshotOf(snapshot.db)), dataTables(source));
         }
-        QCOMPARE(database.snapshot(), source);
+        QCOMPARE(database.snapshot(), sourceBeforeCopy);
     }
 
     // Another program has committed a partner that is still only in its write-ahead log and holds an
