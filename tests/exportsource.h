@@ -139,7 +139,8 @@ public:
     bool opened = false;
 
 private:
-    const QString connectionName = QStringLiteral("testSnapshotConnection");
+    // Each snapshot has a connection of its own, so that two can be open at once.
+    const QString connectionName = QStringLiteral("testSnapshotConnection%1").arg(quintptr(this));
 };
 
 // A second program on the database: commits a partner into its write-ahead log (and keeps it there),

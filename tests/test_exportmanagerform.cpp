@@ -31,6 +31,10 @@
 
 #include <memory>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 Q_DECLARE_METATYPE(EngineDatabase::Engine)
 
 namespace {
@@ -109,6 +113,34 @@ QString successFor(const QString& destination)
 {
     return successText.arg(halvoraFolderBeside(destination));
 }
+
+// Folder permissions bind root only without the capabilities that override them: the calling thread (the
+// one that exports) gives them up from its effective set while this lives, and takes them back after.
+class WithoutPermissionOverride {
+public:
+    WithoutPermissionOverride()
+    {
+        header.version = _LINUX_CAPABILITY_VERSION_3;
+        header.pid = 0;
+        if (syscall(SYS_capget, &header, saved) != 0)
+            return;
+        __user_cap_data_struct reduced[2] = {saved[0], saved[1]};
+        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        active = syscall(SYS_capset, &header, reduced) == 0;
+    }
+    ~WithoutPermissionOverride()
+    {
+        if (active)
+            syscall(SYS_capset, &header, saved);
+    }
+    WithoutPermissionOverride(const WithoutPermissionOverride&) = delete;
+    WithoutPermissionOverride& operator=(const WithoutPermissionOverride&) = delete;
+
+private:
+    __user_cap_header_struct header{};
+    __user_cap_data_struct saved[2]{};
+    bool active = false;
+};
 
 bool logHas(const QString& line)
 {
@@ -396,14 +428,15 @@ private slots:
         const QString destination = fixture->workPath() + QStringLiteral("/locked");
         QVERIFY(QDir().mkpath(destination));
         QVERIFY(QFile::setPermissions(destination, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        const WithoutPermissionOverride asEveryUser;
         {
             QFile probe(destination + QStringLiteral("/probe"));
             if (probe.open(QIODevice::WriteOnly)) {
                 probe.remove();
                 QFile::setPermissions(destination, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                        QFileDevice::ExeOwner);
-                QSKIP("Folder permissions do not bind this user (the tests run as root): the write-protected "
-                      "folder cannot be made.");
+                QSKIP("Folder permissions do not bind this user (root whose capabilities cannot be given "
+                      "up): the write-protected folder cannot be made.");
             }
         }
         Form form;
