@@ -279,6 +279,9 @@ private:
 void startSimulatedUser()
 {
     const QString scriptPath = qEnvironmentVariable("HV_SIMULATED_USER");
+    // The program's own child processes get no user of their own.
+    qunsetenv("HV_SIMULATED_USER");
+    qunsetenv("LD_PRELOAD");
     if (scriptPath.isEmpty())
         return;
     QFile file(scriptPath);
@@ -287,8 +290,10 @@ void startSimulatedUser()
     const QJsonObject script = QJsonDocument::fromJson(file.readAll()).object();
     const QString reportPath = qEnvironmentVariable("HV_SIMULATED_USER_REPORT");
     // The application object is still being built here; the user starts once its event loop runs.
-    QTimer::singleShot(0, QCoreApplication::instance(),
-                       [script, reportPath] { new SimulatedUser(script, reportPath); });
+    QTimer::singleShot(0, QCoreApplication::instance(), [script, reportPath] {
+        if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+            new SimulatedUser(script, reportPath);
+    });
 }
 
 } // namespace

@@ -362,6 +362,11 @@ private slots:
                 modalWindows(run.report()),
                 QStringList({"ExportManagerFormClass", "Halvora Manager: " + exportedText(destination)}));
         }
+        // Nothing the program did waited for the writer's lock in vain.
+        const QString log = fileText(fixture.workPath() + QStringLiteral("/hvmanager.log"));
+        QVERIFY2(log.contains(QStringLiteral("HVM Export: Exporting")) &&
+                     !log.contains(QStringLiteral("[ERROR]")),
+                 qPrintable(log));
         {
             Snapshot snapshot(destination + QStringLiteral("/hvmanager.db"));
             QVERIFY(snapshot.opened);
