@@ -1,5 +1,6 @@
 #include "hvmanager.h"
 
+#include "about.h"
 #include "appsettings.h"
 #include "blocksignals.h"
 #include "dbobjectmanager.h"
@@ -8,6 +9,7 @@
 #include "hvtreewidgetitem.h"
 #include "hvwaitcursor.h"
 #include "logging.h"
+#include "optionsform.h"
 #include "partner.h"
 #include "partnergroup.h"
 #include "qobjecthelper.h"
@@ -89,6 +91,10 @@ HVManager::HVManager(QWidget* parent, Qt::WindowFlags flags) : QMainWindow(paren
         QMessageBox::critical(nullptr, AppSettings::getApplicationTitle(false),
                               tr("Error: Database opened too early! Quitting..."), QMessageBox::Ok);
         std::exit(0);
+    }
+    if (AppSettings::isShowOptionsOnStart()) {
+        AppSettings::setUseSqlServer(true);
+        showOptions(true);
     }
     ui.setupUi(this);
     firstShowDone = false;
@@ -210,6 +216,8 @@ void HVManager::initializeComponents()
 void HVManager::wireupSignals()
 {
     connect(ui.actionExit, &QAction::triggered, this, &HVManager::exit);
+    connect(ui.actionOptions, &QAction::triggered, this, qOverload<>(&HVManager::showOptions));
+    connect(ui.actionAbout, &QAction::triggered, this, &HVManager::showAbout);
     connect(ui.actionExportPortable, &QAction::triggered, this, &HVManager::exportManager);
     connect(filterEdit, &QLineEdit::textChanged, this, &HVManager::filterTextChanged);
     connect(resetFilterButton, &QToolButton::clicked, this, &HVManager::resetFilter);
@@ -644,6 +652,27 @@ void HVManager::fillFavoriteMenu()
 void HVManager::exit()
 {
     close();
+}
+
+void HVManager::showAbout()
+{
+    About about(this);
+    about.exec();
+}
+
+void HVManager::showOptions()
+{
+    showOptions(false);
+}
+
+void HVManager::showOptions(bool sqlconfigonly)
+{
+    OptionsForm options(this, sqlconfigonly);
+    if (options.exec() != QDialog::Accepted || sqlconfigonly)
+        return;
+    QMessageBox::information(this, tr("Halvora Manager"),
+                             tr("Please restart Halvora Manager for the changes to take effect"),
+                             QMessageBox::Ok);
 }
 
 void HVManager::selectAll()

@@ -59,6 +59,11 @@ signals:
 public slots:
     void exit();
     void exportManager();
+    void showAbout();
+    // The options dialog; in the database-only mode (a first start that asks for SQL Server) before
+    // the database is opened, otherwise with the notice to restart when it was accepted.
+    void showOptions(bool sqlconfigonly);
+    void showOptions();
     void selectAll();
     void selectPartner(int id);
     void focusFilterEdit();

@@ -31,6 +31,7 @@
 #include <QPointer>
 #include <QSettings>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTimer>
 #include <QVariantMap>
 
@@ -132,6 +133,18 @@ public:
 private:
     TestEnvironment environment;
 };
+
+// ID and UniqueID of every row of a table, in ID order: what a copy of the table must keep.
+inline QStringList tableKeys(QSqlDatabase db, const QString& table)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    query.exec(QStringLiteral("SELECT ID, UniqueID FROM %1 ORDER BY ID").arg(table));
+    QStringList rows;
+    while (query.next())
+        rows << query.value(0).toString() + QLatin1Char('=') + query.value(1).toString();
+    return rows;
+}
 
 // Answers every modal window that appears while it lives: a message box by clicking the given button,
 // any other dialog by the given function (which must close it). It remembers the title and text of each
