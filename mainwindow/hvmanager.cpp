@@ -225,6 +225,7 @@ void HVManager::wireupSignals()
     connect(ui.actionSupport, &QAction::triggered, this, &HVManager::goToSupport);
     connect(ui.actionWebsite, &QAction::triggered, this, &HVManager::goToWebsite);
     connect(ui.actionAbout, &QAction::triggered, this, &HVManager::showAbout);
+    connect(ui.actionExportPortable, &QAction::triggered, this, &HVManager::exportManager);
     connect(ui.actionImport_connections, &QAction::triggered, this, &HVManager::showImportDialog);
     connect(ui.actionRefresh, &QAction::triggered, this, &HVManager::refreshView);
     connect(ui.actionConnect_partner, &QAction::triggered, this, &HVManager::connectPartnerFromTree);

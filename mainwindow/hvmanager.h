@@ -58,6 +58,7 @@ signals:
 
 public slots:
     void exit();
+    void exportManager();
     void showAbout();
     // The options dialog; in the database-only mode (a first start that asks for SQL Server) before
     // the database is opened, otherwise with the notice to restart when it was accepted.

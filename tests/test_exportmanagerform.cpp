@@ -9,6 +9,7 @@
 #include "dialogtestsupport.h"
 #include "enginedatabase.h"
 #include "exportmanagerform.h"
+#include "exportsource.h"
 #include "formhelper.h"
 #include "halvora.h"
 #include "halvoraconnection.h"
@@ -30,9 +31,18 @@
 
 #include <memory>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 Q_DECLARE_METATYPE(EngineDatabase::Engine)
 
 namespace {
+
+using ExportSource::dataTables;
+using ExportSource::fillSource;
+using ExportSource::Snapshot;
+using ExportSource::writerScript;
 
 const QString successText = QStringLiteral("Halvora Manager successfully exported!\n\nCopy Halvora Portable "
                                            "to the following location to use it with "
@@ -84,51 +94,6 @@ struct Form {
     ExportManagerForm dialog;
 };
 
-// A connection of the test's own on an exported snapshot.
-class Snapshot {
-public:
-    explicit Snapshot(const QString& path)
-    {
-        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
-        db.setDatabaseName(path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        opened = QFileInfo::exists(path) && db.open();
-    }
-    ~Snapshot()
-    {
-        db.close();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(connectionName);
-    }
-    Snapshot(const Snapshot&) = delete;
-    Snapshot& operator=(const Snapshot&) = delete;
-
-    // "Name=Value" of every UserSetting row (with its UUID and user), in name order.
-    QStringList userSettings()
-    {
-        QStringList rows;
-        QSqlQuery query(db);
-        query.exec(QStringLiteral("SELECT UniqueID, UserName, Name, Value FROM UserSetting ORDER BY Name"));
-        while (query.next())
-            rows << QStringLiteral("%1 %2 %3=%4")
-                        .arg(query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
-                             query.value(3).toString());
-        return rows;
-    }
-
-    QString value(const QString& statement)
-    {
-        QSqlQuery query(db);
-        return query.exec(statement) && query.next() ? query.value(0).toString() : QString();
-    }
-
-    QSqlDatabase db;
-    bool opened = false;
-
-private:
-    const QString connectionName = QStringLiteral("testSnapshotConnection");
-};
-
 QStringList exportedSwitches(const QString& password, bool readOnly)
 {
     return {QStringLiteral("{f384415d-c471-4b0b-8d7e-2ea6bf9250cf} All Manager.AdminPwd=") +
@@ -139,104 +104,43 @@ QStringList exportedSwitches(const QString& password, bool readOnly)
             QStringLiteral("{2c0bf098-017f-488a-b3a8-e7402da55c10} All Manager.UseLogin=1")};
 }
 
-// Partners in a group and without, a deleted one, their ID records with passwords, Remote Desktop
-// rows, a custom field, connections, a currency, and settings of users and of everybody.
-void fillSource()
-{
-    PartnerGroup group;
-    group.Name = QStringLiteral("Office");
-    group.Store(false);
-
-    Partner anna;
-    anna.Name = QStringLiteral("Anna");
-    anna.Notes = QStringLiteral("Calls on Mondays");
-    anna.PartnerGroup_ID = group.ID;
-    anna.IsFavorite = true;
-    auto* record = new Halvora();
-    record->Address = QStringLiteral("111 222 333");
-    record->Password = QStringLiteral("s3cret-pw");
-    record->M_ID = 2;
-    record->Q_ID = 3;
-    anna.setHalvora(record);
-    anna.rdpData().mainComputer = QStringLiteral("anna-pc");
-    anna.rdpData().mainPassword = QStringLiteral("rdp-pw");
-    anna.rdpData().resDrives = QStringLiteral("C:;");
-    anna.Store(false);
-    anna.setFFByType(Partner::Company, QStringLiteral("ACME"));
-
-    Partner unknown;
-    auto* unknownRecord = new Halvora();
-    unknownRecord->Address = QStringLiteral("444 555 666");
-    unknown.setHalvora(unknownRecord);
-    unknown.Store(false);
-
-    Partner gone;
-    gone.Name = QStringLiteral("Gone");
-    gone.IsDeleted = true;
-    gone.Store(false);
-
-    for (int i = 0; i < 3; ++i) {
-        HalvoraConnection connection;
-        connection.Start = QDateTime(QDate(2024, 3, 1 + i), QTime(9, 0), Qt::UTC);
-        connection.Finish = connection.Start.addSecs(1800);
-        connection.Halvora_ID = i == 2 ? unknown.halvora()->ID : anna.halvora()->ID;
-        connection.WindowsUser = QStringLiteral("alice");
-        connection.Price = 12.5;
-        connection.Hash = 1000 + i;
-        connection.Notes = QStringLiteral("comment %1").arg(i);
-        connection.IsDeleted = i == 1;
-        connection.Store(false);
-    }
-
-    Currency currency;
-    currency.Value = QStringLiteral("CHF");
-    currency.Store(false);
-
-    FormHelper::setUserSetting(QStringLiteral("HVManager.Width"), QStringLiteral("alice"), 800);
-    FormHelper::setUserSetting(QStringLiteral("Manager.IsReadOnly"), QStringLiteral("All"), false);
-    FormHelper::setUserSetting(QStringLiteral("Manager.SomethingElse"), QStringLiteral("All"), true);
-    AppSettings::setUseLogin(false);
-    AppSettings::setAdminPwdHash(QStringLiteral("the old one"));
-}
-
-// Every table but the user settings, which the export replaces.
-// Every table but the user settings, which the export replaces. A UTC time reads back from SQL Server
-// without the zone mark that SQLite's stored form carries; both stand for the same time.
-QMap<QString, QStringList> dataTables(QMap<QString, QStringList> tables)
-{
-    tables.remove(QStringLiteral("UserSetting"));
-    static const QRegularExpression utcMark(QStringLiteral("(=\\d{4}-\\d\\d-\\d\\dT[\\d:.]+)Z(?=\\||$)"));
-    for (QStringList& rows : tables) {
-        for (QString& row : rows)
-            row.replace(utcMark, QStringLiteral("\\1"));
-    }
-    return tables;
-}
-
 QString halvoraFolderBeside(const QString& destination)
 {
     return QDir(destination + QStringLiteral("/../Halvora/")).absolutePath();
 }
 
-// A second program on the database: commits a partner into its write-ahead log (and keeps it there),
-// then begins a write transaction that it finishes only when its standard input closes.
-const char writerScript[] = R"py(
-import sqlite3, sys, uuid
-db = sqlite3.connect(sys.argv[1], isolation_level=None)
-db.execute("PRAGMA journal_mode=WAL")
-db.execute("PRAGMA wal_autocheckpoint=0")
-db.execute("INSERT INTO Partner (UniqueID, Name, IsDeleted, IsFavorite) VALUES (?, 'Committed', 0, 0)", ("{%s}" % uuid.uuid4(),))
-db.execute("BEGIN IMMEDIATE")
-db.execute("INSERT INTO Partner (UniqueID, Name, IsDeleted, IsFavorite) VALUES (?, 'Unfinished', 0, 0)", ("{%s}" % uuid.uuid4(),))
-print("ready", flush=True)
-sys.stdin.read()
-db.execute("ROLLBACK")
-)py";
-
 QString successFor(const QString& destination)
 {
     return successText.arg(halvoraFolderBeside(destination));
 }
+
+// Folder permissions bind root only without the capabilities that override them: the calling thread (the
+// one that exports) gives them up from its effective set while this lives, and takes them back after.
+class WithoutPermissionOverride {
+public:
+    WithoutPermissionOverride()
+    {
+        header.version = _LINUX_CAPABILITY_VERSION_3;
+        header.pid = 0;
+        if (syscall(SYS_capget, &header, saved) != 0)
+            return;
+        __user_cap_data_struct reduced[2] = {saved[0], saved[1]};
+        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        active = syscall(SYS_capset, &header, reduced) == 0;
+    }
+    ~WithoutPermissionOverride()
+    {
+        if (active)
+            syscall(SYS_capset, &header, saved);
+    }
+    WithoutPermissionOverride(const WithoutPermissionOverride&) = delete;
+    WithoutPermissionOverride& operator=(const WithoutPermissionOverride&) = delete;
+
+private:
+    __user_cap_header_struct header{};
+    __user_cap_data_struct saved[2]{};
+    bool active = false;
+};
 
 bool logHas(const QString& line)
 {
@@ -524,14 +428,15 @@ private slots:
         const QString destination = fixture->workPath() + QStringLiteral("/locked");
         QVERIFY(QDir().mkpath(destination));
         QVERIFY(QFile::setPermissions(destination, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        const WithoutPermissionOverride asEveryUser;
         {
             QFile probe(destination + QStringLiteral("/probe"));
             if (probe.open(QIODevice::WriteOnly)) {
                 probe.remove();
                 QFile::setPermissions(destination, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                        QFileDevice::ExeOwner);
-                QSKIP("Folder permissions do not bind this user (the tests run as root): the write-protected "
-                      "folder cannot be made.");
+                QSKIP("Folder permissions do not bind this user (root whose capabilities cannot be given "
+                      "up): the write-protected folder cannot be made.");
             }
         }
         Form form;
