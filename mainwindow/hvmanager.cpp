@@ -200,8 +200,10 @@ void HVManager::initializeComponents()
     ui.toolBar->addWidget(endGap);
 
     addMenu->setObjectName(QStringLiteral("addMenu"));
-    addMenu->addAction(resourceIcon(QStringLiteral("new-partner16.png")), tr("New partner..."));
-    addMenu->addAction(resourceIcon(QStringLiteral("new-folder16.png")), tr("New group..."));
+    connect(addMenu->addAction(resourceIcon(QStringLiteral("new-partner16.png")), tr("New partner...")),
+            &QAction::triggered, this, &HVManager::addPartner);
+    connect(addMenu->addAction(resourceIcon(QStringLiteral("new-folder16.png")), tr("New group...")),
+            &QAction::triggered, this, &HVManager::addGroup);
     ui.newToolbarButton->setMenu(addMenu);
 
     fillTreeContextMenu();
@@ -210,6 +212,11 @@ void HVManager::initializeComponents()
 void HVManager::wireupSignals()
 {
     connect(ui.actionExit, &QAction::triggered, this, &HVManager::exit);
+    connect(ui.actionNewGroup, &QAction::triggered, this, &HVManager::addGroup);
+    connect(ui.actionNewPartner, &QAction::triggered, this, &HVManager::addPartner);
+    connect(ui.actionCut, &QAction::triggered, this, &HVManager::cutObject);
+    connect(ui.actionDelete, &QAction::triggered, this, &HVManager::treeContextMenuDelete);
+    connect(ui.actionPaste, &QAction::triggered, this, &HVManager::pasteObject);
     connect(filterEdit, &QLineEdit::textChanged, this, &HVManager::filterTextChanged);
     connect(resetFilterButton, &QToolButton::clicked, this, &HVManager::resetFilter);
     connect(ui.tree, &QTreeWidget::itemSelectionChanged, this, &HVManager::treeSelectionChanged);
@@ -220,6 +227,7 @@ void HVManager::wireupSignals()
     connect(ui.tree, &QTreeWidget::itemExpanded, this, &HVManager::treeItemCollapsed);
     connect(ui.tree, &QTreeWidget::itemClicked, this, &HVManager::treeItemClicked);
     connect(ui.tree, &QTreeWidget::itemDoubleClicked, this, &HVManager::treeItemDoubleClicked);
+    connect(ui.tree, &QTreeWidget::itemChanged, this, &HVManager::treeItemChanged);
     connect(ui.tree, &HVTreeWidget::focusChanged, this, &HVManager::updateUI);
     connect(this, &HVManager::selectedItemChanged, ui.optionsWidget, &OptionsTab::selectedItemChanged);
     connect(this, &HVManager::storeObject, ui.optionsWidget, &OptionsTab::storeObject);
@@ -276,6 +284,8 @@ void HVManager::keepUnplaced(HVTreeWidgetItem* node)
 
 void HVManager::fillTreeWidget()
 {
+    // The texts of the new nodes are no renames.
+    disconnect(ui.tree, &QTreeWidget::itemChanged, this, &HVManager::treeItemChanged);
     ui.tree->setColumnCount(1);
     ui.tree->cancelDragDropOpertaion();
     ui.tree->clear();
@@ -325,6 +335,7 @@ void HVManager::fillTreeWidget()
 
     if (!filterEdit->text().trimmed().isEmpty())
         filterTreeByFilterText();
+    connect(ui.tree, &QTreeWidget::itemChanged, this, &HVManager::treeItemChanged, Qt::UniqueConnection);
 }
 
 void HVManager::addChildNodesRecursive(HVTreeWidgetItem* node, PartnerGroup* group)
@@ -544,18 +555,18 @@ void HVManager::fillTreeContextMenu()
 {
     treeContextMenu->clear();
     ctxConnect = treeContextMenu->addAction(tr("Connect"));
-    ctxAddToFavorites = treeContextMenu->addAction(tr("Add to favorites"));
+    ctxAddToFavorites = treeContextMenu->addAction(tr("Add to favorites"), this, &HVManager::addToFavorites);
     treeContextMenu->addSeparator();
-    ctxNewGroup = treeContextMenu->addAction(tr("New group..."));
-    ctxNewPartner = treeContextMenu->addAction(tr("New partner..."));
+    ctxNewGroup = treeContextMenu->addAction(tr("New group..."), this, &HVManager::addGroup);
+    ctxNewPartner = treeContextMenu->addAction(tr("New partner..."), this, &HVManager::addPartner);
     treeContextMenu->addSeparator();
     treeContextMenu->addAction(tr("Refresh"));
     treeContextMenu->addSeparator();
-    ctxCut = treeContextMenu->addAction(tr("Cut"));
-    ctxPaste = treeContextMenu->addAction(tr("Paste"));
-    ctxRename = treeContextMenu->addAction(tr("Rename"));
+    ctxCut = treeContextMenu->addAction(tr("Cut"), this, &HVManager::cutObject);
+    ctxPaste = treeContextMenu->addAction(tr("Paste"), this, &HVManager::pasteObject);
+    ctxRename = treeContextMenu->addAction(tr("Rename"), this, &HVManager::renameObject);
     treeContextMenu->addSeparator();
-    ctxDelete = treeContextMenu->addAction(tr("Delete"));
+    ctxDelete = treeContextMenu->addAction(tr("Delete"), this, &HVManager::treeContextMenuDelete);
 }
 
 void HVManager::updateTreeContextMenu()
@@ -627,7 +638,7 @@ void HVManager::fillFavoriteMenu()
     ui.menuFavorites->clear();
     if (!readOnly) {
         ui.menuFavorites->addAction(ctxAddToFavorites);
-        ui.menuFavorites->addAction(tr("Manage favorites..."));
+        ui.menuFavorites->addAction(tr("Manage favorites..."), this, &HVManager::manageFavorites);
         ui.menuFavorites->addSeparator();
     }
     const QList<Partner*> favorites = DBObjectManager::current()->getFavoritePartner();
