@@ -316,6 +316,7 @@ void HVManager::storeEnteredPartner(std::unique_ptr<Partner> entered)
     if (entered->IsEmpty()) {
         wait.restore();
         QMessageBox::warning(this, boxTitle(), tr("The new partner could not be saved."), QMessageBox::Ok);
+        wait.setWait();
         return;
     }
     addPartnerToTree(entered.release());
@@ -391,11 +392,13 @@ void HVManager::treeContextMenuDelete()
     const QList<QTreeWidgetItem*> going = topMostNodes(selected);
     if (going.isEmpty())
         return;
-    HVWaitCursor wait;
     // A selection report still due would hand the pane a node that is about to go.
     selectionTimer->stop();
-    if (!releaseFromDetailsPane(going))
+    if (!releaseFromDetailsPane(going)) {
+        treeSelectionChanged();
         return;
+    }
+    HVWaitCursor wait;
     if (QTreeWidgetItem* parent =
             survivingAncestor(selected.first(), QSet<QTreeWidgetItem*>(selected.cbegin(), selected.cend())))
         TreeHelper::setFocusOnObject(ui.tree, nodeOf(parent));
