@@ -3,9 +3,9 @@
 #include "dbobjectmanager.h"
 #include "halvora.h"
 #include "partner.h"
+#include "recordsql.h"
 
 #include <QMultiHash>
-#include <QStringList>
 
 #include <algorithm>
 #include <utility>
@@ -14,28 +14,16 @@ namespace {
 
 using PartnersByID = QMultiHash<int, Partner*>;
 
-// "Partner_ID IN (:id0, :id1, ...)" for the IDs of one chunk, bound by name like every statement of
-// the program (the retry after a reconnect binds them again by their names).
 QString inCondition(qsizetype count)
 {
-    QStringList placeholders;
-    placeholders.reserve(count);
-    for (qsizetype i = 0; i < count; ++i)
-        placeholders << QStringLiteral(":id%1").arg(i);
-    return QStringLiteral("Partner_ID IN (%1)").arg(placeholders.join(QStringLiteral(", ")));
-}
-
-void bindIDs(QSqlQuery& query, const QList<int>& ids)
-{
-    for (qsizetype i = 0; i < ids.size(); ++i)
-        query.bindValue(QStringLiteral(":id%1").arg(i), ids.at(i));
+    return RecordSql::inCondition(QStringLiteral("Partner_ID"), count);
 }
 
 // Runs the statement for one chunk of IDs; false when it failed (logged under the label).
 bool runChunk(QSqlQuery& query, const QString& statement, const QList<int>& ids, const QString& label)
 {
     query.prepare(statement);
-    bindIDs(query, ids);
+    RecordSql::bindIDs(query, ids);
     return DBObjectManager::ExecQueryAndRetry(query, label);
 }
 
