@@ -901,7 +901,7 @@ Lassen Sie kein Feld leer!</translation>
     </message>
     <message>
         <source>Warning: Storing the database file on a network drive may corrupt the database and is not recommended!</source>
-        <translation>Warnung: Eine Datenbankdatei auf einem Netzlaufwerk kann beschädigt werden; davon wird dringend abgeraten!</translation>
+        <translation>Warnung: Eine Datenbankdatei auf einem Netzlaufwerk kann beschädigt werden; davon wird abgeraten!</translation>
     </message>
     <message>
         <source>&amp;File:</source>

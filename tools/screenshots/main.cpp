@@ -1,7 +1,8 @@
 // Makes the README's screenshots of the running program: a small sample database (groups, partners and
 // their sessions) in a temporary home and working folder, the real main window started on it as the
-// program starts it, and grabs of the window and of the new-partner dialog, written as PNG files into
-// the folder given. Run it through make-screenshots.sh, which builds it and uses the offscreen platform.
+// program starts it (in the system's language), and grabs of the window and of the new-partner dialog,
+// written as PNG files into the folder given. Run it through make-screenshots.sh, which builds it and
+// uses the offscreen platform and English.
 //   hvscreenshots <folder>
 
 #include "addpartnerform.h"
@@ -24,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+#include <QTranslator>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -151,6 +153,10 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     Startup::applyDesktopIdentity(app);
     Startup::applyStyleSheet(app);
+    // In the system's language, as the program starts (so that a translation's layout can be looked at).
+    QTranslator appTranslator;
+    QTranslator qtTranslator;
+    Startup::installTranslations(app, appTranslator, qtTranslator);
 
     const QString shownPartner = fillSampleDatabase();
     // The window opens the database itself, as at the program's start.
@@ -185,10 +191,9 @@ int main(int argc, char* argv[])
     dialog.reject();
 
     auto* pages = window.findChild<QTabWidget*>(QStringLiteral("tabWidget"));
-    for (int i = 0; pages && i < pages->count(); ++i) {
-        if (pages->tabText(i) == QLatin1String("Connections"))
-            QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(i).center());
-    }
+    const int connectionsPage = pages->indexOf(pages->findChild<QWidget*>(QStringLiteral("tab_connections")));
+    QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {},
+                      pages->tabBar()->tabRect(connectionsPage).center());
     QTest::qWait(500);
     saved = save(&window, output, QStringLiteral("connections.png")) && saved;
     window.close();
