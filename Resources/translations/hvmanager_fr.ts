@@ -656,11 +656,11 @@ veuillez télécharger le logiciel suivant pour démarrer l&apos;outil de contr�
     <name>LoginForm</name>
     <message>
         <source>Login</source>
-        <translation>Connexion</translation>
+        <translation>Identification</translation>
     </message>
     <message>
         <source>Login failed! Please try again.</source>
-        <translation>La connexion a échoué ! Veuillez réessayer.</translation>
+        <translation>L&apos;identification a échoué ! Veuillez réessayer.</translation>
     </message>
 </context>
 <context>
@@ -671,7 +671,7 @@ veuillez télécharger le logiciel suivant pour démarrer l&apos;outil de contr�
     </message>
     <message>
         <source>Please login with your adminstrative password</source>
-        <translation>Veuillez vous connecter avec votre mot de passe administrateur</translation>
+        <translation>Veuillez vous identifier avec votre mot de passe administrateur</translation>
     </message>
     <message>
         <source>Password:</source>
