@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -9,6 +10,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 
 // The translation files against the sources: lupdate (with the options the project keeps them by) must
 // find nothing to add or drop, every translation must be finished and keep the source's placeholders and
@@ -125,6 +127,35 @@ QStringList check(const QString& root, const QStringList& folders, const QString
     if (!fresh.error().isEmpty())
         return {fresh.error()};
     return problemsOf(file, fresh);
+}
+
+// The accelerator letters that two different texts of one form share: a form's texts are those of its
+// generated class ("OptionsFormClass") and of its own code ("OptionsForm"); `text` gives the text shown
+// for a message (its translation, or the source). One line per shared letter: "form x: text, text".
+QStringList sharedAcceleratorsByForm(const TranslationCatalogue& catalogue,
+                                     const std::function<QString(const TranslationMessage&)>& text)
+{
+    QMap<QString, QMap<QString, QSet<QString>>> textsByLetterByForm;
+    for (const TranslationMessage& message : catalogue.messages()) {
+        QString form = message.context;
+        if (form.endsWith(QLatin1String("Class")))
+            form.chop(5);
+        const QString shown = text(message);
+        for (const QString& letter : acceleratorLetters(shown))
+            textsByLetterByForm[form][letter].insert(shown);
+    }
+    QStringList shared;
+    for (auto form = textsByLetterByForm.cbegin(); form != textsByLetterByForm.cend(); ++form) {
+        for (auto letter = form.value().cbegin(); letter != form.value().cend(); ++letter) {
+            if (letter.value().size() < 2)
+                continue;
+            QStringList texts(letter.value().begin(), letter.value().end());
+            texts.sort();
+            shared << form.key() + QLatin1Char(' ') + letter.key() + QStringLiteral(": ") +
+                          texts.join(QStringLiteral(", "));
+        }
+    }
+    return shared;
 }
 
 // ---- where the program fills its placeholders
@@ -299,6 +330,60 @@ private slots:
         QVERIFY2(problems.isEmpty(),
                  qPrintable(QStringLiteral("%1 problems, the first ones:\n").arg(problems.size()) +
                             problems.mid(0, 25).join(QLatin1Char('\n'))));
+    }
+
+    // Within one form no letter is the accelerator of two texts, in English and in every translation.
+    void acceleratorsDifferWithinAForm_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << "en";
+        for (const QString& language : gLanguages)
+            QTest::newRow(qPrintable(language)) << language;
+    }
+
+    void acceleratorsDifferWithinAForm()
+    {
+        QFETCH(QString, language);
+        const bool english = language == QLatin1String("en");
+        const TranslationCatalogue catalogue =
+            TranslationCatalogue::read(QStringLiteral(HV_SOURCE_DIR "/Resources/translations/hvmanager_%1.ts")
+                                           .arg(english ? "de" : language));
+        QVERIFY2(catalogue.error().isEmpty(), qPrintable(catalogue.error()));
+        const QStringList shared =
+            sharedAcceleratorsByForm(catalogue, [english](const TranslationMessage& message) {
+                return english ? message.source : message.translations.value(0);
+            });
+        QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QLatin1Char('\n'))));
+    }
+
+    // The check of shared accelerators on a form of two dialogs' worth of texts.
+    void sharedAcceleratorsAreFound()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("form_de.ts"));
+        QVERIFY(writeFile(
+            path, QStringLiteral(
+                      "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n"
+                      "<TS version=\"2.1\" language=\"de\">\n"
+                      "<context><name>FormClass</name>\n"
+                      "<message><source>&amp;Open</source><translation>Ö&amp;ffnen</translation></message>\n"
+                      "<message><source>&amp;OK</source><translation>&amp;OK</translation></message>\n"
+                      "</context>\n<context><name>Form</name>\n"
+                      "<message><source>&amp;OK</source><translation>&amp;OK</translation></message>\n"
+                      "<message><source>&amp;File</source><translation>&amp;Datei</translation></message>\n"
+                      "<message><source>Fi&amp;nd</source><translation>&amp;Finden</translation></message>\n"
+                      "</context>\n<context><name>Other</name>\n"
+                      "<message><source>&amp;Find</source><translation>&amp;Finden</translation></message>\n"
+                      "</context>\n</TS>\n")));
+        const TranslationCatalogue catalogue = TranslationCatalogue::read(path);
+        QVERIFY2(catalogue.error().isEmpty(), qPrintable(catalogue.error()));
+        // The same text twice (a form's text set again by its code) shares nothing; another form does not
+        // count.
+        QCOMPARE(sharedAcceleratorsByForm(catalogue, [](const TranslationMessage& m) { return m.source; }),
+                 QStringList{"Form o: &OK, &Open"});
+        QCOMPARE(sharedAcceleratorsByForm(
+                     catalogue, [](const TranslationMessage& m) { return m.translations.value(0); }),
+                 QStringList{"Form f: &Finden, Ö&ffnen"});
     }
 
     // The source scan that finds a text whose placeholder stays unfilled, on snippets of code.

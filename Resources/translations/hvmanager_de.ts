@@ -477,7 +477,7 @@ bitte laden Sie die folgende Software herunter, um das Fernsteuerungsprogramm Ha
     </message>
     <message>
         <source>&amp;Cut</source>
-        <translation>&amp;Ausschneiden</translation>
+        <translation>Aus&amp;schneiden</translation>
     </message>
     <message>
         <source>Ctrl+X</source>
