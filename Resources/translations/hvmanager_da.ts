@@ -5,92 +5,92 @@
     <name>About</name>
     <message>
         <source>Halvora Manager - About</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvora Manager - Om</translation>
     </message>
 </context>
 <context>
     <name>AboutClass</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Om</translation>
     </message>
     <message>
         <source>&lt;b&gt;Halvora Manager&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Halvora Manager&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version:</translation>
     </message>
     <message>
         <source>Keeps your partners in a tree of groups, starts Halvora sessions to them and lists what each session cost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Holder dine partnere i et træ af grupper, starter Halvora-sessioner til dem og viser, hvad hver session har kostet.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Luk</translation>
     </message>
 </context>
 <context>
     <name>AddPartnerForm</name>
     <message>
         <source>New partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny partner</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>Partner ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>Partner-ID:</translation>
     </message>
     <message>
         <source>Not known</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke kendt</translation>
     </message>
     <message>
         <source>Alias:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alias:</translation>
     </message>
     <message>
         <source>Halvora Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvora Manager</translation>
     </message>
     <message>
         <source>Please verify your details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollér dine oplysninger.</translation>
     </message>
 </context>
 <context>
     <name>AddPartnerFormClass</name>
     <message>
         <source>AddPartnerForm</source>
-        <translation type="unfinished"></translation>
+        <translation>AddPartnerForm</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Navn:</translation>
     </message>
     <message>
         <source>&amp;Partner ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Partner-ID:</translation>
     </message>
     <message>
         <source>Not &amp;known</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke &amp;kendt</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuller</translation>
     </message>
 </context>
 <context>
@@ -101,39 +101,39 @@
     </message>
     <message>
         <source>Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontaktperson</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma</translation>
     </message>
     <message>
         <source>E-Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon</translation>
     </message>
     <message>
         <source>OS</source>
-        <translation type="unfinished"></translation>
+        <translation>Styresystem</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware</translation>
     </message>
     <message>
         <source>Free field 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Frit felt 7</translation>
     </message>
     <message>
         <source>Free field 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Frit felt 8</translation>
     </message>
     <message>
         <source>Select Halvora Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg Halvora-mappen</translation>
     </message>
 </context>
 <context>
@@ -141,252 +141,259 @@
     <message>
         <source>Please enter all the data necessary to connect to the database.
 Don&apos;t leave any fields empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiv alle de oplysninger, der kræves for at oprette forbindelse til databasen.
+Lad ingen felter stå tomme!</translation>
     </message>
 </context>
 <context>
     <name>DBUpdateClass</name>
     <message>
         <source>Database update</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdatering af databasen</translation>
     </message>
     <message>
         <source>Microsoft SQL Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Microsoft SQL Server</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Database</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruger</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Adgangskode</translation>
     </message>
 </context>
 <context>
     <name>ExportManagerForm</name>
     <message>
         <source>Export manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér Manager</translation>
     </message>
     <message>
         <source>Open destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg destinationsmappe</translation>
     </message>
     <message>
         <source>Halvora Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvora Manager</translation>
     </message>
     <message>
         <source>Please check your input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollér dine indtastninger.</translation>
     </message>
     <message>
         <source>You chose to export read-and-write. (not read-only)
 
 Please note that you can not reimport changes made to your exported database!</source>
-        <translation type="unfinished"></translation>
+        <translation>Du har valgt at eksportere med læse- og skriveadgang (ikke skrivebeskyttet).
+
+Bemærk, at ændringer i den eksporterede database ikke kan importeres tilbage!</translation>
     </message>
     <message>
         <source>Halvora Manager successfully exported!
 
 Copy Halvora Portable to the following location to use it with your exported Halvora Manager Portable:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvora Manager er eksporteret!
+
+Kopiér Halvora Portable til følgende placering for at bruge det sammen med din eksporterede Halvora Manager Portable:
+%1</translation>
     </message>
     <message>
         <source>Export not successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksporten mislykkedes!</translation>
     </message>
 </context>
 <context>
     <name>ExportManagerFormClass</name>
     <message>
         <source>ExportManagerForm</source>
-        <translation type="unfinished"></translation>
+        <translation>ExportManagerForm</translation>
     </message>
     <message>
         <source>Export Halvora Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér Halvora Manager</translation>
     </message>
     <message>
         <source>Destination:</source>
-        <translation type="unfinished"></translation>
+        <translation>Destination:</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gennemse...</translation>
     </message>
     <message>
         <source>Export read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér skrivebeskyttet</translation>
     </message>
     <message>
         <source>Administrative password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Administratoradgangskode:</translation>
     </message>
     <message>
         <source>Confirm password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekræft adgangskode:</translation>
     </message>
     <message>
         <source>Wrong!</source>
-        <translation type="unfinished"></translation>
+        <translation>Forkert!</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuller</translation>
     </message>
 </context>
 <context>
     <name>HVManager</name>
     <message>
         <source>Error: Database opened too early! Quitting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl: Databasen blev åbnet for tidligt! Afslutter...</translation>
     </message>
     <message>
         <source>Connections import...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importerer forbindelser...</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæser...</translation>
     </message>
     <message>
         <source>Ctrl+F</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+F</translation>
     </message>
     <message>
         <source>F3</source>
-        <translation type="unfinished"></translation>
+        <translation>F3</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulstil</translation>
     </message>
     <message>
         <source>Reset filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulstil filter</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Værktøjslinje</translation>
     </message>
     <message>
         <source>New partner...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny partner...</translation>
     </message>
     <message>
         <source>New group...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny gruppe...</translation>
     </message>
     <message>
         <source>All partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle partnere</translation>
     </message>
     <message>
         <source>Unknown partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukendte partnere</translation>
     </message>
     <message>
         <source>All partner - filtered</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle partnere - filtreret</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbind</translation>
     </message>
     <message>
         <source>Add to favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Føj til favoritter</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdater</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Klip</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Sæt ind</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Omdøb</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Slet</translation>
     </message>
     <message>
         <source>Manage favorites...</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrer favoritter...</translation>
     </message>
     <message>
         <source>Halvora Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvora Manager</translation>
     </message>
     <message>
         <source>Please restart Halvora Manager for the changes to take effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Genstart Halvora Manager, for at ændringerne træder i kraft</translation>
     </message>
     <message>
         <source>New group</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny gruppe</translation>
     </message>
     <message>
         <source>The new group could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den nye gruppe kunne ikke gemmes.</translation>
     </message>
     <message>
         <source>There is already a partner with this id</source>
-        <translation type="unfinished"></translation>
+        <translation>Der findes allerede en partner med dette partner-ID</translation>
     </message>
     <message>
         <source>The new partner could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den nye partner kunne ikke gemmes.</translation>
     </message>
     <message>
         <source>Do you really want to delete this/these Partner(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vil du virkelig slette de valgte partnere?</translation>
     </message>
     <message>
         <source>Do you really want to delete this/these Group(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vil du virkelig slette de valgte grupper?</translation>
     </message>
     <message>
         <source>Do you really want to delete all Groups and Partners?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vil du virkelig slette alle grupper og partnere?</translation>
     </message>
     <message>
         <source>Halvora Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvora-fjernstyring</translation>
     </message>
     <message>
         <source>Hello,
 Please download the following software to start the remote control tool Halvora: </source>
-        <translation type="unfinished"></translation>
+        <translation>Hej,
+Download venligst følgende software for at starte fjernstyringsværktøjet Halvora: </translation>
     </message>
 </context>
 <context>
     <name>HVManagerClass</name>
     <message>
         <source>Halvora Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvora Manager</translation>
     </message>
     <message>
         <source>QToolButton { background: transparent; border: 1px solid transparent; color: #6c6c6c; }
@@ -396,819 +403,830 @@ QToolButton:disabled:hover { background: transparent; color: #6c6c6c; }
 QToolButton::menu-button { width: 15px; background: transparent; }
 QToolButton::menu-button:hover { background: #f5f5f5; border: 1px solid #6c6c6c; border-radius: 3px; }
 QToolButton::menu-arrow, QToolButton::down-arrow { background: none; }</source>
-        <translation type="unfinished"></translation>
+        <translation>QToolButton { background: transparent; border: 1px solid transparent; color: #6c6c6c; }
+QToolButton:hover { background: #f5f5f5; border-radius: 3px; }
+QToolButton:disabled { color: gray; }
+QToolButton:disabled:hover { background: transparent; color: #6c6c6c; }
+QToolButton::menu-button { width: 15px; background: transparent; }
+QToolButton::menu-button:hover { background: #f5f5f5; border: 1px solid #6c6c6c; border-radius: 3px; }
+QToolButton::menu-arrow, QToolButton::down-arrow { background: none; }</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny</translation>
     </message>
     <message>
         <source>Invite</source>
-        <translation type="unfinished"></translation>
+        <translation>Invitér</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbind</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Filer</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Rediger</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vis</translation>
     </message>
     <message>
         <source>Group and Partner sorting</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortering af grupper og partnere</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoritter</translation>
     </message>
     <message>
         <source>Extras</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekstra</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Værktøjslinje</translation>
     </message>
     <message>
         <source>New group...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny gruppe...</translation>
     </message>
     <message>
         <source>Ctrl+Shift+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+N</translation>
     </message>
     <message>
         <source>New partner...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny partner...</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N</translation>
     </message>
     <message>
         <source>Connect partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbind til partner</translation>
     </message>
     <message>
         <source>Ctrl+Shift+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+C</translation>
     </message>
     <message>
         <source>Invite partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Invitér partner</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afslut</translation>
     </message>
     <message>
         <source>&amp;Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Klip</translation>
     </message>
     <message>
         <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Sæt ind</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Slet</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Del</translation>
     </message>
     <message>
         <source>Sort ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortér stigende</translation>
     </message>
     <message>
         <source>Sort descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortér faldende</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdater</translation>
     </message>
     <message>
         <source>F5</source>
-        <translation type="unfinished"></translation>
+        <translation>F5</translation>
     </message>
     <message>
         <source>Export Manager Portable...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér Manager Portable...</translation>
     </message>
     <message>
         <source>Export portable copy...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér portabel kopi...</translation>
     </message>
     <message>
         <source>Import connections...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér forbindelser...</translation>
     </message>
     <message>
         <source>Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillinger...</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugervejledning</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Websted</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Om...</translation>
     </message>
     <message>
         <source>About Halvora Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Om Halvora Manager</translation>
     </message>
 </context>
 <context>
     <name>HalvoraMode</name>
     <message>
         <source>Remote control</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjernstyring</translation>
     </message>
     <message>
         <source>Presentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Præsentation</translation>
     </message>
     <message>
         <source>File transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Filoverførsel</translation>
     </message>
     <message>
         <source>VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN</translation>
     </message>
 </context>
 <context>
     <name>HalvoraQuality</name>
     <message>
         <source>Automatic quality selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisk valg af kvalitet</translation>
     </message>
     <message>
         <source>Optimize quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimér kvalitet</translation>
     </message>
     <message>
         <source>Optimize speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimér hastighed</translation>
     </message>
     <message>
         <source>Custom settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugerdefinerede indstillinger</translation>
     </message>
 </context>
 <context>
     <name>ImportConnectionsForm</name>
     <message>
         <source>Import connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér forbindelser</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuller</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gennemse...</translation>
     </message>
     <message>
         <source>Select connection file</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg forbindelsesfil</translation>
     </message>
     <message>
         <source>Open connection file</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn forbindelsesfil</translation>
     </message>
     <message>
         <source>Connection file (connections.txt);;All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbindelsesfil (connections.txt);;Alle filer (*.*)</translation>
     </message>
     <message>
         <source>Please check your input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollér dine indtastninger.</translation>
     </message>
     <message>
         <source> connections successfully imported.</source>
-        <translation type="unfinished"></translation>
+        <translation> forbindelser er importeret.</translation>
     </message>
     <message>
         <source>No new connections imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen nye forbindelser blev importeret.</translation>
     </message>
 </context>
 <context>
     <name>ImportConnectionsFormClass</name>
     <message>
         <source>ImportConnectionsForm</source>
-        <translation type="unfinished"></translation>
+        <translation>ImportConnectionsForm</translation>
     </message>
     <message>
         <source>Select connection file</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg forbindelsesfil</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gennemse...</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuller</translation>
     </message>
 </context>
 <context>
     <name>LoginForm</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Log på</translation>
     </message>
     <message>
         <source>Login failed! Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Logon mislykkedes! Prøv igen.</translation>
     </message>
 </context>
 <context>
     <name>LoginFormClass</name>
     <message>
         <source>LoginForm</source>
-        <translation type="unfinished"></translation>
+        <translation>LoginForm</translation>
     </message>
     <message>
         <source>Please login with your adminstrative password</source>
-        <translation type="unfinished"></translation>
+        <translation>Log på med din administratoradgangskode</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adgangskode:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuller</translation>
     </message>
 </context>
 <context>
     <name>ManageFavoritesForm</name>
     <message>
         <source>Manage favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrer favoritter</translation>
     </message>
     <message>
         <source>Halvora Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvora Manager</translation>
     </message>
     <message>
         <source>Do you really want to remove this item?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vil du virkelig fjerne dette element?</translation>
     </message>
 </context>
 <context>
     <name>ManageFavoritesFormClass</name>
     <message>
         <source>ManageFavoritesForm</source>
-        <translation type="unfinished"></translation>
+        <translation>ManageFavoritesForm</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fjern</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Luk</translation>
     </message>
 </context>
 <context>
     <name>OptionsForm</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillinger</translation>
     </message>
     <message>
         <source> - this feature is not available with Halvora Manager portable</source>
-        <translation type="unfinished"></translation>
+        <translation> - denne funktion findes ikke i Halvora Manager Portable</translation>
     </message>
     <message>
         <source>Session recording path information</source>
-        <translation type="unfinished"></translation>
+        <translation>Oplysninger om stien til sessionsoptagelser</translation>
     </message>
     <message>
         <source>Halvora session recording folder not found. Please type in that path manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen med Halvora-sessionsoptagelser blev ikke fundet. Indtast stien manuelt.</translation>
     </message>
     <message>
         <source>Open logging folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn logmappe</translation>
     </message>
     <message>
         <source>Changes could not be saved because Halvora Manager is in read-only mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ændringerne kunne ikke gemmes, fordi Halvora Manager er i skrivebeskyttet tilstand</translation>
     </message>
     <message>
         <source>Please check your input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollér dine indtastninger.</translation>
     </message>
     <message>
         <source>Please enter the information of your exsiting database below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiv oplysningerne om din eksisterende database nedenfor.</translation>
     </message>
     <message>
         <source>Please enter the information for the new database below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiv oplysningerne om den nye database nedenfor.</translation>
     </message>
     <message>
         <source> - is not a valid database</source>
-        <translation type="unfinished"></translation>
+        <translation> - er ikke en gyldig database</translation>
     </message>
     <message>
         <source>Wrong input</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugyldig indtastning</translation>
     </message>
     <message>
         <source>Please enter all the data necessary to connect to the server and to create the database.
 Don&apos;t leave any fields empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiv alle de oplysninger, der kræves for at oprette forbindelse til serveren og oprette databasen.
+Lad ingen felter stå tomme!</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbindelse</translation>
     </message>
     <message>
         <source>Connection test was successful !</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbindelsestesten lykkedes!</translation>
     </message>
     <message>
         <source>Connection test</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbindelsestest</translation>
     </message>
     <message>
         <source>Connection test failed !</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbindelsestesten mislykkedes!</translation>
     </message>
     <message>
         <source>Database error</source>
-        <translation type="unfinished"></translation>
+        <translation>Databasefejl</translation>
     </message>
     <message>
         <source>Creating database failed !</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprettelsen af databasen mislykkedes!</translation>
     </message>
     <message>
         <source>Please note that some key settings are required in Microsoft SQL Server if you wish to use Microsoft SQL Server as the database system for the Halvora Manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bemærk, at nogle vigtige indstillinger skal være foretaget i Microsoft SQL Server, hvis du vil bruge Microsoft SQL Server som databasesystem til Halvora Manager.</translation>
     </message>
     <message>
         <source>Show more information</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis flere oplysninger</translation>
     </message>
     <message>
         <source>Error message:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejlmeddelelse:</translation>
     </message>
     <message>
         <source>Open database file</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn databasefil</translation>
     </message>
     <message>
         <source>Database file (*.db)</source>
-        <translation type="unfinished"></translation>
+        <translation>Databasefil (*.db)</translation>
     </message>
 </context>
 <context>
     <name>OptionsFormClass</name>
     <message>
         <source>OptionsForm</source>
-        <translation type="unfinished"></translation>
+        <translation>OptionsForm</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Generelt</translation>
     </message>
     <message>
         <source>Standard properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardegenskaber</translation>
     </message>
     <message>
         <source>Hourly rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Timepris:</translation>
     </message>
     <message>
         <source>Delete currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Slet valuta</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern</translation>
     </message>
     <message>
         <source>Connection type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbindelsestype:</translation>
     </message>
     <message>
         <source>Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvalitet:</translation>
     </message>
     <message>
         <source>Invoice</source>
-        <translation type="unfinished"></translation>
+        <translation>Fakturering</translation>
     </message>
     <message>
         <source>Merge connections with interruption smaller than:</source>
-        <translation type="unfinished"></translation>
+        <translation>Slå forbindelser sammen ved afbrydelser kortere end:</translation>
     </message>
     <message>
         <source>(m)</source>
-        <translation type="unfinished"></translation>
+        <translation>(min)</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Import</translation>
     </message>
     <message>
         <source>Minimum connection time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindste forbindelsesvarighed:</translation>
     </message>
     <message>
         <source>(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>(s)</translation>
     </message>
     <message>
         <source>Session recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessionsoptagelser</translation>
     </message>
     <message>
         <source>Use path from Halvora</source>
-        <translation type="unfinished"></translation>
+        <translation>Brug stien fra Halvora</translation>
     </message>
     <message>
         <source>Folder for recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappe til optagelser</translation>
     </message>
     <message>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Database</translation>
     </message>
     <message>
         <source>Database system</source>
-        <translation type="unfinished"></translation>
+        <translation>Databasesystem</translation>
     </message>
     <message>
         <source>Microsoft SQL-Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Microsoft SQL-Server</translation>
     </message>
     <message>
         <source>Common database file</source>
-        <translation type="unfinished"></translation>
+        <translation>Almindelig databasefil</translation>
     </message>
     <message>
         <source>Warning: Storing the database file on a network drive may corrupt the database and is not recommended!</source>
-        <translation type="unfinished"></translation>
+        <translation>Advarsel: Det frarådes at gemme databasefilen på et netværksdrev, da databasen kan blive beskadiget!</translation>
     </message>
     <message>
         <source>&amp;File:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fil:</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Gennemse</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;manual&quot;&gt;Important information about the usage of Microsoft SQL-Server!&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;manual&quot;&gt;Vigtige oplysninger om brug af Microsoft SQL-Server!&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Use existing Halvora Manager database</source>
-        <translation type="unfinished"></translation>
+        <translation>Brug eksisterende Halvora Manager-database</translation>
     </message>
     <message>
         <source>Create a new Halvora Manager database</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret en ny Halvora Manager-database</translation>
     </message>
     <message>
         <source>&amp;Server:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Server:</translation>
     </message>
     <message>
         <source>Example: Servername\Instancename</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksempel: Servernavn\Instansnavn</translation>
     </message>
     <message>
         <source>Database:</source>
-        <translation type="unfinished"></translation>
+        <translation>Database:</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugernavn:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adgangskode:</translation>
     </message>
     <message>
         <source>Please enter a SQL-Server Login with administrative privileges to create a new database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiv et SQL-Server-login med administratorrettigheder for at oprette en ny database.</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugernavn</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Adgangskode</translation>
     </message>
     <message>
         <source>Insert data from the current database:</source>
-        <translation type="unfinished"></translation>
+        <translation>Indsæt data fra den aktuelle database:</translation>
     </message>
     <message>
         <source>Test connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Test forbindelse</translation>
     </message>
     <message>
         <source>Free fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Frie felter</translation>
     </message>
     <message>
         <source>Name your free fields below</source>
-        <translation type="unfinished"></translation>
+        <translation>Navngiv dine frie felter nedenfor</translation>
     </message>
     <message>
         <source>Field 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Felt 1:</translation>
     </message>
     <message>
         <source>Field 5:</source>
-        <translation type="unfinished"></translation>
+        <translation>Felt 5:</translation>
     </message>
     <message>
         <source>Field 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Felt 2:</translation>
     </message>
     <message>
         <source>Field 6:</source>
-        <translation type="unfinished"></translation>
+        <translation>Felt 6:</translation>
     </message>
     <message>
         <source>Field 3:</source>
-        <translation type="unfinished"></translation>
+        <translation>Felt 3:</translation>
     </message>
     <message>
         <source>Field 7:</source>
-        <translation type="unfinished"></translation>
+        <translation>Felt 7:</translation>
     </message>
     <message>
         <source>Field 4:</source>
-        <translation type="unfinished"></translation>
+        <translation>Felt 4:</translation>
     </message>
     <message>
         <source>Field 8:</source>
-        <translation type="unfinished"></translation>
+        <translation>Felt 8:</translation>
     </message>
     <message>
         <source>Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskyttelse</translation>
     </message>
     <message>
         <source>Protect Halvora Manager with password</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskyt Halvora Manager med adgangskode</translation>
     </message>
     <message>
         <source>Set password...</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiv adgangskode...</translation>
     </message>
     <message>
         <source>Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Logføring</translation>
     </message>
     <message>
         <source>Activate logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivér logføring</translation>
     </message>
     <message>
         <source>Logging path</source>
-        <translation type="unfinished"></translation>
+        <translation>Sti til logfiler</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gennemse...</translation>
     </message>
     <message>
         <source>O&amp;pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Å&amp;bn</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuller</translation>
     </message>
 </context>
 <context>
     <name>OptionsPartner</name>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn:</translation>
     </message>
     <message>
         <source>Partner ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>Partner-ID:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adgangskode:</translation>
     </message>
     <message>
         <source>Connection type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbindelsestype:</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvalitet</translation>
     </message>
     <message>
         <source>The HalvoraID cannot be changed to %1, because a partner with this ID already exists in the database that has been deleted.
 
 Do you want to restore the deleted partner?</source>
-        <translation type="unfinished"></translation>
+        <translation>Partner-ID&apos;et kan ikke ændres til %1, fordi der allerede findes en slettet partner med dette ID i databasen.
+
+Vil du gendanne den slettede partner?</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Gendan</translation>
     </message>
     <message>
         <source>The partner
 %1
 has been restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partneren
+%1
+er blevet gendannet.</translation>
     </message>
 </context>
 <context>
     <name>OptionsPartnerClass</name>
     <message>
         <source>OptionsPartner</source>
-        <translation type="unfinished"></translation>
+        <translation>OptionsPartner</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbindelse</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn:</translation>
     </message>
     <message>
         <source>Partner ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>Partner-ID:</translation>
     </message>
     <message>
         <source>already assigned!</source>
-        <translation type="unfinished"></translation>
+        <translation>allerede tildelt!</translation>
     </message>
     <message>
         <source>color:red;</source>
-        <translation type="unfinished"></translation>
+        <translation>color:red;</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adgangskode:</translation>
     </message>
     <message>
         <source>Connection type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbindelsestype:</translation>
     </message>
     <message>
         <source>Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvalitet:</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Oplysninger</translation>
     </message>
     <message>
         <source>Custom Field 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Frit felt 1:</translation>
     </message>
     <message>
         <source>Custom Field 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Frit felt 2:</translation>
     </message>
     <message>
         <source>Custom Field 3:</source>
-        <translation type="unfinished"></translation>
+        <translation>Frit felt 3:</translation>
     </message>
     <message>
         <source>Custom Field 4:</source>
-        <translation type="unfinished"></translation>
+        <translation>Frit felt 4:</translation>
     </message>
     <message>
         <source>Custom Field 5:</source>
-        <translation type="unfinished"></translation>
+        <translation>Frit felt 5:</translation>
     </message>
     <message>
         <source>Custom Field 6:</source>
-        <translation type="unfinished"></translation>
+        <translation>Frit felt 6:</translation>
     </message>
     <message>
         <source>Custom Field 7:</source>
-        <translation type="unfinished"></translation>
+        <translation>Frit felt 7:</translation>
     </message>
     <message>
         <source>Custom Field 8:</source>
-        <translation type="unfinished"></translation>
+        <translation>Frit felt 8:</translation>
     </message>
 </context>
 <context>
     <name>OptionsTab</name>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eksportér</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Udskriv</translation>
     </message>
     <message>
         <source>&amp;Insert note</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Indsæt note</translation>
     </message>
     <message>
         <source>&amp;Recalculate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Genberegn</translation>
     </message>
     <message>
         <source>from</source>
-        <translation type="unfinished"></translation>
+        <translation>fra</translation>
     </message>
     <message>
         <source>until</source>
-        <translation type="unfinished"></translation>
+        <translation>til</translation>
     </message>
     <message>
         <source>Group by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppér efter:</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>I dag</translation>
     </message>
     <message>
         <source>Common</source>
-        <translation type="unfinished"></translation>
+        <translation>Generelt</translation>
     </message>
     <message>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbindelser</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Noter</translation>
     </message>
     <message>
         <source>Remote Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjernskrivebord</translation>
     </message>
     <message>
         <source>Notes on RDP:
@@ -1221,246 +1239,268 @@ The domain is ignored due to a bug in some versions of the RDP client. This is n
 Please note that some options in the advanced settings dialog will have no effect on some versions of RDP or Windows.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Bemærkninger om RDP:
+
+Adgangskoden bruges ikke af RDP 6-klienter (f.eks. Windows Vista, Windows XP SP3).
+Du kan stadig bede RDP-klienten om at gemme din adgangskode, når du har indtastet den under logon.
+
+Domænet ignoreres på grund af en fejl i nogle versioner af RDP-klienten. Det er ikke en fejl i Halvora Manager.
+
+Bemærk, at nogle af de avancerede indstillinger ikke har nogen virkning i visse versioner af RDP eller Windows.
+
+</translation>
     </message>
     <message>
         <source>Halvora Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvora Manager</translation>
     </message>
     <message>
         <source>Please check your input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollér dine indtastninger.</translation>
     </message>
     <message>
         <source>The partner ID %1 is already assigned to another partner, so the changes to this partner could not be saved. They are discarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partner-ID&apos;et %1 er allerede tildelt en anden partner, så ændringerne af denne partner kunne ikke gemmes. De kasseres.</translation>
     </message>
     <message>
         <source>The partner ID %1 is already assigned to another partner, so the changes to this partner were not saved.
 
 Change the partner ID and your changes are saved as usual, or discard them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partner-ID&apos;et %1 er allerede tildelt en anden partner, så ændringerne af denne partner blev ikke gemt.
+
+Skift partner-ID&apos;et, så gemmes dine ændringer som normalt, eller kassér dem.</translation>
     </message>
     <message>
         <source>Keep editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsæt redigeringen</translation>
     </message>
     <message>
         <source>Discard changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Kassér ændringer</translation>
     </message>
 </context>
 <context>
     <name>OptionsTabClass</name>
     <message>
         <source>OptionsTab</source>
-        <translation type="unfinished"></translation>
+        <translation>OptionsTab</translation>
     </message>
     <message>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbindelser</translation>
     </message>
     <message>
         <source>Group by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppér efter:</translation>
     </message>
     <message>
         <source>from</source>
-        <translation type="unfinished"></translation>
+        <translation>fra</translation>
     </message>
     <message>
         <source>until</source>
-        <translation type="unfinished"></translation>
+        <translation>til</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>I dag</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Hourly rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Timepris</translation>
     </message>
     <message>
         <source>&amp;Recalculate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Genberegn</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eksportér</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Udskriv</translation>
     </message>
     <message>
         <source>Common</source>
-        <translation type="unfinished"></translation>
+        <translation>Generelt</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Noter</translation>
     </message>
     <message>
         <source>&amp;Insert note</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Indsæt note</translation>
     </message>
     <message>
         <source>Remote Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjernskrivebord</translation>
     </message>
     <message>
         <source>Use RDP to connect to this user</source>
-        <translation type="unfinished"></translation>
+        <translation>Brug RDP til at oprette forbindelse til denne bruger</translation>
     </message>
     <message>
         <source>Computer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer:</translation>
     </message>
     <message>
         <source>User:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruger:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adgangskode:</translation>
     </message>
     <message>
         <source>Domain:</source>
-        <translation type="unfinished"></translation>
+        <translation>Domæne:</translation>
     </message>
     <message>
         <source>Connect to the console session</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret forbindelse til konsolsessionen</translation>
     </message>
     <message>
         <source>Advanced Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancerede indstillinger...</translation>
     </message>
     <message>
         <source>Load Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæs standardværdier</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Database Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Databasefejl</translation>
     </message>
     <message>
         <source>Connection to database failed. Please check your configuration. Error message: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbindelsen til databasen mislykkedes. Kontrollér din konfiguration. Fejlmeddelelse: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Connected to database: %1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbundet til databasen: %1 - %2</translation>
     </message>
     <message>
         <source>Database Check failed. Please check your configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollen af databasen mislykkedes. Kontrollér din konfiguration.</translation>
     </message>
     <message>
         <source>The text could not be saved: it contains characters that the SQL Server database cannot hold (only Western European characters are possible). Please replace them and save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teksten kunne ikke gemmes: Den indeholder tegn, som SQL Server-databasen ikke kan gemme (kun vesteuropæiske tegn er mulige). Erstat dem, og gem igen.</translation>
     </message>
     <message>
         <source>Error while executing database. Error message: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl under udførelse i databasen. Fejlmeddelelse: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Could not create database. Internal error. Please contact the support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Databasen kunne ikke oprettes. Intern fejl. Kontakt support.</translation>
     </message>
     <message>
         <source>Could not open the master database. Error message:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Master-databasen kunne ikke åbnes. Fejlmeddelelse:
+%1</translation>
     </message>
     <message>
         <source>Could not create database %1. Error message:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Databasen %1 kunne ikke oprettes. Fejlmeddelelse:
+%2</translation>
     </message>
     <message>
         <source>Could not create user login. Error message:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugerlogin kunne ikke oprettes. Fejlmeddelelse:
+%1</translation>
     </message>
     <message>
         <source>Could not switch to database %1. Error message:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der kunne ikke skiftes til databasen %1. Fejlmeddelelse:
+%2</translation>
     </message>
     <message>
         <source>Could not grant database access. Error message:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der kunne ikke gives adgang til databasen. Fejlmeddelelse:
+%1</translation>
     </message>
     <message>
         <source>Could not create user role. Error message:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugerrollen kunne ikke oprettes. Fejlmeddelelse:
+%1</translation>
     </message>
     <message>
         <source>Could not create table. Error message:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellen kunne ikke oprettes. Fejlmeddelelse:
+%1</translation>
     </message>
     <message>
         <source>Could not insert from current database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Data fra den aktuelle database kunne ikke indsættes.</translation>
     </message>
     <message>
         <source>Create database: Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret database: Gennemført</translation>
     </message>
     <message>
         <source>Database successfully created!</source>
-        <translation type="unfinished"></translation>
+        <translation>Databasen er oprettet!</translation>
     </message>
     <message>
         <source>Your database needs to be updated.
 If you share the database with other users, make sure they use the same version of Halvora Manager.
 
 Click OK to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Din database skal opdateres.
+Hvis du deler databasen med andre brugere, skal du sikre dig, at de bruger samme version af Halvora Manager.
+
+Klik på OK for at fortsætte.</translation>
     </message>
     <message>
         <source>Invalid database version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugyldig databaseversion: %1</translation>
     </message>
     <message>
         <source>The database needs to be updated to the new version of Halvora Manager.
 Please enter a username and password that is allowed to alter the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Databasen skal opdateres til den nye version af Halvora Manager.
+Angiv et brugernavn og en adgangskode, der har tilladelse til at ændre databasen.</translation>
     </message>
     <message>
         <source>Halvora Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvora Manager</translation>
     </message>
     <message>
         <source>The current group was deleted by another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den aktuelle gruppe er blevet slettet af en anden bruger.</translation>
     </message>
     <message>
         <source>This partner has been deleted by another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne partner er blevet slettet af en anden bruger.</translation>
     </message>
     <message>
         <source>This partner has been modified. Do you want to overwrite those changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne partner er blevet ændret. Vil du overskrive disse ændringer?</translation>
     </message>
     <message>
         <source>This partner group has been deleted by another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne gruppe er blevet slettet af en anden bruger.</translation>
     </message>
     <message>
         <source>This partner group has been modified. Do you want to overwrite this changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne gruppe er blevet ændret. Vil du overskrive disse ændringer?</translation>
     </message>
     <message>
         <source>You are using Halvora Manager Portable, but Halvora Portable can not be found in the expected directory!
@@ -1469,466 +1509,473 @@ Please copy Halvora Portable to the following directory to make full use of Halv
 %1
 
 Halvora Manager will use a locally installed Halvora if available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du bruger Halvora Manager Portable, men Halvora Portable blev ikke fundet i den forventede mappe!
+Kopiér Halvora Portable til følgende mappe for at få fuldt udbytte af Halvora Manager Portable:
+
+%1
+
+Halvora Manager bruger en lokalt installeret Halvora, hvis en sådan findes.</translation>
     </message>
 </context>
 <context>
     <name>RDPSettings</name>
     <message>
         <source>640 x 480</source>
-        <translation type="unfinished"></translation>
+        <translation>640 x 480</translation>
     </message>
     <message>
         <source>800 x 600</source>
-        <translation type="unfinished"></translation>
+        <translation>800 x 600</translation>
     </message>
     <message>
         <source>1024 x 768</source>
-        <translation type="unfinished"></translation>
+        <translation>1024 x 768</translation>
     </message>
     <message>
         <source>1152 x 864</source>
-        <translation type="unfinished"></translation>
+        <translation>1152 x 864</translation>
     </message>
     <message>
         <source>1280 x 1024</source>
-        <translation type="unfinished"></translation>
+        <translation>1280 x 1024</translation>
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuld skærm</translation>
     </message>
     <message>
         <source>256 Colors (8 bit)</source>
-        <translation type="unfinished"></translation>
+        <translation>256 farver (8 bit)</translation>
     </message>
     <message>
         <source>High Color (15 bit)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mange farver (15 bit)</translation>
     </message>
     <message>
         <source>High Color (16 bit)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mange farver (16 bit)</translation>
     </message>
     <message>
         <source>True Color (24 bit)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ægte farver (24 bit)</translation>
     </message>
     <message>
         <source>Best Quality (32 bit)</source>
-        <translation type="unfinished"></translation>
+        <translation>Højeste kvalitet (32 bit)</translation>
     </message>
     <message>
         <source>Bring to this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspil på denne computer</translation>
     </message>
     <message>
         <source>Leave at remote computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspil på fjerncomputeren</translation>
     </message>
     <message>
         <source>Do not play</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspil ikke</translation>
     </message>
     <message>
         <source>On the local computer</source>
-        <translation type="unfinished"></translation>
+        <translation>På den lokale computer</translation>
     </message>
     <message>
         <source>On the remote computer</source>
-        <translation type="unfinished"></translation>
+        <translation>På fjerncomputeren</translation>
     </message>
     <message>
         <source>In fullscreen mode only</source>
-        <translation type="unfinished"></translation>
+        <translation>Kun i fuldskærmstilstand</translation>
     </message>
     <message>
         <source>Modem (28,8 Kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modem (28,8 Kbit/s)</translation>
     </message>
     <message>
         <source>Modem (56 Kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modem (56 Kbit/s)</translation>
     </message>
     <message>
         <source>Broadband (128 Kbps - 1,5 Mbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bredbånd (128 Kbit/s - 1,5 Mbit/s)</translation>
     </message>
     <message>
         <source>LAN (10 Mbps or higher)</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN (10 Mbit/s eller mere)</translation>
     </message>
     <message>
         <source>User defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugerdefineret</translation>
     </message>
     <message>
         <source>Always connect, even if authentication fails</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret altid forbindelse, også hvis godkendelsen mislykkes</translation>
     </message>
     <message>
         <source>Don&apos;t connect if authentication fails</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret ikke forbindelse, hvis godkendelsen mislykkes</translation>
     </message>
     <message>
         <source>Show warning if authentication fails</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis en advarsel, hvis godkendelsen mislykkes</translation>
     </message>
     <message>
         <source>Don&apos;t use TS Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>Brug ikke TS Gateway</translation>
     </message>
     <message>
         <source>Automatically determine TS Gateway settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Find indstillingerne for TS Gateway automatisk</translation>
     </message>
     <message>
         <source>Configure manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurer manuelt</translation>
     </message>
     <message>
         <source>Use Password (NTLM)</source>
-        <translation type="unfinished"></translation>
+        <translation>Brug adgangskode (NTLM)</translation>
     </message>
     <message>
         <source>Smartcard</source>
-        <translation type="unfinished"></translation>
+        <translation>Smartcard</translation>
     </message>
     <message>
         <source>Choose later</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg senere</translation>
     </message>
 </context>
 <context>
     <name>RDPSettingsClass</name>
     <message>
         <source>RDP Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>RDP-indstillinger</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Skærm</translation>
     </message>
     <message>
         <source>Remote desktop size</source>
-        <translation type="unfinished"></translation>
+        <translation>Størrelse på fjernskrivebord</translation>
     </message>
     <message>
         <source>Choose the size of your remote desktop. Drag the slider all the way to the right to go fullscreen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg størrelsen på dit fjernskrivebord. Træk skyderen helt til højre for at bruge fuld skærm.</translation>
     </message>
     <message>
         <source>Less</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindre</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Større</translation>
     </message>
     <message>
         <source>Client window</source>
-        <translation type="unfinished"></translation>
+        <translation>Klientvindue</translation>
     </message>
     <message>
         <source>Start fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Start i fuld skærm</translation>
     </message>
     <message>
         <source>Display the connection bar when in full screen mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis forbindelseslinjen i fuldskærmstilstand</translation>
     </message>
     <message>
         <source>Enable scaling (Fit desktop to window instead of using scrollbars)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivér skalering (tilpas skrivebordet til vinduet i stedet for at bruge rullepaneler)</translation>
     </message>
     <message>
         <source>Derive window size from desktop size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afled vinduesstørrelsen af skrivebordsstørrelsen.</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Venstre</translation>
     </message>
     <message>
         <source> px</source>
-        <translation type="unfinished"></translation>
+        <translation> px</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Øverst</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Bredde</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Højde</translation>
     </message>
     <message>
         <source>Position is relative to the top left corner of your primary screen. Use negative values or values greater than your screen to refer to other screens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Positionen regnes fra øverste venstre hjørne af din primære skærm. Brug negative værdier eller værdier større end din skærm for at henvise til andre skærme.</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Farver</translation>
     </message>
     <message>
         <source>Note: Settings on the remote computer might override this setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bemærk: Indstillinger på fjerncomputeren kan tilsidesætte denne indstilling.</translation>
     </message>
     <message>
         <source>Local Resources</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale ressourcer</translation>
     </message>
     <message>
         <source>Remote computer sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Lyd fra fjerncomputeren</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastatur</translation>
     </message>
     <message>
         <source>Apply Windows key combinations (for example ALT+TAB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anvend Windows-tastekombinationer (f.eks. ALT+TAB)</translation>
     </message>
     <message>
         <source>Local devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale enheder</translation>
     </message>
     <message>
         <source>Select the devices and resources you want to use in your remote session:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg de enheder og ressourcer, du vil bruge i din fjernsession:</translation>
     </message>
     <message>
         <source>Printers</source>
-        <translation type="unfinished"></translation>
+        <translation>Printere</translation>
     </message>
     <message>
         <source>Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Udklipsholder</translation>
     </message>
     <message>
         <source>Smartcards</source>
-        <translation type="unfinished"></translation>
+        <translation>Smartcards</translation>
     </message>
     <message>
         <source>Serial ports</source>
-        <translation type="unfinished"></translation>
+        <translation>Serielle porte</translation>
     </message>
     <message>
         <source>PoS Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>POS-enheder</translation>
     </message>
     <message>
         <source>Disk drives ( &apos;*&apos; for all, or list like &apos;C:;F:;X:;&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Drev (&apos;*&apos; for alle, eller en liste som &apos;C:;F:;X:;&apos;)</translation>
     </message>
     <message>
         <source>Plug &amp;&amp; Play devices  ( &apos;*&apos; for all, or list)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plug &amp;&amp; Play-enheder (&apos;*&apos; for alle, eller en liste)</translation>
     </message>
     <message>
         <source>Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmer</translation>
     </message>
     <message>
         <source>Start a program</source>
-        <translation type="unfinished"></translation>
+        <translation>Start et program</translation>
     </message>
     <message>
         <source>Start the following program on connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Start følgende program, når forbindelsen oprettes</translation>
     </message>
     <message>
         <source>Program path and file name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Programsti og filnavn:</translation>
     </message>
     <message>
         <source>Start in the following folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Start i følgende mappe:</translation>
     </message>
     <message>
         <source>Experience</source>
-        <translation type="unfinished"></translation>
+        <translation>Oplevelse</translation>
     </message>
     <message>
         <source>Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Ydeevne</translation>
     </message>
     <message>
         <source>Choose your connection speed to optimize performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg din forbindelseshastighed for at optimere ydeevnen.</translation>
     </message>
     <message>
         <source>Allow the following:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillad følgende:</translation>
     </message>
     <message>
         <source>Desktop background</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrivebordsbaggrund</translation>
     </message>
     <message>
         <source>Font smoothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Udjævning af skrifttyper</translation>
     </message>
     <message>
         <source>Desktop composition (Aero)</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrivebordssammensætning (Aero)</translation>
     </message>
     <message>
         <source>Show contents of window while dragging</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis vinduets indhold under trækning</translation>
     </message>
     <message>
         <source>Menu and window animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu- og vinduesanimation</translation>
     </message>
     <message>
         <source>Themes</source>
-        <translation type="unfinished"></translation>
+        <translation>Temaer</translation>
     </message>
     <message>
         <source>Bitmap caching</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmapcaching</translation>
     </message>
     <message>
         <source>Reconnect if connection is dropped</source>
-        <translation type="unfinished"></translation>
+        <translation>Genopret forbindelsen, hvis den afbrydes</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanceret</translation>
     </message>
     <message>
         <source>Server Authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Servergodkendelse</translation>
     </message>
     <message>
         <source>Authentication verifies that you are connecting to the correct remote computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Godkendelse bekræfter, at du opretter forbindelse til den rigtige fjerncomputer.</translation>
     </message>
     <message>
         <source>Authentication options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Godkendelsesindstillinger:</translation>
     </message>
     <message>
         <source>Authentication might require you to type a full computer name on the General tab.
 
 Example: server01.office.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>Godkendelse kan kræve, at du angiver et fuldt computernavn under fanen Generelt.
+
+Eksempel: server01.office.example.com</translation>
     </message>
     <message>
         <source>Connect from anywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret forbindelse hvor som helst fra</translation>
     </message>
     <message>
         <source>Configure Gateway server options for terminal services to connect to remote computers behind firewalls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurer indstillinger for Gateway-serveren til terminaltjenester for at oprette forbindelse til fjerncomputere bag firewalls.</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <source>Authentication method</source>
-        <translation type="unfinished"></translation>
+        <translation>Godkendelsesmetode</translation>
     </message>
     <message>
         <source>Don&apos;t use TS-Gateway server for local addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Brug ikke TS Gateway-serveren til lokale adresser</translation>
     </message>
 </context>
 <context>
     <name>SetAdminPwdForm</name>
     <message>
         <source>Set admin password</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiv administratoradgangskode</translation>
     </message>
 </context>
 <context>
     <name>SetAdminPwdFormClass</name>
     <message>
         <source>SetAdminPwdForm</source>
-        <translation type="unfinished"></translation>
+        <translation>SetAdminPwdForm</translation>
     </message>
     <message>
         <source>Set admin password</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiv administratoradgangskode</translation>
     </message>
     <message>
         <source>Administrative password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Administratoradgangskode:</translation>
     </message>
     <message>
         <source>Confirm password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekræft adgangskode:</translation>
     </message>
     <message>
         <source>Wrong!</source>
-        <translation type="unfinished"></translation>
+        <translation>Forkert!</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuller</translation>
     </message>
 </context>
 <context>
     <name>ViewerNotInstalled</name>
     <message>
         <source>Not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke installeret</translation>
     </message>
     <message>
         <source>Your Halvora is either to old, or not installed. Please visit our website and download an up-to-date version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Din Halvora er enten for gammel eller ikke installeret. Besøg vores websted, og download en opdateret version.</translation>
     </message>
     <message>
         <source>Download Halvora now</source>
-        <translation type="unfinished"></translation>
+        <translation>Download Halvora nu</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Luk</translation>
     </message>
 </context>
 <context>
     <name>ViewerNotInstalledClass</name>
     <message>
         <source>ViewerNotInstalled</source>
-        <translation type="unfinished"></translation>
+        <translation>ViewerNotInstalled</translation>
     </message>
 </context>
 <context>
     <name>WarningBoxClass</name>
     <message>
         <source>WarningBox</source>
-        <translation type="unfinished"></translation>
+        <translation>WarningBox</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Title</translation>
     </message>
     <message>
         <source>UserInformation</source>
-        <translation type="unfinished"></translation>
+        <translation>UserInformation</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link</translation>
     </message>
     <message>
         <source>Headline</source>
-        <translation type="unfinished"></translation>
+        <translation>Headline</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Luk</translation>
     </message>
 </context>
 </TS>

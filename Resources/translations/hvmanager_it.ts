@@ -5,92 +5,92 @@
     <name>About</name>
     <message>
         <source>Halvora Manager - About</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvora Manager - Informazioni</translation>
     </message>
 </context>
 <context>
     <name>AboutClass</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>&lt;b&gt;Halvora Manager&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Halvora Manager&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione:</translation>
     </message>
     <message>
         <source>Keeps your partners in a tree of groups, starts Halvora sessions to them and lists what each session cost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizza i tuoi partner in un albero di gruppi, avvia sessioni Halvora verso di loro e mostra il costo di ogni sessione.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chiudi</translation>
     </message>
 </context>
 <context>
     <name>AddPartnerForm</name>
     <message>
         <source>New partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo partner</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Partner ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID partner:</translation>
     </message>
     <message>
         <source>Not known</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
     <message>
         <source>Alias:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alias:</translation>
     </message>
     <message>
         <source>Halvora Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvora Manager</translation>
     </message>
     <message>
         <source>Please verify your details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica i dati inseriti.</translation>
     </message>
 </context>
 <context>
     <name>AddPartnerFormClass</name>
     <message>
         <source>AddPartnerForm</source>
-        <translation type="unfinished"></translation>
+        <translation>AddPartnerForm</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nome:</translation>
     </message>
     <message>
         <source>&amp;Partner ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID &amp;partner:</translation>
     </message>
     <message>
         <source>Not &amp;known</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sconosciuto</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
 </context>
 <context>
@@ -101,39 +101,39 @@
     </message>
     <message>
         <source>Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Contatto</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation type="unfinished"></translation>
+        <translation>Azienda</translation>
     </message>
     <message>
         <source>E-Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefono</translation>
     </message>
     <message>
         <source>OS</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema operativo</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware</translation>
     </message>
     <message>
         <source>Free field 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo libero 7</translation>
     </message>
     <message>
         <source>Free field 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo libero 8</translation>
     </message>
     <message>
         <source>Select Halvora Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona la cartella di Halvora</translation>
     </message>
 </context>
 <context>
@@ -141,252 +141,259 @@
     <message>
         <source>Please enter all the data necessary to connect to the database.
 Don&apos;t leave any fields empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci tutti i dati necessari per connetterti al database.
+Non lasciare vuoto nessun campo!</translation>
     </message>
 </context>
 <context>
     <name>DBUpdateClass</name>
     <message>
         <source>Database update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento del database</translation>
     </message>
     <message>
         <source>Microsoft SQL Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Microsoft SQL Server</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Database</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Utente</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
 </context>
 <context>
     <name>ExportManagerForm</name>
     <message>
         <source>Export manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta Manager</translation>
     </message>
     <message>
         <source>Open destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona la cartella di destinazione</translation>
     </message>
     <message>
         <source>Halvora Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvora Manager</translation>
     </message>
     <message>
         <source>Please check your input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla i dati inseriti.</translation>
     </message>
     <message>
         <source>You chose to export read-and-write. (not read-only)
 
 Please note that you can not reimport changes made to your exported database!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai scelto di esportare in lettura e scrittura (non in sola lettura).
+
+Tieni presente che le modifiche apportate al database esportato non potranno essere reimportate!</translation>
     </message>
     <message>
         <source>Halvora Manager successfully exported!
 
 Copy Halvora Portable to the following location to use it with your exported Halvora Manager Portable:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvora Manager è stato esportato correttamente!
+
+Copia Halvora Portable nel percorso seguente per usarlo con il tuo Halvora Manager Portable esportato:
+%1</translation>
     </message>
     <message>
         <source>Export not successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione non riuscita!</translation>
     </message>
 </context>
 <context>
     <name>ExportManagerFormClass</name>
     <message>
         <source>ExportManagerForm</source>
-        <translation type="unfinished"></translation>
+        <translation>ExportManagerForm</translation>
     </message>
     <message>
         <source>Export Halvora Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta Halvora Manager</translation>
     </message>
     <message>
         <source>Destination:</source>
-        <translation type="unfinished"></translation>
+        <translation>Destinazione:</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sfoglia...</translation>
     </message>
     <message>
         <source>Export read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta in sola lettura</translation>
     </message>
     <message>
         <source>Administrative password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Password di amministratore:</translation>
     </message>
     <message>
         <source>Confirm password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma password:</translation>
     </message>
     <message>
         <source>Wrong!</source>
-        <translation type="unfinished"></translation>
+        <translation>Errata!</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
 </context>
 <context>
     <name>HVManager</name>
     <message>
         <source>Error: Database opened too early! Quitting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore: database aperto troppo presto! Chiusura in corso...</translation>
     </message>
     <message>
         <source>Connections import...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione delle connessioni...</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento...</translation>
     </message>
     <message>
         <source>Ctrl+F</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+F</translation>
     </message>
     <message>
         <source>F3</source>
-        <translation type="unfinished"></translation>
+        <translation>F3</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzera</translation>
     </message>
     <message>
         <source>Reset filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzera filtro</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra degli strumenti</translation>
     </message>
     <message>
         <source>New partner...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo partner...</translation>
     </message>
     <message>
         <source>New group...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo gruppo...</translation>
     </message>
     <message>
         <source>All partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i partner</translation>
     </message>
     <message>
         <source>Unknown partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Partner sconosciuti</translation>
     </message>
     <message>
         <source>All partner - filtered</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i partner - filtrati</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Connetti</translation>
     </message>
     <message>
         <source>Add to favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi ai preferiti</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Taglia</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Manage favorites...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestisci preferiti...</translation>
     </message>
     <message>
         <source>Halvora Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvora Manager</translation>
     </message>
     <message>
         <source>Please restart Halvora Manager for the changes to take effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavvia Halvora Manager per rendere effettive le modifiche</translation>
     </message>
     <message>
         <source>New group</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo gruppo</translation>
     </message>
     <message>
         <source>The new group could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il nuovo gruppo.</translation>
     </message>
     <message>
         <source>There is already a partner with this id</source>
-        <translation type="unfinished"></translation>
+        <translation>Esiste già un partner con questo ID partner</translation>
     </message>
     <message>
         <source>The new partner could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il nuovo partner.</translation>
     </message>
     <message>
         <source>Do you really want to delete this/these Partner(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi davvero eliminare i partner selezionati?</translation>
     </message>
     <message>
         <source>Do you really want to delete this/these Group(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi davvero eliminare i gruppi selezionati?</translation>
     </message>
     <message>
         <source>Do you really want to delete all Groups and Partners?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi davvero eliminare tutti i gruppi e tutti i partner?</translation>
     </message>
     <message>
         <source>Halvora Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo remoto Halvora</translation>
     </message>
     <message>
         <source>Hello,
 Please download the following software to start the remote control tool Halvora: </source>
-        <translation type="unfinished"></translation>
+        <translation>Salve,
+scarica il seguente software per avviare lo strumento di controllo remoto Halvora: </translation>
     </message>
 </context>
 <context>
     <name>HVManagerClass</name>
     <message>
         <source>Halvora Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvora Manager</translation>
     </message>
     <message>
         <source>QToolButton { background: transparent; border: 1px solid transparent; color: #6c6c6c; }
@@ -396,819 +403,830 @@ QToolButton:disabled:hover { background: transparent; color: #6c6c6c; }
 QToolButton::menu-button { width: 15px; background: transparent; }
 QToolButton::menu-button:hover { background: #f5f5f5; border: 1px solid #6c6c6c; border-radius: 3px; }
 QToolButton::menu-arrow, QToolButton::down-arrow { background: none; }</source>
-        <translation type="unfinished"></translation>
+        <translation>QToolButton { background: transparent; border: 1px solid transparent; color: #6c6c6c; }
+QToolButton:hover { background: #f5f5f5; border-radius: 3px; }
+QToolButton:disabled { color: gray; }
+QToolButton:disabled:hover { background: transparent; color: #6c6c6c; }
+QToolButton::menu-button { width: 15px; background: transparent; }
+QToolButton::menu-button:hover { background: #f5f5f5; border: 1px solid #6c6c6c; border-radius: 3px; }
+QToolButton::menu-arrow, QToolButton::down-arrow { background: none; }</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo</translation>
     </message>
     <message>
         <source>Invite</source>
-        <translation type="unfinished"></translation>
+        <translation>Invita</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Connetti</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visualizza</translation>
     </message>
     <message>
         <source>Group and Partner sorting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordinamento di gruppi e partner</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferiti</translation>
     </message>
     <message>
         <source>Extras</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra degli strumenti</translation>
     </message>
     <message>
         <source>New group...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo gruppo...</translation>
     </message>
     <message>
         <source>Ctrl+Shift+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+N</translation>
     </message>
     <message>
         <source>New partner...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo partner...</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N</translation>
     </message>
     <message>
         <source>Connect partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Connetti al partner</translation>
     </message>
     <message>
         <source>Ctrl+Shift+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+C</translation>
     </message>
     <message>
         <source>Invite partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Invita partner</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>&amp;Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Taglia</translation>
     </message>
     <message>
         <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Del</translation>
     </message>
     <message>
         <source>Sort ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordinamento crescente</translation>
     </message>
     <message>
         <source>Sort descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordinamento decrescente</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
     <message>
         <source>F5</source>
-        <translation type="unfinished"></translation>
+        <translation>F5</translation>
     </message>
     <message>
         <source>Export Manager Portable...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta Manager Portable...</translation>
     </message>
     <message>
         <source>Export portable copy...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta copia portatile...</translation>
     </message>
     <message>
         <source>Import connections...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa connessioni...</translation>
     </message>
     <message>
         <source>Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni...</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuale</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Sito web</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni...</translation>
     </message>
     <message>
         <source>About Halvora Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Halvora Manager</translation>
     </message>
 </context>
 <context>
     <name>HalvoraMode</name>
     <message>
         <source>Remote control</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo remoto</translation>
     </message>
     <message>
         <source>Presentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Presentazione</translation>
     </message>
     <message>
         <source>File transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasferimento file</translation>
     </message>
     <message>
         <source>VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN</translation>
     </message>
 </context>
 <context>
     <name>HalvoraQuality</name>
     <message>
         <source>Automatic quality selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezione automatica della qualità</translation>
     </message>
     <message>
         <source>Optimize quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Ottimizza qualità</translation>
     </message>
     <message>
         <source>Optimize speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ottimizza velocità</translation>
     </message>
     <message>
         <source>Custom settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni personalizzate</translation>
     </message>
 </context>
 <context>
     <name>ImportConnectionsForm</name>
     <message>
         <source>Import connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa connessioni</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfoglia...</translation>
     </message>
     <message>
         <source>Select connection file</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona il file delle connessioni</translation>
     </message>
     <message>
         <source>Open connection file</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri il file delle connessioni</translation>
     </message>
     <message>
         <source>Connection file (connections.txt);;All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File delle connessioni (connections.txt);;Tutti i file (*.*)</translation>
     </message>
     <message>
         <source>Please check your input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla i dati inseriti.</translation>
     </message>
     <message>
         <source> connections successfully imported.</source>
-        <translation type="unfinished"></translation>
+        <translation> connessioni importate correttamente.</translation>
     </message>
     <message>
         <source>No new connections imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna nuova connessione importata.</translation>
     </message>
 </context>
 <context>
     <name>ImportConnectionsFormClass</name>
     <message>
         <source>ImportConnectionsForm</source>
-        <translation type="unfinished"></translation>
+        <translation>ImportConnectionsForm</translation>
     </message>
     <message>
         <source>Select connection file</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona il file delle connessioni</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfoglia...</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
 </context>
 <context>
     <name>LoginForm</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso</translation>
     </message>
     <message>
         <source>Login failed! Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso non riuscito! Riprova.</translation>
     </message>
 </context>
 <context>
     <name>LoginFormClass</name>
     <message>
         <source>LoginForm</source>
-        <translation type="unfinished"></translation>
+        <translation>LoginForm</translation>
     </message>
     <message>
         <source>Please login with your adminstrative password</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi con la tua password di amministratore</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Password:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
 </context>
 <context>
     <name>ManageFavoritesForm</name>
     <message>
         <source>Manage favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestisci preferiti</translation>
     </message>
     <message>
         <source>Halvora Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvora Manager</translation>
     </message>
     <message>
         <source>Do you really want to remove this item?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi davvero rimuovere questo elemento?</translation>
     </message>
 </context>
 <context>
     <name>ManageFavoritesFormClass</name>
     <message>
         <source>ManageFavoritesForm</source>
-        <translation type="unfinished"></translation>
+        <translation>ManageFavoritesForm</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rimuovi</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chiudi</translation>
     </message>
 </context>
 <context>
     <name>OptionsForm</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni</translation>
     </message>
     <message>
         <source> - this feature is not available with Halvora Manager portable</source>
-        <translation type="unfinished"></translation>
+        <translation> - questa funzione non è disponibile in Halvora Manager Portable</translation>
     </message>
     <message>
         <source>Session recording path information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni sul percorso delle registrazioni delle sessioni</translation>
     </message>
     <message>
         <source>Halvora session recording folder not found. Please type in that path manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella delle registrazioni delle sessioni di Halvora non trovata. Inserisci il percorso manualmente.</translation>
     </message>
     <message>
         <source>Open logging folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri la cartella dei log</translation>
     </message>
     <message>
         <source>Changes could not be saved because Halvora Manager is in read-only mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare le modifiche perché Halvora Manager è in modalità sola lettura</translation>
     </message>
     <message>
         <source>Please check your input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla i dati inseriti.</translation>
     </message>
     <message>
         <source>Please enter the information of your exsiting database below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci qui sotto i dati del database esistente.</translation>
     </message>
     <message>
         <source>Please enter the information for the new database below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci qui sotto i dati del nuovo database.</translation>
     </message>
     <message>
         <source> - is not a valid database</source>
-        <translation type="unfinished"></translation>
+        <translation> - non è un database valido</translation>
     </message>
     <message>
         <source>Wrong input</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati non validi</translation>
     </message>
     <message>
         <source>Please enter all the data necessary to connect to the server and to create the database.
 Don&apos;t leave any fields empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci tutti i dati necessari per connetterti al server e creare il database.
+Non lasciare vuoto nessun campo!</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione</translation>
     </message>
     <message>
         <source>Connection test was successful !</source>
-        <translation type="unfinished"></translation>
+        <translation>Test di connessione riuscito!</translation>
     </message>
     <message>
         <source>Connection test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test di connessione</translation>
     </message>
     <message>
         <source>Connection test failed !</source>
-        <translation type="unfinished"></translation>
+        <translation>Test di connessione non riuscito!</translation>
     </message>
     <message>
         <source>Database error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore del database</translation>
     </message>
     <message>
         <source>Creating database failed !</source>
-        <translation type="unfinished"></translation>
+        <translation>Creazione del database non riuscita!</translation>
     </message>
     <message>
         <source>Please note that some key settings are required in Microsoft SQL Server if you wish to use Microsoft SQL Server as the database system for the Halvora Manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per usare Microsoft SQL Server come sistema di database di Halvora Manager sono necessarie alcune impostazioni fondamentali in Microsoft SQL Server.</translation>
     </message>
     <message>
         <source>Show more information</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra ulteriori informazioni</translation>
     </message>
     <message>
         <source>Error message:</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio di errore:</translation>
     </message>
     <message>
         <source>Open database file</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri file di database</translation>
     </message>
     <message>
         <source>Database file (*.db)</source>
-        <translation type="unfinished"></translation>
+        <translation>File di database (*.db)</translation>
     </message>
 </context>
 <context>
     <name>OptionsFormClass</name>
     <message>
         <source>OptionsForm</source>
-        <translation type="unfinished"></translation>
+        <translation>OptionsForm</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Generale</translation>
     </message>
     <message>
         <source>Standard properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Proprietà predefinite</translation>
     </message>
     <message>
         <source>Hourly rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tariffa oraria:</translation>
     </message>
     <message>
         <source>Delete currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina valuta</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
     <message>
         <source>Connection type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di connessione:</translation>
     </message>
     <message>
         <source>Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità:</translation>
     </message>
     <message>
         <source>Invoice</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatturazione</translation>
     </message>
     <message>
         <source>Merge connections with interruption smaller than:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisci le connessioni con interruzioni inferiori a:</translation>
     </message>
     <message>
         <source>(m)</source>
-        <translation type="unfinished"></translation>
+        <translation>(min)</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione</translation>
     </message>
     <message>
         <source>Minimum connection time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata minima della connessione:</translation>
     </message>
     <message>
         <source>(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>(s)</translation>
     </message>
     <message>
         <source>Session recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazioni delle sessioni</translation>
     </message>
     <message>
         <source>Use path from Halvora</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa il percorso di Halvora</translation>
     </message>
     <message>
         <source>Folder for recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella delle registrazioni</translation>
     </message>
     <message>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Database</translation>
     </message>
     <message>
         <source>Database system</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema di database</translation>
     </message>
     <message>
         <source>Microsoft SQL-Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Microsoft SQL-Server</translation>
     </message>
     <message>
         <source>Common database file</source>
-        <translation type="unfinished"></translation>
+        <translation>File di database semplice</translation>
     </message>
     <message>
         <source>Warning: Storing the database file on a network drive may corrupt the database and is not recommended!</source>
-        <translation type="unfinished"></translation>
+        <translation>Attenzione: salvare il file di database su un&apos;unità di rete può danneggiare il database ed è sconsigliato!</translation>
     </message>
     <message>
         <source>&amp;File:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File:</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfoglia</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;manual&quot;&gt;Important information about the usage of Microsoft SQL-Server!&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;manual&quot;&gt;Informazioni importanti sull&apos;uso di Microsoft SQL-Server!&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Use existing Halvora Manager database</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa un database Halvora Manager esistente</translation>
     </message>
     <message>
         <source>Create a new Halvora Manager database</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un nuovo database Halvora Manager</translation>
     </message>
     <message>
         <source>&amp;Server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Se&amp;rver:</translation>
     </message>
     <message>
         <source>Example: Servername\Instancename</source>
-        <translation type="unfinished"></translation>
+        <translation>Esempio: Nomeserver\Nomeistanza</translation>
     </message>
     <message>
         <source>Database:</source>
-        <translation type="unfinished"></translation>
+        <translation>Database:</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome utente:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Password:</translation>
     </message>
     <message>
         <source>Please enter a SQL-Server Login with administrative privileges to create a new database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per creare un nuovo database inserisci un login di SQL-Server con privilegi di amministratore.</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome utente</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>Insert data from the current database:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci i dati del database attuale:</translation>
     </message>
     <message>
         <source>Test connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica connessione</translation>
     </message>
     <message>
         <source>Free fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Campi liberi</translation>
     </message>
     <message>
         <source>Name your free fields below</source>
-        <translation type="unfinished"></translation>
+        <translation>Assegna un nome ai campi liberi</translation>
     </message>
     <message>
         <source>Field 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo 1:</translation>
     </message>
     <message>
         <source>Field 5:</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo 5:</translation>
     </message>
     <message>
         <source>Field 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo 2:</translation>
     </message>
     <message>
         <source>Field 6:</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo 6:</translation>
     </message>
     <message>
         <source>Field 3:</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo 3:</translation>
     </message>
     <message>
         <source>Field 7:</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo 7:</translation>
     </message>
     <message>
         <source>Field 4:</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo 4:</translation>
     </message>
     <message>
         <source>Field 8:</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo 8:</translation>
     </message>
     <message>
         <source>Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Protezione</translation>
     </message>
     <message>
         <source>Protect Halvora Manager with password</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteggi Halvora Manager con una password</translation>
     </message>
     <message>
         <source>Set password...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta password...</translation>
     </message>
     <message>
         <source>Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Log</translation>
     </message>
     <message>
         <source>Activate logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva il log</translation>
     </message>
     <message>
         <source>Logging path</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso dei log</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sfoglia...</translation>
     </message>
     <message>
         <source>O&amp;pen</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;pri</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
 </context>
 <context>
     <name>OptionsPartner</name>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>Partner ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID partner:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Password:</translation>
     </message>
     <message>
         <source>Connection type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di connessione:</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità</translation>
     </message>
     <message>
         <source>The HalvoraID cannot be changed to %1, because a partner with this ID already exists in the database that has been deleted.
 
 Do you want to restore the deleted partner?</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile cambiare l&apos;ID partner in %1: nel database esiste già un partner eliminato con questo ID.
+
+Vuoi ripristinare il partner eliminato?</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
     <message>
         <source>The partner
 %1
 has been restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il partner
+%1
+è stato ripristinato.</translation>
     </message>
 </context>
 <context>
     <name>OptionsPartnerClass</name>
     <message>
         <source>OptionsPartner</source>
-        <translation type="unfinished"></translation>
+        <translation>OptionsPartner</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>Partner ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID partner:</translation>
     </message>
     <message>
         <source>already assigned!</source>
-        <translation type="unfinished"></translation>
+        <translation>già assegnato!</translation>
     </message>
     <message>
         <source>color:red;</source>
-        <translation type="unfinished"></translation>
+        <translation>color:red;</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Password:</translation>
     </message>
     <message>
         <source>Connection type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di connessione:</translation>
     </message>
     <message>
         <source>Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità:</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Custom Field 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo libero 1:</translation>
     </message>
     <message>
         <source>Custom Field 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo libero 2:</translation>
     </message>
     <message>
         <source>Custom Field 3:</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo libero 3:</translation>
     </message>
     <message>
         <source>Custom Field 4:</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo libero 4:</translation>
     </message>
     <message>
         <source>Custom Field 5:</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo libero 5:</translation>
     </message>
     <message>
         <source>Custom Field 6:</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo libero 6:</translation>
     </message>
     <message>
         <source>Custom Field 7:</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo libero 7:</translation>
     </message>
     <message>
         <source>Custom Field 8:</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo libero 8:</translation>
     </message>
 </context>
 <context>
     <name>OptionsTab</name>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esporta</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stampa</translation>
     </message>
     <message>
         <source>&amp;Insert note</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inserisci nota</translation>
     </message>
     <message>
         <source>&amp;Recalculate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ricalcola</translation>
     </message>
     <message>
         <source>from</source>
-        <translation type="unfinished"></translation>
+        <translation>dal</translation>
     </message>
     <message>
         <source>until</source>
-        <translation type="unfinished"></translation>
+        <translation>al</translation>
     </message>
     <message>
         <source>Group by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Raggruppa per:</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggi</translation>
     </message>
     <message>
         <source>Common</source>
-        <translation type="unfinished"></translation>
+        <translation>Generale</translation>
     </message>
     <message>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessioni</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>Remote Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Desktop remoto</translation>
     </message>
     <message>
         <source>Notes on RDP:
@@ -1221,246 +1239,268 @@ The domain is ignored due to a bug in some versions of the RDP client. This is n
 Please note that some options in the advanced settings dialog will have no effect on some versions of RDP or Windows.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Note su RDP:
+
+La password non viene usata dai client RDP 6 (ad es. Windows Vista, Windows XP SP3).
+Puoi comunque chiedere al client RDP di salvare la password dopo averla inserita durante l&apos;accesso.
+
+Il dominio viene ignorato a causa di un errore in alcune versioni del client RDP. Non si tratta di un errore di Halvora Manager.
+
+Tieni presente che alcune opzioni della finestra delle impostazioni avanzate non hanno effetto in alcune versioni di RDP o di Windows.
+
+</translation>
     </message>
     <message>
         <source>Halvora Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvora Manager</translation>
     </message>
     <message>
         <source>Please check your input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla i dati inseriti.</translation>
     </message>
     <message>
         <source>The partner ID %1 is already assigned to another partner, so the changes to this partner could not be saved. They are discarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ID partner %1 è già assegnato a un altro partner, quindi non è stato possibile salvare le modifiche a questo partner. Le modifiche vengono scartate.</translation>
     </message>
     <message>
         <source>The partner ID %1 is already assigned to another partner, so the changes to this partner were not saved.
 
 Change the partner ID and your changes are saved as usual, or discard them.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ID partner %1 è già assegnato a un altro partner, quindi le modifiche a questo partner non sono state salvate.
+
+Cambia l&apos;ID partner per salvare le modifiche come di consueto, oppure scartale.</translation>
     </message>
     <message>
         <source>Keep editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua a modificare</translation>
     </message>
     <message>
         <source>Discard changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarta modifiche</translation>
     </message>
 </context>
 <context>
     <name>OptionsTabClass</name>
     <message>
         <source>OptionsTab</source>
-        <translation type="unfinished"></translation>
+        <translation>OptionsTab</translation>
     </message>
     <message>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessioni</translation>
     </message>
     <message>
         <source>Group by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Raggruppa per:</translation>
     </message>
     <message>
         <source>from</source>
-        <translation type="unfinished"></translation>
+        <translation>dal</translation>
     </message>
     <message>
         <source>until</source>
-        <translation type="unfinished"></translation>
+        <translation>al</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggi</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Hourly rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tariffa oraria</translation>
     </message>
     <message>
         <source>&amp;Recalculate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ricalcola</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esporta</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stampa</translation>
     </message>
     <message>
         <source>Common</source>
-        <translation type="unfinished"></translation>
+        <translation>Generale</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>&amp;Insert note</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inserisci nota</translation>
     </message>
     <message>
         <source>Remote Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Desktop remoto</translation>
     </message>
     <message>
         <source>Use RDP to connect to this user</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa RDP per connetterti a questo utente</translation>
     </message>
     <message>
         <source>Computer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer:</translation>
     </message>
     <message>
         <source>User:</source>
-        <translation type="unfinished"></translation>
+        <translation>Utente:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Password:</translation>
     </message>
     <message>
         <source>Domain:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominio:</translation>
     </message>
     <message>
         <source>Connect to the console session</source>
-        <translation type="unfinished"></translation>
+        <translation>Connetti alla sessione console</translation>
     </message>
     <message>
         <source>Advanced Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni avanzate...</translation>
     </message>
     <message>
         <source>Load Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica valori predefiniti</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Database Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore del database</translation>
     </message>
     <message>
         <source>Connection to database failed. Please check your configuration. Error message: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione al database non riuscita. Controlla la configurazione. Messaggio di errore: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Connected to database: %1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Connesso al database: %1 - %2</translation>
     </message>
     <message>
         <source>Database Check failed. Please check your configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo del database non riuscito. Controlla la configurazione.</translation>
     </message>
     <message>
         <source>The text could not be saved: it contains characters that the SQL Server database cannot hold (only Western European characters are possible). Please replace them and save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il testo: contiene caratteri che il database SQL Server non può memorizzare (sono ammessi solo caratteri dell&apos;Europa occidentale). Sostituiscili e salva di nuovo.</translation>
     </message>
     <message>
         <source>Error while executing database. Error message: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante l&apos;esecuzione nel database. Messaggio di errore: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Could not create database. Internal error. Please contact the support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare il database. Errore interno. Contatta l&apos;assistenza.</translation>
     </message>
     <message>
         <source>Could not open the master database. Error message:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il database master. Messaggio di errore:
+%1</translation>
     </message>
     <message>
         <source>Could not create database %1. Error message:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare il database %1. Messaggio di errore:
+%2</translation>
     </message>
     <message>
         <source>Could not create user login. Error message:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare il login utente. Messaggio di errore:
+%1</translation>
     </message>
     <message>
         <source>Could not switch to database %1. Error message:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile passare al database %1. Messaggio di errore:
+%2</translation>
     </message>
     <message>
         <source>Could not grant database access. Error message:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile concedere l&apos;accesso al database. Messaggio di errore:
+%1</translation>
     </message>
     <message>
         <source>Could not create user role. Error message:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare il ruolo utente. Messaggio di errore:
+%1</translation>
     </message>
     <message>
         <source>Could not create table. Error message:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la tabella. Messaggio di errore:
+%1</translation>
     </message>
     <message>
         <source>Could not insert from current database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inserire i dati del database attuale.</translation>
     </message>
     <message>
         <source>Create database: Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Creazione del database: riuscita</translation>
     </message>
     <message>
         <source>Database successfully created!</source>
-        <translation type="unfinished"></translation>
+        <translation>Database creato correttamente!</translation>
     </message>
     <message>
         <source>Your database needs to be updated.
 If you share the database with other users, make sure they use the same version of Halvora Manager.
 
 Click OK to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il database deve essere aggiornato.
+Se condividi il database con altri utenti, assicurati che usino la stessa versione di Halvora Manager.
+
+Fai clic su OK per continuare.</translation>
     </message>
     <message>
         <source>Invalid database version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione del database non valida: %1</translation>
     </message>
     <message>
         <source>The database needs to be updated to the new version of Halvora Manager.
 Please enter a username and password that is allowed to alter the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il database deve essere aggiornato alla nuova versione di Halvora Manager.
+Inserisci un nome utente e una password autorizzati a modificare il database.</translation>
     </message>
     <message>
         <source>Halvora Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvora Manager</translation>
     </message>
     <message>
         <source>The current group was deleted by another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il gruppo corrente è stato eliminato da un altro utente.</translation>
     </message>
     <message>
         <source>This partner has been deleted by another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo partner è stato eliminato da un altro utente.</translation>
     </message>
     <message>
         <source>This partner has been modified. Do you want to overwrite those changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo partner è stato modificato. Vuoi sovrascrivere queste modifiche?</translation>
     </message>
     <message>
         <source>This partner group has been deleted by another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo gruppo è stato eliminato da un altro utente.</translation>
     </message>
     <message>
         <source>This partner group has been modified. Do you want to overwrite this changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo gruppo è stato modificato. Vuoi sovrascrivere queste modifiche?</translation>
     </message>
     <message>
         <source>You are using Halvora Manager Portable, but Halvora Portable can not be found in the expected directory!
@@ -1469,466 +1509,473 @@ Please copy Halvora Portable to the following directory to make full use of Halv
 %1
 
 Halvora Manager will use a locally installed Halvora if available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stai usando Halvora Manager Portable, ma Halvora Portable non si trova nella cartella prevista!
+Copia Halvora Portable nella cartella seguente per sfruttare appieno Halvora Manager Portable:
+
+%1
+
+Halvora Manager userà un Halvora installato localmente, se disponibile.</translation>
     </message>
 </context>
 <context>
     <name>RDPSettings</name>
     <message>
         <source>640 x 480</source>
-        <translation type="unfinished"></translation>
+        <translation>640 x 480</translation>
     </message>
     <message>
         <source>800 x 600</source>
-        <translation type="unfinished"></translation>
+        <translation>800 x 600</translation>
     </message>
     <message>
         <source>1024 x 768</source>
-        <translation type="unfinished"></translation>
+        <translation>1024 x 768</translation>
     </message>
     <message>
         <source>1152 x 864</source>
-        <translation type="unfinished"></translation>
+        <translation>1152 x 864</translation>
     </message>
     <message>
         <source>1280 x 1024</source>
-        <translation type="unfinished"></translation>
+        <translation>1280 x 1024</translation>
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermo intero</translation>
     </message>
     <message>
         <source>256 Colors (8 bit)</source>
-        <translation type="unfinished"></translation>
+        <translation>256 colori (8 bit)</translation>
     </message>
     <message>
         <source>High Color (15 bit)</source>
-        <translation type="unfinished"></translation>
+        <translation>High Color (15 bit)</translation>
     </message>
     <message>
         <source>High Color (16 bit)</source>
-        <translation type="unfinished"></translation>
+        <translation>High Color (16 bit)</translation>
     </message>
     <message>
         <source>True Color (24 bit)</source>
-        <translation type="unfinished"></translation>
+        <translation>True Color (24 bit)</translation>
     </message>
     <message>
         <source>Best Quality (32 bit)</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità massima (32 bit)</translation>
     </message>
     <message>
         <source>Bring to this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci su questo computer</translation>
     </message>
     <message>
         <source>Leave at remote computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Lascia sul computer remoto</translation>
     </message>
     <message>
         <source>Do not play</source>
-        <translation type="unfinished"></translation>
+        <translation>Non riprodurre</translation>
     </message>
     <message>
         <source>On the local computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Sul computer locale</translation>
     </message>
     <message>
         <source>On the remote computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Sul computer remoto</translation>
     </message>
     <message>
         <source>In fullscreen mode only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo a schermo intero</translation>
     </message>
     <message>
         <source>Modem (28,8 Kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modem (28,8 Kbps)</translation>
     </message>
     <message>
         <source>Modem (56 Kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modem (56 Kbps)</translation>
     </message>
     <message>
         <source>Broadband (128 Kbps - 1,5 Mbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Banda larga (128 Kbps - 1,5 Mbps)</translation>
     </message>
     <message>
         <source>LAN (10 Mbps or higher)</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN (10 Mbps o superiore)</translation>
     </message>
     <message>
         <source>User defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Definita dall&apos;utente</translation>
     </message>
     <message>
         <source>Always connect, even if authentication fails</source>
-        <translation type="unfinished"></translation>
+        <translation>Connetti sempre, anche se l&apos;autenticazione non riesce</translation>
     </message>
     <message>
         <source>Don&apos;t connect if authentication fails</source>
-        <translation type="unfinished"></translation>
+        <translation>Non connettere se l&apos;autenticazione non riesce</translation>
     </message>
     <message>
         <source>Show warning if authentication fails</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra un avviso se l&apos;autenticazione non riesce</translation>
     </message>
     <message>
         <source>Don&apos;t use TS Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>Non usare il gateway TS</translation>
     </message>
     <message>
         <source>Automatically determine TS Gateway settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Rileva automaticamente le impostazioni del gateway TS</translation>
     </message>
     <message>
         <source>Configure manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura manualmente</translation>
     </message>
     <message>
         <source>Use Password (NTLM)</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa password (NTLM)</translation>
     </message>
     <message>
         <source>Smartcard</source>
-        <translation type="unfinished"></translation>
+        <translation>Smart card</translation>
     </message>
     <message>
         <source>Choose later</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli in seguito</translation>
     </message>
 </context>
 <context>
     <name>RDPSettingsClass</name>
     <message>
         <source>RDP Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni RDP</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermo</translation>
     </message>
     <message>
         <source>Remote desktop size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensioni del desktop remoto</translation>
     </message>
     <message>
         <source>Choose the size of your remote desktop. Drag the slider all the way to the right to go fullscreen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli le dimensioni del desktop remoto. Trascina il cursore completamente a destra per passare a schermo intero.</translation>
     </message>
     <message>
         <source>Less</source>
-        <translation type="unfinished"></translation>
+        <translation>Meno</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Più</translation>
     </message>
     <message>
         <source>Client window</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra del client</translation>
     </message>
     <message>
         <source>Start fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia a schermo intero</translation>
     </message>
     <message>
         <source>Display the connection bar when in full screen mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la barra di connessione a schermo intero</translation>
     </message>
     <message>
         <source>Enable scaling (Fit desktop to window instead of using scrollbars)</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva il ridimensionamento (adatta il desktop alla finestra invece di usare le barre di scorrimento)</translation>
     </message>
     <message>
         <source>Derive window size from desktop size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricava le dimensioni della finestra da quelle del desktop.</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinistra</translation>
     </message>
     <message>
         <source> px</source>
-        <translation type="unfinished"></translation>
+        <translation> px</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza</translation>
     </message>
     <message>
         <source>Position is relative to the top left corner of your primary screen. Use negative values or values greater than your screen to refer to other screens.</source>
-        <translation type="unfinished"></translation>
+        <translation>La posizione è relativa all&apos;angolo superiore sinistro dello schermo principale. Usa valori negativi o maggiori delle dimensioni dello schermo per indicare altri schermi.</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colori</translation>
     </message>
     <message>
         <source>Note: Settings on the remote computer might override this setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: le impostazioni del computer remoto potrebbero avere la precedenza su questa impostazione.</translation>
     </message>
     <message>
         <source>Local Resources</source>
-        <translation type="unfinished"></translation>
+        <translation>Risorse locali</translation>
     </message>
     <message>
         <source>Remote computer sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio del computer remoto</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastiera</translation>
     </message>
     <message>
         <source>Apply Windows key combinations (for example ALT+TAB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica le combinazioni di tasti di Windows (ad esempio ALT+TAB)</translation>
     </message>
     <message>
         <source>Local devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivi locali</translation>
     </message>
     <message>
         <source>Select the devices and resources you want to use in your remote session:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona i dispositivi e le risorse da usare nella sessione remota:</translation>
     </message>
     <message>
         <source>Printers</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampanti</translation>
     </message>
     <message>
         <source>Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Appunti</translation>
     </message>
     <message>
         <source>Smartcards</source>
-        <translation type="unfinished"></translation>
+        <translation>Smart card</translation>
     </message>
     <message>
         <source>Serial ports</source>
-        <translation type="unfinished"></translation>
+        <translation>Porte seriali</translation>
     </message>
     <message>
         <source>PoS Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivi POS</translation>
     </message>
     <message>
         <source>Disk drives ( &apos;*&apos; for all, or list like &apos;C:;F:;X:;&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità disco (&apos;*&apos; per tutte, oppure un elenco come &apos;C:;F:;X:;&apos;)</translation>
     </message>
     <message>
         <source>Plug &amp;&amp; Play devices  ( &apos;*&apos; for all, or list)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivi Plug &amp;&amp; Play (&apos;*&apos; per tutti, oppure un elenco)</translation>
     </message>
     <message>
         <source>Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmi</translation>
     </message>
     <message>
         <source>Start a program</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia un programma</translation>
     </message>
     <message>
         <source>Start the following program on connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia il seguente programma alla connessione</translation>
     </message>
     <message>
         <source>Program path and file name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso e nome file del programma:</translation>
     </message>
     <message>
         <source>Start in the following folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia nella seguente cartella:</translation>
     </message>
     <message>
         <source>Experience</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperienza</translation>
     </message>
     <message>
         <source>Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Prestazioni</translation>
     </message>
     <message>
         <source>Choose your connection speed to optimize performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli la velocità di connessione per ottimizzare le prestazioni.</translation>
     </message>
     <message>
         <source>Allow the following:</source>
-        <translation type="unfinished"></translation>
+        <translation>Consenti quanto segue:</translation>
     </message>
     <message>
         <source>Desktop background</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfondo del desktop</translation>
     </message>
     <message>
         <source>Font smoothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Smussatura dei caratteri</translation>
     </message>
     <message>
         <source>Desktop composition (Aero)</source>
-        <translation type="unfinished"></translation>
+        <translation>Composizione desktop (Aero)</translation>
     </message>
     <message>
         <source>Show contents of window while dragging</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra il contenuto delle finestre durante il trascinamento</translation>
     </message>
     <message>
         <source>Menu and window animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animazione di menu e finestre</translation>
     </message>
     <message>
         <source>Themes</source>
-        <translation type="unfinished"></translation>
+        <translation>Temi</translation>
     </message>
     <message>
         <source>Bitmap caching</source>
-        <translation type="unfinished"></translation>
+        <translation>Memorizzazione bitmap nella cache</translation>
     </message>
     <message>
         <source>Reconnect if connection is dropped</source>
-        <translation type="unfinished"></translation>
+        <translation>Riconnetti se la connessione si interrompe</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzate</translation>
     </message>
     <message>
         <source>Server Authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Autenticazione server</translation>
     </message>
     <message>
         <source>Authentication verifies that you are connecting to the correct remote computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;autenticazione verifica che ti stia connettendo al computer remoto corretto.</translation>
     </message>
     <message>
         <source>Authentication options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni di autenticazione:</translation>
     </message>
     <message>
         <source>Authentication might require you to type a full computer name on the General tab.
 
 Example: server01.office.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;autenticazione potrebbe richiedere il nome completo del computer nella scheda Generale.
+
+Esempio: server01.office.example.com</translation>
     </message>
     <message>
         <source>Connect from anywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Connetti da qualsiasi posizione</translation>
     </message>
     <message>
         <source>Configure Gateway server options for terminal services to connect to remote computers behind firewalls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura le opzioni del server gateway di Servizi terminal per connetterti a computer remoti protetti da firewall.</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <source>Authentication method</source>
-        <translation type="unfinished"></translation>
+        <translation>Metodo di autenticazione</translation>
     </message>
     <message>
         <source>Don&apos;t use TS-Gateway server for local addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Non usare il server gateway TS per gli indirizzi locali</translation>
     </message>
 </context>
 <context>
     <name>SetAdminPwdForm</name>
     <message>
         <source>Set admin password</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta password di amministratore</translation>
     </message>
 </context>
 <context>
     <name>SetAdminPwdFormClass</name>
     <message>
         <source>SetAdminPwdForm</source>
-        <translation type="unfinished"></translation>
+        <translation>SetAdminPwdForm</translation>
     </message>
     <message>
         <source>Set admin password</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta password di amministratore</translation>
     </message>
     <message>
         <source>Administrative password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Password di amministratore:</translation>
     </message>
     <message>
         <source>Confirm password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma password:</translation>
     </message>
     <message>
         <source>Wrong!</source>
-        <translation type="unfinished"></translation>
+        <translation>Errata!</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
 </context>
 <context>
     <name>ViewerNotInstalled</name>
     <message>
         <source>Not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Non installato</translation>
     </message>
     <message>
         <source>Your Halvora is either to old, or not installed. Please visit our website and download an up-to-date version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo Halvora è troppo vecchio oppure non è installato. Visita il nostro sito web e scarica una versione aggiornata.</translation>
     </message>
     <message>
         <source>Download Halvora now</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica Halvora ora</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chiudi</translation>
     </message>
 </context>
 <context>
     <name>ViewerNotInstalledClass</name>
     <message>
         <source>ViewerNotInstalled</source>
-        <translation type="unfinished"></translation>
+        <translation>ViewerNotInstalled</translation>
     </message>
 </context>
 <context>
     <name>WarningBoxClass</name>
     <message>
         <source>WarningBox</source>
-        <translation type="unfinished"></translation>
+        <translation>WarningBox</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Title</translation>
     </message>
     <message>
         <source>UserInformation</source>
-        <translation type="unfinished"></translation>
+        <translation>UserInformation</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link</translation>
     </message>
     <message>
         <source>Headline</source>
-        <translation type="unfinished"></translation>
+        <translation>Headline</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 </TS>

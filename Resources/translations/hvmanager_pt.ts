@@ -5,92 +5,92 @@
     <name>About</name>
     <message>
         <source>Halvora Manager - About</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvora Manager - Sobre</translation>
     </message>
 </context>
 <context>
     <name>AboutClass</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre</translation>
     </message>
     <message>
         <source>&lt;b&gt;Halvora Manager&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Halvora Manager&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão:</translation>
     </message>
     <message>
         <source>Keeps your partners in a tree of groups, starts Halvora sessions to them and lists what each session cost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Organiza seus parceiros em uma árvore de grupos, inicia sessões do Halvora com eles e mostra quanto custou cada sessão.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fechar</translation>
     </message>
 </context>
 <context>
     <name>AddPartnerForm</name>
     <message>
         <source>New partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo parceiro</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Partner ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID do parceiro:</translation>
     </message>
     <message>
         <source>Not known</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconhecido</translation>
     </message>
     <message>
         <source>Alias:</source>
-        <translation type="unfinished"></translation>
+        <translation>Apelido:</translation>
     </message>
     <message>
         <source>Halvora Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvora Manager</translation>
     </message>
     <message>
         <source>Please verify your details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifique os dados informados.</translation>
     </message>
 </context>
 <context>
     <name>AddPartnerFormClass</name>
     <message>
         <source>AddPartnerForm</source>
-        <translation type="unfinished"></translation>
+        <translation>AddPartnerForm</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nome:</translation>
     </message>
     <message>
         <source>&amp;Partner ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ID do parceiro:</translation>
     </message>
     <message>
         <source>Not &amp;known</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desconhecido</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
@@ -101,39 +101,39 @@
     </message>
     <message>
         <source>Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Contato</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation type="unfinished"></translation>
+        <translation>Empresa</translation>
     </message>
     <message>
         <source>E-Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefone</translation>
     </message>
     <message>
         <source>OS</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema operacional</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware</translation>
     </message>
     <message>
         <source>Free field 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo livre 7</translation>
     </message>
     <message>
         <source>Free field 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo livre 8</translation>
     </message>
     <message>
         <source>Select Halvora Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar a pasta do Halvora</translation>
     </message>
 </context>
 <context>
@@ -141,252 +141,259 @@
     <message>
         <source>Please enter all the data necessary to connect to the database.
 Don&apos;t leave any fields empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe todos os dados necessários para se conectar ao banco de dados.
+Não deixe nenhum campo vazio!</translation>
     </message>
 </context>
 <context>
     <name>DBUpdateClass</name>
     <message>
         <source>Database update</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização do banco de dados</translation>
     </message>
     <message>
         <source>Microsoft SQL Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Microsoft SQL Server</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor</translation>
     </message>
     <message>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Banco de dados</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuário</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha</translation>
     </message>
 </context>
 <context>
     <name>ExportManagerForm</name>
     <message>
         <source>Export manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar Manager</translation>
     </message>
     <message>
         <source>Open destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar a pasta de destino</translation>
     </message>
     <message>
         <source>Halvora Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvora Manager</translation>
     </message>
     <message>
         <source>Please check your input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifique os dados informados.</translation>
     </message>
     <message>
         <source>You chose to export read-and-write. (not read-only)
 
 Please note that you can not reimport changes made to your exported database!</source>
-        <translation type="unfinished"></translation>
+        <translation>Você escolheu exportar com leitura e gravação (não somente leitura).
+
+Observe que as alterações feitas no banco de dados exportado não poderão ser importadas de volta!</translation>
     </message>
     <message>
         <source>Halvora Manager successfully exported!
 
 Copy Halvora Portable to the following location to use it with your exported Halvora Manager Portable:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvora Manager exportado com sucesso!
+
+Copie o Halvora Portable para o local a seguir para usá-lo com o Halvora Manager Portable exportado:
+%1</translation>
     </message>
     <message>
         <source>Export not successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>A exportação falhou!</translation>
     </message>
 </context>
 <context>
     <name>ExportManagerFormClass</name>
     <message>
         <source>ExportManagerForm</source>
-        <translation type="unfinished"></translation>
+        <translation>ExportManagerForm</translation>
     </message>
     <message>
         <source>Export Halvora Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar o Halvora Manager</translation>
     </message>
     <message>
         <source>Destination:</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino:</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Procurar...</translation>
     </message>
     <message>
         <source>Export read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar como somente leitura</translation>
     </message>
     <message>
         <source>Administrative password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha de administrador:</translation>
     </message>
     <message>
         <source>Confirm password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar senha:</translation>
     </message>
     <message>
         <source>Wrong!</source>
-        <translation type="unfinished"></translation>
+        <translation>Incorreta!</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
     <name>HVManager</name>
     <message>
         <source>Error: Database opened too early! Quitting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro: banco de dados aberto cedo demais! Encerrando...</translation>
     </message>
     <message>
         <source>Connections import...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importando conexões...</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando...</translation>
     </message>
     <message>
         <source>Ctrl+F</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+F</translation>
     </message>
     <message>
         <source>F3</source>
-        <translation type="unfinished"></translation>
+        <translation>F3</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>Reset filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar filtro</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas</translation>
     </message>
     <message>
         <source>New partner...</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo parceiro...</translation>
     </message>
     <message>
         <source>New group...</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo grupo...</translation>
     </message>
     <message>
         <source>All partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os parceiros</translation>
     </message>
     <message>
         <source>Unknown partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Parceiros desconhecidos</translation>
     </message>
     <message>
         <source>All partner - filtered</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os parceiros - filtrado</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar</translation>
     </message>
     <message>
         <source>Add to favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar aos favoritos</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Manage favorites...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerenciar favoritos...</translation>
     </message>
     <message>
         <source>Halvora Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvora Manager</translation>
     </message>
     <message>
         <source>Please restart Halvora Manager for the changes to take effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicie o Halvora Manager para que as alterações tenham efeito</translation>
     </message>
     <message>
         <source>New group</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo grupo</translation>
     </message>
     <message>
         <source>The new group could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar o novo grupo.</translation>
     </message>
     <message>
         <source>There is already a partner with this id</source>
-        <translation type="unfinished"></translation>
+        <translation>Já existe um parceiro com este ID do parceiro</translation>
     </message>
     <message>
         <source>The new partner could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar o novo parceiro.</translation>
     </message>
     <message>
         <source>Do you really want to delete this/these Partner(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja realmente excluir os parceiros selecionados?</translation>
     </message>
     <message>
         <source>Do you really want to delete this/these Group(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja realmente excluir os grupos selecionados?</translation>
     </message>
     <message>
         <source>Do you really want to delete all Groups and Partners?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja realmente excluir todos os grupos e parceiros?</translation>
     </message>
     <message>
         <source>Halvora Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle remoto Halvora</translation>
     </message>
     <message>
         <source>Hello,
 Please download the following software to start the remote control tool Halvora: </source>
-        <translation type="unfinished"></translation>
+        <translation>Olá,
+baixe o software a seguir para iniciar a ferramenta de controle remoto Halvora: </translation>
     </message>
 </context>
 <context>
     <name>HVManagerClass</name>
     <message>
         <source>Halvora Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvora Manager</translation>
     </message>
     <message>
         <source>QToolButton { background: transparent; border: 1px solid transparent; color: #6c6c6c; }
@@ -396,819 +403,830 @@ QToolButton:disabled:hover { background: transparent; color: #6c6c6c; }
 QToolButton::menu-button { width: 15px; background: transparent; }
 QToolButton::menu-button:hover { background: #f5f5f5; border: 1px solid #6c6c6c; border-radius: 3px; }
 QToolButton::menu-arrow, QToolButton::down-arrow { background: none; }</source>
-        <translation type="unfinished"></translation>
+        <translation>QToolButton { background: transparent; border: 1px solid transparent; color: #6c6c6c; }
+QToolButton:hover { background: #f5f5f5; border-radius: 3px; }
+QToolButton:disabled { color: gray; }
+QToolButton:disabled:hover { background: transparent; color: #6c6c6c; }
+QToolButton::menu-button { width: 15px; background: transparent; }
+QToolButton::menu-button:hover { background: #f5f5f5; border: 1px solid #6c6c6c; border-radius: 3px; }
+QToolButton::menu-arrow, QToolButton::down-arrow { background: none; }</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo</translation>
     </message>
     <message>
         <source>Invite</source>
-        <translation type="unfinished"></translation>
+        <translation>Convidar</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xibir</translation>
     </message>
     <message>
         <source>Group and Partner sorting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenação de grupos e parceiros</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoritos</translation>
     </message>
     <message>
         <source>Extras</source>
-        <translation type="unfinished"></translation>
+        <translation>Extras</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas</translation>
     </message>
     <message>
         <source>New group...</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo grupo...</translation>
     </message>
     <message>
         <source>Ctrl+Shift+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+N</translation>
     </message>
     <message>
         <source>New partner...</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo parceiro...</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N</translation>
     </message>
     <message>
         <source>Connect partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar ao parceiro</translation>
     </message>
     <message>
         <source>Ctrl+Shift+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+C</translation>
     </message>
     <message>
         <source>Invite partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Convidar parceiro</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>&amp;Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Recor&amp;tar</translation>
     </message>
     <message>
         <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Del</translation>
     </message>
     <message>
         <source>Sort ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordem crescente</translation>
     </message>
     <message>
         <source>Sort descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordem decrescente</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar</translation>
     </message>
     <message>
         <source>F5</source>
-        <translation type="unfinished"></translation>
+        <translation>F5</translation>
     </message>
     <message>
         <source>Export Manager Portable...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar Manager Portable...</translation>
     </message>
     <message>
         <source>Export portable copy...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar cópia portátil...</translation>
     </message>
     <message>
         <source>Import connections...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar conexões...</translation>
     </message>
     <message>
         <source>Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções...</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Site</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre...</translation>
     </message>
     <message>
         <source>About Halvora Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o Halvora Manager</translation>
     </message>
 </context>
 <context>
     <name>HalvoraMode</name>
     <message>
         <source>Remote control</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle remoto</translation>
     </message>
     <message>
         <source>Presentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Apresentação</translation>
     </message>
     <message>
         <source>File transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferência de arquivos</translation>
     </message>
     <message>
         <source>VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN</translation>
     </message>
 </context>
 <context>
     <name>HalvoraQuality</name>
     <message>
         <source>Automatic quality selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleção automática de qualidade</translation>
     </message>
     <message>
         <source>Optimize quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Otimizar qualidade</translation>
     </message>
     <message>
         <source>Optimize speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Otimizar velocidade</translation>
     </message>
     <message>
         <source>Custom settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações personalizadas</translation>
     </message>
 </context>
 <context>
     <name>ImportConnectionsForm</name>
     <message>
         <source>Import connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar conexões</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar...</translation>
     </message>
     <message>
         <source>Select connection file</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar arquivo de conexões</translation>
     </message>
     <message>
         <source>Open connection file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir arquivo de conexões</translation>
     </message>
     <message>
         <source>Connection file (connections.txt);;All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de conexões (connections.txt);;Todos os arquivos (*.*)</translation>
     </message>
     <message>
         <source>Please check your input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifique os dados informados.</translation>
     </message>
     <message>
         <source> connections successfully imported.</source>
-        <translation type="unfinished"></translation>
+        <translation> conexões importadas com sucesso.</translation>
     </message>
     <message>
         <source>No new connections imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma conexão nova importada.</translation>
     </message>
 </context>
 <context>
     <name>ImportConnectionsFormClass</name>
     <message>
         <source>ImportConnectionsForm</source>
-        <translation type="unfinished"></translation>
+        <translation>ImportConnectionsForm</translation>
     </message>
     <message>
         <source>Select connection file</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar arquivo de conexões</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar...</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
     <name>LoginForm</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Login</translation>
     </message>
     <message>
         <source>Login failed! Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha no login! Tente novamente.</translation>
     </message>
 </context>
 <context>
     <name>LoginFormClass</name>
     <message>
         <source>LoginForm</source>
-        <translation type="unfinished"></translation>
+        <translation>LoginForm</translation>
     </message>
     <message>
         <source>Please login with your adminstrative password</source>
-        <translation type="unfinished"></translation>
+        <translation>Faça login com sua senha de administrador</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
     <name>ManageFavoritesForm</name>
     <message>
         <source>Manage favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerenciar favoritos</translation>
     </message>
     <message>
         <source>Halvora Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvora Manager</translation>
     </message>
     <message>
         <source>Do you really want to remove this item?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja realmente remover este item?</translation>
     </message>
 </context>
 <context>
     <name>ManageFavoritesFormClass</name>
     <message>
         <source>ManageFavoritesForm</source>
-        <translation type="unfinished"></translation>
+        <translation>ManageFavoritesForm</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Remover</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fechar</translation>
     </message>
 </context>
 <context>
     <name>OptionsForm</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções</translation>
     </message>
     <message>
         <source> - this feature is not available with Halvora Manager portable</source>
-        <translation type="unfinished"></translation>
+        <translation> - este recurso não está disponível no Halvora Manager Portable</translation>
     </message>
     <message>
         <source>Session recording path information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informação sobre o caminho das gravações de sessões</translation>
     </message>
     <message>
         <source>Halvora session recording folder not found. Please type in that path manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta de gravações de sessões do Halvora não foi encontrada. Digite o caminho manualmente.</translation>
     </message>
     <message>
         <source>Open logging folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir a pasta de log</translation>
     </message>
     <message>
         <source>Changes could not be saved because Halvora Manager is in read-only mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar as alterações porque o Halvora Manager está no modo somente leitura</translation>
     </message>
     <message>
         <source>Please check your input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifique os dados informados.</translation>
     </message>
     <message>
         <source>Please enter the information of your exsiting database below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe abaixo os dados do seu banco de dados existente.</translation>
     </message>
     <message>
         <source>Please enter the information for the new database below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe abaixo os dados do novo banco de dados.</translation>
     </message>
     <message>
         <source> - is not a valid database</source>
-        <translation type="unfinished"></translation>
+        <translation> - não é um banco de dados válido</translation>
     </message>
     <message>
         <source>Wrong input</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados inválidos</translation>
     </message>
     <message>
         <source>Please enter all the data necessary to connect to the server and to create the database.
 Don&apos;t leave any fields empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe todos os dados necessários para se conectar ao servidor e criar o banco de dados.
+Não deixe nenhum campo vazio!</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexão</translation>
     </message>
     <message>
         <source>Connection test was successful !</source>
-        <translation type="unfinished"></translation>
+        <translation>Teste de conexão bem-sucedido!</translation>
     </message>
     <message>
         <source>Connection test</source>
-        <translation type="unfinished"></translation>
+        <translation>Teste de conexão</translation>
     </message>
     <message>
         <source>Connection test failed !</source>
-        <translation type="unfinished"></translation>
+        <translation>O teste de conexão falhou!</translation>
     </message>
     <message>
         <source>Database error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de banco de dados</translation>
     </message>
     <message>
         <source>Creating database failed !</source>
-        <translation type="unfinished"></translation>
+        <translation>A criação do banco de dados falhou!</translation>
     </message>
     <message>
         <source>Please note that some key settings are required in Microsoft SQL Server if you wish to use Microsoft SQL Server as the database system for the Halvora Manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Observe que algumas configurações importantes são necessárias no Microsoft SQL Server se você quiser usar o Microsoft SQL Server como sistema de banco de dados do Halvora Manager.</translation>
     </message>
     <message>
         <source>Show more information</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar mais informações</translation>
     </message>
     <message>
         <source>Error message:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensagem de erro:</translation>
     </message>
     <message>
         <source>Open database file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir arquivo de banco de dados</translation>
     </message>
     <message>
         <source>Database file (*.db)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de banco de dados (*.db)</translation>
     </message>
 </context>
 <context>
     <name>OptionsFormClass</name>
     <message>
         <source>OptionsForm</source>
-        <translation type="unfinished"></translation>
+        <translation>OptionsForm</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Geral</translation>
     </message>
     <message>
         <source>Standard properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriedades padrão</translation>
     </message>
     <message>
         <source>Hourly rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarifa por hora:</translation>
     </message>
     <message>
         <source>Delete currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir moeda</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover</translation>
     </message>
     <message>
         <source>Connection type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de conexão:</translation>
     </message>
     <message>
         <source>Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualidade:</translation>
     </message>
     <message>
         <source>Invoice</source>
-        <translation type="unfinished"></translation>
+        <translation>Faturamento</translation>
     </message>
     <message>
         <source>Merge connections with interruption smaller than:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesclar conexões com interrupção menor que:</translation>
     </message>
     <message>
         <source>(m)</source>
-        <translation type="unfinished"></translation>
+        <translation>(min)</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importação</translation>
     </message>
     <message>
         <source>Minimum connection time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração mínima da conexão:</translation>
     </message>
     <message>
         <source>(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>(s)</translation>
     </message>
     <message>
         <source>Session recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravações de sessões</translation>
     </message>
     <message>
         <source>Use path from Halvora</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar o caminho do Halvora</translation>
     </message>
     <message>
         <source>Folder for recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta das gravações</translation>
     </message>
     <message>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Banco de dados</translation>
     </message>
     <message>
         <source>Database system</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema de banco de dados</translation>
     </message>
     <message>
         <source>Microsoft SQL-Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Microsoft SQL-Server</translation>
     </message>
     <message>
         <source>Common database file</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de banco de dados comum</translation>
     </message>
     <message>
         <source>Warning: Storing the database file on a network drive may corrupt the database and is not recommended!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso: não é recomendável armazenar o arquivo de banco de dados em uma unidade de rede, pois isso pode corromper o banco de dados!</translation>
     </message>
     <message>
         <source>&amp;File:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arquivo:</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;manual&quot;&gt;Important information about the usage of Microsoft SQL-Server!&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;manual&quot;&gt;Informações importantes sobre o uso do Microsoft SQL-Server!&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Use existing Halvora Manager database</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar um banco de dados existente do Halvora Manager</translation>
     </message>
     <message>
         <source>Create a new Halvora Manager database</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar um novo banco de dados do Halvora Manager</translation>
     </message>
     <message>
         <source>&amp;Server:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Servidor:</translation>
     </message>
     <message>
         <source>Example: Servername\Instancename</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemplo: NomeDoServidor\NomeDaInstância</translation>
     </message>
     <message>
         <source>Database:</source>
-        <translation type="unfinished"></translation>
+        <translation>Banco de dados:</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de usuário:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha:</translation>
     </message>
     <message>
         <source>Please enter a SQL-Server Login with administrative privileges to create a new database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe um login do SQL-Server com privilégios de administrador para criar um novo banco de dados.</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de usuário</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha</translation>
     </message>
     <message>
         <source>Insert data from the current database:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserir dados do banco de dados atual:</translation>
     </message>
     <message>
         <source>Test connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Testar conexão</translation>
     </message>
     <message>
         <source>Free fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Campos livres</translation>
     </message>
     <message>
         <source>Name your free fields below</source>
-        <translation type="unfinished"></translation>
+        <translation>Dê nomes aos seus campos livres abaixo</translation>
     </message>
     <message>
         <source>Field 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo 1:</translation>
     </message>
     <message>
         <source>Field 5:</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo 5:</translation>
     </message>
     <message>
         <source>Field 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo 2:</translation>
     </message>
     <message>
         <source>Field 6:</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo 6:</translation>
     </message>
     <message>
         <source>Field 3:</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo 3:</translation>
     </message>
     <message>
         <source>Field 7:</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo 7:</translation>
     </message>
     <message>
         <source>Field 4:</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo 4:</translation>
     </message>
     <message>
         <source>Field 8:</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo 8:</translation>
     </message>
     <message>
         <source>Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteção</translation>
     </message>
     <message>
         <source>Protect Halvora Manager with password</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteger o Halvora Manager com senha</translation>
     </message>
     <message>
         <source>Set password...</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir senha...</translation>
     </message>
     <message>
         <source>Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Log</translation>
     </message>
     <message>
         <source>Activate logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar log</translation>
     </message>
     <message>
         <source>Logging path</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho do log</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Procurar...</translation>
     </message>
     <message>
         <source>O&amp;pen</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;brir</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
     <name>OptionsPartner</name>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>Partner ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID do parceiro:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha:</translation>
     </message>
     <message>
         <source>Connection type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de conexão:</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualidade</translation>
     </message>
     <message>
         <source>The HalvoraID cannot be changed to %1, because a partner with this ID already exists in the database that has been deleted.
 
 Do you want to restore the deleted partner?</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível alterar o ID do parceiro para %1, pois já existe no banco de dados um parceiro excluído com este ID.
+
+Deseja restaurar o parceiro excluído?</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>The partner
 %1
 has been restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>O parceiro
+%1
+foi restaurado.</translation>
     </message>
 </context>
 <context>
     <name>OptionsPartnerClass</name>
     <message>
         <source>OptionsPartner</source>
-        <translation type="unfinished"></translation>
+        <translation>OptionsPartner</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexão</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>Partner ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID do parceiro:</translation>
     </message>
     <message>
         <source>already assigned!</source>
-        <translation type="unfinished"></translation>
+        <translation>já atribuído!</translation>
     </message>
     <message>
         <source>color:red;</source>
-        <translation type="unfinished"></translation>
+        <translation>color:red;</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha:</translation>
     </message>
     <message>
         <source>Connection type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de conexão:</translation>
     </message>
     <message>
         <source>Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualidade:</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações</translation>
     </message>
     <message>
         <source>Custom Field 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo livre 1:</translation>
     </message>
     <message>
         <source>Custom Field 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo livre 2:</translation>
     </message>
     <message>
         <source>Custom Field 3:</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo livre 3:</translation>
     </message>
     <message>
         <source>Custom Field 4:</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo livre 4:</translation>
     </message>
     <message>
         <source>Custom Field 5:</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo livre 5:</translation>
     </message>
     <message>
         <source>Custom Field 6:</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo livre 6:</translation>
     </message>
     <message>
         <source>Custom Field 7:</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo livre 7:</translation>
     </message>
     <message>
         <source>Custom Field 8:</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo livre 8:</translation>
     </message>
 </context>
 <context>
     <name>OptionsTab</name>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <source>&amp;Insert note</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserir &amp;nota</translation>
     </message>
     <message>
         <source>&amp;Recalculate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recalcular</translation>
     </message>
     <message>
         <source>from</source>
-        <translation type="unfinished"></translation>
+        <translation>de</translation>
     </message>
     <message>
         <source>until</source>
-        <translation type="unfinished"></translation>
+        <translation>até</translation>
     </message>
     <message>
         <source>Group by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrupar por:</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoje</translation>
     </message>
     <message>
         <source>Common</source>
-        <translation type="unfinished"></translation>
+        <translation>Geral</translation>
     </message>
     <message>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexões</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <source>Remote Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Área de Trabalho Remota</translation>
     </message>
     <message>
         <source>Notes on RDP:
@@ -1221,246 +1239,268 @@ The domain is ignored due to a bug in some versions of the RDP client. This is n
 Please note that some options in the advanced settings dialog will have no effect on some versions of RDP or Windows.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Observações sobre o RDP:
+
+A senha não é usada pelos clientes RDP 6 (por exemplo, Windows Vista, Windows XP SP3).
+Mesmo assim, você pode pedir ao cliente RDP que salve a senha depois de digitá-la no login.
+
+O domínio é ignorado devido a um erro em algumas versões do cliente RDP. Isso não é um erro do Halvora Manager.
+
+Observe que algumas opções da caixa de diálogo de configurações avançadas não têm efeito em algumas versões do RDP ou do Windows.
+
+</translation>
     </message>
     <message>
         <source>Halvora Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvora Manager</translation>
     </message>
     <message>
         <source>Please check your input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifique os dados informados.</translation>
     </message>
     <message>
         <source>The partner ID %1 is already assigned to another partner, so the changes to this partner could not be saved. They are discarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ID do parceiro %1 já está atribuído a outro parceiro, por isso não foi possível salvar as alterações deste parceiro. Elas serão descartadas.</translation>
     </message>
     <message>
         <source>The partner ID %1 is already assigned to another partner, so the changes to this partner were not saved.
 
 Change the partner ID and your changes are saved as usual, or discard them.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ID do parceiro %1 já está atribuído a outro parceiro, por isso as alterações deste parceiro não foram salvas.
+
+Altere o ID do parceiro para que suas alterações sejam salvas normalmente, ou descarte-as.</translation>
     </message>
     <message>
         <source>Keep editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar editando</translation>
     </message>
     <message>
         <source>Discard changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar alterações</translation>
     </message>
 </context>
 <context>
     <name>OptionsTabClass</name>
     <message>
         <source>OptionsTab</source>
-        <translation type="unfinished"></translation>
+        <translation>OptionsTab</translation>
     </message>
     <message>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexões</translation>
     </message>
     <message>
         <source>Group by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrupar por:</translation>
     </message>
     <message>
         <source>from</source>
-        <translation type="unfinished"></translation>
+        <translation>de</translation>
     </message>
     <message>
         <source>until</source>
-        <translation type="unfinished"></translation>
+        <translation>até</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoje</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Hourly rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarifa por hora</translation>
     </message>
     <message>
         <source>&amp;Recalculate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recalcular</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <source>Common</source>
-        <translation type="unfinished"></translation>
+        <translation>Geral</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <source>&amp;Insert note</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserir &amp;nota</translation>
     </message>
     <message>
         <source>Remote Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Área de Trabalho Remota</translation>
     </message>
     <message>
         <source>Use RDP to connect to this user</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar RDP para se conectar a este usuário</translation>
     </message>
     <message>
         <source>Computer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Computador:</translation>
     </message>
     <message>
         <source>User:</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuário:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha:</translation>
     </message>
     <message>
         <source>Domain:</source>
-        <translation type="unfinished"></translation>
+        <translation>Domínio:</translation>
     </message>
     <message>
         <source>Connect to the console session</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar à sessão de console</translation>
     </message>
     <message>
         <source>Advanced Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações avançadas...</translation>
     </message>
     <message>
         <source>Load Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar padrões</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Database Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de banco de dados</translation>
     </message>
     <message>
         <source>Connection to database failed. Please check your configuration. Error message: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>A conexão com o banco de dados falhou. Verifique sua configuração. Mensagem de erro: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Connected to database: %1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado ao banco de dados: %1 - %2</translation>
     </message>
     <message>
         <source>Database Check failed. Please check your configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>A verificação do banco de dados falhou. Verifique sua configuração.</translation>
     </message>
     <message>
         <source>The text could not be saved: it contains characters that the SQL Server database cannot hold (only Western European characters are possible). Please replace them and save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar o texto: ele contém caracteres que o banco de dados do SQL Server não consegue armazenar (somente caracteres da Europa Ocidental são possíveis). Substitua-os e salve novamente.</translation>
     </message>
     <message>
         <source>Error while executing database. Error message: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao executar no banco de dados. Mensagem de erro: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Could not create database. Internal error. Please contact the support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar o banco de dados. Erro interno. Entre em contato com o suporte.</translation>
     </message>
     <message>
         <source>Could not open the master database. Error message:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o banco de dados master. Mensagem de erro:
+%1</translation>
     </message>
     <message>
         <source>Could not create database %1. Error message:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar o banco de dados %1. Mensagem de erro:
+%2</translation>
     </message>
     <message>
         <source>Could not create user login. Error message:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar o login do usuário. Mensagem de erro:
+%1</translation>
     </message>
     <message>
         <source>Could not switch to database %1. Error message:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível mudar para o banco de dados %1. Mensagem de erro:
+%2</translation>
     </message>
     <message>
         <source>Could not grant database access. Error message:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível conceder acesso ao banco de dados. Mensagem de erro:
+%1</translation>
     </message>
     <message>
         <source>Could not create user role. Error message:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar a função de usuário. Mensagem de erro:
+%1</translation>
     </message>
     <message>
         <source>Could not create table. Error message:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar a tabela. Mensagem de erro:
+%1</translation>
     </message>
     <message>
         <source>Could not insert from current database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível inserir os dados do banco de dados atual.</translation>
     </message>
     <message>
         <source>Create database: Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar banco de dados: sucesso</translation>
     </message>
     <message>
         <source>Database successfully created!</source>
-        <translation type="unfinished"></translation>
+        <translation>Banco de dados criado com sucesso!</translation>
     </message>
     <message>
         <source>Your database needs to be updated.
 If you share the database with other users, make sure they use the same version of Halvora Manager.
 
 Click OK to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu banco de dados precisa ser atualizado.
+Se você compartilha o banco de dados com outros usuários, verifique se eles usam a mesma versão do Halvora Manager.
+
+Clique em OK para continuar.</translation>
     </message>
     <message>
         <source>Invalid database version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão de banco de dados inválida: %1</translation>
     </message>
     <message>
         <source>The database needs to be updated to the new version of Halvora Manager.
 Please enter a username and password that is allowed to alter the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>O banco de dados precisa ser atualizado para a nova versão do Halvora Manager.
+Informe um nome de usuário e uma senha que tenham permissão para alterar o banco de dados.</translation>
     </message>
     <message>
         <source>Halvora Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvora Manager</translation>
     </message>
     <message>
         <source>The current group was deleted by another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>O grupo atual foi excluído por outro usuário.</translation>
     </message>
     <message>
         <source>This partner has been deleted by another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este parceiro foi excluído por outro usuário.</translation>
     </message>
     <message>
         <source>This partner has been modified. Do you want to overwrite those changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Este parceiro foi modificado. Deseja substituir essas alterações?</translation>
     </message>
     <message>
         <source>This partner group has been deleted by another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este grupo foi excluído por outro usuário.</translation>
     </message>
     <message>
         <source>This partner group has been modified. Do you want to overwrite this changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Este grupo foi modificado. Deseja substituir essas alterações?</translation>
     </message>
     <message>
         <source>You are using Halvora Manager Portable, but Halvora Portable can not be found in the expected directory!
@@ -1469,466 +1509,473 @@ Please copy Halvora Portable to the following directory to make full use of Halv
 %1
 
 Halvora Manager will use a locally installed Halvora if available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você está usando o Halvora Manager Portable, mas o Halvora Portable não foi encontrado na pasta esperada!
+Copie o Halvora Portable para a pasta a seguir para aproveitar todos os recursos do Halvora Manager Portable:
+
+%1
+
+O Halvora Manager usará um Halvora instalado localmente, se houver.</translation>
     </message>
 </context>
 <context>
     <name>RDPSettings</name>
     <message>
         <source>640 x 480</source>
-        <translation type="unfinished"></translation>
+        <translation>640 x 480</translation>
     </message>
     <message>
         <source>800 x 600</source>
-        <translation type="unfinished"></translation>
+        <translation>800 x 600</translation>
     </message>
     <message>
         <source>1024 x 768</source>
-        <translation type="unfinished"></translation>
+        <translation>1024 x 768</translation>
     </message>
     <message>
         <source>1152 x 864</source>
-        <translation type="unfinished"></translation>
+        <translation>1152 x 864</translation>
     </message>
     <message>
         <source>1280 x 1024</source>
-        <translation type="unfinished"></translation>
+        <translation>1280 x 1024</translation>
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tela inteira</translation>
     </message>
     <message>
         <source>256 Colors (8 bit)</source>
-        <translation type="unfinished"></translation>
+        <translation>256 cores (8 bits)</translation>
     </message>
     <message>
         <source>High Color (15 bit)</source>
-        <translation type="unfinished"></translation>
+        <translation>High Color (15 bits)</translation>
     </message>
     <message>
         <source>High Color (16 bit)</source>
-        <translation type="unfinished"></translation>
+        <translation>High Color (16 bits)</translation>
     </message>
     <message>
         <source>True Color (24 bit)</source>
-        <translation type="unfinished"></translation>
+        <translation>True Color (24 bits)</translation>
     </message>
     <message>
         <source>Best Quality (32 bit)</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualidade máxima (32 bits)</translation>
     </message>
     <message>
         <source>Bring to this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Trazer para este computador</translation>
     </message>
     <message>
         <source>Leave at remote computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Deixar no computador remoto</translation>
     </message>
     <message>
         <source>Do not play</source>
-        <translation type="unfinished"></translation>
+        <translation>Não reproduzir</translation>
     </message>
     <message>
         <source>On the local computer</source>
-        <translation type="unfinished"></translation>
+        <translation>No computador local</translation>
     </message>
     <message>
         <source>On the remote computer</source>
-        <translation type="unfinished"></translation>
+        <translation>No computador remoto</translation>
     </message>
     <message>
         <source>In fullscreen mode only</source>
-        <translation type="unfinished"></translation>
+        <translation>Somente em tela inteira</translation>
     </message>
     <message>
         <source>Modem (28,8 Kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modem (28,8 Kbps)</translation>
     </message>
     <message>
         <source>Modem (56 Kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modem (56 Kbps)</translation>
     </message>
     <message>
         <source>Broadband (128 Kbps - 1,5 Mbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Banda larga (128 Kbps - 1,5 Mbps)</translation>
     </message>
     <message>
         <source>LAN (10 Mbps or higher)</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN (10 Mbps ou mais)</translation>
     </message>
     <message>
         <source>User defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Definido pelo usuário</translation>
     </message>
     <message>
         <source>Always connect, even if authentication fails</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre conectar, mesmo se a autenticação falhar</translation>
     </message>
     <message>
         <source>Don&apos;t connect if authentication fails</source>
-        <translation type="unfinished"></translation>
+        <translation>Não conectar se a autenticação falhar</translation>
     </message>
     <message>
         <source>Show warning if authentication fails</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar aviso se a autenticação falhar</translation>
     </message>
     <message>
         <source>Don&apos;t use TS Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>Não usar o Gateway TS</translation>
     </message>
     <message>
         <source>Automatically determine TS Gateway settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectar automaticamente as configurações do Gateway TS</translation>
     </message>
     <message>
         <source>Configure manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar manualmente</translation>
     </message>
     <message>
         <source>Use Password (NTLM)</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar senha (NTLM)</translation>
     </message>
     <message>
         <source>Smartcard</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartão inteligente</translation>
     </message>
     <message>
         <source>Choose later</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher depois</translation>
     </message>
 </context>
 <context>
     <name>RDPSettingsClass</name>
     <message>
         <source>RDP Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações de RDP</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo</translation>
     </message>
     <message>
         <source>Remote desktop size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho da área de trabalho remota</translation>
     </message>
     <message>
         <source>Choose the size of your remote desktop. Drag the slider all the way to the right to go fullscreen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha o tamanho da área de trabalho remota. Arraste o controle deslizante totalmente para a direita para usar a tela inteira.</translation>
     </message>
     <message>
         <source>Less</source>
-        <translation type="unfinished"></translation>
+        <translation>Menos</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais</translation>
     </message>
     <message>
         <source>Client window</source>
-        <translation type="unfinished"></translation>
+        <translation>Janela do cliente</translation>
     </message>
     <message>
         <source>Start fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar em tela inteira</translation>
     </message>
     <message>
         <source>Display the connection bar when in full screen mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibir a barra de conexão no modo de tela inteira</translation>
     </message>
     <message>
         <source>Enable scaling (Fit desktop to window instead of using scrollbars)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar dimensionamento (ajustar a área de trabalho à janela em vez de usar barras de rolagem)</translation>
     </message>
     <message>
         <source>Derive window size from desktop size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Derivar o tamanho da janela do tamanho da área de trabalho.</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquerda</translation>
     </message>
     <message>
         <source> px</source>
-        <translation type="unfinished"></translation>
+        <translation> px</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Topo</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura</translation>
     </message>
     <message>
         <source>Position is relative to the top left corner of your primary screen. Use negative values or values greater than your screen to refer to other screens.</source>
-        <translation type="unfinished"></translation>
+        <translation>A posição é relativa ao canto superior esquerdo da tela principal. Use valores negativos ou maiores que a sua tela para se referir a outras telas.</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Cores</translation>
     </message>
     <message>
         <source>Note: Settings on the remote computer might override this setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Observação: as configurações do computador remoto podem substituir esta configuração.</translation>
     </message>
     <message>
         <source>Local Resources</source>
-        <translation type="unfinished"></translation>
+        <translation>Recursos locais</translation>
     </message>
     <message>
         <source>Remote computer sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Áudio do computador remoto</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclado</translation>
     </message>
     <message>
         <source>Apply Windows key combinations (for example ALT+TAB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar combinações de teclas do Windows (por exemplo, ALT+TAB)</translation>
     </message>
     <message>
         <source>Local devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivos locais</translation>
     </message>
     <message>
         <source>Select the devices and resources you want to use in your remote session:</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione os dispositivos e recursos que deseja usar na sessão remota:</translation>
     </message>
     <message>
         <source>Printers</source>
-        <translation type="unfinished"></translation>
+        <translation>Impressoras</translation>
     </message>
     <message>
         <source>Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Área de transferência</translation>
     </message>
     <message>
         <source>Smartcards</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartões inteligentes</translation>
     </message>
     <message>
         <source>Serial ports</source>
-        <translation type="unfinished"></translation>
+        <translation>Portas seriais</translation>
     </message>
     <message>
         <source>PoS Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivos POS</translation>
     </message>
     <message>
         <source>Disk drives ( &apos;*&apos; for all, or list like &apos;C:;F:;X:;&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades de disco (&apos;*&apos; para todas, ou uma lista como &apos;C:;F:;X:;&apos;)</translation>
     </message>
     <message>
         <source>Plug &amp;&amp; Play devices  ( &apos;*&apos; for all, or list)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivos Plug &amp;&amp; Play (&apos;*&apos; para todos, ou uma lista)</translation>
     </message>
     <message>
         <source>Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Programas</translation>
     </message>
     <message>
         <source>Start a program</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar um programa</translation>
     </message>
     <message>
         <source>Start the following program on connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar o seguinte programa ao conectar</translation>
     </message>
     <message>
         <source>Program path and file name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho e nome do arquivo do programa:</translation>
     </message>
     <message>
         <source>Start in the following folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar na seguinte pasta:</translation>
     </message>
     <message>
         <source>Experience</source>
-        <translation type="unfinished"></translation>
+        <translation>Experiência</translation>
     </message>
     <message>
         <source>Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Desempenho</translation>
     </message>
     <message>
         <source>Choose your connection speed to optimize performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha a velocidade da conexão para otimizar o desempenho.</translation>
     </message>
     <message>
         <source>Allow the following:</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir o seguinte:</translation>
     </message>
     <message>
         <source>Desktop background</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano de fundo da área de trabalho</translation>
     </message>
     <message>
         <source>Font smoothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Suavização de fontes</translation>
     </message>
     <message>
         <source>Desktop composition (Aero)</source>
-        <translation type="unfinished"></translation>
+        <translation>Composição da área de trabalho (Aero)</translation>
     </message>
     <message>
         <source>Show contents of window while dragging</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar o conteúdo da janela ao arrastar</translation>
     </message>
     <message>
         <source>Menu and window animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animação de menus e janelas</translation>
     </message>
     <message>
         <source>Themes</source>
-        <translation type="unfinished"></translation>
+        <translation>Temas</translation>
     </message>
     <message>
         <source>Bitmap caching</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache de bitmaps</translation>
     </message>
     <message>
         <source>Reconnect if connection is dropped</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconectar se a conexão cair</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Avançado</translation>
     </message>
     <message>
         <source>Server Authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Autenticação de servidor</translation>
     </message>
     <message>
         <source>Authentication verifies that you are connecting to the correct remote computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>A autenticação verifica se você está se conectando ao computador remoto correto.</translation>
     </message>
     <message>
         <source>Authentication options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções de autenticação:</translation>
     </message>
     <message>
         <source>Authentication might require you to type a full computer name on the General tab.
 
 Example: server01.office.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>A autenticação pode exigir que você digite o nome completo do computador na guia Geral.
+
+Exemplo: server01.office.example.com</translation>
     </message>
     <message>
         <source>Connect from anywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar de qualquer lugar</translation>
     </message>
     <message>
         <source>Configure Gateway server options for terminal services to connect to remote computers behind firewalls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Defina as opções do servidor de gateway dos Serviços de Terminal para se conectar a computadores remotos protegidos por firewalls.</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor</translation>
     </message>
     <message>
         <source>Authentication method</source>
-        <translation type="unfinished"></translation>
+        <translation>Método de autenticação</translation>
     </message>
     <message>
         <source>Don&apos;t use TS-Gateway server for local addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Não usar o servidor Gateway TS para endereços locais</translation>
     </message>
 </context>
 <context>
     <name>SetAdminPwdForm</name>
     <message>
         <source>Set admin password</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir senha de administrador</translation>
     </message>
 </context>
 <context>
     <name>SetAdminPwdFormClass</name>
     <message>
         <source>SetAdminPwdForm</source>
-        <translation type="unfinished"></translation>
+        <translation>SetAdminPwdForm</translation>
     </message>
     <message>
         <source>Set admin password</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir senha de administrador</translation>
     </message>
     <message>
         <source>Administrative password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha de administrador:</translation>
     </message>
     <message>
         <source>Confirm password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar senha:</translation>
     </message>
     <message>
         <source>Wrong!</source>
-        <translation type="unfinished"></translation>
+        <translation>Incorreta!</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
     <name>ViewerNotInstalled</name>
     <message>
         <source>Not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Não instalado</translation>
     </message>
     <message>
         <source>Your Halvora is either to old, or not installed. Please visit our website and download an up-to-date version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu Halvora é antigo demais ou não está instalado. Visite nosso site e baixe uma versão atualizada.</translation>
     </message>
     <message>
         <source>Download Halvora now</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar o Halvora agora</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fechar</translation>
     </message>
 </context>
 <context>
     <name>ViewerNotInstalledClass</name>
     <message>
         <source>ViewerNotInstalled</source>
-        <translation type="unfinished"></translation>
+        <translation>ViewerNotInstalled</translation>
     </message>
 </context>
 <context>
     <name>WarningBoxClass</name>
     <message>
         <source>WarningBox</source>
-        <translation type="unfinished"></translation>
+        <translation>WarningBox</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Title</translation>
     </message>
     <message>
         <source>UserInformation</source>
-        <translation type="unfinished"></translation>
+        <translation>UserInformation</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link</translation>
     </message>
     <message>
         <source>Headline</source>
-        <translation type="unfinished"></translation>
+        <translation>Headline</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 </TS>
