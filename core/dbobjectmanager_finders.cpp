@@ -9,7 +9,9 @@
 #include "partnergroup.h"
 #include "partnerrows.h"
 #include "recordsql.h"
+#include "sqlinlist.h"
 
+#include <QHash>
 #include <QTime>
 
 #include <utility>
@@ -34,6 +36,24 @@ QDateTime localDayStartUtc(const QDate& day)
     for (int minutes = 1; !start.isValid() && minutes < 24 * 60; ++minutes)
         start = QDateTime(day, QTime(0, 0).addSecs(60 * minutes), Qt::LocalTime);
     return start.toUTC();
+}
+
+// The connections that are not deleted, with their partner's address and name joined in; the caller
+// adds the conditions on the ID records and the range (inRange, bound by bindLocalDays).
+const QString connectionsWithPartnerColumns = QStringLiteral(
+    "SELECT HalvoraConnection.* , Halvora.Address as Address , Partner.Name as Partner FROM "
+    "HalvoraConnection, Halvora, Partner WHERE HalvoraConnection.Halvora_ID = Halvora.ID AND Partner.ID = "
+    "Halvora.Partner_ID AND HalvoraConnection.IsDeleted=0 ");
+const QString inRange =
+    QStringLiteral("AND HalvoraConnection.Start >= :start AND HalvoraConnection.Start <= :finish");
+
+// The columns hold UTC; the range is the user's local calendar days. The last day ends 3 ms before the
+// next one begins, at the last instant SQL Server's DATETIME can hold before it: it would round .999
+// up to the next day and so take in sessions that started at the following midnight.
+void bindLocalDays(QSqlQuery& query, const QDate& from, const QDate& to)
+{
+    query.bindValue(QStringLiteral(":start"), localDayStartUtc(from));
+    query.bindValue(QStringLiteral(":finish"), localDayStartUtc(to.addDays(1)).addMSecs(-3));
 }
 
 // Every row becomes a new record loaded by its own Load. The records' Load takes a const query; handed
@@ -262,23 +282,57 @@ QList<HalvoraConnection*> DBObjectManager::getAllHalvoraConnections()
 QList<HalvoraConnection*> DBObjectManager::getHalvoraConnectionsByPartner(Partner* partner, const QDate& from,
                                                                           const QDate& to)
 {
-    // The columns hold UTC; the range is the user's local calendar days. The last day ends 3 ms before the
-    // next one begins, at the last instant SQL Server's DATETIME can hold before it: it would round .999
-    // up to the next day and so take in sessions that started at the following midnight.
-    const QDateTime start = localDayStartUtc(from);
-    const QDateTime finish = localDayStartUtc(to.addDays(1)).addMSecs(-3);
     const Halvora* record = partner ? partner->halvora() : nullptr;
     QSqlQuery query = getNewQuery();
-    query.prepare(
-        QStringLiteral("SELECT HalvoraConnection.* , Halvora.Address as Address , Partner.Name as Partner "
-                       "FROM HalvoraConnection, Halvora, Partner WHERE HalvoraConnection.Halvora_ID = "
-                       "Halvora.ID AND Partner.ID = Halvora.Partner_ID AND HalvoraConnection.IsDeleted=0 "
-                       "AND HalvoraConnection.Halvora_ID=:hvID AND HalvoraConnection.Start >= :start AND "
-                       "HalvoraConnection.Start <= :finish"));
+    query.prepare(connectionsWithPartnerColumns + QStringLiteral("AND HalvoraConnection.Halvora_ID=:hvID ") +
+                  inRange);
     query.bindValue(QStringLiteral(":hvID"), record ? record->ID : -1);
-    query.bindValue(QStringLiteral(":start"), start);
-    query.bindValue(QStringLiteral(":finish"), finish);
+    bindLocalDays(query, from, to);
     return loadAll<HalvoraConnection>(query);
+}
+
+QList<HalvoraConnection*> DBObjectManager::getHalvoraConnectionsByPartners(const QList<Partner*>& partners,
+                                                                           const QDate& from, const QDate& to)
+{
+    QList<int> recordIDs;
+    recordIDs.reserve(partners.size());
+    for (const Partner* partner : partners) {
+        const Halvora* record = partner ? partner->halvora() : nullptr;
+        // A record that was never stored has no connections (they refer to it by a stored ID).
+        if (record && record->ID > 0)
+            recordIDs << record->ID;
+    }
+    // Every partner's rows are read first: the same row may be owed to a partner listed twice.
+    QHash<int, QList<QSqlRecord>> rowsByRecord;
+    for (const QList<int>& chunk : SqlInList::chunks(recordIDs)) {
+        QSqlQuery query = getNewQuery();
+        // In the order of the IDs, as the statement for one partner meets them through the index on
+        // Halvora_ID (or a scan of the table) on either engine.
+        query.prepare(connectionsWithPartnerColumns + QStringLiteral("AND ") +
+                      SqlInList::condition(QStringLiteral("HalvoraConnection.Halvora_ID"), chunk.size()) +
+                      QLatin1Char(' ') + inRange + QStringLiteral(" ORDER BY HalvoraConnection.ID"));
+        SqlInList::bind(query, chunk);
+        bindLocalDays(query, from, to);
+        if (!run(query))
+            continue;
+        while (query.next()) {
+            const QSqlRecord row = query.record();
+            rowsByRecord[row.value(QStringLiteral("Halvora_ID")).toInt()].append(row);
+        }
+    }
+    QList<HalvoraConnection*> connections;
+    for (const Partner* partner : partners) {
+        const Halvora* record = partner ? partner->halvora() : nullptr;
+        const auto rows = record ? rowsByRecord.constFind(record->ID) : rowsByRecord.cend();
+        if (rows == rowsByRecord.cend())
+            continue;
+        for (const QSqlRecord& row : rows.value()) {
+            auto* connection = new HalvoraConnection;
+            connection->Load(row);
+            connections.append(connection);
+        }
+    }
+    return connections;
 }
 
 QList<HalvoraConnection*> DBObjectManager::getHalvoraConnectionsByWindowsUser(const QString&, const QDate&,
@@ -293,6 +347,19 @@ HalvoraConnection* DBObjectManager::getHalvoraConnectionByID(int id)
     query.prepare(QStringLiteral("SELECT * FROM HalvoraConnection WHERE ID=:id AND IsDeleted=0"));
     query.bindValue(QStringLiteral(":id"), id);
     return loadFirst<HalvoraConnection>(query);
+}
+
+QList<HalvoraConnection*> DBObjectManager::getHalvoraConnectionsByIDs(const QList<int>& ids)
+{
+    QList<HalvoraConnection*> connections;
+    for (const QList<int>& chunk : SqlInList::chunks(ids)) {
+        QSqlQuery query = getNewQuery();
+        query.prepare(QStringLiteral("SELECT * FROM HalvoraConnection WHERE IsDeleted=0 AND ") +
+                      SqlInList::condition(QStringLiteral("ID"), chunk.size()));
+        SqlInList::bind(query, chunk);
+        connections += loadAll<HalvoraConnection>(query);
+    }
+    return connections;
 }
 
 HalvoraConnection* DBObjectManager::getHalvoraConnectionMerge(const QString& address, const QDateTime& start,

@@ -14,21 +14,25 @@ HalvoraConnection::HalvoraConnection() : Finish(QDateTime::currentDateTime()) {}
 
 void HalvoraConnection::Load(const QSqlQuery& query)
 {
-    ID = query.value(QStringLiteral("ID")).toInt();
-    UniqueID = QUuid(query.value(QStringLiteral("UniqueID")).toString());
-    Start = RecordSql::utcWallClock(query.value(QStringLiteral("Start")).toDateTime());
-    Finish = RecordSql::utcWallClock(query.value(QStringLiteral("Finish")).toDateTime());
-    Notes = query.value(QStringLiteral("Notes")).toString();
-    IsDeleted = query.value(QStringLiteral("IsDeleted")).toBool();
-    WindowsUser = query.value(QStringLiteral("WindowsUser")).toString();
-    Price = query.value(QStringLiteral("Price")).toDouble();
-    Hash = query.value(QStringLiteral("Hash")).toUInt();
-    Halvora_ID = query.value(QStringLiteral("Halvora_ID")).toInt();
-    const QSqlRecord columns = query.record();
-    if (columns.contains(QStringLiteral("Address")))
-        Address = query.value(QStringLiteral("Address")).toString();
-    if (columns.contains(QStringLiteral("Partner")))
-        Partner = query.value(QStringLiteral("Partner")).toString();
+    Load(query.record());
+}
+
+void HalvoraConnection::Load(const QSqlRecord& row)
+{
+    ID = row.value(QStringLiteral("ID")).toInt();
+    UniqueID = QUuid(row.value(QStringLiteral("UniqueID")).toString());
+    Start = RecordSql::utcWallClock(row.value(QStringLiteral("Start")).toDateTime());
+    Finish = RecordSql::utcWallClock(row.value(QStringLiteral("Finish")).toDateTime());
+    Notes = row.value(QStringLiteral("Notes")).toString();
+    IsDeleted = row.value(QStringLiteral("IsDeleted")).toBool();
+    WindowsUser = row.value(QStringLiteral("WindowsUser")).toString();
+    Price = row.value(QStringLiteral("Price")).toDouble();
+    Hash = row.value(QStringLiteral("Hash")).toUInt();
+    Halvora_ID = row.value(QStringLiteral("Halvora_ID")).toInt();
+    if (row.contains(QStringLiteral("Address")))
+        Address = row.value(QStringLiteral("Address")).toString();
+    if (row.contains(QStringLiteral("Partner")))
+        Partner = row.value(QStringLiteral("Partner")).toString();
 }
 
 void HalvoraConnection::Store(bool notify)

@@ -2,6 +2,8 @@
 
 #include "dbobjectbase.h"
 
+#include <QSqlRecord>
+
 // One logged remote-control session. Start and Finish are held and stored as they come (UTC from
 // the connection log).
 class HalvoraConnection : public DBObjectBase {
@@ -24,6 +26,8 @@ public:
 
     using DBObjectBase::Load;
     void Load(const QSqlQuery& query);
+    // The same from a row read earlier (a query's record of its current row).
+    void Load(const QSqlRecord& row);
     // Store, telling whether the database took the row (an INSERT that was refused leaves the record empty).
     bool storeRow(bool notify);
     static void recalculatePrice();

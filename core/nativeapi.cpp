@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QtGlobal>
 
 #include <plist/plist.h>
@@ -95,4 +96,11 @@ QList<int> NativeAPI::getHalvoraVersion(const QString& /*folder*/)
     const QString version = versionFromPropertyList(data);
     // The application writes one-digit major and minor numbers and a build of up to four digits.
     return {versionPart(version, 0, 1), versionPart(version, 2, 1), versionPart(version, 4, 4)};
+}
+
+bool NativeAPI::openInFileBrowser(const QString& path)
+{
+    // A typed folder that begins with "-" would be read as an option of the opener.
+    const QString argument = path.startsWith(QLatin1Char('-')) ? QStringLiteral("./") + path : path;
+    return QProcess::startDetached(QStringLiteral("xdg-open"), {argument});
 }

@@ -3,8 +3,8 @@
 #include <QList>
 #include <QString>
 
-// The thin platform layer: user name, well-known folders, the single-instance lock and the Halvora
-// application's version. Nothing else in the program asks which system it runs on.
+// The thin platform layer: user name, well-known folders, the single-instance lock, the Halvora
+// application's version and the file browser. Nothing else in the program asks which system it runs on.
 class NativeAPI {
 public:
     enum SpecialFolder { UserLogs = 0, Applications = 1 };
@@ -18,4 +18,7 @@ public:
     static QList<int> getHalvoraVersion(const QString& folder);
     // The Halvora application's preference property list.
     static QString halvoraPreferencesPath();
+    // Shows a folder in the desktop's file browser ("xdg-open", started detached); false when the
+    // opener could not be started.
+    static bool openInFileBrowser(const QString& path);
 };

@@ -3,39 +3,21 @@
 #include "dbobjectmanager.h"
 #include "halvora.h"
 #include "partner.h"
+#include "sqlinlist.h"
 
 #include <QMultiHash>
-#include <QStringList>
 
-#include <algorithm>
 #include <utility>
 
 namespace {
 
 using PartnersByID = QMultiHash<int, Partner*>;
 
-// "Partner_ID IN (:id0, :id1, ...)" for the IDs of one chunk, bound by name like every statement of
-// the program (the retry after a reconnect binds them again by their names).
-QString inCondition(qsizetype count)
-{
-    QStringList placeholders;
-    placeholders.reserve(count);
-    for (qsizetype i = 0; i < count; ++i)
-        placeholders << QStringLiteral(":id%1").arg(i);
-    return QStringLiteral("Partner_ID IN (%1)").arg(placeholders.join(QStringLiteral(", ")));
-}
-
-void bindIDs(QSqlQuery& query, const QList<int>& ids)
-{
-    for (qsizetype i = 0; i < ids.size(); ++i)
-        query.bindValue(QStringLiteral(":id%1").arg(i), ids.at(i));
-}
-
 // Runs the statement for one chunk of IDs; false when it failed (logged under the label).
 bool runChunk(QSqlQuery& query, const QString& statement, const QList<int>& ids, const QString& label)
 {
     query.prepare(statement);
-    bindIDs(query, ids);
+    SqlInList::bind(query, ids);
     return DBObjectManager::ExecQueryAndRetry(query, label);
 }
 
@@ -43,8 +25,10 @@ void loadIDRecords(const PartnersByID& partners, const QList<int>& ids)
 {
     DBObjectManager* db = DBObjectManager::current();
     QSqlQuery query = db->getNewQuery();
-    if (!runChunk(query, QStringLiteral("SELECT * FROM Halvora WHERE ") + inCondition(ids.size()), ids,
-                  QStringLiteral("DBObjectManager")))
+    if (!runChunk(query,
+                  QStringLiteral("SELECT * FROM Halvora WHERE ") +
+                      SqlInList::condition(QStringLiteral("Partner_ID"), ids.size()),
+                  ids, QStringLiteral("DBObjectManager")))
         return;
     while (query.next()) {
         const int recordID = query.value(QStringLiteral("ID")).toInt();
@@ -65,7 +49,9 @@ void loadRemoteDesktopRows(const PartnersByID& partners, const QList<int>& ids)
 {
     DBObjectManager* db = DBObjectManager::current();
     QSqlQuery query = db->getNewQuery();
-    if (!runChunk(query, Partner::rdpRowsStatement(inCondition(ids.size())), ids, QStringLiteral("Partner")))
+    if (!runChunk(query,
+                  Partner::rdpRowsStatement(SqlInList::condition(QStringLiteral("Partner_ID"), ids.size())),
+                  ids, QStringLiteral("Partner")))
         return;
     // Asking a partner for its loaded row would decrypt its password; the rows taken are noted here.
     QHash<int, int> takenRows;
@@ -90,14 +76,12 @@ void PartnerRows::load(const QList<Partner*>& partners)
     PartnersByID byID;
     byID.reserve(partners.size());
     QList<int> ids;
+    ids.reserve(partners.size());
     for (Partner* partner : partners) {
-        if (!byID.contains(partner->ID))
-            ids << partner->ID;
+        ids << partner->ID;
         byID.insert(partner->ID, partner);
     }
-    std::sort(ids.begin(), ids.end());
-    for (qsizetype first = 0; first < ids.size(); first += chunkSize) {
-        const QList<int> chunk = ids.mid(first, chunkSize);
+    for (const QList<int>& chunk : SqlInList::chunks(ids)) {
         loadIDRecords(byID, chunk);
         loadRemoteDesktopRows(byID, chunk);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sqlinlist.h"
+
 #include <QList>
 
 class Partner;
@@ -14,6 +16,5 @@ class PartnerRows {
 public:
     static void load(const QList<Partner*>& partners);
 
-    // IDs bound to one statement: below the 999 of SQLite builds before 3.32 and SQL Server's 2,100.
-    static constexpr int chunkSize = 900;
+    static constexpr int chunkSize = SqlInList::chunkSize;
 };

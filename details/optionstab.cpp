@@ -60,6 +60,7 @@ void OptionsTab::initializeComponents()
     // once it is part of the program.
     ui.buttonRDPSettings->setEnabled(false);
     ui.buttonDefaults->setEnabled(false);
+    initializeConnectionsPage();
 }
 
 void OptionsTab::wireupSignals()
@@ -70,6 +71,7 @@ void OptionsTab::wireupSignals()
     connect(ui.comboBoxGroupBy, &QComboBox::currentIndexChanged, this,
             &OptionsTab::selectedGroupByIndexChanged);
     connect(ui.tabWidget, &QTabWidget::currentChanged, this, &OptionsTab::currentTabChanged);
+    wireupConnectionsPage();
 }
 
 void OptionsTab::setTexts()
