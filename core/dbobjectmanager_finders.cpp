@@ -12,6 +12,7 @@
 #include "sqlinlist.h"
 
 #include <QHash>
+#include <QSet>
 #include <QTime>
 
 #include <utility>
@@ -69,6 +70,18 @@ template <typename Record> QList<Record*> loadAll(QSqlQuery& query)
         records.append(record);
     }
     return records;
+}
+
+// Connections come by the thousand: their columns are looked up once for all rows.
+QList<HalvoraConnection*> loadConnections(QSqlQuery& query)
+{
+    QList<HalvoraConnection*> connections;
+    if (!run(query))
+        return connections;
+    const HalvoraConnection::Columns columns(query.record());
+    while (query.next())
+        connections.append(new HalvoraConnection(query, columns));
+    return connections;
 }
 
 // The first row as a new record, or null.
@@ -276,7 +289,7 @@ QList<HalvoraConnection*> DBObjectManager::getAllHalvoraConnections()
 {
     QSqlQuery query = getNewQuery();
     query.prepare(QStringLiteral("SELECT * FROM HalvoraConnection"));
-    return loadAll<HalvoraConnection>(query);
+    return loadConnections(query);
 }
 
 QList<HalvoraConnection*> DBObjectManager::getHalvoraConnectionsByPartner(Partner* partner, const QDate& from,
@@ -288,7 +301,7 @@ QList<HalvoraConnection*> DBObjectManager::getHalvoraConnectionsByPartner(Partne
                   inRange);
     query.bindValue(QStringLiteral(":hvID"), record ? record->ID : -1);
     bindLocalDays(query, from, to);
-    return loadAll<HalvoraConnection>(query);
+    return loadConnections(query);
 }
 
 QList<HalvoraConnection*> DBObjectManager::getHalvoraConnectionsByPartners(const QList<Partner*>& partners,
@@ -302,8 +315,7 @@ QList<HalvoraConnection*> DBObjectManager::getHalvoraConnectionsByPartners(const
         if (record && record->ID > 0)
             recordIDs << record->ID;
     }
-    // Every partner's rows are read first: the same row may be owed to a partner listed twice.
-    QHash<int, QList<QSqlRecord>> rowsByRecord;
+    QHash<int, QList<HalvoraConnection*>> byRecord;
     for (const QList<int>& chunk : SqlInList::chunks(recordIDs)) {
         QSqlQuery query = getNewQuery();
         // In the order of the IDs, as the statement for one partner meets them through the index on
@@ -313,25 +325,26 @@ QList<HalvoraConnection*> DBObjectManager::getHalvoraConnectionsByPartners(const
                       QLatin1Char(' ') + inRange + QStringLiteral(" ORDER BY HalvoraConnection.ID"));
         SqlInList::bind(query, chunk);
         bindLocalDays(query, from, to);
-        if (!run(query))
-            continue;
-        while (query.next()) {
-            const QSqlRecord row = query.record();
-            rowsByRecord[row.value(QStringLiteral("Halvora_ID")).toInt()].append(row);
-        }
+        for (HalvoraConnection* connection : loadConnections(query))
+            byRecord[connection->Halvora_ID].append(connection);
     }
+    // Each partner's rows where it stands in the list; a partner listed again gets copies of them.
     QList<HalvoraConnection*> connections;
+    QSet<int> handedOut;
     for (const Partner* partner : partners) {
         const Halvora* record = partner ? partner->halvora() : nullptr;
-        const auto rows = record ? rowsByRecord.constFind(record->ID) : rowsByRecord.cend();
-        if (rows == rowsByRecord.cend())
+        const auto found = record ? byRecord.constFind(record->ID) : byRecord.cend();
+        if (found == byRecord.cend())
             continue;
-        for (const QSqlRecord& row : rows.value()) {
-            auto* connection = new HalvoraConnection;
-            connection->Load(row);
-            connections.append(connection);
+        if (handedOut.contains(record->ID)) {
+            for (const HalvoraConnection* connection : found.value())
+                connections.append(connection->copy());
+        } else {
+            handedOut.insert(record->ID);
+            connections += found.value();
         }
     }
+    // Rows of a chunk that no partner of the list owns cannot come, so every record is handed out.
     return connections;
 }
 
@@ -357,7 +370,7 @@ QList<HalvoraConnection*> DBObjectManager::getHalvoraConnectionsByIDs(const QLis
         query.prepare(QStringLiteral("SELECT * FROM HalvoraConnection WHERE IsDeleted=0 AND ") +
                       SqlInList::condition(QStringLiteral("ID"), chunk.size()));
         SqlInList::bind(query, chunk);
-        connections += loadAll<HalvoraConnection>(query);
+        connections += loadConnections(query);
     }
     return connections;
 }

@@ -21,8 +21,47 @@ HVTableWidget::HVTableWidget(int rows, int columns, QWidget* parent) : QTableWid
 void HVTableWidget::initialize()
 {
     setSortingEnabled(false);
+    setWordWrap(false);
     connect(horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
             &HVTableWidget::sortIndicatorChanged);
+}
+
+// Texts do not wrap, so all plain rows are as high as one of them; only the others are measured. Rows are
+// made as high as the first plain row before they exist, once that height is known.
+void HVTableWidget::fitRowsToContents()
+{
+    QHeaderView* rows = verticalHeader();
+    int plainHeight = -1;
+    for (int row = 0; row < rowCount(); ++row) {
+        if (!isPlainRow(row)) {
+            resizeRowToContents(row);
+        } else if (plainHeight < 0) {
+            plainHeight = sizeHintForRow(row);
+            if (rows->defaultSectionSize() != plainHeight)
+                rows->setDefaultSectionSize(plainHeight);
+            setRowHeight(row, plainHeight);
+        } else if (rowHeight(row) != plainHeight) {
+            setRowHeight(row, plainHeight);
+        }
+    }
+}
+
+// A row of single-line texts in the table's font, in characters of the Latin-1 range (which every font the
+// table may take holds, while others may come from fonts of other heights).
+bool HVTableWidget::isPlainRow(int row) const
+{
+    for (int column = 0; column < columnCount(); ++column) {
+        const QTableWidgetItem* cell = item(row, column);
+        if (!cell || isColumnHidden(column))
+            continue;
+        if (cell->data(Qt::FontRole).isValid() || cell->data(Qt::DecorationRole).isValid())
+            return false;
+        const QString text = cell->text();
+        if (std::any_of(text.cbegin(), text.cend(),
+                        [](QChar c) { return c.unicode() > 0xff || c.unicode() < 0x20; }))
+            return false;
+    }
+    return true;
 }
 
 void HVTableWidget::sortIndicatorChanged(int logicalIndex, Qt::SortOrder order)

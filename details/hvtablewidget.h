@@ -22,6 +22,10 @@ public:
     void setGrouped(bool grouped) { groupedRows = grouped; }
     bool isGrouped() const { return groupedRows; }
 
+    // Every row as high as its contents need, as resizeRowsToContents() makes them, without measuring
+    // each of a hundred thousand rows (see isPlainRow).
+    void fitRowsToContents();
+
     void sortColumn(int column, Qt::SortOrder order);
     // Cells whose texts are both local date-times compare by time, any others by text.
     static bool itemLessThan(const SortCell& a, const SortCell& b);
@@ -33,6 +37,7 @@ public slots:
 private:
     void initialize();
     void reorderRows(const QList<SortCell>& cells);
+    bool isPlainRow(int row) const;
 
     bool groupedRows = false;
 };

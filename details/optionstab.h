@@ -10,6 +10,7 @@
 #include <QPair>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <QUuid>
 #include <QWidget>
 
@@ -142,6 +143,7 @@ private:
     static QList<ConnectionGroup> groupConnectionList(const QList<HalvoraConnection*>& connections,
                                                       GroupByColumn by);
     static bool groupItemLessThan(const ConnectionGroup& a, const ConnectionGroup& b);
+    int addRowsWithSummary(int row, const QList<HalvoraConnection*>& connections);
     int addRowToTable(int row, HalvoraConnection* connection, bool);
     void addGroupHeaderRowToTable(int row, const QString& text, GroupByColumn by);
     void addSummaryRowToTable(int row, int seconds, double costs);
@@ -158,6 +160,8 @@ private:
 
     // The recordings index as the last fill of the table found it (the recording actions change it).
     QMultiHash<QUuid, Recording> recordings;
+    // The local time zone, as the last fill found it.
+    QTimeZone tableZone;
     QString tableCurrency;
     QMenu* tableMenu = nullptr;
     QAction* deleteConnectionAction = nullptr;

@@ -181,6 +181,9 @@ void OptionsTab::fillConnectionsTable(const QList<Partner*>& partners)
     HVTableWidget* table = ui.tableWidget;
     BlockSignals blocked(table);
     recordings = RecordingsImporter::FileList;
+    // The zone's own rules convert far faster than the C library's local time, which looks at the zone's
+    // file again for every time.
+    tableZone = QTimeZone::systemTimeZone();
     table->clearContents();
     table->setRowCount(0);
     // One list in the order of the partners, each partner's connections as the finder returns them,
@@ -198,31 +201,31 @@ void OptionsTab::fillConnectionsTable(const QList<Partner*>& partners)
                 addGroupHeaderRowToTable(
                     row++, by == ByPartner ? group.first.first()->getIntelliPartnerString() : group.second,
                     by);
-                TimeSpan duration;
-                double costs = 0;
-                for (HalvoraConnection* connection : group.first) {
-                    duration = duration.addSecs(addRowToTable(row++, connection, false));
-                    costs += connection->Price;
-                }
-                addSummaryRowToTable(row++, duration.seconds(), costs);
+                row = addRowsWithSummary(row, group.first);
             }
         } else {
             table->setGrouped(false);
             table->setRowCount(int(connections.size() + 1));
-            TimeSpan duration;
-            double costs = 0;
-            int row = 0;
-            for (HalvoraConnection* connection : connections) {
-                duration = duration.addSecs(addRowToTable(row++, connection, false));
-                costs += connection->Price;
-            }
-            addSummaryRowToTable(row, duration.seconds(), costs);
+            addRowsWithSummary(0, connections);
         }
     }
     table->resizeColumnsToContents();
-    table->resizeRowsToContents();
+    table->fitRowsToContents();
     qDeleteAll(connections);
     updateUI();
+}
+
+// The connections from the row on and their summary row below them; the row after the summary.
+int OptionsTab::addRowsWithSummary(int row, const QList<HalvoraConnection*>& connections)
+{
+    TimeSpan duration;
+    double costs = 0;
+    for (HalvoraConnection* connection : connections) {
+        duration = duration.addSecs(addRowToTable(row++, connection, false));
+        costs += connection->Price;
+    }
+    addSummaryRowToTable(row, duration.seconds(), costs);
+    return row + 1;
 }
 
 // Groups in the order of their keys (by UTF-16 code unit: upper-case letters before lower-case ones),
@@ -271,10 +274,10 @@ int OptionsTab::addRowToTable(int row, HalvoraConnection* connection, bool)
                    newCell(connection->getIntelliPartnerString(), dataFlags));
     table->setItem(
         row, TableHelper::StartColumn,
-        newCell(QDateTimeHelper::toLocaleDateTimeString(connection->Start.toLocalTime()), dataFlags));
-    table->setItem(
-        row, TableHelper::FinishColumn,
-        newCell(QDateTimeHelper::toLocaleDateTimeString(connection->Finish.toLocalTime()), dataFlags));
+        newCell(QDateTimeHelper::toLocaleDateTimeString(connection->Start.toTimeZone(tableZone)), dataFlags));
+    table->setItem(row, TableHelper::FinishColumn,
+                   newCell(QDateTimeHelper::toLocaleDateTimeString(connection->Finish.toTimeZone(tableZone)),
+                           dataFlags));
     table->setItem(row, TableHelper::DurationColumn, newCell(TimeSpan(seconds).toString(), dataFlags));
     QTableWidgetItem* costs = newCell(TableHelper::costsText(connection->Price), dataFlags);
     costs->setData(TableHelper::ConnectionIDRole, connection->ID);
