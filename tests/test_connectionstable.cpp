@@ -445,6 +445,11 @@ private slots:
     void recordingsMenu();
     void doubleClickOnTheMarker();
 
+    void csvExport();
+    void csvExportCancelledOrRefused();
+    void printPage();
+    void readOnlyMode();
+
 private:
     // Partners Alice and Bob without a group and one without a name (the "Unknown partner" folder).
     struct Scene {
@@ -456,6 +461,9 @@ private:
     static int addConnection(int partnerID, const Session& session);
     static void showConnections(GuiTestFixture& gui, HVTreeWidgetItem* node);
     static QVariantMap storedConnection(const GuiTestFixture& gui, int id);
+    static Scene addOutputScene(GuiTestFixture& gui);
+    static QList<ModalBoxAnswerer::SeenBox> exportTo(const Page& page, const QString& path);
+    static QString printedPage(const Page& page, QList<ModalBoxAnswerer::SeenBox>* boxes = nullptr);
 };
 
 void TestConnectionsTable::init()
@@ -1167,6 +1175,254 @@ void TestConnectionsTable::doubleClickOnTheMarker()
     gui.closeWindow();
     QCOMPARE(gui.value(QStringLiteral("SELECT COUNT(*) FROM HalvoraConnection WHERE IsDeleted=0")).toInt(),
              2);
+}
+
+// ---- CSV export and the page for printing
+
+// A partner whose name holds a separator, and fields that hold quotes, separators and a line break.
+TestConnectionsTable::Scene TestConnectionsTable::addOutputScene(GuiTestFixture& gui)
+{
+    Scene scene;
+    scene.alice = gui.addPartner(QStringLiteral("Müller; Söhne"), -1, QStringLiteral("123 456 789"));
+    scene.bob = gui.addPartner(QStringLiteral("Bob"), -1, bobID);
+    addConnection(scene.bob, {utc(2024, 3, 5, 8, 0), 5400, 60, "bob", "He said \"hi\"; ok"});
+    addConnection(scene.alice, {utc(2024, 3, 10, 22, 45), 5400, 12.5, "Zoe"});
+    addConnection(scene.alice, {utc(2024, 3, 31, 0, 30), 3600, 1234.5, "a;b", "line1\nline2"});
+    addConnection(scene.bob, {utc(2024, 3, 20, 10, 0), 1200, 20, "Zoe", "\"quoted\""});
+    return scene;
+}
+
+// A click on "Export" and the save dialog answered with the path (a null path cancels it); the boxes seen.
+QList<ModalBoxAnswerer::SeenBox> TestConnectionsTable::exportTo(const Page& page, const QString& path)
+{
+    QString dialogState;
+    ModalBoxAnswerer boxes(QMessageBox::Ok, [&](QDialog* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        if (!files || path.isNull()) {
+            dialog->reject();
+            return;
+        }
+        dialogState = QStringLiteral("%1|%2|%3")
+                          .arg(files->windowTitle(), files->directory().absolutePath(),
+                               files->nameFilters().join(QLatin1Char(',')));
+        // The name typed into the dialog's name field, as the user types it, and Enter.
+        auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        name->selectAll();
+        QTest::keyClicks(name, path);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    QTest::mouseClick(page.exportButton, Qt::LeftButton);
+    if (!path.isNull())
+        [&] { QCOMPARE(dialogState, QStringLiteral("Save as...|%1|Excel (*.csv)").arg(QDir::homePath())); }();
+    return boxes.boxes();
+}
+
+// A click on "Print"; the page's path as the log names it. The offscreen platform opens no browser, which
+// the program reports.
+QString TestConnectionsTable::printedPage(const Page& page, QList<ModalBoxAnswerer::SeenBox>* boxes)
+{
+    DbTestFixture::clearLog();
+    ModalBoxAnswerer answerer(QMessageBox::Ok);
+    QTest::mouseClick(page.printButton, Qt::LeftButton);
+    if (boxes)
+        *boxes = answerer.boxes();
+    const QString marker = QStringLiteral("printing to temporary file: ");
+    for (const QString& line : DbTestFixture::logLines()) {
+        if (line.contains(marker))
+            return line.mid(line.indexOf(marker) + marker.size()).trimmed();
+    }
+    return QString();
+}
+
+// The file as the Part lays it out, byte for byte (group headers, data lines, summaries; fields quoted
+// where they hold a separator, a quote or a line break, the comment always), with the currency as the
+// settings name it at the time of the export; Python's csv module reads every line back into its columns.
+void TestConnectionsTable::csvExport()
+{
+    GuiTestFixture gui;
+    const Scene scene = addOutputScene(gui);
+    gui.openWindow();
+    showConnections(gui, gui.rootNode());
+    const Page page(gui);
+    page.chooseGrouping(OptionsTab::ByPartner);
+    const QString grouped = gui.homePath() + QStringLiteral("/grouped.csv");
+    QCOMPARE(exportTo(page, grouped).size(), 1);
+    QCOMPARE(readFile(grouped), readFile(QStringLiteral(HV_TESTDATA_DIR "/connections_by_partner.csv")));
+
+    const QJsonArray read = python(readCsv, grouped).array();
+    const QList<QStringList> rows = toRows(read);
+    QCOMPARE(rows.size(), page.table->rowCount() + 1);
+    for (int row = 0; row < page.table->rowCount(); ++row) {
+        const QStringList& fields = rows.at(row + 1);
+        if (page.table->columnSpan(row, TableHelper::rowKindColumn) == TableHelper::DataRow) {
+            QCOMPARE(fields.size(), 7);
+            for (int column = TableHelper::PartnerColumn; column <= TableHelper::CommentColumn; ++column)
+                QCOMPARE(fields.at(column - 1), page.table->item(row, column)->text());
+        } else {
+            QCOMPARE(fields.size(), 8);
+            QCOMPARE(fields.first(), page.table->item(row, TableHelper::labelColumn)->text());
+        }
+    }
+    QCOMPARE(rows.at(3).first(), QStringLiteral("Müller; Söhne (123 456 789)"));
+    QCOMPARE(rows.at(3).last(), QStringLiteral("line1\nline2"));
+
+    // One partner, not grouped: the header, two data lines, the summary. The table's header keeps the
+    // currency it was built with.
+    AppSettings::setStandardCurrency(QStringLiteral("CHF"));
+    showConnections(gui, gui.findNode("Partner", scene.bob));
+    page.chooseGrouping(OptionsTab::NoGrouping);
+    const QString single = gui.homePath() + QStringLiteral("/single.csv");
+    QCOMPARE(exportTo(page, single).size(), 1);
+    QCOMPARE(readFile(single), readFile(QStringLiteral(HV_TESTDATA_DIR "/connections_one_partner.csv")));
+    QCOMPARE(page.table->horizontalHeaderItem(TableHelper::CostsColumn)->text(),
+             QStringLiteral("Costs (EUR)"));
+    QCOMPARE(page.table->horizontalHeaderItem(TableHelper::CommentColumn)->text(),
+             QStringLiteral("Comment Double click to edit"));
+    gui.closeWindow();
+    QCOMPARE(gui.value(QStringLiteral("SELECT COUNT(*) FROM HalvoraConnection WHERE IsDeleted=0")).toInt(),
+             4);
+}
+
+// Cancelling writes nothing; a file that cannot be written is logged and reported to the user.
+void TestConnectionsTable::csvExportCancelledOrRefused()
+{
+    GuiTestFixture gui;
+    addOutputScene(gui);
+    gui.openWindow();
+    showConnections(gui, gui.rootNode());
+    const Page page(gui);
+    const QList<ModalBoxAnswerer::SeenBox> cancelled = exportTo(page, QString());
+    QCOMPARE(cancelled.size(), 1);
+    QCOMPARE(cancelled.first().className, QStringLiteral("QFileDialog"));
+    QCOMPARE(QDir(gui.homePath()).entryList({QStringLiteral("*.csv")}, QDir::Files), QStringList());
+
+    // A file below a file: no user, not even the administrator, can open it.
+    const QString notAFolder = gui.homePath() + QStringLiteral("/notes.txt");
+    QFile plain(notAFolder);
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.write("mine");
+    plain.close();
+    DbTestFixture::clearLog();
+    const QString refused = notAFolder + QStringLiteral("/connections.csv");
+    const QList<ModalBoxAnswerer::SeenBox> boxes = exportTo(page, refused);
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes.last().title, QStringLiteral("Halvora Manager"));
+    QVERIFY2(
+        boxes.last().text.startsWith(QStringLiteral("The connections could not be exported to ") + refused),
+        qPrintable(boxes.last().text));
+    QVERIFY(DbTestFixture::logText().contains(QStringLiteral("Could not open csv-file for export.")));
+    QCOMPARE(readFile(notAFolder), QByteArray("mine"));
+    gui.closeWindow();
+    QCOMPARE(gui.value(QStringLiteral("SELECT COUNT(*) FROM HalvoraConnection WHERE IsDeleted=0")).toInt(),
+             4);
+}
+
+// The page holds every text as text (a name and a comment with markup, entities and quotes), parses as
+// HTML with one table row per row of the table, and lies in a folder of this user's own that a new name
+// made for this run; printing again replaces it.
+void TestConnectionsTable::printPage()
+{
+    GuiTestFixture gui;
+    const int hostile = gui.addPartner(QStringLiteral("<script>alert(\"x\")</script> & 'Co'"), -1,
+                                       QStringLiteral("333 444 555"));
+    addConnection(hostile, {utc(2024, 3, 5, 8, 0), 5400, 60, "<i>me</i>", "a <b>&amp;</b> \"q\""});
+    addConnection(hostile, {utc(2024, 3, 6, 8, 0), 60, 1, "bob", "line1\nline2"});
+    gui.openWindow();
+    showConnections(gui, gui.rootNode());
+    const Page page(gui);
+    page.chooseGrouping(OptionsTab::ByPartner);
+    QList<ModalBoxAnswerer::SeenBox> boxes;
+    const QString path = printedPage(page, &boxes);
+    QVERIFY(!path.isEmpty());
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.first().text.contains(QStringLiteral("could not be opened in the browser")) &&
+                 boxes.first().text.contains(path),
+             qPrintable(boxes.first().text));
+
+    const QFileInfo file(path);
+    QCOMPARE(file.fileName(), QStringLiteral("hvmanagerPrint.html"));
+    const QFileInfo folder(file.absolutePath());
+    QCOMPARE(QFileInfo(folder.absolutePath()).canonicalFilePath(),
+             QFileInfo(QDir::tempPath()).canonicalFilePath());
+    QVERIFY(folder.fileName() != QLatin1String("hvmanagerPrint.html"));
+    QCOMPARE(folder.permissions() &
+                 (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                  QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther),
+             QFileDevice::Permissions());
+    QCOMPARE(folder.ownerId(), file.ownerId());
+
+    const QByteArray text = readFile(path);
+    QVERIFY(text.startsWith(
+        "<HTML><HEAD><META charset=\"utf-8\"><TITLE>Connections</TITLE><SCRIPT>function load(){ "
+        "window.print(); } </SCRIPT></HEAD><BODY onload='setTimeout( load , 800 )' "
+        "style=\"font-family: Arial;\" > \n"));
+    QVERIFY(text.contains("&lt;script&gt;alert(&quot;x&quot;)&lt;/script&gt; &amp; 'Co' (333 444 555)"));
+    QVERIFY(text.endsWith("</TBODY>\n</TABLE>\n</BODY>\n</HTML>\n"));
+    const QJsonObject parsed = python(readHtml, path).object();
+    QStringList tags;
+    for (const QJsonValue& tag : parsed.value("tags").toArray())
+        tags << tag.toString();
+    QCOMPARE(tags.count(QStringLiteral("script")), 1);
+    QVERIFY(!tags.contains(QStringLiteral("b")) && !tags.contains(QStringLiteral("i")));
+    const QList<QStringList> rows = toRows(parsed.value("rows").toArray());
+    QCOMPARE(rows.size(), page.table->rowCount() + 1);
+    QCOMPARE(rows.first(),
+             (QStringList{"Partner", "Start", "Finish", "Duration", "Costs (EUR)", "User", "Comment"}));
+    const QString name = QStringLiteral("<script>alert(\"x\")</script> & 'Co' (333 444 555)");
+    QCOMPARE(rows.at(1), QStringList{QStringLiteral("Partner: ") + name});
+    QCOMPARE(rows.at(2), (QStringList{name, "05.03.24 09:00", "05.03.24 10:30", "00:01:30:00", "60,00",
+                                      "<i>me</i>", "a <b>&amp;</b> \"q\""}));
+    QCOMPARE(rows.at(3).last(), QStringLiteral("line1\nline2"));
+    QCOMPARE(rows.at(4), (QStringList{"Summary", "", "", "00:01:31:00", "61,00", "", ""}));
+
+    page.chooseGrouping(OptionsTab::NoGrouping);
+    QCOMPARE(printedPage(page), path);
+    QCOMPARE(toRows(python(readHtml, path).object().value("rows").toArray()).size(), 4);
+    gui.closeWindow();
+    // The folder goes with the program.
+    QVERIFY(!QFileInfo::exists(folder.absoluteFilePath()));
+    QCOMPARE(gui.value(QStringLiteral("SELECT COUNT(*) FROM HalvoraConnection WHERE IsDeleted=0")).toInt(),
+             2);
+}
+
+// Read-only mode: nothing is priced or deleted, but an empty table still exports and prints its header,
+// and the recordings stay within reach.
+void TestConnectionsTable::readOnlyMode()
+{
+    GuiTestFixture gui;
+    const Scene scene = addPartners(gui);
+    const QString folder = gui.homePath() + QStringLiteral("/rec");
+    const QUuid guid = QUuid::createUuid();
+    QVERIFY(!HalvoraStandIn::record(folder, guid, utc(2024, 2, 5, 8, 0)).isEmpty());
+    indexRecordings(folder);
+    const int id = addConnection(scene.bob, {utc(2024, 2, 5, 8, 0), 60, 3, "bob", "", guid});
+    gui.setReadOnly(true);
+    gui.openWindow();
+    showConnections(gui, gui.findNode("Partner", scene.bob));
+    const Page page(gui);
+    QCOMPARE(page.table->rowCount(), 0);
+    QVERIFY(page.exportButton->isEnabled());
+    QVERIFY(page.printButton->isEnabled());
+    QVERIFY(!page.recalculate->isEnabled());
+    QVERIFY(page.rate->isReadOnly());
+    const QString empty = gui.homePath() + QStringLiteral("/empty.csv");
+    QCOMPARE(exportTo(page, empty).size(), 1);
+    QCOMPARE(readFile(empty), QByteArray("Partner;Start;Finish;Duration;Costs (EUR);User;Comment\n"));
+    const QString path = printedPage(page);
+    QCOMPARE(toRows(python(readHtml, path).object().value("rows").toArray()).size(), 1);
+
+    Page::typeDate(page.from, QDate(2024, 2, 1));
+    QCOMPARE(page.table->rowCount(), 2);
+    page.rightClickRow(0);
+    QMenu* menu = page.openMenu();
+    QVERIFY(menu);
+    QCOMPARE(Page::texts(menu), QStringList{"Record at 08:00h"});
+    QTest::keyClick(menu, Qt::Key_Escape);
+    gui.closeWindow();
+    const QVariantMap stored = storedConnection(gui, id);
+    QCOMPARE(stored.value("IsDeleted").toInt(), 0);
+    QCOMPARE(stored.value("Price").toDouble(), 3.0);
 }
 
 int main(int argc, char* argv[])
