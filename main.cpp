@@ -1,12 +1,10 @@
+#include "applicationstart.h"
 #include "appsettings.h"
-#include "hvmanager.h"
 #include "logging.h"
 #include "nativeapi.h"
-#include "startup.h"
 
 #include <QApplication>
 #include <QLocale>
-#include <QTranslator>
 
 int main(int argc, char* argv[])
 {
@@ -22,24 +20,5 @@ int main(int argc, char* argv[])
     Logging::LogInfo(QStringLiteral("Using Halvora4"));
 
     QApplication app(argc, argv);
-    Startup::applyStyleSheet(app);
-    QTranslator appTranslator;
-    QTranslator qtTranslator;
-    Startup::installTranslations(app, appTranslator, qtTranslator);
-
-    if (AppSettings::isManagerPortable())
-        Startup::warnWhenPortableHalvoraIsMissing();
-    if (AppSettings::isFirstStart())
-        AppSettings::setFirstStart(false);
-
-    HVManager window;
-    if (AppSettings::getUseLogin()) {
-        // The admin password cannot be asked for until the login dialog exists; a protected database
-        // is not shown without it.
-        Logging::LogError(QStringLiteral("Start aborted: the database requires the admin password."));
-        return -1;
-    }
-    window.show();
-    QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
-    return app.exec();
+    return ApplicationStart::run(app);
 }

@@ -46,6 +46,9 @@ const QString keyLoggingPath = QStringLiteral("loggingPath");
 const QString keyMinSecForConnectionImport = QStringLiteral("minSecForConnectionImport");
 const QString keyMergeDistanceMin = QStringLiteral("mergeDistanceMin");
 const QString keyCryptoPassPhrase = QStringLiteral("cryptoPassPhrase");
+const QString keyHalvoraDownloadUrl = QStringLiteral("halvoraDownloadUrl");
+const QString keyHalvoraQuickSupportUrl = QStringLiteral("halvoraQuickSupportUrl");
+const QString keyHalvoraWebsiteUrl = QStringLiteral("halvoraWebsiteUrl");
 
 const QString settingUseLogin = QStringLiteral("Manager.UseLogin");
 const QString settingIsReadOnly = QStringLiteral("Manager.IsReadOnly");
@@ -57,6 +60,13 @@ const QString sharedUser = QStringLiteral("All");
 QVariant settingValue(QSettings* settings, const QString& key, const QVariant& defaultValue)
 {
     return settings ? settings->value(key, defaultValue) : defaultValue;
+}
+
+// An address outside the program that the settings file may replace; blank text keeps the default.
+QString outsideAddress(QSettings* settings, const QString& key, const QString& defaultAddress)
+{
+    const QString configured = settingValue(settings, key, QString()).toString().trimmed();
+    return configured.isEmpty() ? defaultAddress : configured;
 }
 
 QString languageCodeOfDocuments()
@@ -328,6 +338,23 @@ QString AppSettings::getCryptoPassPhrase()
 {
     const QString configured = settingValue(settings, keyCryptoPassPhrase, QString()).toString();
     return configured.isEmpty() ? QStringLiteral(HV_PASSPHRASE) : configured;
+}
+
+QString AppSettings::getHalvoraDownloadUrl()
+{
+    return outsideAddress(settings, keyHalvoraDownloadUrl,
+                          QStringLiteral("https://www.halvora.com/download"));
+}
+
+QString AppSettings::getHalvoraQuickSupportUrl()
+{
+    return outsideAddress(settings, keyHalvoraQuickSupportUrl,
+                          QStringLiteral("https://www.halvora.com/download/quicksupport"));
+}
+
+QString AppSettings::getHalvoraWebsiteUrl()
+{
+    return outsideAddress(settings, keyHalvoraWebsiteUrl, QStringLiteral("https://www.halvora.com"));
 }
 
 bool AppSettings::getUseLogin()

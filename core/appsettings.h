@@ -62,6 +62,11 @@ public:
     static void setMergeDistanceMin(int value);
     // The pass phrase of the stored passwords: the build's default unless the settings file names one.
     static QString getCryptoPassPhrase();
+    // Where the Halvora application is downloaded (the link of the not-installed notice), where the
+    // partner downloads its quick-support module (named in the invitation mail), and the maker's web site.
+    static QString getHalvoraDownloadUrl();
+    static QString getHalvoraQuickSupportUrl();
+    static QString getHalvoraWebsiteUrl();
 
     // Switches shared by everybody who uses the database.
     static bool getUseLogin();

@@ -156,6 +156,11 @@ ConnectionImporter::ConnectionImporter(QObject* parent) : QObject(parent)
 
 void ConnectionImporter::initialize()
 {
+    findAndImport();
+}
+
+int ConnectionImporter::findAndImport()
+{
     const QFileInfoList entries = AppSettings::getHalvoraAppDirectory().entryInfoList();
     for (const QFileInfo& entry : entries) {
         if (entry.fileName().toLower() != logFileName)
@@ -163,19 +168,19 @@ void ConnectionImporter::initialize()
         path = entry.absoluteFilePath();
         lastModified = entry.lastModified();
         QFile file(path);
-        importConnections(file);
-        return;
+        return importConnections(file);
     }
     Logging::LogWarn(QStringLiteral("ConnectionImporter: 'Connections.txt' not found"));
+    return 0;
 }
 
 bool ConnectionImporter::import()
 {
     const QFileInfo log(path);
-    if (path.isEmpty() || !log.exists()) {
-        initialize();
-        return false;
-    }
+    // A log that appears only now (the application's first session ever, or a log that was removed)
+    // brings sessions like any changed one: the caller must learn of them to show them.
+    if (path.isEmpty() || !log.exists())
+        return findAndImport() > 0;
     const QDateTime modified = log.lastModified();
     if (modified <= lastModified)
         return false;

@@ -17,7 +17,8 @@ public:
     explicit ConnectionImporter(QObject* parent = nullptr);
 
     void initialize();
-    // True when this call stored at least one connection.
+    // True when this call stored at least one connection: from a log that changed since the last pass,
+    // or from one found only now.
     bool import();
 
     // Imports every session line of the file in one transaction; the number of connections stored.
@@ -27,6 +28,9 @@ public:
     static void mergeConnections(HalvoraConnection* earlier, HalvoraConnection* later);
 
 private:
+    // Looks for the log and imports it when it is found; the number of connections stored.
+    int findAndImport();
+
     QString path;
     QDateTime lastModified;
 };

@@ -13,6 +13,8 @@
 #include <QSqlDriver>
 #include <QSqlError>
 
+#include <algorithm>
+
 DBObjectManager* DBObjectManager::inst = nullptr;
 bool DBObjectManager::initialized = false;
 
@@ -138,7 +140,8 @@ bool DBObjectManager::initialize()
     }
 
     if (!(dbType == MicrosoftSQL ? SqlServerDriver::open(db) : db.open())) {
-        const QString error = db.lastError().text();
+        const QString error = withoutPasswords(
+            db.lastError().text(), {dbType == MicrosoftSQL ? AppSettings::getSqlPwd() : QString()});
         Logging::LogError(QStringLiteral("Connection to database failed. Error message: '%1' ").arg(error));
         QMessageBox::critical(
             nullptr, QObject::tr("Database Error"),
@@ -162,6 +165,7 @@ bool DBObjectManager::initialize()
         initialized = true;
         return true;
     }
+    connectionHashQuery = QSqlQuery();
     db.close();
     QMessageBox::critical(nullptr, QObject::tr("Database Error"),
                           QObject::tr("Database Check failed. Please check your configuration."),
@@ -199,11 +203,24 @@ sReturnWithReport DBObjectManager::TestConnection(const QString& host, const QSt
             test.close();
             result.ok = true;
         } else {
-            result.report = test.lastError().text();
+            result.report = withoutPasswords(test.lastError().text(), {password});
         }
     }
     QSqlDatabase::removeDatabase(name);
     return result;
+}
+
+QString DBObjectManager::withoutPasswords(QString text, const QStringList& passwords)
+{
+    QStringList longestFirst = passwords;
+    // A password inside a longer one must not leave the rest of the longer one readable.
+    std::sort(longestFirst.begin(), longestFirst.end(),
+              [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    for (const QString& password : std::as_const(longestFirst)) {
+        if (!password.isEmpty())
+            text.replace(password, QString(password.size(), QLatin1Char('*')));
+    }
+    return text;
 }
 
 QSqlQuery DBObjectManager::getNewQuery()
@@ -303,6 +320,9 @@ QSqlQuery DBObjectManager::RetryDBOpen(QSqlQuery query)
 
 bool DBObjectManager::reconnect()
 {
+    // A statement kept across calls belongs to the connection being closed; freeing it afterwards would
+    // hand the driver a handle of a connection that is gone.
+    connectionHashQuery = QSqlQuery();
     db.close();
     transactionOpen = false;
     Logging::LogWarn(QStringLiteral("[DatabaseConnection] Lost - Trying to reconnect..."));

@@ -66,6 +66,9 @@ public:
     static QString microsoftConnectionString(const QString& host, const QString& database);
     static sReturnWithReport TestConnection(const QString& host, const QString& database, const QString& user,
                                             const QString& password);
+    // The text with every occurrence of the given passwords replaced by as many asterisks: a server's error
+    // text may repeat what it was sent, and it is logged and shown.
+    static QString withoutPasswords(QString text, const QStringList& passwords);
 
     // Query execution and transactions.
     QSqlQuery getNewQuery();

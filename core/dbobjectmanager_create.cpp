@@ -11,6 +11,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
+#include <QSqlRecord>
 #include <QTextStream>
 
 namespace {
@@ -162,6 +163,7 @@ private:
             execute(QStringLiteral("DROP DATABASE %1").arg(bracketed(data.database)));
         }
         query.clear();
+        failure = DBObjectManager::withoutPasswords(failure, {data.password, data.adminPassword});
         Logging::LogError(failure);
         sReturnWithReport result;
         result.report = failure;
@@ -176,6 +178,16 @@ private:
     bool databaseCreated = false;
     bool transactionStarted = false;
 };
+
+// The column types of a table on the target, from an empty result of it.
+QSqlRecord targetColumns(QSqlDatabase& target, const QString& table)
+{
+    QSqlQuery probe(target);
+    probe.setForwardOnly(true);
+    if (!probe.exec(QStringLiteral("SELECT * FROM %1 WHERE 1=0").arg(table)))
+        return QSqlRecord();
+    return probe.record();
+}
 
 } // namespace
 
@@ -223,7 +235,8 @@ bool DBObjectManager::CopyTable(QSqlDatabase& source, QSqlDatabase& target, cons
     const QString select = QStringLiteral("SELECT * FROM %1").arg(table);
     const QString identityOn = QStringLiteral("SET IDENTITY_INSERT %1 ON").arg(table);
     const QString identityOff = QStringLiteral("SET IDENTITY_INSERT %1 OFF").arg(table);
-    const bool identityMode = target.driverName() == QLatin1String("QODBC") && hasTableIdentity(table);
+    const bool toServer = target.driverName() == QLatin1String("QODBC");
+    const bool identityMode = toServer && hasTableIdentity(table);
     auto failed = [](const QString& statement, const QString& error) {
         Logging::LogError(QStringLiteral("CopyTable failed: %1 - %2").arg(statement, error));
         return false;
@@ -251,6 +264,7 @@ bool DBObjectManager::CopyTable(QSqlDatabase& source, QSqlDatabase& target, cons
         QStringLiteral("INSERT INTO %1(%2) VALUES( %3 )")
             .arg(table, columns.join(QStringLiteral(", ")), placeholders.join(QStringLiteral(", ")));
 
+    const QSqlRecord serverColumns = toServer ? targetColumns(target, table) : QSqlRecord();
     QSqlQuery writer(target);
     writer.setForwardOnly(true);
     if (identityMode && !writer.exec(identityOn))
@@ -260,7 +274,8 @@ bool DBObjectManager::CopyTable(QSqlDatabase& source, QSqlDatabase& target, cons
     do {
         const QSqlRecord row = rows.record();
         for (int i = 0; i < row.count(); ++i)
-            writer.bindValue(placeholders.at(i), RecordSql::copiedValue(table, row.field(i)));
+            writer.bindValue(placeholders.at(i),
+                             RecordSql::copiedValue(table, row.field(i), toServer, serverColumns));
         QString refusal;
         if (!isStorableOnConnection(writer, &refusal))
             return failed(insert, refusal);

@@ -27,19 +27,37 @@ void RecordSql::prepareInsertOrUpdate(QSqlQuery& query, const DBObjectBase& reco
     }
 }
 
-QVariant RecordSql::copiedValue(const QString& table, const QSqlField& field)
+QVariant RecordSql::copiedValue(const QString& table, const QSqlField& field, bool toServer,
+                                const QSqlRecord& serverColumns)
 {
-    const bool connectionTime = table.compare(QLatin1String("HalvoraConnection"), Qt::CaseInsensitive) == 0 &&
-                                (field.name().compare(QLatin1String("Start"), Qt::CaseInsensitive) == 0 ||
-                                 field.name().compare(QLatin1String("Finish"), Qt::CaseInsensitive) == 0);
-    if (connectionTime && field.value().typeId() == QMetaType::QDateTime)
-        return utcWallClock(field.value().toDateTime());
-    return field.value();
+    QVariant value = field.value();
+    if (value.isNull())
+        return value;
+    if (toServer && value.typeId() == QMetaType::QString &&
+        serverColumns.field(field.name()).metaType().id() == QMetaType::QDateTime) {
+        const QDateTime time = QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
+        if (time.isValid())
+            value = time;
+    }
+    if (table.compare(QLatin1String("HalvoraConnection"), Qt::CaseInsensitive) != 0)
+        return value;
+    if (toServer && field.name().compare(QLatin1String("Hash"), Qt::CaseInsensitive) == 0)
+        return hash(static_cast<quint32>(value.toLongLong()), true);
+    const bool connectionTime = field.name().compare(QLatin1String("Start"), Qt::CaseInsensitive) == 0 ||
+                                field.name().compare(QLatin1String("Finish"), Qt::CaseInsensitive) == 0;
+    if (connectionTime && value.typeId() == QMetaType::QDateTime)
+        return utcWallClock(value.toDateTime());
+    return value;
 }
 
 QVariant RecordSql::hash(quint32 value)
 {
-    if (DBObjectManager::current()->getDBType() == DBObjectManager::MicrosoftSQL)
+    return hash(value, DBObjectManager::current()->getDBType() == DBObjectManager::MicrosoftSQL);
+}
+
+QVariant RecordSql::hash(quint32 value, bool onSqlServer)
+{
+    if (onSqlServer)
         return static_cast<qint32>(value);
     return value;
 }

@@ -4,6 +4,7 @@
 #include <QMetaType>
 #include <QSqlField>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QString>
 #include <QUuid>
 #include <QVariant>
@@ -25,6 +26,8 @@ public:
     // A connection's hash is unsigned, but SQL Server's column is a signed INT that refuses half of all
     // hashes: there the same 32 bits go in as a signed number (reading it as unsigned gives them back).
     static QVariant hash(quint32 value);
+    // The same for a database of the given engine, whichever is open.
+    static QVariant hash(quint32 value, bool onSqlServer);
 
     // Connection times are UTC wall-clock values. Drivers hand them back as local or unspecified
     // times; relabelling keeps the clock reading and makes every stored text end the same way, so
@@ -38,8 +41,11 @@ public:
     }
 
     // A column's value read from one database as this program writes it into another: connection times
-    // as UTC wall-clock values, everything else as it came.
-    static QVariant copiedValue(const QString& table, const QSqlField& field);
+    // as UTC wall-clock values, everything else as it came. Into a SQL Server (its columns given) also
+    // date-times that SQLite holds as ISO text go in as date-times (SQL Server's datetime does not take
+    // that text with its "Z"), and a connection's hash as the same 32 bits signed.
+    static QVariant copiedValue(const QString& table, const QSqlField& field, bool toServer = false,
+                                const QSqlRecord& serverColumns = QSqlRecord());
 
     // An empty record gets the INSERT (handing back the new ID where the engine needs it) with its UUID
     // bound to ":uuid", a stored one the UPDATE with its ID bound to ":id".

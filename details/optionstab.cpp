@@ -56,15 +56,13 @@ void OptionsTab::initialize()
 
 void OptionsTab::initializeComponents()
 {
-    // The Remote Desktop page's two buttons open nothing yet: the settings dialog is wired to them
-    // once it is part of the program.
-    ui.buttonRDPSettings->setEnabled(false);
-    ui.buttonDefaults->setEnabled(false);
     initializeConnectionsPage();
 }
 
 void OptionsTab::wireupSignals()
 {
+    connect(ui.buttonRDPSettings, &QPushButton::clicked, this, &OptionsTab::buttonRDPSettings_Click);
+    connect(ui.buttonDefaults, &QPushButton::clicked, this, &OptionsTab::buttonDefaults_Click);
     connect(ui.pushButtonTimestamp, &QPushButton::clicked, this, &OptionsTab::pushButtonTimestamp_Click);
     connect(ui.dateEditFrom, &QDateEdit::dateChanged, this, &OptionsTab::selectedDateChanged);
     connect(ui.dateEditTo, &QDateEdit::dateChanged, this, &OptionsTab::selectedDateChanged);
@@ -139,6 +137,8 @@ void OptionsTab::updateUI()
     ui.checkConsole->setEnabled(!readOnly);
     for (QLineEdit* edit : {ui.lineComputer, ui.lineUser, ui.linePassword, ui.lineDomain})
         edit->setReadOnly(readOnly);
+    // The advanced settings can still be looked at; only loading the defaults is an edit in itself.
+    ui.buttonDefaults->setEnabled(!readOnly);
     if (readOnly) {
         ui.pushButtonRecalculate->setEnabled(false);
         ui.lineEditRate->setReadOnly(true);
@@ -175,6 +175,7 @@ void OptionsTab::setShownItem(HVTreeWidgetItem* item)
 {
     disconnect(recordWatch);
     currentItem = item;
+    pendingRDP.reset();
     ui.tabWidget->setEnabled(true);
     if (!item)
         return;
@@ -249,6 +250,7 @@ void OptionsTab::fillControlsByPartner(Partner* partner)
 
 void OptionsTab::fillRDPTab(Partner* partner)
 {
+    pendingRDP.reset();
     const sRDPData& rdp = partner->rdpData();
     ui.checkUseRDP->setChecked(rdp.mainUseRDP);
     ui.checkConsole->setChecked(rdp.mainUseConsole);
@@ -466,6 +468,7 @@ void OptionsTab::storePartner(Partner* partner)
 void OptionsTab::storeRDPEdits(Partner* partner)
 {
     sRDPData& rdp = partner->rdpData();
+    takeOverRDPSettings(rdp);
     rdp.mainUseRDP = ui.checkUseRDP->isChecked();
     rdp.mainUseConsole = ui.checkConsole->isChecked();
     const QList<QPair<QLineEdit*, QString*>> fields{{ui.lineComputer, &rdp.mainComputer},

@@ -2,6 +2,7 @@
 
 #include "daterangepreset.h"
 #include "recordingsimporter.h"
+#include "srdpdata.h"
 #include "ui_optionstab.h"
 
 #include <QList>
@@ -15,6 +16,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class HalvoraConnection;
 class HVTreeWidgetItem;
@@ -66,6 +68,9 @@ signals:
 private slots:
     void storeRequest();
     void currentTabChanged(int index);
+    // The Remote Desktop page's two buttons (optionstabrdp.cpp).
+    void buttonRDPSettings_Click();
+    void buttonDefaults_Click();
     void pushButtonTimestamp_Click();
     void selectedDateChanged(const QDate& date);
     void selectedGroupByIndexChanged(int index);
@@ -104,6 +109,12 @@ private:
     void fillControlsByPartnerGroup(PartnerGroup* group);
     void fillControlsByPartner(Partner* partner);
     void fillRDPTab(Partner* partner);
+    Partner* shownPartner() const;
+    // The settings the Remote Desktop dialog and the defaults start from: the pending ones, if any.
+    sRDPData rdpSettingsToEdit(Partner* partner) const;
+    void holdRDPSettings(const sRDPData& settings);
+    // Writes the pending settings into the partner's own, keeping its row and the page's four texts.
+    void takeOverRDPSettings(sRDPData& rdp);
 
     StoreOutcome store(StoreMode mode);
     StoreOutcome storeCheckedPartner(Partner* partner, StoreMode mode, HVWaitCursor& wait);
@@ -179,4 +190,7 @@ private:
     QMetaObject::Connection recordWatch;
     QMetaObject::Connection treeWatch;
     QPointer<QTreeWidget> watchedTree;
+    // The shown partner's Remote Desktop settings as the dialog or the defaults left them, held like
+    // every other pending edit: stored with the partner, gone when the edits are dropped or the node goes.
+    std::optional<sRDPData> pendingRDP;
 };

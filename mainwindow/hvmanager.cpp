@@ -1,5 +1,6 @@
 #include "hvmanager.h"
 
+#include "about.h"
 #include "appsettings.h"
 #include "blocksignals.h"
 #include "dbobjectmanager.h"
@@ -8,9 +9,11 @@
 #include "hvtreewidgetitem.h"
 #include "hvwaitcursor.h"
 #include "logging.h"
+#include "optionsform.h"
 #include "partner.h"
 #include "partnergroup.h"
 #include "qobjecthelper.h"
+#include "refreshtimer.h"
 #include "treehelper.h"
 
 #include <QCloseEvent>
@@ -21,6 +24,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QShortcut>
 #include <QSpacerItem>
@@ -90,6 +94,10 @@ HVManager::HVManager(QWidget* parent, Qt::WindowFlags flags) : QMainWindow(paren
                               tr("Error: Database opened too early! Quitting..."), QMessageBox::Ok);
         std::exit(0);
     }
+    if (AppSettings::isShowOptionsOnStart()) {
+        AppSettings::setUseSqlServer(true);
+        showOptions(true);
+    }
     ui.setupUi(this);
     firstShowDone = false;
     readOnly = AppSettings::getIsReadOnlyMode();
@@ -119,7 +127,9 @@ void HVManager::initialize()
     QSplashScreen splash(QPixmap(resources + QStringLiteral("splashscreen.png")));
     splash.show();
     splash.showMessage(tr("Connections import..."), Qt::AlignRight | Qt::AlignTop, Qt::white);
+    initializeImporter();
     splash.showMessage(tr("Loading..."), Qt::AlignRight | Qt::AlignTop, Qt::white);
+    checkHalvoraInstalled();
     initializeComponents();
     wireupSignals();
     fillTreeWidget();
@@ -210,6 +220,17 @@ void HVManager::initializeComponents()
 void HVManager::wireupSignals()
 {
     connect(ui.actionExit, &QAction::triggered, this, &HVManager::exit);
+    connect(ui.actionInvitePartner, &QAction::triggered, this, &HVManager::invitePartner);
+    connect(ui.actionOptions, &QAction::triggered, this, qOverload<>(&HVManager::showOptions));
+    connect(ui.actionSupport, &QAction::triggered, this, &HVManager::goToSupport);
+    connect(ui.actionWebsite, &QAction::triggered, this, &HVManager::goToWebsite);
+    connect(ui.actionAbout, &QAction::triggered, this, &HVManager::showAbout);
+    connect(ui.actionExportPortable, &QAction::triggered, this, &HVManager::exportManager);
+    connect(ui.actionImport_connections, &QAction::triggered, this, &HVManager::showImportDialog);
+    connect(ui.actionRefresh, &QAction::triggered, this, &HVManager::refreshView);
+    connect(ui.actionConnect_partner, &QAction::triggered, this, &HVManager::connectPartnerFromTree);
+    connect(ui.inviteToolbarButton, &QToolButton::clicked, this, &HVManager::invitePartner);
+    connect(ui.connectToolbarButton, &QToolButton::clicked, this, &HVManager::connectPartnerFromTree);
     connect(filterEdit, &QLineEdit::textChanged, this, &HVManager::filterTextChanged);
     connect(resetFilterButton, &QToolButton::clicked, this, &HVManager::resetFilter);
     connect(ui.tree, &QTreeWidget::itemSelectionChanged, this, &HVManager::treeSelectionChanged);
@@ -226,10 +247,13 @@ void HVManager::wireupSignals()
     connect(ui.optionsWidget, &OptionsTab::selectPartner, this, &HVManager::selectPartner);
     connect(filterTimer, &QTimer::timeout, this, &HVManager::filterTreeByFilterText);
     connect(selectionTimer, &QTimer::timeout, this, &HVManager::selectedTreeObjectChanges);
+    connect(changeCheckTimer, &QTimer::timeout, this, &HVManager::refreshTimer_timeout);
     connect(ui.actionAscending, &QAction::toggled, this, &HVManager::treeSortOrderChangedASC);
     connect(ui.actionDescending, &QAction::toggled, this, &HVManager::treeSortOrderChangedDESC);
     connect(filterShortcutCtrlF, &QShortcut::activated, this, &HVManager::focusFilterEdit);
     connect(filterShortcutF3, &QShortcut::activated, this, &HVManager::focusFilterEdit);
+    if (refreshTimer)
+        connect(refreshTimer, &RefreshTimer::refresh, this, &HVManager::refreshView);
 }
 
 HVTreeWidgetItem* HVManager::makePartnerNode(Partner* partner)
@@ -531,6 +555,15 @@ void HVManager::treeItemDoubleClicked(QTreeWidgetItem* item, int)
     HVWaitCursor wait;
     if (!item || !(item->flags() & Qt::ItemIsEnabled))
         return;
+    DBObjectBase* record = recordOf(item);
+    if (isPartner(record)) {
+        // The not-installed notice runs an event loop in which a refresh may rebuild the tree and free
+        // the node along with its record.
+        const QPointer<DBObjectBase> shown(record);
+        connectPartner(static_cast<Partner*>(record));
+        if (!shown)
+            return;
+    }
     item->setExpanded(!item->isExpanded());
 }
 
@@ -543,13 +576,13 @@ void HVManager::treeShowContextMenu(const QPoint&)
 void HVManager::fillTreeContextMenu()
 {
     treeContextMenu->clear();
-    ctxConnect = treeContextMenu->addAction(tr("Connect"));
+    ctxConnect = treeContextMenu->addAction(tr("Connect"), this, &HVManager::connectPartnerFromTree);
     ctxAddToFavorites = treeContextMenu->addAction(tr("Add to favorites"));
     treeContextMenu->addSeparator();
     ctxNewGroup = treeContextMenu->addAction(tr("New group..."));
     ctxNewPartner = treeContextMenu->addAction(tr("New partner..."));
     treeContextMenu->addSeparator();
-    treeContextMenu->addAction(tr("Refresh"));
+    treeContextMenu->addAction(tr("Refresh"), this, &HVManager::refreshView);
     treeContextMenu->addSeparator();
     ctxCut = treeContextMenu->addAction(tr("Cut"));
     ctxPaste = treeContextMenu->addAction(tr("Paste"));
@@ -634,6 +667,7 @@ void HVManager::fillFavoriteMenu()
     for (const Partner* partner : favorites) {
         QAction* entry = ui.menuFavorites->addAction(menuText(partner->getIntelliName()));
         entry->setData(partner->ID);
+        connect(entry, &QAction::triggered, this, &HVManager::connectPartnerFromFavMenu);
     }
     if (favorites.isEmpty() && readOnly)
         ui.menuFavorites->menuAction()->setVisible(false);
@@ -643,6 +677,27 @@ void HVManager::fillFavoriteMenu()
 void HVManager::exit()
 {
     close();
+}
+
+void HVManager::showAbout()
+{
+    About about(this);
+    about.exec();
+}
+
+void HVManager::showOptions()
+{
+    showOptions(false);
+}
+
+void HVManager::showOptions(bool sqlconfigonly)
+{
+    OptionsForm options(this, sqlconfigonly);
+    if (options.exec() != QDialog::Accepted || sqlconfigonly)
+        return;
+    QMessageBox::information(this, tr("Halvora Manager"),
+                             tr("Please restart Halvora Manager for the changes to take effect"),
+                             QMessageBox::Ok);
 }
 
 void HVManager::selectAll()

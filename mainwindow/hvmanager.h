@@ -58,6 +58,12 @@ signals:
 
 public slots:
     void exit();
+    void exportManager();
+    void showAbout();
+    // The options dialog; in the database-only mode (a first start that asks for SQL Server) before
+    // the database is opened, otherwise with the notice to restart when it was accepted.
+    void showOptions(bool sqlconfigonly);
+    void showOptions();
     void selectAll();
     void selectPartner(int id);
     void focusFilterEdit();
@@ -76,6 +82,31 @@ public slots:
     void treeItemExpanded(QTreeWidgetItem* item);
     void treeItemCollapsed(QTreeWidgetItem* item);
     void treeItemDoubleClicked(QTreeWidgetItem* item, int column);
+
+    // ---- sessions, invitations, the import timer and the change poll
+public:
+    // Starts a remote-control session for the partner (the caller keeps it), after the details pane
+    // stored its pending edits; the notice instead when the Halvora application was not found at start.
+    void connectPartner(Partner* partner);
+
+public slots:
+    void connectPartnerFromTree();
+    void connectPartnerFromFavMenu();
+    void invitePartner();
+    void goToWebsite();
+    void goToSupport();
+    // Stores the pane's pending edits, then rebuilds the tree and the Favorites menu, keeping the
+    // expanded and selected nodes; nothing is rebuilt while the pane keeps an edit it could not store.
+    void refreshView();
+    // The change poll: rebuilds the view after another user wrote to the database.
+    void refreshTimer_timeout();
+    void showImportDialog();
+
+private:
+    void checkHalvoraInstalled();
+    void initializeImporter();
+    void importAliasFromRegistry();
+    // ---- end of sessions, invitations, the import timer and the change poll
 
 protected:
     void showEvent(QShowEvent* event) override;

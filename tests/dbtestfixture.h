@@ -31,6 +31,7 @@
 #include <QPointer>
 #include <QSettings>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTimer>
 #include <QVariantMap>
 
@@ -100,6 +101,27 @@ public:
         ChangeLog::resetForTesting();
     }
 
+    // An application bundle where the locator looks; it only has to exist for the program to count
+    // the application as installed.
+    void installHalvora()
+    {
+        QDir(homePath()).mkpath(QStringLiteral("Halvora.app/Contents/MacOS"));
+        AppSettings::resetHalvoraSearchForTesting(emptyApplicationsFolder());
+    }
+
+    void removeHalvora()
+    {
+        QDir(homePath() + QStringLiteral("/Halvora.app")).removeRecursively();
+        AppSettings::resetHalvoraSearchForTesting(emptyApplicationsFolder());
+    }
+
+    QString emptyApplicationsFolder() const
+    {
+        const QString folder = homePath() + QStringLiteral("/NoApplications");
+        QDir().mkpath(folder);
+        return folder;
+    }
+
     QString workPath() const { return environment.workPath(); }
     QString homePath() const { return environment.homePath(); }
     QString databasePath() const { return AppSettings::getSQLiteDatabase(); }
@@ -132,6 +154,18 @@ public:
 private:
     TestEnvironment environment;
 };
+
+// ID and UniqueID of every row of a table, in ID order: what a copy of the table must keep.
+inline QStringList tableKeys(QSqlDatabase db, const QString& table)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    query.exec(QStringLiteral("SELECT ID, UniqueID FROM %1 ORDER BY ID").arg(table));
+    QStringList rows;
+    while (query.next())
+        rows << query.value(0).toString() + QLatin1Char('=') + query.value(1).toString();
+    return rows;
+}
 
 // Answers every modal window that appears while it lives: a message box by clicking the given button,
 // any other dialog by the given function (which must close it). It remembers the title and text of each

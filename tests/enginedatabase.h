@@ -173,9 +173,16 @@ public:
     // the columns named as "Table.Column".
     QMap<QString, QStringList> snapshot(const QStringList& ignoredColumns = {})
     {
+        return snapshotOf(setup, ignoredColumns);
+    }
+
+    // The same of any open connection (a copy of the database, say).
+    static QMap<QString, QStringList> snapshotOf(const QSqlDatabase& db,
+                                                 const QStringList& ignoredColumns = {})
+    {
         QMap<QString, QStringList> tables;
         for (const QString& table : DBObjectManager::getTableNames()) {
-            QSqlQuery query(setup);
+            QSqlQuery query(db);
             query.setForwardOnly(true);
             if (!query.exec(QStringLiteral("SELECT * FROM %1 ORDER BY ID").arg(table)))
                 continue;

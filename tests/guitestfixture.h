@@ -77,20 +77,6 @@ public:
 
     static void setUserName(const QString& name) { qputenv("LOGNAME", name.toLocal8Bit()); }
 
-    // An application bundle where the locator looks; it only has to exist for the program to count
-    // the application as installed.
-    void installHalvora()
-    {
-        QDir(homePath()).mkpath(QStringLiteral("Halvora.app/Contents/MacOS"));
-        AppSettings::resetHalvoraSearchForTesting(emptyApplicationsFolder());
-    }
-
-    void removeHalvora()
-    {
-        QDir(homePath() + QStringLiteral("/Halvora.app")).removeRecursively();
-        AppSettings::resetHalvoraSearchForTesting(emptyApplicationsFolder());
-    }
-
     // ---- filling the database through the records (no window open)
 
     int addGroup(const QString& name, int parentID = -1)
@@ -376,12 +362,6 @@ private:
         return DBObjectManager::current();
     }
 
-    QString emptyApplicationsFolder() const
-    {
-        const QString folder = homePath() + QStringLiteral("/NoApplications");
-        QDir().mkpath(folder);
-        return folder;
-    }
 
     std::unique_ptr<HVManager> mainWindow;
 };

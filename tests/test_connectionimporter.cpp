@@ -458,9 +458,11 @@ private slots:
         const QDateTime start = utc(2009, 2, 1, 10, 0);
         writeFile(logFolder() + QStringLiteral("/connections.txt"),
                   logLine(QStringLiteral("111"), start, start.addSecs(60), QStringLiteral("john")) + '\n');
-        // The search that finds it imports it, but the call still answers false.
-        QVERIFY(!importer.import());
+        // The search that finds it imports it, and the call says that sessions came in, so that the
+        // view shows them.
+        QVERIFY(importer.import());
         QCOMPARE(rowCount(QStringLiteral("HalvoraConnection")), 1);
+        QVERIFY(!importer.import());
 
         QVERIFY(QFile::remove(logFolder() + QStringLiteral("/connections.txt")));
         QVERIFY(!importer.import());

@@ -7,10 +7,12 @@
 // clock changes, a decimal comma and group separators are all met.
 
 #include "daterangepreset.h"
+#include "dialogtestsupport.h"
 #include "guitestfixture.h"
 #include "hvtablewidget.h"
 #include "optionstab.h"
 #include "recordingsimporter.h"
+#include "sessiontestsupport.h"
 #include "tablehelper.h"
 
 #include <QComboBox>
@@ -31,7 +33,6 @@
 
 namespace {
 
-const int selectionTimeout = 2000;
 const QString aliceID = QStringLiteral("111 111 111");
 const QString bobID = QStringLiteral("222 222 222");
 const QString unnamedID = QStringLiteral("999 000 111");
@@ -43,6 +44,14 @@ QDateTime utc(int year, int month, int day, int hour, int minute, int second = 0
 
 // A connection as the test writes it (times in UTC, as the import stores them).
 struct Session {
+    Session() = default;
+    Session(const QDateTime& start, int seconds, double price = 0,
+            const QString& user = QStringLiteral("bob"), const QString& notes = QString(),
+            const QUuid& guid = QUuid())
+        : start(start), seconds(seconds), price(price), user(user), notes(notes), guid(guid)
+    {
+    }
+
     QDateTime start;
     int seconds = 0;
     double price = 0;
@@ -214,37 +223,6 @@ struct Page {
     QPushButton* printButton = nullptr;
 };
 
-// A stand-in for the desktop's opener "xdg-open", first on PATH while it lives: it writes its arguments,
-// one a line, to a file instead of starting a file browser.
-class OpenerStandIn {
-public:
-    OpenerStandIn() : previousPath(qgetenv("PATH"))
-    {
-        QFile script(folder.filePath(QStringLiteral("xdg-open")));
-        script.open(QIODevice::WriteOnly);
-        script.write(
-            "#!/bin/sh\nfor argument in \"$@\"; do printf '%s\\n' \"$argument\"; done > \"$0.args\"\n");
-        script.close();
-        script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
-        qputenv("PATH", folder.path().toLocal8Bit() + ':' + previousPath);
-    }
-    ~OpenerStandIn() { qputenv("PATH", previousPath); }
-    OpenerStandIn(const OpenerStandIn&) = delete;
-    OpenerStandIn& operator=(const OpenerStandIn&) = delete;
-
-    QStringList arguments() const
-    {
-        QFile file(folder.filePath(QStringLiteral("xdg-open.args")));
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        return QString::fromLocal8Bit(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
-
-private:
-    QTemporaryDir folder;
-    QByteArray previousPath;
-};
-
 QByteArray readFile(const QString& path)
 {
     QFile file(path);
@@ -309,72 +287,34 @@ QList<QStringList> toRows(const QJsonArray& array)
     return rows;
 }
 
-// The stand-in Halvora application where the locator looks (the bundle's executable), and what it was
-// started with: one JSON object per start in its record file.
-class HalvoraStandIn {
-public:
-    explicit HalvoraStandIn(const GuiTestFixture& gui)
-        : recordFile(gui.homePath() + QStringLiteral("/standin.jsonl"))
-    {
-        const QString executable = gui.homePath() + QStringLiteral("/Halvora.app/Contents/MacOS/Halvora");
-        QFile::remove(executable);
-        QFile::copy(QStringLiteral(HV_HALVORA_STANDIN), executable);
-        QFile(executable)
-            .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        qputenv("HALVORA_STANDIN_RECORD", recordFile.toLocal8Bit());
-    }
-    ~HalvoraStandIn() { qunsetenv("HALVORA_STANDIN_RECORD"); }
-    HalvoraStandIn(const HalvoraStandIn&) = delete;
-    HalvoraStandIn& operator=(const HalvoraStandIn&) = delete;
-
-    // The stand-in's recording of a session of Alice's ID with the GUID, started at the time (UTC), as the
-    // application leaves it in the folder; the file's path.
-    static QString record(const QString& folder, const QUuid& guid, const QDateTime& start)
-    {
-        // Not a start of the program's: it goes into no record file.
-        QProcess recorder;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove(QStringLiteral("HALVORA_STANDIN_RECORD"));
-        recorder.setProcessEnvironment(environment);
-        recorder.start(QStringLiteral(HV_HALVORA_STANDIN),
-                       {QStringLiteral("-i"), aliceID, QStringLiteral("--standin-start"),
-                        start.toString(QStringLiteral("dd-MM-yyyy hh:mm:ss")),
-                        QStringLiteral("--standin-guid"), guid.toString(),
-                        QStringLiteral("--standin-recording"), folder});
-        const int exitCode = recorder.waitForFinished(10000) ? recorder.exitCode() : -1;
-        const QString path =
-            QDir(folder).filePath(guid.toString(QUuid::WithoutBraces) + QStringLiteral(".hvs"));
-        return exitCode == 0 && QFile::exists(path) ? path : QString();
-    }
-
-    // The arguments of every start so far.
-    QList<QStringList> starts() const
-    {
-        QList<QStringList> all;
-        QFile file(recordFile);
-        if (!file.open(QIODevice::ReadOnly))
-            return all;
-        for (const QByteArray& line : file.readAll().split('\n')) {
-            if (line.isEmpty())
-                continue;
-            QStringList arguments;
-            for (const QJsonValue& argument :
-                 QJsonDocument::fromJson(line).object().value("arguments").toArray())
-                arguments << argument.toString();
-            all << arguments;
-        }
-        return all;
-    }
-
-private:
-    QString recordFile;
-};
-
-// The recordings index as the import timer builds it, from the folder.
-void indexRecordings(const QString& folder)
+// The stand-in application's recording of a session of Alice's ID with the GUID, started at the time (UTC),
+// as the application leaves it in the folder; the file's path, or an empty text when none was made. The
+// stand-in runs here on its own, not started by the program: it adds nothing to its record file, and it
+// logs the session in a home of its own, so that the program's import does not take it in.
+QString makeRecording(const QString& folder, const QUuid& guid, const QDateTime& start)
 {
-    RecordingsImporter::FileAmount = 0;
-    RecordingsImporter::FindSessionRecords(folder);
+    QTemporaryDir elsewhere;
+    QProcess recorder;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("HALVORA_STANDIN_RECORD"));
+    environment.insert(QStringLiteral("HOME"), elsewhere.path());
+    recorder.setProcessEnvironment(environment);
+    recorder.start(QStringLiteral(HV_HALVORA_STANDIN),
+                   {QStringLiteral("-i"), aliceID, QStringLiteral("--standin-start"),
+                    start.toString(QStringLiteral("dd-MM-yyyy hh:mm:ss")), QStringLiteral("--standin-guid"),
+                    guid.toString(), QStringLiteral("--standin-recording"), folder});
+    const bool made = recorder.waitForFinished(10000) && recorder.exitCode() == 0;
+    const QString path = QDir(folder).filePath(guid.toString(QUuid::WithoutBraces) + QStringLiteral(".hvs"));
+    return made && QFile::exists(path) ? path : QString();
+}
+
+// The arguments of every start of the stand-in by the program.
+QList<QStringList> starts(const SessionTest::StandIn& application)
+{
+    QList<QStringList> all;
+    for (const QJsonObject& record : application.records())
+        all << SessionTest::StandIn::argumentsOf(record);
+    return all;
 }
 
 // Clicks an entry of an open menu; for an entry of a submenu, the mouse rests on the submenu's entry
@@ -470,15 +410,13 @@ void TestConnectionsTable::init()
 {
     // March 2024 is the month the pane opens with.
     DateRangePreset::setTodayForTesting(QDate(2024, 3, 15));
-    RecordingsImporter::FileList.clear();
-    RecordingsImporter::FileAmount = 0;
+    SessionTest::forgetRecordings();
 }
 
 void TestConnectionsTable::cleanup()
 {
     DateRangePreset::setTodayForTesting(QDate());
-    RecordingsImporter::FileList.clear();
-    RecordingsImporter::FileAmount = 0;
+    SessionTest::forgetRecordings();
 }
 
 TestConnectionsTable::Scene TestConnectionsTable::addPartners(GuiTestFixture& gui)
@@ -515,10 +453,8 @@ int TestConnectionsTable::addConnection(int partnerID, const Session& session)
 // the Connections page's tab when it is not the current page.
 void TestConnectionsTable::showConnections(GuiTestFixture& gui, HVTreeWidgetItem* node)
 {
-    QVERIFY(node);
-    gui.clickNode(node);
+    SessionTest::selectNode(gui, node);
     const Page page(gui);
-    QTRY_COMPARE_WITH_TIMEOUT(page.pane->shownItem(), node, selectionTimeout);
     if (page.tabs->currentWidget() != page.find<QWidget>("tab_connections")) {
         const int index = page.tabs->indexOf(page.find<QWidget>("tab_connections"));
         QVERIFY(index >= 0);
@@ -1005,19 +941,19 @@ void TestConnectionsTable::deletingConnections()
     const QUuid once = QUuid::createUuid();
     const QUuid other = QUuid::createUuid();
     QStringList files;
-    const QString firstOfTwo = HalvoraStandIn::record(folder, twice, utc(2024, 3, 6, 8, 0));
+    const QString firstOfTwo = makeRecording(folder, twice, utc(2024, 3, 6, 8, 0));
     QVERIFY(!firstOfTwo.isEmpty());
     files << firstOfTwo + QStringLiteral(" earlier");
     QVERIFY(QFile::rename(firstOfTwo, files.last()));
-    files << HalvoraStandIn::record(folder, twice, utc(2024, 3, 6, 8, 30))
-          << HalvoraStandIn::record(folder, once, utc(2024, 3, 7, 8, 0));
-    const QString otherFile = HalvoraStandIn::record(folder, other, utc(2024, 3, 8, 8, 0));
+    files << makeRecording(folder, twice, utc(2024, 3, 6, 8, 30))
+          << makeRecording(folder, once, utc(2024, 3, 7, 8, 0));
+    const QString otherFile = makeRecording(folder, other, utc(2024, 3, 8, 8, 0));
     QVERIFY(!files.contains(QString()) && !otherFile.isEmpty());
     // The index takes the files by their ".hvs" ending.
     QVERIFY(QFile::rename(files.first(), files.first().chopped(8) + QStringLiteral("-1.hvs")));
     files.first() = files.first().chopped(8) + QStringLiteral("-1.hvs");
-    indexRecordings(folder);
-    QCOMPARE(RecordingsImporter::FileList.size(), 4);
+    // The program's import timer indexes the folder's recordings when the window opens.
+    AppSettings::setSessionFolder(folder);
 
     QList<int> ids;
     const QList<QUuid> guids{QUuid(), twice, once, QUuid()};
@@ -1026,6 +962,7 @@ void TestConnectionsTable::deletingConnections()
     const int otherID = addConnection(scene.bob, {utc(2024, 3, 8, 8, 0), 60, 0, "bob", "", other});
 
     gui.openWindow();
+    QCOMPARE(RecordingsImporter::FileList.size(), 4);
     showConnections(gui, gui.findNode("Partner", scene.alice));
     const Page page(gui);
     QCOMPARE(page.table->rowCount(), 5);
@@ -1066,18 +1003,18 @@ void TestConnectionsTable::deletingConnections()
 void TestConnectionsTable::recordingsMenu()
 {
     GuiTestFixture gui;
-    const HalvoraStandIn application(gui);
-    const OpenerStandIn opener;
+    const SessionTest::StandIn application(gui);
+    const DialogTest::FolderOpenerStandIn opener;
     const Scene scene = addPartners(gui);
     const QString folder = gui.homePath() + QStringLiteral("/Recordings \"of\" 'Alice' & co");
     const QUuid guid = QUuid::createUuid();
-    const QString later = HalvoraStandIn::record(folder, guid, utc(2024, 3, 5, 9, 0));
+    const QString later = makeRecording(folder, guid, utc(2024, 3, 5, 9, 0));
     QVERIFY(!later.isEmpty());
     const QString laterPath = folder + QStringLiteral("/a later one.hvs");
     QVERIFY(QFile::rename(later, laterPath));
-    const QString earlier = HalvoraStandIn::record(folder, guid, utc(2024, 3, 5, 8, 0));
+    const QString earlier = makeRecording(folder, guid, utc(2024, 3, 5, 8, 0));
     QVERIFY(!earlier.isEmpty());
-    indexRecordings(folder);
+    AppSettings::setSessionFolder(folder);
     const int id = addConnection(scene.alice, {utc(2024, 3, 5, 8, 0), 7200, 0, "bob", "", guid});
 
     gui.openWindow();
@@ -1096,8 +1033,8 @@ void TestConnectionsTable::recordingsMenu()
     QCOMPARE(Page::texts(menu), (QStringList{"Delete Connection", "Record at 08:00h", "Record at 09:00h"}));
     QVERIFY(!Page::entry(menu, QStringLiteral("Record at 08:00h"))->icon().isNull());
     clickSubmenuEntry(menu, QStringLiteral("Record at 08:00h"), QStringLiteral("Play"));
-    QTRY_COMPARE(application.starts().size(), 1);
-    QCOMPARE(application.starts().first(), (QStringList{"--play", earlier}));
+    QTRY_COMPARE(starts(application).size(), 1);
+    QCOMPARE(starts(application).first(), (QStringList{"--play", earlier}));
 
     page.rightClickRow(0);
     clickSubmenuEntry(page.openMenu(), QStringLiteral("Record at 09:00h"), QStringLiteral("Goto"));
@@ -1133,7 +1070,7 @@ void TestConnectionsTable::recordingsMenu()
     QVERIFY(!page.openMenu());
     gui.closeWindow();
     QCOMPARE(storedConnection(gui, id).value("IsDeleted").toInt(), 0);
-    QCOMPARE(application.starts().size(), 1);
+    QCOMPARE(starts(application).size(), 1);
 }
 
 // Where the marker column is shown, a double-click on a marker plays the recording, or offers the
@@ -1141,16 +1078,16 @@ void TestConnectionsTable::recordingsMenu()
 void TestConnectionsTable::doubleClickOnTheMarker()
 {
     GuiTestFixture gui;
-    const HalvoraStandIn application(gui);
+    const SessionTest::StandIn application(gui);
     const Scene scene = addPartners(gui);
     const QString folder = gui.homePath() + QStringLiteral("/rec");
     const QUuid one = QUuid::createUuid();
     const QUuid two = QUuid::createUuid();
-    const QString single = HalvoraStandIn::record(folder, one, utc(2024, 3, 5, 8, 0));
-    const QString first = HalvoraStandIn::record(folder, two, utc(2024, 3, 6, 10, 15));
+    const QString single = makeRecording(folder, one, utc(2024, 3, 5, 8, 0));
+    const QString first = makeRecording(folder, two, utc(2024, 3, 6, 10, 15));
     QVERIFY(QFile::rename(first, folder + QStringLiteral("/first.hvs")));
-    const QString second = HalvoraStandIn::record(folder, two, utc(2024, 3, 6, 9, 45));
-    indexRecordings(folder);
+    const QString second = makeRecording(folder, two, utc(2024, 3, 6, 9, 45));
+    AppSettings::setSessionFolder(folder);
     addConnection(scene.alice, {utc(2024, 3, 5, 8, 0), 60, 0, "bob", "", one});
     addConnection(scene.alice, {utc(2024, 3, 6, 8, 0), 60, 0, "bob", "", two});
     gui.openWindow();
@@ -1161,16 +1098,16 @@ void TestConnectionsTable::doubleClickOnTheMarker()
              QStringLiteral("Double click to play the file"));
 
     page.doubleClickCell(0, TableHelper::MarkerColumn);
-    QTRY_COMPARE(application.starts().size(), 1);
-    QCOMPARE(application.starts().last(), (QStringList{"--play", single}));
+    QTRY_COMPARE(starts(application).size(), 1);
+    QCOMPARE(starts(application).last(), (QStringList{"--play", single}));
 
     page.doubleClickCell(1, TableHelper::MarkerColumn);
     QMenu* choice = page.openMenu();
     QVERIFY(choice);
     QCOMPARE(Page::texts(choice), (QStringList{"09:45h", "10:15h"}));
     clickMenuEntry(choice, QStringLiteral("10:15h"));
-    QTRY_COMPARE(application.starts().size(), 2);
-    QCOMPARE(application.starts().last(), (QStringList{"--play", folder + QStringLiteral("/first.hvs")}));
+    QTRY_COMPARE(starts(application).size(), 2);
+    QCOMPARE(starts(application).last(), (QStringList{"--play", folder + QStringLiteral("/first.hvs")}));
     QVERIFY(QFile::exists(second));
     gui.closeWindow();
     QCOMPARE(gui.value(QStringLiteral("SELECT COUNT(*) FROM HalvoraConnection WHERE IsDeleted=0")).toInt(),
@@ -1394,8 +1331,9 @@ void TestConnectionsTable::readOnlyMode()
     const Scene scene = addPartners(gui);
     const QString folder = gui.homePath() + QStringLiteral("/rec");
     const QUuid guid = QUuid::createUuid();
-    QVERIFY(!HalvoraStandIn::record(folder, guid, utc(2024, 2, 5, 8, 0)).isEmpty());
-    indexRecordings(folder);
+    QVERIFY(!makeRecording(folder, guid, utc(2024, 2, 5, 8, 0)).isEmpty());
+    // Read-only mode runs no import timer: the index holds what a scan found before.
+    RecordingsImporter::FindSessionRecords(folder);
     const int id = addConnection(scene.bob, {utc(2024, 2, 5, 8, 0), 60, 3, "bob", "", guid});
     gui.setReadOnly(true);
     gui.openWindow();

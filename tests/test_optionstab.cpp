@@ -7,6 +7,7 @@
 #include "guitestfixture.h"
 #include "optionspartner.h"
 #include "optionstab.h"
+#include "rdpsettingstestsupport.h"
 #include "recordstestsupport.h"
 
 #include <QCheckBox>
@@ -151,6 +152,31 @@ int toInt(const QVariant& value)
     return value.toInt();
 }
 
+// Clicks the Remote Desktop page's "Advanced Settings..." and hands the dialog that opens to act, which
+// closes it with OK or Cancel (should it not, the dialog is cancelled). Returns the class of every modal
+// window that came, each followed by "*" unless the pane was its parent.
+QStringList openAdvancedSettings(const Pane& pane,
+                                 const std::function<void(RDPSettingsTest::RDPSettingsUser&)>& act)
+{
+    QStringList seen;
+    ModalBoxAnswerer answer(QMessageBox::Ok, [&](QDialog* dialog) {
+        seen << QString::fromLatin1(dialog->metaObject()->className()) +
+                    (dialog->parentWidget() == pane.tab ? QString() : QStringLiteral("*"));
+        RDPSettingsTest::RDPSettingsUser user(*dialog);
+        act(user);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    QTest::mouseClick(pane.find<QPushButton>("buttonRDPSettings"), Qt::LeftButton);
+    return seen;
+}
+
+// What a control of the dialog shows.
+QVariant shownBy(RDPSettingsTest::RDPSettingsUser& user, const char* control)
+{
+    return RDPSettingsTest::stateOf(user.control(QLatin1String(control)));
+}
+
 } // namespace
 
 class TestOptionsTab : public QObject {
@@ -180,6 +206,12 @@ private slots:
     void oddInputStaysUnchanged();
     void releasedNodeStoresItsEditsFirst();
     void nodesFreedUnderThePaneLeaveNoDanglingPointer();
+    void rdpSettingsRoundTripThroughThePane_data();
+    void rdpSettingsRoundTripThroughThePane();
+    void rdpSettingsArePendingUntilTheEditIsLeft();
+    void rdpSettingsGoWithRefusedEdits();
+    void loadDefaultsKeepsTheRowAndTheLogon();
+    void rdpSettingsInReadOnlyMode();
 
 private:
     struct Scene {
@@ -191,6 +223,8 @@ private:
     static void selectNode(GuiTestFixture& gui, HVTreeWidgetItem* node);
     static void selectPartner(GuiTestFixture& gui, int id);
     static QVariantMap row(const GuiTestFixture& gui, const QString& statement, int id);
+    // Opens the window and shows the partner's Remote Desktop page.
+    static void showRDPPage(GuiTestFixture& gui, int id);
 };
 
 TestOptionsTab::Scene TestOptionsTab::addAliceAndBob(GuiTestFixture& gui, const QString& aliceID,
@@ -348,17 +382,13 @@ void TestOptionsTab::everyEditReachesTheDatabaseOnce()
     } else if (way == QLatin1String("another page")) {
         pane.clickPage("tab_connections");
     } else if (way == QLatin1String("session start")) {
-        // What the session launch emits before it starts the Halvora application.
-        emit gui.window()->storeObject();
+        // The session launch stores the pending edits before it starts the Halvora application.
+        gui.doubleClickNode(gui.findNode("Partner", scene.alice));
     } else if (way == QLatin1String("refresh")) {
-        // F5 and the change poll reach the pane through the database manager's registration.
-        DBObjectManager* db = DBObjectManager::current();
-        QVERIFY(db->wasTabEditing());
-        auto* holder = qobject_cast<OptionsTab*>(db->getTabObj());
-        QCOMPARE(holder, pane.tab);
-        holder->StoreFromAnywhere();
-        QVERIFY(holder->canRefresh());
-        db->TabEditing(DBObjectManager::ClearEditing);
+        // F5 reaches the pane through the database manager's registration, then rebuilds the tree.
+        QVERIFY(DBObjectManager::current()->wasTabEditing());
+        QCOMPARE(qobject_cast<OptionsTab*>(DBObjectManager::current()->getTabObj()), pane.tab);
+        QTest::keyClick(gui.window(), Qt::Key_F5);
     } else {
         gui.closeWindow();
     }
@@ -1173,6 +1203,237 @@ void TestOptionsTab::nodesFreedUnderThePaneLeaveNoDanglingPointer()
     gui.openWindow();
     selectPartner(gui, bob);
     gui.window()->close();
+}
+
+// ---- the Remote Desktop settings
+
+void TestOptionsTab::showRDPPage(GuiTestFixture& gui, int id)
+{
+    gui.openWindow();
+    selectPartner(gui, id);
+    Pane(gui).clickPage("tab_rdp");
+}
+
+void TestOptionsTab::rdpSettingsRoundTripThroughThePane_data()
+{
+    RDPSettingsTest::addControlRoundTripRows();
+}
+
+// One row per field: the stored value shown by its control in the dialog that the page opens, the user's
+// change, OK, and the store when the window closes: the partner's row has exactly that change.
+void TestOptionsTab::rdpSettingsRoundTripThroughThePane()
+{
+    const auto [field, control, base, stored, shown, typed, expected, alsoChanged] =
+        RDPSettingsTest::RoundTripRow::fetch();
+    GuiTestFixture gui;
+    const int id = RDPSettingsTest::storePartner(RDPSettingsTest::with(base, {{field, stored}}));
+    QVariantMap expectedFields = RDPSettingsTest::storedFields(id);
+    QCOMPARE(expectedFields.value(field), stored);
+    expectedFields.insert(field, expected);
+    expectedFields = RDPSettingsTest::with(expectedFields, alsoChanged);
+    const QVariant rowID = gui.value("SELECT ID FROM RemoteDesktop WHERE Partner_ID=:id", {{":id", id}});
+
+    showRDPPage(gui, id);
+    Pane pane(gui);
+    QVariant before;
+    QVariant after;
+    const QStringList dialogs = openAdvancedSettings(pane, [&](RDPSettingsTest::RDPSettingsUser& user) {
+        QWidget* widget = user.control(control);
+        before = RDPSettingsTest::stateOf(widget);
+        user.set(widget, typed);
+        after = RDPSettingsTest::stateOf(widget);
+        user.pressOK();
+    });
+    QCOMPARE(dialogs, QStringList{"RDPSettings"});
+    QCOMPARE(before, shown);
+    QCOMPARE(after, typed);
+    QCOMPARE(pane.titles().value(3), QStringLiteral("Remote Desktop*"));
+    gui.closeWindow();
+
+    const QStringList differing =
+        RDPSettingsTest::differences(RDPSettingsTest::storedFields(id), expectedFields);
+    QVERIFY2(differing.isEmpty(), qPrintable(differing.join(QStringLiteral("; "))));
+    QCOMPARE(gui.value("SELECT ID FROM RemoteDesktop WHERE Partner_ID=:id", {{":id", id}}), rowID);
+    QCOMPARE(toInt(gui.value("SELECT COUNT(*) FROM RemoteDesktop WHERE Partner_ID=:id", {{":id", id}})), 1);
+}
+
+// The dialog's OK is an edit of the page like a typed one: marked, held, shown again by the dialog, stored
+// with the page's own edits once the user leaves the partner. Cancel is no edit.
+void TestOptionsTab::rdpSettingsArePendingUntilTheEditIsLeft()
+{
+    GuiTestFixture gui;
+    const Scene scene = addAliceAndBob(gui);
+    gui.query("UPDATE RemoteDesktop SET mainComputer='alice-pc', mainUser='al' WHERE Partner_ID=:id",
+              {{":id", scene.alice}}, [](QSqlQuery&) {});
+    const QString columns = QStringLiteral("SELECT * FROM RemoteDesktop WHERE Partner_ID=:id");
+    const QVariantMap loaded = row(gui, columns, scene.alice);
+    showRDPPage(gui, scene.alice);
+    Pane pane(gui);
+
+    QCOMPARE(openAdvancedSettings(pane,
+                                  [](RDPSettingsTest::RDPSettingsUser& user) {
+                                      user.set(user.control("cbColors"), 0);
+                                      user.pressCancel();
+                                  }),
+             QStringList{"RDPSettings"});
+    QCOMPARE(pane.titles().value(3), QStringLiteral("Remote Desktop"));
+    QVERIFY(pane.tab->canRefresh());
+
+    openAdvancedSettings(pane, [](RDPSettingsTest::RDPSettingsUser& user) {
+        user.set(user.control("cbColors"), 1);
+        user.set(user.control("checkHVMAutoSize"), false);
+        user.set(user.control("spinPosWidth"), 900);
+        user.set(user.control("checkDrives"), true);
+        user.pressOK();
+    });
+    QTest::keyClicks(pane.edit("lineUser"), QStringLiteral("ex"));
+    QCOMPARE(pane.titles().value(3), QStringLiteral("Remote Desktop*"));
+    QVERIFY(!pane.tab->canRefresh());
+    QVERIFY(DBObjectManager::current()->wasTabEditing());
+    QCOMPARE(row(gui, columns, scene.alice), loaded);
+
+    QVariantList held;
+    openAdvancedSettings(pane, [&](RDPSettingsTest::RDPSettingsUser& user) {
+        held << shownBy(user, "cbColors") << shownBy(user, "spinPosWidth") << shownBy(user, "lineDrives");
+        user.pressCancel();
+    });
+    QCOMPARE(held, QVariantList({1, 900, QStringLiteral("*")}));
+
+    selectPartner(gui, scene.bob);
+    const QVariantMap stored = row(gui, columns, scene.alice);
+    QCOMPARE(toInt(stored.value("dispColors")), 1);
+    QCOMPARE(toInt(stored.value("dispHVMAutoSize")), 0);
+    QCOMPARE(toInt(stored.value("dispWidth")), 900);
+    QCOMPARE(stored.value("resDrives").toString(), QStringLiteral("*"));
+    QCOMPARE(stored.value("mainUser").toString(), QStringLiteral("alex"));
+    QCOMPARE(stored.value("mainComputer").toString(), QStringLiteral("alice-pc"));
+    QCOMPARE(stored.value("ID"), loaded.value("ID"));
+    QCOMPARE(stored.value("UniqueID"), loaded.value("UniqueID"));
+    QCOMPARE(toInt(gui.value("SELECT COUNT(*) FROM RemoteDesktop")), 2);
+
+    // The next partner's dialog starts from that partner's own settings.
+    QVariant bobsColors;
+    openAdvancedSettings(pane, [&](RDPSettingsTest::RDPSettingsUser& user) {
+        bobsColors = shownBy(user, "cbColors");
+        user.pressCancel();
+    });
+    QCOMPARE(bobsColors, QVariant(4));
+}
+
+// Edits that the locking check refuses are dropped, the dialog's among them: neither stored nor shown again.
+void TestOptionsTab::rdpSettingsGoWithRefusedEdits()
+{
+    GuiTestFixture gui;
+    const Scene scene = addAliceAndBob(gui);
+    // The row as this program reads it is a day old, so the other program's store comes later.
+    gui.query("UPDATE Partner SET DateModified=:old WHERE ID=:id",
+              {{":old", QDateTime::currentDateTime().addDays(-1)}, {":id", scene.alice}}, [](QSqlQuery&) {});
+    // Read decrypted: the other program's store encrypts the password afresh.
+    const QVariantMap loaded = RDPSettingsTest::storedFields(scene.alice);
+    showRDPPage(gui, scene.alice);
+    Pane pane(gui);
+    openAdvancedSettings(pane, [](RDPSettingsTest::RDPSettingsUser& user) {
+        user.set(user.control("cbColors"), 0);
+        user.pressOK();
+    });
+
+    RecordsTest::Peer peer(gui);
+    QVERIFY(peer.ready());
+    QCOMPARE(
+        peer.ask({QStringLiteral("rename-partner"), QString::number(scene.alice), QStringLiteral("Theirs")}),
+        QStringLiteral("ok"));
+    QCOMPARE(peer.finish(), 0);
+    {
+        BoxScript boxes({{QStringLiteral("This partner has been modified."), QMessageBox::No}});
+        selectPartner(gui, scene.bob);
+        QVERIFY2(boxes.done(), qPrintable(boxes.report()));
+    }
+    QCOMPARE(RDPSettingsTest::storedFields(scene.alice), loaded);
+
+    selectPartner(gui, scene.alice);
+    QVariant colors;
+    openAdvancedSettings(pane, [&](RDPSettingsTest::RDPSettingsUser& user) {
+        colors = shownBy(user, "cbColors");
+        user.pressCancel();
+    });
+    QCOMPARE(colors, QVariant(4));
+    QVERIFY(pane.tab->canRefresh());
+    gui.closeWindow();
+    QCOMPARE(RDPSettingsTest::storedFields(scene.alice), loaded);
+}
+
+// "Load Defaults" sets the settings and the two switches to a new partner's, as an edit of the page; the
+// computer, user, password and domain stay, and so does the partner's one row.
+void TestOptionsTab::loadDefaultsKeepsTheRowAndTheLogon()
+{
+    GuiTestFixture gui;
+    const Scene scene = addAliceAndBob(gui);
+    gui.query(
+        "UPDATE RemoteDesktop SET mainUseRDP=1, mainUseConsole=1, mainComputer='alice-pc', mainUser='al', "
+        "mainDomain='corp', dispRes=2, dispColors=1, resDrives='C:;', expWallpaper=1, "
+        "advTSGServerName='gw', advTSGProfileUsageMethod=1, advTSGUsageMethod=1 WHERE Partner_ID=:id",
+        {{":id", scene.alice}}, [](QSqlQuery&) {});
+    const QString columns = QStringLiteral("SELECT * FROM RemoteDesktop WHERE Partner_ID=:id");
+    const QVariantMap loaded = row(gui, columns, scene.alice);
+    showRDPPage(gui, scene.alice);
+    Pane pane(gui);
+    QVERIFY(pane.find<QCheckBox>("checkUseRDP")->isChecked());
+
+    QTest::mouseClick(pane.find<QPushButton>("buttonDefaults"), Qt::LeftButton);
+    QVERIFY(!pane.find<QCheckBox>("checkUseRDP")->isChecked());
+    QVERIFY(!pane.find<QCheckBox>("checkConsole")->isChecked());
+    QCOMPARE(pane.edit("lineComputer")->text(), QStringLiteral("alice-pc"));
+    QCOMPARE(pane.titles().value(3), QStringLiteral("Remote Desktop*"));
+    QCOMPARE(row(gui, columns, scene.alice), loaded);
+    QVariantList shown;
+    openAdvancedSettings(pane, [&](RDPSettingsTest::RDPSettingsUser& user) {
+        shown << shownBy(user, "sliderResolution") << shownBy(user, "cbColors")
+              << shownBy(user, "checkDrives");
+        user.pressCancel();
+    });
+    QCOMPARE(shown, QVariantList({5, 4, false}));
+    gui.closeWindow();
+
+    QVariantMap expected = RDPSettingsTest::fieldsOf(Partner().rdpData());
+    expected = RDPSettingsTest::with(expected, {{"mainComputer", QStringLiteral("alice-pc")},
+                                                {"mainUser", QStringLiteral("al")},
+                                                {"mainDomain", QStringLiteral("corp")}});
+    const QStringList differing =
+        RDPSettingsTest::differences(RDPSettingsTest::storedFields(scene.alice), expected);
+    QVERIFY2(differing.isEmpty(), qPrintable(differing.join(QStringLiteral("; "))));
+    const QVariantMap stored = row(gui, columns, scene.alice);
+    QCOMPARE(stored.value("ID"), loaded.value("ID"));
+    QCOMPARE(stored.value("UniqueID"), loaded.value("UniqueID"));
+    QCOMPARE(toInt(gui.value("SELECT COUNT(*) FROM RemoteDesktop")), 2);
+}
+
+// In read-only mode the dialog shows the settings, but its OK writes nothing; the defaults are not offered.
+void TestOptionsTab::rdpSettingsInReadOnlyMode()
+{
+    GuiTestFixture gui;
+    const Scene scene = addAliceAndBob(gui);
+    gui.setReadOnly(true);
+    const QList<QVariantMap> before = gui.rows(QStringLiteral("SELECT * FROM RemoteDesktop ORDER BY ID"));
+    showRDPPage(gui, scene.alice);
+    Pane pane(gui);
+    QVERIFY(!pane.find<QPushButton>("buttonDefaults")->isEnabled());
+    QVERIFY(pane.find<QPushButton>("buttonRDPSettings")->isEnabled());
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        QVariant colors;
+        QCOMPARE(openAdvancedSettings(pane,
+                                      [&](RDPSettingsTest::RDPSettingsUser& user) {
+                                          colors = shownBy(user, "cbColors");
+                                          user.set(user.control("cbColors"), 0);
+                                          user.pressOK();
+                                      }),
+                 QStringList{"RDPSettings"});
+        QCOMPARE(colors, QVariant(4));
+    }
+    QVERIFY(!pane.titles().join(QString()).contains(editMark));
+    QVERIFY(pane.tab->canRefresh());
+    selectPartner(gui, scene.bob);
+    gui.closeWindow();
+    QCOMPARE(gui.rows(QStringLiteral("SELECT * FROM RemoteDesktop ORDER BY ID")), before);
 }
 
 QTEST_MAIN(TestOptionsTab)

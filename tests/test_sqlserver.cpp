@@ -61,18 +61,6 @@ private:
     QString name;
 };
 
-// ID and UniqueID of every row of a table, in ID order.
-QStringList keysOf(QSqlDatabase db, const QString& table)
-{
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    query.exec(QStringLiteral("SELECT ID, UniqueID FROM %1 ORDER BY ID").arg(table));
-    QStringList rows;
-    while (query.next())
-        rows << query.value(0).toString() + QLatin1Char('=') + query.value(1).toString();
-    return rows;
-}
-
 } // namespace
 
 class TestSqlServer : public QObject {
@@ -258,7 +246,7 @@ private slots:
         ServerConnection copy(server.host(), data.database, data.user, data.password);
         QVERIFY2(copy.opened, qPrintable(copy.error));
         for (const QString& table : DBObjectManager::getTableNames())
-            QCOMPARE(keysOf(copy.db(), table), keysOf(manager->database(), table));
+            QCOMPARE(tableKeys(copy.db(), table), tableKeys(manager->database(), table));
         QCOMPARE(copy.value(QStringLiteral("SELECT Name FROM Partner WHERE ID=7")).toString(),
                  QStringLiteral("Zo\u00EB \u20AC"));
         QCOMPARE(copy.value(QStringLiteral("SELECT Price FROM HalvoraConnection")).toDouble(), 12.5);

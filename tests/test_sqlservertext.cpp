@@ -407,7 +407,7 @@ private slots:
     }
 
     // "cmake --install" puts the program and the shim where the program finds it: the installed program
-    // opens the database in Unicode (it then ends, as the database asks for a login it cannot offer yet).
+    // opens the database in Unicode (then it is ended; it would wait at the login the database asks for).
     void installedProgramFindsItsShim()
     {
         QTemporaryDir prefix;
@@ -425,16 +425,19 @@ private slots:
             database.exec(QStringLiteral("INSERT INTO UserSetting (UniqueID, UserName, Name, Value) VALUES "
                                          "(?, 'All', 'Manager.UseLogin', 'true')"),
                           {EngineDatabase::newUuid()}));
+        // With the Halvora application installed the window's check for it shows no folder dialog.
+        QDir(fixture.homePath()).mkpath(gFileNameHalvora);
         QProcess program;
         program.setProcessEnvironment(probeEnvironment());
         program.setWorkingDirectory(fixture.workPath());
         program.start(prefix.filePath(QStringLiteral(HV_INSTALLED_PROGRAM)));
-        QVERIFY(program.waitForFinished(20000));
-        QCOMPARE(program.exitCode(), 255);
+        const QString connected =
+            QStringLiteral("Connected to database: %1.hvtest").arg(database.standIn.host());
+        QTRY_VERIFY_WITH_TIMEOUT(DbTestFixture::logText().contains(connected), 20000);
+        QCOMPARE(program.state(), QProcess::Running);
+        program.terminate();
+        QVERIFY(program.waitForFinished(10000));
         const QString log = DbTestFixture::logText();
-        QVERIFY2(
-            log.contains(QStringLiteral("Connected to database: %1.hvtest").arg(database.standIn.host())),
-            qPrintable(log));
         QVERIFY2(!log.contains(QLatin1String("limited to the server's code page")), qPrintable(log));
     }
 

@@ -11,8 +11,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
 
@@ -61,7 +59,13 @@ private:
     }
 
 private slots:
-    void init() { env = std::make_unique<TestEnvironment>(); }
+    void init()
+    {
+        env = std::make_unique<TestEnvironment>();
+        // The Halvora application is installed, so that the window's check for it does not end in the
+        // locator's folder dialog, which would hold the start.
+        QDir(env->homePath()).mkpath(gFileNameHalvora);
+    }
 
     void firstRunInEmptyHome()
     {
@@ -82,27 +86,6 @@ private slots:
         const QString second = logText();
         QCOMPARE(second.count(QLatin1String("Using Halvora4")), 2);
         QVERIFY(second.mid(log.size()).startsWith(QLatin1String("\n\n[")));
-    }
-
-    void protectedDatabaseIsNotShownWithoutLogin()
-    {
-        runProgramUntilShown();
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("protect"));
-            db.setDatabaseName(QDir(profile()).filePath(gDatabaseFileName));
-            QVERIFY(db.open());
-            QSqlQuery query(db);
-            QVERIFY(query.exec(QStringLiteral(
-                "INSERT INTO UserSetting (UniqueID, UserName, Name, Value) VALUES "
-                "('{6a107034-920f-4240-8dc5-0514bd2cfa99}', 'All', 'Manager.UseLogin', 'true')")));
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("protect"));
-        QProcess program;
-        program.setProcessEnvironment(processEnvironment());
-        program.setWorkingDirectory(env->workPath());
-        program.start(QStringLiteral(HV_PROGRAM));
-        QVERIFY(program.waitForFinished(20000));
-        QCOMPARE(program.exitCode(), 255);
     }
 
     void translations_data()

@@ -1,0 +1,354 @@
+#include "exportmanagerform.h"
+
+#include "appsettings.h"
+#include "constants.h"
+#include "dbobjectmanager.h"
+#include "hvwaitcursor.h"
+#include "logging.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+const QString logPrefix = QStringLiteral("HVM Export: ");
+const QString targetConnectionName = QStringLiteral("TempConnection");
+const QString sourceConnectionName = QStringLiteral("ExportSourceConnection");
+const QString couldNotDeleteOldDatabase = QStringLiteral(
+    "HVM Export: Could not delete old database. Please delete manually, or choose a different destination.");
+
+// A connection of its own on one SQLite file, closed and removed with the scope.
+class SQLiteConnection {
+public:
+    SQLiteConnection(const QString& name, const QString& path, const QString& options = QString())
+        : name(name)
+    {
+        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        db.setConnectOptions(options);
+    }
+    ~SQLiteConnection()
+    {
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+    }
+    SQLiteConnection(const SQLiteConnection&) = delete;
+    SQLiteConnection& operator=(const SQLiteConnection&) = delete;
+
+    QSqlDatabase db;
+
+private:
+    const QString name;
+};
+
+// A consistent snapshot of a SQLite file that other programs may be writing to at the same moment:
+// SQLite itself writes the copy from one read transaction, so it holds every committed change (also
+// those still in a write-ahead log) and none of an unfinished transaction.
+bool snapshotSQLite(const QString& source, const QString& target, QString* error)
+{
+    SQLiteConnection connection(sourceConnectionName, source,
+                                QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=10000"));
+    if (!connection.db.open()) {
+        *error = connection.db.lastError().text();
+        return false;
+    }
+    QSqlQuery vacuum(connection.db);
+    if (!vacuum.prepare(QStringLiteral("VACUUM INTO :target"))) {
+        *error = vacuum.lastError().text();
+        return false;
+    }
+    vacuum.bindValue(QStringLiteral(":target"), target);
+    if (!vacuum.exec()) {
+        *error = vacuum.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+// Each switch row of the snapshot keeps the fixed UUID it has always had.
+bool insertSwitch(QSqlDatabase& db, const QString& uuid, const QString& name, const QVariant& value,
+                  QString* error)
+{
+    QSqlQuery insert(db);
+    insert.prepare(QStringLiteral(
+        "INSERT INTO UserSetting (UniqueID, UserName, Name, Value) VALUES (:uuid, :user, :name, :value)"));
+    insert.bindValue(QStringLiteral(":uuid"), uuid);
+    insert.bindValue(QStringLiteral(":user"), QStringLiteral("All"));
+    insert.bindValue(QStringLiteral(":name"), name);
+    insert.bindValue(QStringLiteral(":value"), value);
+    if (insert.exec())
+        return true;
+    *error = insert.lastError().text();
+    return false;
+}
+
+// The copy keeps the source's permissions, so that the program stays executable.
+bool copyFile(const QString& source, const QString& target)
+{
+    return QFile::copy(source, target) && QFile::setPermissions(target, QFileInfo(source).permissions());
+}
+
+} // namespace
+
+ExportManagerForm::ExportManagerForm(QWidget* parent) : StateKeepingDialog(parent)
+{
+    HVWaitCursor waitCursor;
+    ui.setupUi(this);
+    initialize();
+}
+
+void ExportManagerForm::initialize()
+{
+    setWindowTitle(tr("Export manager"));
+    wireUpSignals();
+    ui.labelConfirmPasswordMsg->hide();
+    updateUI();
+}
+
+void ExportManagerForm::wireUpSignals()
+{
+    connect(ui.pushButtonBrowse, &QPushButton::clicked, this, &ExportManagerForm::pushButtonBrowse_clicked);
+    connect(ui.pushButtonOK, &QPushButton::clicked, this, &ExportManagerForm::pushButtonOK_clicked);
+    connect(ui.pushButtonCancel, &QPushButton::clicked, this, &ExportManagerForm::pushButtonCancel_clicked);
+    connect(ui.lineEditDestination, &QLineEdit::textChanged, this, &ExportManagerForm::updateUI);
+    connect(ui.lineEditPasswordConfirm, &QLineEdit::textChanged, this, &ExportManagerForm::updateUI);
+    connect(ui.lineEditPassword, &QLineEdit::textChanged, this, &ExportManagerForm::updateUI);
+}
+
+QString ExportManagerForm::destinationText() const
+{
+    return ui.lineEditDestination->text().trimmed();
+}
+
+void ExportManagerForm::updateUI()
+{
+    const QString password = ui.lineEditPassword->text().trimmed();
+    if (password.isEmpty()) {
+        ui.pushButtonOK->setEnabled(false);
+        return;
+    }
+    const bool confirmed = password == ui.lineEditPasswordConfirm->text().trimmed();
+    ui.pushButtonOK->setEnabled(confirmed && !destinationText().isEmpty());
+    ui.labelConfirmPasswordMsg->setVisible(!confirmed);
+}
+
+void ExportManagerForm::pushButtonBrowse_clicked()
+{
+    const QString folder = QFileDialog::getExistingDirectory(this, tr("Open destination folder"),
+                                                             QDir::currentPath(), QFileDialog::ShowDirsOnly);
+    if (!folder.isEmpty())
+        ui.lineEditDestination->setText(QDir::toNativeSeparators(folder));
+}
+
+void ExportManagerForm::pushButtonCancel_clicked()
+{
+    reject();
+}
+
+bool ExportManagerForm::checkForm() const
+{
+    const QString destination = destinationText();
+    if (!QFileInfo(destination).isDir())
+        QDir().mkpath(destination);
+    return QFileInfo(destination).isDir();
+}
+
+void ExportManagerForm::pushButtonOK_clicked()
+{
+    const QDir destination(destinationText());
+    const QString halvoraFolder =
+        QDir(destination.path() + QLatin1Char('/') + gHalvoraPortableDirNew).absolutePath();
+
+    if (!checkForm()) {
+        QMessageBox::information(this, tr("Halvora Manager"), tr("Please check your input."),
+                                 QMessageBox::Ok);
+        return;
+    }
+    if (!ui.readOnly->isChecked()) {
+        QMessageBox::information(
+            this, tr("Halvora Manager"),
+            tr("You chose to export read-and-write. (not read-only)\n\nPlease note that you "
+               "can not reimport changes made to your exported database!"),
+            QMessageBox::Ok);
+    }
+    if (exportManager(destination)) {
+        QMessageBox::information(this, tr("Halvora Manager"),
+                                 tr("Halvora Manager successfully exported!\n\nCopy Halvora Portable to the "
+                                    "following location to use it with your exported Halvora Manager "
+                                    "Portable:\n%1")
+                                     .arg(halvoraFolder),
+                                 QMessageBox::Ok);
+        accept();
+        return;
+    }
+    QMessageBox::warning(this, tr("Halvora Manager"), tr("Export not successful!"));
+}
+
+bool ExportManagerForm::exportManager(const QDir& destination)
+{
+    HVWaitCursor waitCursor;
+    Logging::LogInfo(logPrefix + QStringLiteral("Exporting Halvora Manager (Portable)..."));
+    if (!destination.exists())
+        return false;
+    if (!exportDatabase(destination))
+        return false;
+    exportProgramFiles(destination);
+    return exportSettings(destination);
+}
+
+void ExportManagerForm::exportProgramFiles(const QDir& destination)
+{
+    const QString programTarget = destination.filePath(gFileNameHVManager);
+    const QString converterTarget = destination.filePath(gFileNameDBConverter);
+    QFile::remove(programTarget);
+    QFile::remove(converterTarget);
+
+    // On this platform the program is one executable file; it goes into the copy under its bundle name.
+    if (!copyFile(QCoreApplication::applicationFilePath(), programTarget))
+        Logging::LogError(logPrefix + QStringLiteral("Could not copy the program to ") + programTarget);
+
+    const QString converter = QDir(QCoreApplication::applicationDirPath()).filePath(gFileNameDBConverter);
+    if (!QFileInfo::exists(converter))
+        Logging::LogWarn(logPrefix + QStringLiteral("No database converter to copy: ") + converter +
+                         QStringLiteral(" does not exist."));
+    else if (!copyFile(converter, converterTarget))
+        Logging::LogError(logPrefix + QStringLiteral("Could not copy the database converter to ") +
+                          converterTarget);
+}
+
+bool ExportManagerForm::exportDatabase(const QDir& destination)
+{
+    const QString target = destination.filePath(gDatabaseFileName);
+    const QString backup = target + QStringLiteral(".bak");
+    const bool fromSqlServer = AppSettings::getUseSqlServer();
+    const QString source = AppSettings::getSQLiteDatabase();
+
+    // Moving the earlier snapshot aside must never move the database in use.
+    if (!fromSqlServer && QFileInfo::exists(target) &&
+        QFileInfo(target).canonicalFilePath() == QFileInfo(source).canonicalFilePath()) {
+        Logging::LogError(logPrefix + QStringLiteral("The destination holds the database in use: ") + source +
+                          QStringLiteral(". Please choose a different destination."));
+        return false;
+    }
+
+    if (QFileInfo::exists(target)) {
+        if (QFileInfo::exists(backup) && !QFile::remove(backup)) {
+            Logging::LogError(couldNotDeleteOldDatabase);
+            return false;
+        }
+        if (!QFile::rename(target, backup)) {
+            Logging::LogError(
+                QStringLiteral("HVM Export: Could not rename old database. Please delete manually, "
+                               "or choose a different destination."));
+            return false;
+        }
+        if (QFileInfo::exists(target)) {
+            Logging::LogError(couldNotDeleteOldDatabase);
+            return false;
+        }
+    }
+
+    if (fromSqlServer) {
+        if (!DBObjectManager::CreateDatabaseSQLite(target, false)) {
+            Logging::LogError(logPrefix + QStringLiteral("CreateDatabaseSQLite: Could not create database."));
+            return false;
+        }
+    } else {
+        if (!QFileInfo::exists(source)) {
+            Logging::LogError(logPrefix + QStringLiteral("Source database does not exist."));
+            return false;
+        }
+        QString error;
+        if (!snapshotSQLite(source, target, &error)) {
+            Logging::LogError(logPrefix + QStringLiteral("Could not copy database to tmp file: ") + error);
+            QFile::remove(target);
+            return false;
+        }
+    }
+
+    if (fillSnapshot(target, fromSqlServer))
+        return true;
+    // A half-filled file is no snapshot; were it left, the next export would push out the backup for it.
+    QFile::remove(target);
+    return false;
+}
+
+bool ExportManagerForm::fillSnapshot(const QString& target, bool fromSqlServer)
+{
+    SQLiteConnection connection(targetConnectionName, target);
+    if (!connection.db.open()) {
+        Logging::LogError(logPrefix + QStringLiteral("Could not connect to tmp database"));
+        return false;
+    }
+    connection.db.transaction();
+    if (fromSqlServer) {
+        QSqlDatabase& current = DBObjectManager::current()->database();
+        for (const QString& table : DBObjectManager::getTableNames()) {
+            if (!DBObjectManager::CopyTable(current, connection.db, table)) {
+                connection.db.rollback();
+                return false;
+            }
+        }
+    }
+    if (!writeSwitches(connection.db)) {
+        connection.db.rollback();
+        return false;
+    }
+    if (!connection.db.commit()) {
+        Logging::LogError(logPrefix + connection.db.lastError().text());
+        return false;
+    }
+    return true;
+}
+
+bool ExportManagerForm::writeSwitches(QSqlDatabase& target)
+{
+    // Per-user window and tree state and every other switch stay behind; a row without a name too.
+    QString removeError;
+    QSqlQuery remove(target);
+    remove.prepare(QStringLiteral("DELETE FROM UserSetting WHERE Name IS NULL OR Name <> :version"));
+    remove.bindValue(QStringLiteral(":version"), QStringLiteral("Manager.DBVersion"));
+    const bool removed = remove.exec();
+    if (!removed)
+        removeError = remove.lastError().text();
+
+    // The values are bound, never pasted into the statement text.
+    QString loginError, readOnlyError, passwordError;
+    const bool login = insertSwitch(target, QStringLiteral("{2c0bf098-017f-488a-b3a8-e7402da55c10}"),
+                                    QStringLiteral("Manager.UseLogin"), 1, &loginError);
+    const bool password = insertSwitch(
+        target, QStringLiteral("{f384415d-c471-4b0b-8d7e-2ea6bf9250cf}"), QStringLiteral("Manager.AdminPwd"),
+        AppSettings::adminPwdDigestText(ui.lineEditPassword->text()), &passwordError);
+    const bool readOnly =
+        insertSwitch(target, QStringLiteral("{595f5c7b-15f0-4c34-89d9-b16ac1da92a4}"),
+                     QStringLiteral("Manager.IsReadOnly"), ui.readOnly->isChecked() ? 1 : 0, &readOnlyError);
+    if (removed && login && password && readOnly)
+        return true;
+    for (const QString& error : {removeError, loginError, readOnlyError, passwordError}) {
+        if (!error.isEmpty())
+            Logging::LogError(error);
+    }
+    return false;
+}
+
+bool ExportManagerForm::exportSettings(const QDir& destination)
+{
+    const QString path = destination.filePath(gProfileFileName);
+    QSettings settings(path, QSettings::IniFormat);
+    settings.setValue(gSettingProfile, gSettingProfile_Local);
+    settings.setValue(gFirstStart, false);
+    settings.setValue(gManagerPortable, true);
+    settings.sync();
+    if (settings.status() == QSettings::NoError)
+        return true;
+    Logging::LogError(logPrefix + QStringLiteral("Could not write the settings file ") + path);
+    return false;
+}

@@ -1,0 +1,62 @@
+// The main window's import timer, change poll and rebuild of the view.
+
+#include "hvmanager.h"
+
+#include "aliasimporter.h"
+#include "changelog.h"
+#include "dbobjectmanager.h"
+#include "hvwaitcursor.h"
+#include "importconnectionsform.h"
+#include "refreshtimer.h"
+#include "treehelper.h"
+
+void HVManager::initializeImporter()
+{
+    if (readOnly)
+        return;
+    importAliasFromRegistry();
+    refreshTimer = new RefreshTimer(30000, this);
+}
+
+void HVManager::importAliasFromRegistry()
+{
+    // A read-only copy imports nothing.
+    if (readOnly)
+        return;
+    AliasImporter::ImportAliasFromRegistry();
+}
+
+void HVManager::refreshView()
+{
+    HVWaitCursor wait;
+    DBObjectManager* db = DBObjectManager::current();
+    if (db->wasTabEditing()) {
+        if (auto* pane = qobject_cast<OptionsTab*>(db->getTabObj())) {
+            pane->StoreFromAnywhere();
+            // The user chose to keep editing an edit that cannot be stored yet (a duplicate ID): a rebuild
+            // would take the node away from under it.
+            if (!pane->canRefresh())
+                return;
+        }
+        db->TabEditing(DBObjectManager::ClearEditing);
+    }
+    TreeHelper::storeState(ui.tree);
+    importAliasFromRegistry();
+    fillTreeWidget();
+    fillFavoriteMenu();
+    TreeHelper::restoreState(ui.tree);
+    treeSelectionChanged();
+}
+
+void HVManager::refreshTimer_timeout()
+{
+    if (ui.optionsWidget->canRefresh() && ChangeLog::Changes())
+        refreshView();
+}
+
+void HVManager::showImportDialog()
+{
+    ImportConnectionsForm dialog(this);
+    if (dialog.exec() == QDialog::Accepted)
+        refreshView();
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "dbobjectmanager.h"
+#include "ui_optionsform.h"
+
+#include <QDialog>
+
+class QShowEvent;
+
+// The options: standard rate, currency, connection type and quality for new partners, the import
+// thresholds, the database in use (with the SQL Server connection test and creation), the free-field
+// captions, the admin-password protection and logging. Run with exec(); Accepted means stored.
+// In the database-only mode (a first start that asks for SQL Server, before the database is open) only
+// the Database page is enabled and only the settings file is read and written.
+class OptionsForm : public QDialog {
+    Q_OBJECT
+
+public:
+    OptionsForm(QWidget* parent, bool sqlconfigonly);
+
+    // The window-state rows are written whenever the dialog closes, by its buttons too.
+    void done(int result) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private slots:
+    void pushButtonOK_clicked();
+    void pushButtonCancel_clicked();
+    void updateUI();
+    void comboBoxCurrencyTextChanged();
+    void comboBoxCurrencySelectionChanged();
+    void toolButtonDeleteCurrency_clicked();
+    void protectManagerStateChanged();
+    void pushButtonSetPwd_clicked();
+    void setSessionPath();
+    void browseLoggingFolder();
+    void openLoggingFolder();
+    // The Database page.
+    void setDatabaseUse(int index);
+    void setSQLOptions();
+    void testConnection();
+    void browseDatabase();
+    void showMSQLHelp();
+
+private:
+    void initialize();
+    void initializeDatabasePage();
+    void fillControls();
+    void fillDatabasePage();
+    void fillLookupsAndCurrencies();
+    void wireupSignals();
+    bool checkForm();
+    void store();
+    void storeDatabaseSettings();
+    void setSessionPath(bool showMessage);
+    // The Database page.
+    void setControlsUsingSQLServer();
+    void setControlsUsingSQLite();
+    void setControlsForEngineInUse();
+    void setCheckBoxInsertOldDB(bool enable);
+    bool checkInput(sDBData data);
+    void createMicrosoftDatabase();
+    void showDatabaseFailure(const QString& windowTitle, const QString& title, const QString& report);
+
+    Ui::OptionsFormClass ui;
+    sDBData dbData;
+    bool firstShowDone = false;
+    bool sqlconfigonly;
+};

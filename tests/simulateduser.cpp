@@ -1,0 +1,301 @@
+// A user in front of a real program, for the tests that start the program itself. Loaded into the program
+// with LD_PRELOAD, it does nothing unless the environment names a script (HV_SIMULATED_USER); then, once
+// the application object exists, it acts on the program's windows through mouse and key events the way the
+// script says, and writes what it saw into a report file (HV_SIMULATED_USER_REPORT). It reaches the
+// program's windows only through the toolkit (object names), so the program runs exactly as shipped.
+//
+// The script, a JSON object:
+//   "logins"           the passwords typed into the login dialog, one per time it appears; Cancel after them
+//   "export"           {"destination", "password", "readOnly"}: once the main window is up, the Extras menu's
+//                      "Export portable copy..." is chosen and the export dialog filled in and confirmed
+//   "look"             true: once the main window shows the selected node's pages, what the window shows
+//                      goes into the report
+//   "closeWhenExists"  a file: the main window is closed only once it exists
+// Every message box is answered with OK, any other dialog (a file dialog, say) is cancelled. When it is
+// done, the user closes the main window, which ends the program.
+//
+// The report, a JSON object, rewritten after every step:
+//   "boxes"   every modal window in the order it came: {"class", "name", "title", "text"}
+//   "window"  what the main window showed: "title", "menus" (the menu bar's visible entries), "extras"
+//             (the Extras menu's visible entries), "newPartnerEnabled", "nameReadOnly", "notesReadOnly",
+//             "pages" (the details pane's page titles), "tree" (every node as the path from the root,
+//             "All partner > Office > Anna"),
+//             "connections" (the Connections table, one text per row)
+//   "exported" true once the export dialog has closed
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include <functional>
+
+namespace {
+
+// Types the text key by key; letters outside ASCII arrive as key events carrying their text, as an input
+// method delivers them.
+void type(QWidget* field, const QString& text)
+{
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Delete);
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(field, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+void click(QAbstractButton* button)
+{
+    if (button)
+        QTest::mouseClick(button, Qt::LeftButton);
+}
+
+class SimulatedUser : public QObject {
+public:
+    SimulatedUser(const QJsonObject& script, const QString& reportPath)
+        : QObject(QCoreApplication::instance()), script(script), reportPath(reportPath)
+    {
+        logins = script.value(QStringLiteral("logins")).toArray();
+        connect(&poll, &QTimer::timeout, this, &SimulatedUser::look);
+        poll.start(10);
+    }
+
+private:
+    // Decides what to do next. Whatever may open a modal window of its own runs from a timer of its own:
+    // the poll does not fire again while one of its own calls waits in a nested event loop.
+    void look()
+    {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            if (modal != handled) {
+                handled = modal;
+                record(modal);
+                later([this, modal = QPointer<QWidget>(modal)] {
+                    if (modal)
+                        answer(modal);
+                });
+            }
+            return;
+        }
+        QMainWindow* window = mainWindow();
+        if (!window || busy)
+            return;
+        if (script.contains(QStringLiteral("export")) && !exportStarted) {
+            exportStarted = true;
+            busy = true;
+            later([this, window] {
+                if (QAction* entry = window->findChild<QAction*>(QStringLiteral("actionExportPortable")))
+                    entry->trigger();
+                report.insert(QStringLiteral("exported"), true);
+                writeReport();
+                busy = false;
+            });
+            return;
+        }
+        if (script.value(QStringLiteral("look")).toBool() && !looked) {
+            if (!paneSettled(window))
+                return;
+            looked = true;
+            report.insert(QStringLiteral("window"), describe(window));
+            writeReport();
+        }
+        const QString waitFor = script.value(QStringLiteral("closeWhenExists")).toString();
+        if (!waitFor.isEmpty() && !QFile::exists(waitFor))
+            return;
+        poll.stop();
+        later([window] { window->close(); });
+    }
+
+    void later(std::function<void()> step) { QTimer::singleShot(0, this, std::move(step)); }
+
+    static QMainWindow* mainWindow()
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == QLatin1String("HVManagerClass") && widget->isVisible())
+                return qobject_cast<QMainWindow*>(widget);
+        }
+        return nullptr;
+    }
+
+    // The tree's selection reaches the details pane a moment after the window is shown.
+    static bool paneSettled(QMainWindow* window)
+    {
+        auto* pages = window->findChild<QTabWidget*>(QStringLiteral("tabWidget"));
+        return pages && pages->count() > 0;
+    }
+
+    void record(QWidget* modal)
+    {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        boxes.append(
+            QJsonObject{{QStringLiteral("class"), QString::fromLatin1(modal->metaObject()->className())},
+                        {QStringLiteral("name"), modal->objectName()},
+                        {QStringLiteral("title"), modal->windowTitle()},
+                        {QStringLiteral("text"), box ? box->text() : QString()}});
+        report.insert(QStringLiteral("boxes"), boxes);
+        writeReport();
+    }
+
+    void answer(QWidget* modal)
+    {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            click(box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok) : box->defaultButton());
+            return;
+        }
+        if (modal->objectName() == QLatin1String("LoginFormClass")) {
+            logIn(modal);
+            return;
+        }
+        if (modal->objectName() == QLatin1String("ExportManagerFormClass")) {
+            fillExport(modal);
+            return;
+        }
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    }
+
+    void logIn(QWidget* login)
+    {
+        if (nextLogin >= logins.size()) {
+            click(login->findChild<QPushButton*>(QStringLiteral("pushButtonCancel")));
+            return;
+        }
+        type(login->findChild<QLineEdit*>(QStringLiteral("lineEditPassword")),
+             logins.at(nextLogin++).toString());
+        click(login->findChild<QPushButton*>(QStringLiteral("pushButtonLogin")));
+    }
+
+    void fillExport(QWidget* form)
+    {
+        const QJsonObject order = script.value(QStringLiteral("export")).toObject();
+        const QString password = order.value(QStringLiteral("password")).toString();
+        type(form->findChild<QLineEdit*>(QStringLiteral("lineEditDestination")),
+             order.value(QStringLiteral("destination")).toString());
+        type(form->findChild<QLineEdit*>(QStringLiteral("lineEditPassword")), password);
+        type(form->findChild<QLineEdit*>(QStringLiteral("lineEditPasswordConfirm")), password);
+        auto* readOnly = form->findChild<QCheckBox*>(QStringLiteral("readOnly"));
+        if (readOnly && readOnly->isChecked() != order.value(QStringLiteral("readOnly")).toBool(true))
+            click(readOnly);
+        click(form->findChild<QPushButton*>(QStringLiteral("pushButtonOK")));
+    }
+
+    static QJsonObject describe(QMainWindow* window)
+    {
+        QJsonArray menus;
+        for (QAction* entry : window->menuBar()->actions()) {
+            if (entry->isVisible())
+                menus.append(entry->text());
+        }
+        QJsonArray extras;
+        if (auto* menu = window->findChild<QMenu*>(QStringLiteral("menuExtras"))) {
+            for (QAction* entry : menu->actions()) {
+                if (entry->isVisible() && !entry->isSeparator())
+                    extras.append(entry->text());
+            }
+        }
+        QJsonArray nodes;
+        if (auto* tree = window->findChild<QTreeWidget*>(QStringLiteral("tree"))) {
+            for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+                QStringList path;
+                for (QTreeWidgetItem* node = *it; node; node = node->parent())
+                    path.prepend(node->text(0));
+                nodes.append(path.join(QStringLiteral(" > ")));
+            }
+        }
+        QJsonArray pages;
+        if (auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("tabWidget"))) {
+            for (int i = 0; i < tabs->count(); ++i)
+                pages.append(tabs->tabText(i));
+        }
+        QJsonArray rows;
+        if (auto* table = window->findChild<QTableWidget*>(QStringLiteral("tableWidget"))) {
+            for (int row = 0; row < table->rowCount(); ++row) {
+                QStringList cells;
+                for (int column = 0; column < table->columnCount(); ++column)
+                    cells << (table->item(row, column) ? table->item(row, column)->text() : QString());
+                rows.append(cells.join(QStringLiteral(" | ")));
+            }
+        }
+        const auto* name = window->findChild<QLineEdit*>(QStringLiteral("lineEditName"));
+        const auto* notes = window->findChild<QTextEdit*>(QStringLiteral("textEditNotes"));
+        const auto* newPartner = window->findChild<QAction*>(QStringLiteral("actionNewPartner"));
+        return {{QStringLiteral("title"), window->windowTitle()},
+                {QStringLiteral("menus"), menus},
+                {QStringLiteral("extras"), extras},
+                {QStringLiteral("newPartnerEnabled"), newPartner && newPartner->isEnabled()},
+                {QStringLiteral("nameReadOnly"), name && name->isReadOnly()},
+                {QStringLiteral("notesReadOnly"), notes && notes->isReadOnly()},
+                {QStringLiteral("pages"), pages},
+                {QStringLiteral("tree"), nodes},
+                {QStringLiteral("connections"), rows}};
+    }
+
+    void writeReport()
+    {
+        QSaveFile file(reportPath);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(QJsonDocument(report).toJson());
+            file.commit();
+        }
+    }
+
+    const QJsonObject script;
+    const QString reportPath;
+    QJsonArray logins;
+    int nextLogin = 0;
+    QJsonArray boxes;
+    QJsonObject report;
+    QTimer poll;
+    QPointer<QWidget> handled;
+    bool exportStarted = false;
+    bool busy = false;
+    bool looked = false;
+};
+
+void startSimulatedUser()
+{
+    const QString scriptPath = qEnvironmentVariable("HV_SIMULATED_USER");
+    // The program's own child processes get no user of their own.
+    qunsetenv("HV_SIMULATED_USER");
+    qunsetenv("LD_PRELOAD");
+    if (scriptPath.isEmpty())
+        return;
+    QFile file(scriptPath);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("simulated user: cannot read the script %s", qPrintable(scriptPath));
+    const QJsonObject script = QJsonDocument::fromJson(file.readAll()).object();
+    const QString reportPath = qEnvironmentVariable("HV_SIMULATED_USER_REPORT");
+    // The application object is still being built here; the user starts once its event loop runs.
+    QTimer::singleShot(0, QCoreApplication::instance(), [script, reportPath] {
+        if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+            new SimulatedUser(script, reportPath);
+    });
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(startSimulatedUser)

@@ -1,0 +1,292 @@
+// The connection-log import dialog: a log of any name picked by hand, with new, known and malformed
+// lines; files that are no log at all; a missing file; the file dialog; and the database afterwards.
+
+#include "connectionimporter.h"
+#include "connectionlogline.h"
+#include "dbtestfixture.h"
+#include "dialogtestsupport.h"
+#include "importconnectionsform.h"
+
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString timeFormat = QStringLiteral("dd-MM-yyyy hh:mm:ss");
+
+// The size of the one-line files. The text stream grows its line by reallocation, which the address
+// sanitizer always turns into a copy, so there the same test would take minutes; what the sanitizer
+// checks does not depend on the size.
+#if defined(__SANITIZE_ADDRESS__)
+const int oneLineSize = 5 * 1024 * 1024;
+#else
+const int oneLineSize = 50 * 1024 * 1024;
+#endif
+
+QByteArray logLine(const QString& id, const QDateTime& start, int seconds, const QString& user)
+{
+    return (id + QStringLiteral("    ") + start.toString(timeFormat) + QStringLiteral("   ") +
+            start.addSecs(seconds).toString(timeFormat) + QStringLiteral("   ") + user +
+            QStringLiteral("   RemoteControl   ") + QUuid::createUuid().toString())
+        .toUtf8();
+}
+
+QDateTime utc(int day, int hour)
+{
+    return QDateTime(QDate(2024, 3, day), QTime(hour, 0), Qt::UTC);
+}
+
+quint32 hashOf(const QByteArray& line)
+{
+    return ConnectionLogLine::parse(QString::fromUtf8(line))->hash();
+}
+
+// The rows of the tables an import writes, to tell that nothing changed.
+QStringList importedRows()
+{
+    QStringList rows;
+    QSqlQuery query(DBObjectManager::current()->database());
+    for (const QString& statement :
+         {QStringLiteral("SELECT ID, Hash, Halvora_ID, IsDeleted FROM HalvoraConnection ORDER BY ID"),
+          QStringLiteral("SELECT ID, Name, IsDeleted, DateModified FROM Partner ORDER BY ID"),
+          QStringLiteral("SELECT ID, Address, Partner_ID FROM Halvora ORDER BY ID"),
+          QStringLiteral("SELECT ID, UserName, Modified FROM ChangeLog ORDER BY ID")}) {
+        query.exec(statement);
+        while (query.next()) {
+            QStringList fields;
+            for (int i = 0; i < query.record().count(); ++i)
+                fields << query.value(i).toString();
+            rows << fields.join(QLatin1Char('|'));
+        }
+    }
+    return rows;
+}
+
+bool connectionStored(quint32 hash)
+{
+    return DBObjectManager::current()->containsConnection(hash);
+}
+
+struct Form {
+    Form() : dialog(nullptr) { DialogTest::show(dialog); }
+
+    QLineEdit* file() const { return dialog.findChild<QLineEdit*>(QStringLiteral("lineEditConnectionFile")); }
+    QPushButton* ok() const { return dialog.findChild<QPushButton*>(QStringLiteral("pushButtonOK")); }
+    QPushButton* cancel() const { return dialog.findChild<QPushButton*>(QStringLiteral("pushButtonCancel")); }
+    QPushButton* browse() const { return dialog.findChild<QPushButton*>(QStringLiteral("pushButtonBrowse")); }
+
+    ImportConnectionsForm dialog;
+};
+
+} // namespace
+
+class TestImportConnectionsForm : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        fixture = std::make_unique<DbTestFixture>();
+        QVERIFY(
+            fixture->openSQLite({{QStringLiteral("standardRate"), QStringLiteral("60")}})->isInitialized());
+    }
+
+    void cleanup() { fixture.reset(); }
+
+    void formAsBuilt()
+    {
+        Form form;
+        QCOMPARE(form.dialog.objectName(), QStringLiteral("ImportConnectionsFormClass"));
+        QCOMPARE(form.dialog.windowTitle(), QStringLiteral("Import connections"));
+        QVERIFY(form.dialog.isSizeGripEnabled());
+        QVERIFY(form.ok()->isDefault());
+        QVERIFY(!form.browse()->autoDefault());
+        QVERIFY(form.ok()->x() > form.cancel()->x());
+        QVERIFY(!form.ok()->isEnabled());
+        QTest::keyClicks(form.file(), QStringLiteral("   "));
+        QVERIFY(!form.ok()->isEnabled());
+        QTest::keyClicks(form.file(), QStringLiteral("x"));
+        QVERIFY(form.ok()->isEnabled());
+        DialogTest::click(form.cancel());
+        QCOMPARE(form.dialog.result(), int(QDialog::Rejected));
+    }
+
+    // A log of another name holding two new sessions among known, short and malformed lines.
+    void importsExactlyTheNewSessions()
+    {
+        const QByteArray known =
+            logLine(QStringLiteral("111 222 333"), utc(1, 9), 600, QStringLiteral("alice"));
+        const QByteArray newOfKnownPartner =
+            logLine(QStringLiteral("111 222 333"), utc(2, 9), 1800, QStringLiteral("alice"));
+        const QByteArray newOfUnknownID =
+            logLine(QStringLiteral("444 555 666"), utc(3, 14), 3600, QStringLiteral("bob"));
+        const QByteArray tooShort =
+            logLine(QStringLiteral("111 222 333"), utc(4, 9), 4, QStringLiteral("alice"));
+        {
+            const QString earlier = fixture->workPath() + QStringLiteral("/earlier.txt");
+            DialogTest::writeFile(earlier, known + '\n');
+            QFile file(earlier);
+            QCOMPARE(ConnectionImporter::importConnections(file), 1);
+        }
+        const int partnersBefore = count(QStringLiteral("Partner"));
+
+        const QString path = fixture->workPath() + QStringLiteral("/March sessions (office).log");
+        DialogTest::writeFile(
+            path, known + '\n' + "this is no session line\n" + newOfKnownPartner + '\n' + "\n" +
+                      "111 222 333   31-02-2024 10:00:00   31-02-2024 11:00:00   alice   RemoteControl\n" +
+                      tooShort + '\n' + "\x01\x02\xff\xfe garbage\n" + newOfUnknownID + '\n');
+        Form form;
+        // Blanks typed around the path are trimmed for the check and for the import.
+        QTest::keyClicks(form.file(), QStringLiteral("  ") + path + QStringLiteral("  "));
+        {
+            ModalBoxAnswerer boxes(QMessageBox::Ok);
+            DialogTest::click(form.ok());
+            QCOMPARE(boxes.count(), 1);
+            QCOMPARE(boxes.lastTitle(), AppSettings::getApplicationTitle(false));
+            QCOMPARE(boxes.lastText(), QStringLiteral("2 connections successfully imported."));
+        }
+        QCOMPARE(form.dialog.result(), int(QDialog::Accepted));
+
+        QCOMPARE(count(QStringLiteral("HalvoraConnection")), 3);
+        QVERIFY(connectionStored(hashOf(newOfKnownPartner)));
+        QVERIFY(connectionStored(hashOf(newOfUnknownID)));
+        QVERIFY(!connectionStored(hashOf(tooShort)));
+        // The unknown ID got a partner without a name; the price follows the rate of 60 an hour.
+        QCOMPARE(count(QStringLiteral("Partner")), partnersBefore + 1);
+        QSqlQuery stored(DBObjectManager::current()->database());
+        QVERIFY(stored.exec(
+            QStringLiteral("SELECT Partner.Name, HalvoraConnection.Price FROM HalvoraConnection "
+                           "JOIN Halvora ON Halvora.ID = HalvoraConnection.Halvora_ID JOIN Partner ON "
+                           "Partner.ID = Halvora.Partner_ID WHERE Halvora.Address = '444 555 666'")));
+        QVERIFY(stored.next());
+        QVERIFY(stored.value(0).toString().isEmpty());
+        QCOMPARE(stored.value(1).toDouble(), 60.0);
+
+        // The same file again brings nothing new.
+        Form again;
+        QTest::keyClicks(again.file(), path);
+        ModalBoxAnswerer boxes(QMessageBox::Ok);
+        DialogTest::click(again.ok());
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.lastText(), QStringLiteral("No new connections imported."));
+        QCOMPARE(again.dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(count(QStringLiteral("HalvoraConnection")), 3);
+    }
+
+    void fileThatIsNoLog_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QByteArray binary(64 * 1024, '\0');
+        for (char& byte : binary)
+            byte = char(QRandomGenerator::global()->bounded(256));
+        QTest::newRow("binary") << binary;
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("one long line") << QByteArray(oneLineSize, 'x');
+        QByteArray almostLines = logLine(QStringLiteral("123"), utc(5, 8), 60, QStringLiteral("eve"));
+        almostLines.replace('\n', ' ');
+        QTest::newRow("one long line of session fields")
+            << almostLines.repeated(oneLineSize / almostLines.size()).replace('{', '(');
+    }
+
+    void fileThatIsNoLog()
+    {
+        QFETCH(QByteArray, content);
+        const QString path = fixture->workPath() + QStringLiteral("/not-a-log.bin");
+        DialogTest::writeFile(path, content);
+        const QByteArray fileDigest = DialogTest::md5Of(path);
+        const QStringList rowsBefore = importedRows();
+        DbTestFixture::clearLog();
+
+        Form form;
+        QTest::keyClicks(form.file(), path);
+        ModalBoxAnswerer boxes(QMessageBox::Ok);
+        DialogTest::click(form.ok());
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.lastText(), QStringLiteral("No new connections imported."));
+        QCOMPARE(form.dialog.result(), int(QDialog::Accepted));
+
+        QCOMPARE(importedRows(), rowsBefore);
+        QCOMPARE(DialogTest::md5Of(path), fileDigest);
+        QVERIFY2(!DbTestFixture::logText().contains(QStringLiteral("[ERROR]")),
+                 qPrintable(DbTestFixture::logText()));
+    }
+
+    void pathThatIsNoFile_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("missing file") << QStringLiteral("no-such-file.txt");
+        QTest::newRow("a folder") << QStringLiteral(".");
+    }
+
+    void pathThatIsNoFile()
+    {
+        QFETCH(QString, path);
+        const QStringList rowsBefore = importedRows();
+        Form form;
+        QTest::keyClicks(form.file(), path);
+        {
+            ModalBoxAnswerer boxes(QMessageBox::Ok);
+            DialogTest::click(form.ok());
+            QCOMPARE(boxes.count(), 1);
+            QCOMPARE(boxes.lastTitle(), AppSettings::getApplicationTitle(false));
+            QCOMPARE(boxes.lastText(), QStringLiteral("Please check your input."));
+        }
+        QVERIFY(form.dialog.isVisible());
+        QCOMPARE(form.file()->text(), path);
+        QCOMPARE(importedRows(), rowsBefore);
+    }
+
+    void browseFillsTheField()
+    {
+        const QString path = fixture->workPath() + QStringLiteral("/picked.txt");
+        DialogTest::writeFile(path, QByteArray());
+        Form form;
+        QString startFolder;
+        QStringList filters;
+        ModalBoxAnswerer dialogs(QMessageBox::Ok, [&](QDialog* dialog) {
+            auto* files = qobject_cast<QFileDialog*>(dialog);
+            if (!files) {
+                dialog->reject();
+                return;
+            }
+            startFolder = files->directory().absolutePath();
+            filters = files->nameFilters();
+            // The toolkit's own dialog is filled in directly: typing into it opens its completer, and
+            // selecting the file depends on its listing, which it loads in the background.
+            auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (name)
+                name->setText(path);
+            QMetaObject::invokeMethod(files, "accept");
+            if (files->isVisible())
+                files->reject();
+        });
+        DialogTest::click(form.browse());
+        QCOMPARE(dialogs.count(), 1);
+        QCOMPARE(dialogs.lastTitle(), QStringLiteral("Open connection file"));
+        QCOMPARE(dialogs.boxes().first().className, QStringLiteral("QFileDialog"));
+        QCOMPARE(startFolder, QDir::current().absolutePath());
+        QCOMPARE(filters, QStringList({"Connection file (connections.txt)", "All files (*.*)"}));
+        QCOMPARE(form.file()->text(), QDir::toNativeSeparators(path));
+        QVERIFY(form.ok()->isEnabled());
+    }
+
+private:
+    static int count(const QString& table)
+    {
+        QSqlQuery query(DBObjectManager::current()->database());
+        return query.exec(QStringLiteral("SELECT COUNT(*) FROM ") + table) && query.next()
+                   ? query.value(0).toInt()
+                   : -1;
+    }
+
+    std::unique_ptr<DbTestFixture> fixture;
+};
+
+QTEST_MAIN(TestImportConnectionsForm)
+#include "test_importconnectionsform.moc"

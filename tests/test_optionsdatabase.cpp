@@ -1,0 +1,523 @@
+// The options dialog's database page against the SQL Server stand-in (a TDS server on loopback, reached
+// through the real QODBC -> unixODBC -> FreeTDS stack): connection tests that succeed and fail, the
+// creation of a new database with and without the data of the current SQLite database, and the program
+// opening the new database afterwards.
+
+#include "applicationstart.h"
+#include "dbtestfixture.h"
+#include "dialogtestsupport.h"
+#include "halvora.h"
+#include "halvoraconnection.h"
+#include "hvtreewidget.h"
+#include "mainwindowwatcher.h"
+#include "modalscript.h"
+#include "optionsform.h"
+#include "partner.h"
+#include "partnergroup.h"
+#include "tdsstandin.h"
+#include "warningbox.h"
+
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTcpServer>
+#include <QTextEdit>
+#include <QTreeWidgetItemIterator>
+
+#include <memory>
+
+using namespace DialogTest;
+
+namespace {
+
+const QString existingDatabase = QStringLiteral("hvexisting");
+const QString existingUser = QStringLiteral("existuser");
+const QString existingPassword = QStringLiteral("Exist-pw-1");
+
+// What a warning box showed.
+struct ShownWarning {
+    QString windowTitle;
+    QString title;
+    QString userInformation;
+    QString link;
+    QString headline;
+    QString message;
+};
+
+ModalScript::Step readWarning(ShownWarning& shown)
+{
+    return {QStringLiteral("WarningBox"), [&shown](QWidget* window) {
+                shown.windowTitle = window->windowTitle();
+                shown.title = child<QLabel>(window, "labelTitle")->text();
+                shown.userInformation = child<QLabel>(window, "labelUserInformation")->text();
+                shown.link = child<QLabel>(window, "labelLink")->text();
+                shown.headline = child<QLabel>(window, "labelTextEditHeadline")->text();
+                shown.message = child<QTextEdit>(window, "textEditMessage")->toPlainText();
+                click(child<QPushButton>(window, "pushButtonClose"));
+            }};
+}
+
+ModalScript::Step cancelOptions()
+{
+    return {QStringLiteral("OptionsForm"),
+            [](QWidget* window) { click(child<QPushButton>(window, "pushButtonCancel")); }};
+}
+
+// The partners, groups and connections as the program reads them, passwords decrypted.
+QStringList recordsAsTheProgramReadsThem()
+{
+    DBObjectManager* manager = DBObjectManager::current();
+    QStringList lines;
+    const QList<Partner*> partners = manager->getAllPartner();
+    for (Partner* partner : partners) {
+        lines << QStringLiteral("partner %1 %2 group=%3 favourite=%4 id=%5 password=%6 mode=%7 quality=%8 "
+                                "rdp=%9 contact=%10")
+                     .arg(partner->Name, partner->UniqueID.toString())
+                     .arg(partner->PartnerGroup_ID)
+                     .arg(partner->IsFavorite)
+                     .arg(partner->halvora()->Address, partner->halvora()->Password)
+                     .arg(partner->halvora()->M_ID)
+                     .arg(partner->halvora()->Q_ID)
+                     .arg(partner->rdpData().mainPassword, partner->getFFByType(Partner::Contact));
+    }
+    qDeleteAll(partners);
+    const QList<PartnerGroup*> groups = manager->getPartnerGroupsWithoutParent();
+    for (PartnerGroup* group : groups) {
+        lines << QStringLiteral("group %1 %2").arg(group->Name, group->UniqueID.toString());
+        const QList<PartnerGroup*> children = group->getChildren();
+        for (PartnerGroup* child : children)
+            lines << QStringLiteral("group %1 in %2").arg(child->Name).arg(child->ParentGroup_ID);
+        qDeleteAll(children);
+    }
+    qDeleteAll(groups);
+    const QList<HalvoraConnection*> connections = manager->getAllHalvoraConnections();
+    for (HalvoraConnection* connection : connections) {
+        lines << QStringLiteral("connection %1 %2 %3 %4 %5 %6")
+                     .arg(connection->Start.toString(Qt::ISODate), connection->Finish.toString(Qt::ISODate))
+                     .arg(connection->Price)
+                     .arg(connection->Hash)
+                     .arg(connection->WindowsUser)
+                     .arg(connection->Halvora_ID);
+    }
+    qDeleteAll(connections);
+    return lines;
+}
+
+} // namespace
+
+class TestOptionsDatabase : public QObject {
+    Q_OBJECT
+
+private:
+    TdsStandIn server;
+    std::unique_ptr<DbTestFixture> fixture;
+
+    // A SQLite database holding two groups, two partners with their passwords and a connection, opened
+    // by the program; the settings then name a SQL Server, as the dialog's SQL Server page needs.
+    void openFilledSQLite()
+    {
+        QVERIFY(fixture->openSQLite()->isInitialized());
+        PartnerGroup customers;
+        customers.Name = QStringLiteral("Kunden");
+        customers.Store(false);
+        PartnerGroup berlin;
+        berlin.Name = QStringLiteral("Berlin");
+        berlin.ParentGroup_ID = customers.ID;
+        berlin.Store(false);
+
+        Partner alice;
+        alice.Name = QStringLiteral("Alice");
+        alice.PartnerGroup_ID = berlin.ID;
+        alice.setHalvora(new Halvora);
+        alice.halvora()->Address = QStringLiteral("123 456 789");
+        alice.halvora()->Password = QStringLiteral("pw-Alice-1");
+        alice.halvora()->M_ID = 2;
+        alice.halvora()->Q_ID = 3;
+        alice.rdpData().mainPassword = QStringLiteral("rdp-Alice");
+        alice.Store(false);
+        // Custom fields are written at once, for the partner's stored ID.
+        alice.setFFByType(Partner::Contact, QStringLiteral("Alice A."));
+        Partner bob;
+        bob.Name = QStringLiteral("Bob");
+        bob.IsFavorite = true;
+        bob.setHalvora(new Halvora);
+        bob.halvora()->Address = QStringLiteral("987 654 321");
+        bob.halvora()->Password = QStringLiteral("pw-Bob-2");
+        bob.Store(false);
+
+        HalvoraConnection session;
+        session.Halvora_ID = alice.halvora()->ID;
+        session.Start = QDateTime(QDate(2026, 3, 4), QTime(9, 0), Qt::UTC);
+        session.Finish = QDateTime(QDate(2026, 3, 4), QTime(10, 30), Qt::UTC);
+        session.Price = 60;
+        session.Hash = 4000000000u;
+        session.WindowsUser = QStringLiteral("alice");
+        session.Store(false);
+
+        AppSettings::setUseSqlServer(true);
+        AppSettings::setSqlHost(server.host());
+        AppSettings::setSqlDatabase(QStringLiteral("hvold"));
+    }
+
+    // The program at its next start: the settings file read again, the database opened from it.
+    void restartOnTheStoredSettings()
+    {
+        fixture->closeDatabase();
+        flushSettings();
+        AppSettings::Init();
+        DBObjectManager::current();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("LOGNAME", "alice");
+        QString error;
+        QVERIFY2(server.start(&error), qPrintable(error));
+        DbTestFixture setup;
+        setup.writeSettings();
+        sDBData data;
+        data.server = server.host();
+        data.database = existingDatabase;
+        data.user = existingUser;
+        data.password = existingPassword;
+        data.adminUser = server.adminUser();
+        data.adminPassword = server.adminPassword();
+        ModalBoxAnswerer successBox(QMessageBox::Ok);
+        const sReturnWithReport created = DBObjectManager::CreateDatabaseMicrosoft(data, nullptr);
+        QVERIFY2(created.ok, qPrintable(created.report));
+    }
+
+    void init()
+    {
+        fixture = std::make_unique<DbTestFixture>();
+        fixture->installHalvora();
+    }
+    void cleanup() { fixture.reset(); }
+
+    void connectionTestSucceeds_data()
+    {
+        QTest::addColumn<bool>("createNew");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("new database: the administrator on master") << true << ""
+                                                                   << "";
+        QTest::newRow("existing database: its own login") << false << existingUser << existingPassword;
+    }
+
+    void connectionTestSucceeds()
+    {
+        QFETCH(bool, createNew);
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        fixture->writeSettings({{QStringLiteral("useSqlServer"), true}});
+        const QVariantMap iniBefore = settingsOnDisk();
+        const QString admin = server.adminPassword();
+        OptionsForm form(nullptr, true);
+        ModalScript script({{QStringLiteral("OptionsForm"),
+                             [&](QWidget* window) {
+                                 retype(edit(window, "lineEditHost"), server.host());
+                                 if (createNew) {
+                                     clickIndicator(child<QRadioButton>(window, "radioButtonCreateNewHVMdb"));
+                                     retype(edit(window, "lineEditHost"), server.host());
+                                     retype(edit(window, "linePasswordUser"), admin);
+                                 } else {
+                                     retype(edit(window, "lineEditDatabase"), existingDatabase);
+                                     retype(edit(window, "lineEditUserName"), user);
+                                     retype(edit(window, "lineEditPassword"), password);
+                                 }
+                                 click(child<QPushButton>(window, "buttonTestConnection"));
+                             }},
+                            ModalScript::box(QMessageBox::Ok),
+                            cancelOptions()});
+        QCOMPARE(form.exec(), int(QDialog::Rejected));
+        QVERIFY2(script.finished(), qPrintable(script.report()));
+        QCOMPARE(script.seen().at(1).title, QStringLiteral("Connection"));
+        QCOMPARE(script.seen().at(1).text, QStringLiteral("Connection test was successful !"));
+        // A test stores nothing, and the test connection is gone.
+        QCOMPARE(settingsOnDisk(), iniBefore);
+        QVERIFY(!QSqlDatabase::contains(QStringLiteral("UserTestConnection")));
+    }
+
+    void connectionTestFailureShowsTheServersText_data()
+    {
+        QTest::addColumn<bool>("createNew");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("wrong administrator password") << true << "sa"
+                                                      << "Wrong-Admin-9"
+                                                      << "Login failed for user 'sa'.";
+        QTest::newRow("wrong password of the login") << false << existingUser << "Wrong-User-9"
+                                                     << "Login failed for user 'existuser'.";
+        // The server repeats the login's name; here it is the password as well.
+        QTest::newRow("a password the server repeats") << false << "Echo-Secret-9"
+                                                       << "Echo-Secret-9"
+                                                       << "Login failed for user '*************'.";
+    }
+
+    void connectionTestFailureShowsTheServersText()
+    {
+        QFETCH(bool, createNew);
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        QFETCH(QString, expected);
+        fixture->writeSettings({{QStringLiteral("useSqlServer"), true}});
+        ShownWarning warning;
+        OptionsForm form(nullptr, true);
+        ModalScript script({{QStringLiteral("OptionsForm"),
+                             [&](QWidget* window) {
+                                 if (createNew) {
+                                     clickIndicator(child<QRadioButton>(window, "radioButtonCreateNewHVMdb"));
+                                     retype(edit(window, "lineUser"), user);
+                                     retype(edit(window, "linePasswordUser"), password);
+                                 } else {
+                                     retype(edit(window, "lineEditDatabase"), existingDatabase);
+                                     retype(edit(window, "lineEditUserName"), user);
+                                     retype(edit(window, "lineEditPassword"), password);
+                                 }
+                                 retype(edit(window, "lineEditHost"), server.host());
+                                 click(child<QPushButton>(window, "buttonTestConnection"));
+                             }},
+                            readWarning(warning),
+                            cancelOptions()});
+        QCOMPARE(form.exec(), int(QDialog::Rejected));
+        QVERIFY2(script.finished(), qPrintable(script.report()));
+        QCOMPARE(warning.windowTitle, QStringLiteral("Connection test"));
+        QVERIFY2(warning.title.contains(QLatin1String(">Connection test failed !<")),
+                 qPrintable(warning.title));
+        QCOMPARE(warning.userInformation,
+                 QStringLiteral(
+                     "Please note that some key settings are required in Microsoft SQL Server if you "
+                     "wish to use Microsoft SQL Server as the database system for the Halvora Manager."));
+        QCOMPARE(warning.link,
+                 QStringLiteral("<a href=\"SQLServer_Configuration_%1.pdf\">Show more information</a>"));
+        QCOMPARE(warning.headline, QStringLiteral("Error message:"));
+        QVERIFY2(warning.message.contains(expected), qPrintable(warning.message));
+        QVERIFY2(!warning.message.contains(password), qPrintable(warning.message));
+        QVERIFY(!DbTestFixture::logText().contains(password));
+    }
+
+    void unreachablePortAnswersWithinTheLoginTimeOut()
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        const quint16 closedPort = probe.serverPort();
+        probe.close();
+        fixture->writeSettings({{QStringLiteral("useSqlServer"), true}});
+        ShownWarning warning;
+        QElapsedTimer clock;
+        qint64 untilTheBox = -1;
+        OptionsForm form(nullptr, true);
+        ModalScript::Step timedWarning = readWarning(warning);
+        ModalScript script({{QStringLiteral("OptionsForm"),
+                             [&](QWidget* window) {
+                                 clickIndicator(child<QRadioButton>(window, "radioButtonCreateNewHVMdb"));
+                                 retype(edit(window, "lineEditHost"),
+                                        QStringLiteral("127.0.0.1,%1").arg(closedPort));
+                                 retype(edit(window, "linePasswordUser"), QStringLiteral("Any-Admin-1"));
+                                 clock.start();
+                                 click(child<QPushButton>(window, "buttonTestConnection"));
+                             }},
+                            {QStringLiteral("WarningBox"),
+                             [&](QWidget* window) {
+                                 untilTheBox = clock.elapsed();
+                                 timedWarning.action(window);
+                             }},
+                            cancelOptions()});
+        QCOMPARE(form.exec(), int(QDialog::Rejected));
+        QVERIFY2(script.finished(), qPrintable(script.report()));
+        QVERIFY2(untilTheBox >= 0 && untilTheBox < 5000, qPrintable(QString::number(untilTheBox)));
+        QCOMPARE(warning.windowTitle, QStringLiteral("Connection test"));
+        QVERIFY(!warning.message.isEmpty());
+        QVERIFY(!warning.message.contains(QLatin1String("Any-Admin-1")));
+    }
+
+    void createsANewDatabase_data()
+    {
+        QTest::addColumn<QString>("database");
+        QTest::addColumn<bool>("copy");
+        QTest::newRow("empty") << "hvfresh" << false;
+        QTest::newRow("with the current SQLite data") << "hvcopy" << true;
+    }
+
+    void createsANewDatabase()
+    {
+        QFETCH(QString, database);
+        QFETCH(bool, copy);
+        openFilledSQLite();
+        const QStringList sqliteRecords = recordsAsTheProgramReadsThem();
+        QCOMPARE(sqliteRecords.size(), 5); // two partners, two groups, one connection
+        QMap<QString, QStringList> sqliteKeys;
+        for (const QString& table : DBObjectManager::getTableNames())
+            sqliteKeys.insert(table, tableKeys(DBObjectManager::current()->database(), table));
+
+        const QString user = database + QStringLiteral("user");
+        const QString password = QStringLiteral("New-Login-7;'");
+        const QString admin = server.adminPassword();
+        OptionsForm form(nullptr, false);
+        ModalScript script({{QStringLiteral("OptionsForm"),
+                             [&](QWidget* window) {
+                                 clickIndicator(child<QRadioButton>(window, "radioButtonCreateNewHVMdb"));
+                                 auto* insert = child<QCheckBox>(window, "checkInsertOldDB");
+                                 QVERIFY(insert->isEnabled());
+                                 QVERIFY(insert->isChecked());
+                                 if (!copy)
+                                     clickIndicator(insert);
+                                 retype(edit(window, "lineEditHost"), server.host());
+                                 retype(edit(window, "lineEditDatabase"), database);
+                                 retype(edit(window, "lineEditUserName"), user);
+                                 retype(edit(window, "lineEditPassword"), password);
+                                 retype(edit(window, "linePasswordUser"), admin);
+                                 click(child<QPushButton>(window, "pushButtonOK"));
+                             }},
+                            ModalScript::box(QMessageBox::Ok)});
+        QCOMPARE(form.exec(), int(QDialog::Accepted));
+        QVERIFY2(script.finished(), qPrintable(script.report()));
+        QCOMPARE(script.seen().at(1).title, QStringLiteral("Create database: Success"));
+
+        // The new database is the one in use; its login's password is in the file only encrypted.
+        const QVariantMap ini = settingsOnDisk();
+        QCOMPARE(ini.value(QStringLiteral("useSqlServer")).toString(), QStringLiteral("true"));
+        QCOMPARE(ini.value(QStringLiteral("sqlHost")).toString(), server.host());
+        QCOMPARE(ini.value(QStringLiteral("sqlDatabase")).toString(), database);
+        QCOMPARE(ini.value(QStringLiteral("sqlUser")).toString(), user);
+        QVERIFY(ini.contains(QStringLiteral("sqlPwdEncrypted")));
+        QVERIFY(!ini.contains(QStringLiteral("sqlPwd")));
+        QVERIFY(!settingsFileText().contains(password));
+        QVERIFY(!DbTestFixture::logText().contains(password));
+        QVERIFY(!DbTestFixture::logText().contains(admin));
+
+        restartOnTheStoredSettings();
+        QVERIFY(DBObjectManager::isInitialized());
+        QCOMPARE(DBObjectManager::current()->getDBType(), int(DBObjectManager::MicrosoftSQL));
+        if (copy) {
+            QCOMPARE(recordsAsTheProgramReadsThem(), sqliteRecords);
+            for (const QString& table : DBObjectManager::getTableNames())
+                QCOMPARE(tableKeys(DBObjectManager::current()->database(), table), sqliteKeys.value(table));
+        } else {
+            QCOMPARE(recordsAsTheProgramReadsThem(), QStringList());
+            QCOMPARE(tableKeys(DBObjectManager::current()->database(), QStringLiteral("Currency")).size(), 4);
+            QCOMPARE(tableKeys(DBObjectManager::current()->database(), QStringLiteral("HalvoraMode")).size(),
+                     4);
+        }
+    }
+
+    void failedCreationStoresNothing()
+    {
+        openFilledSQLite();
+        const QVariantMap iniBefore = settingsOnDisk();
+        const QString password = QStringLiteral("Other-Login-8");
+        ShownWarning warning;
+        const QString admin = server.adminPassword();
+        OptionsForm form(nullptr, false);
+        ModalScript script({{QStringLiteral("OptionsForm"),
+                             [&](QWidget* window) {
+                                 clickIndicator(child<QRadioButton>(window, "radioButtonCreateNewHVMdb"));
+                                 retype(edit(window, "lineEditHost"), server.host());
+                                 retype(edit(window, "lineEditDatabase"), existingDatabase);
+                                 retype(edit(window, "lineEditUserName"), QStringLiteral("otheruser"));
+                                 retype(edit(window, "lineEditPassword"), password);
+                                 retype(edit(window, "linePasswordUser"), admin);
+                                 click(child<QPushButton>(window, "pushButtonOK"));
+                             }},
+                            readWarning(warning),
+                            cancelOptions()});
+        QCOMPARE(form.exec(), int(QDialog::Rejected));
+        QVERIFY2(script.finished(), qPrintable(script.report()));
+        QCOMPARE(warning.windowTitle, QStringLiteral("Database error"));
+        QVERIFY(warning.title.contains(QLatin1String(">Creating database failed !<")));
+        QVERIFY2(warning.message.startsWith(
+                     QStringLiteral("Could not create database hvexisting. Error message:\n")),
+                 qPrintable(warning.message));
+        QVERIFY(!warning.message.contains(admin));
+        QCOMPARE(settingsOnDisk(), iniBefore);
+        // The database that was there is untouched.
+        QCOMPARE(
+            DBObjectManager::TestConnection(server.host(), existingDatabase, existingUser, existingPassword)
+                .ok,
+            true);
+    }
+
+    // Last: the start sets the program's style sheet and translations on the application.
+    void firstStartAsksForTheServer()
+    {
+        // A partner in the server's database, to see that the window shows that database.
+        {
+            QSqlDatabase arrange = DBObjectManager::InitMicrosoftSQL(
+                server.host(), existingDatabase, existingUser, existingPassword, QStringLiteral("arrange"));
+            QVERIFY2(arrange.open(), qPrintable(arrange.lastError().text()));
+            QSqlQuery insert(arrange);
+            QVERIFY2(insert.exec(QStringLiteral("INSERT INTO Partner (UniqueID, Name, IsDeleted, IsFavorite) "
+                                                "VALUES ('{0c0ffee0-0000-4000-8000-000000000001}', "
+                                                "'Server partner', 0, 0)")),
+                     qPrintable(insert.lastError().text()));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("arrange"));
+
+        // The working folder's file points at a profile of its own that has not started yet.
+        const QString profile = QDir(fixture->workPath()).filePath(QStringLiteral("profile"));
+        QVERIFY(QDir().mkpath(profile));
+        {
+            QSettings bootstrap(settingsFilePath(), QSettings::IniFormat);
+            bootstrap.setValue(QStringLiteral("profileDir"), profile);
+            bootstrap.setValue(QStringLiteral("showsqlconfig"), true);
+        }
+        AppSettings::Init();
+        DbTestFixture::resetProcessStatics();
+        QVERIFY(AppSettings::isShowOptionsOnStart());
+
+        bool databaseOpenAtTheDialog = true;
+        bool onlyTheDatabasePage = false;
+        ModalScript script({{QStringLiteral("OptionsForm"), [&](QWidget* window) {
+                                 databaseOpenAtTheDialog = DBObjectManager::isInitialized();
+                                 auto* tabs = child<QTabWidget>(window, "tabWidget");
+                                 onlyTheDatabasePage = tabs->currentIndex() == 1 && tabs->isTabEnabled(1) &&
+                                                       !tabs->isTabEnabled(0) && !tabs->isTabEnabled(4);
+                                 QVERIFY(
+                                     child<QRadioButton>(window, "radioButtonUseexsitingdb")->isChecked());
+                                 retype(edit(window, "lineEditHost"), server.host());
+                                 retype(edit(window, "lineEditDatabase"), existingDatabase);
+                                 retype(edit(window, "lineEditUserName"), existingUser);
+                                 retype(edit(window, "lineEditPassword"), existingPassword);
+                                 click(child<QPushButton>(window, "pushButtonOK"));
+                             }}});
+        QStringList shownNodes;
+        MainWindowWatcher watcher([&shownNodes](HVManager* window) {
+            for (QTreeWidgetItemIterator it(window->findChild<HVTreeWidget*>(QStringLiteral("tree"))); *it;
+                 ++it)
+                shownNodes << (*it)->text(0);
+        });
+        QCOMPARE(ApplicationStart::run(*qApp), 0);
+        // One dialog only (no notice to restart), before the database was opened.
+        QVERIFY2(script.finished(), qPrintable(script.report()));
+        QVERIFY(!databaseOpenAtTheDialog);
+        QVERIFY(onlyTheDatabasePage);
+        QVERIFY(watcher.shown);
+        QVERIFY2(shownNodes.contains(QStringLiteral("Server partner")),
+                 qPrintable(shownNodes.join(QLatin1Char('|'))));
+
+        const QString profileSettings = QDir(profile).filePath(QStringLiteral("hvmanager.ini"));
+        const QVariantMap ini = settingsOnDisk(profileSettings);
+        QCOMPARE(ini.value(QStringLiteral("useSqlServer")).toString(), QStringLiteral("true"));
+        QCOMPARE(ini.value(QStringLiteral("sqlHost")).toString(), server.host());
+        QCOMPARE(ini.value(QStringLiteral("sqlDatabase")).toString(), existingDatabase);
+        QCOMPARE(ini.value(QStringLiteral("sqlUser")).toString(), existingUser);
+        QCOMPARE(ini.value(QStringLiteral("firstStart")).toString(), QStringLiteral("false"));
+        QVERIFY(!settingsFileText(profileSettings).contains(existingPassword));
+        const QString log = DbTestFixture::logText();
+        QVERIFY2(
+            log.contains(QStringLiteral("Connected to database: %1.%2").arg(server.host(), existingDatabase)),
+            qPrintable(log));
+        QVERIFY(!log.contains(existingPassword));
+        // The program never fell back to a database file of its own.
+        QVERIFY(!QFile::exists(QDir(profile).filePath(QStringLiteral("hvmanager.db"))));
+    }
+};
+
+QTEST_MAIN(TestOptionsDatabase)
+#include "test_optionsdatabase.moc"

@@ -1,0 +1,403 @@
+// The portable export end to end, with the real program: the program itself (started as a child process
+// on a database the test filled) exports through its Extras menu into a fresh folder, and the exported
+// copy is then started in that folder. A simulated user (simulateduser.cpp, loaded into each run with
+// LD_PRELOAD) answers the windows and reports what the program showed; the program runs as shipped.
+// The window's own entry to the export is tested here too, in the test's own window.
+
+#include "dbtestfixture.h"
+#include "dialogtestsupport.h"
+#include "enginedatabase.h"
+#include "exportmanagerform.h"
+#include "exportsource.h"
+#include "guitestfixture.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMenu>
+#include <QProcess>
+#include <QTest>
+
+#include <ctime>
+#include <memory>
+
+Q_DECLARE_METATYPE(EngineDatabase::Engine)
+
+namespace {
+
+using ExportSource::dataTables;
+using ExportSource::Snapshot;
+
+const QString exportTitle = QStringLiteral("Export manager");
+const QString loginFailed = QStringLiteral("Login failed! Please try again.");
+const QString readWriteNotice =
+    QStringLiteral("You chose to export read-and-write. (not read-only)\n\nPlease note that you can not "
+                   "reimport changes made to your exported database!");
+
+QString exportedText(const QString& destination)
+{
+    return QStringLiteral("Halvora Manager successfully exported!\n\nCopy Halvora Portable to the following "
+                          "location to use it with your exported Halvora Manager Portable:\n") +
+           QDir(destination + QStringLiteral("/../Halvora/")).absolutePath();
+}
+
+QString portableHalvoraMissingText(const QString& folder)
+{
+    return QStringLiteral(
+               "You are using Halvora Manager Portable, but Halvora Portable can not be found in the "
+               "expected directory!\nPlease copy Halvora Portable to the following directory to make "
+               "full use of Halvora Manager Portable:\n\n%1\n\nHalvora Manager will use a locally "
+               "installed Halvora if available.")
+        .arg(QDir(folder + QStringLiteral("/../Halvora")).absolutePath());
+}
+
+// What the tree of the exported source shows, each node as its path from the root.
+const QStringList sourceTree = {"All partner", "All partner > Office",
+                                "All partner > Office > Anna (111 222 333)", "All partner > Unknown partner",
+                                "All partner > Unknown partner > 444 555 666"};
+
+QStringList sorted(QStringList list)
+{
+    list.sort();
+    return list;
+}
+
+QStringList texts(const QJsonValue& array)
+{
+    QStringList all;
+    for (const QJsonValue& value : array.toArray())
+        all << value.toString();
+    return all;
+}
+
+// Each modal window of a report as one text: a message box as "title: text", a dialog as its form's
+// object name.
+QStringList modalWindows(const QJsonObject& report)
+{
+    QStringList all;
+    for (const QJsonValue& value : report.value(QStringLiteral("boxes")).toArray()) {
+        const QJsonObject box = value.toObject();
+        all << (box.value(QStringLiteral("class")).toString() == QLatin1String("QMessageBox")
+                    ? box.value(QStringLiteral("title")).toString() + QStringLiteral(": ") +
+                          box.value(QStringLiteral("text")).toString()
+                    : box.value(QStringLiteral("name")).toString());
+    }
+    return all;
+}
+
+QString fileText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// One run of a real program in a folder, with the simulated user following a script.
+class ProgramRun {
+public:
+    ProgramRun(const QString& program, const QString& folder, const QString& home, const QJsonObject& script)
+    {
+        static int runs = 0;
+        const QString name = QStringLiteral("%1/user-%2").arg(home).arg(++runs);
+        scriptPath = name + QStringLiteral(".json");
+        reportPath = name + QStringLiteral("-report.json");
+        QFile file(scriptPath);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(QJsonDocument(script).toJson());
+        file.close();
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), home);
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        environment.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(HV_SIMULATED_USER_LIB));
+        environment.insert(QStringLiteral("HV_SIMULATED_USER"), scriptPath);
+        environment.insert(QStringLiteral("HV_SIMULATED_USER_REPORT"), reportPath);
+#if defined(__SANITIZE_ADDRESS__)
+        // The user's library comes before the sanitizer's runtime in the list of loaded libraries.
+        environment.insert(QStringLiteral("ASAN_OPTIONS"), environment.value(QStringLiteral("ASAN_OPTIONS")) +
+                                                               QStringLiteral(":verify_asan_link_order=0"));
+#endif
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(folder);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(program, QStringList());
+    }
+
+    ~ProgramRun()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(5000);
+        }
+    }
+
+    QJsonObject report() const
+    {
+        return QJsonDocument::fromJson(fileText(reportPath).toUtf8()).object();
+    }
+
+    // Waits for the program's end; true when it ended by itself with exit code 0.
+    bool finished()
+    {
+        if (!process.waitForFinished(90000)) {
+            qWarning("the program did not end; it printed:\n%s", process.readAll().constData());
+            return false;
+        }
+        if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+            qWarning("the program ended with %d; it printed:\n%s", process.exitCode(),
+                     process.readAll().constData());
+            return false;
+        }
+        return true;
+    }
+
+    QProcess process;
+
+private:
+    QString scriptPath;
+    QString reportPath;
+};
+
+QJsonObject exportScript(const QString& destination, const QString& password, bool readOnly)
+{
+    return {{QStringLiteral("export"), QJsonObject{{QStringLiteral("destination"), destination},
+                                                   {QStringLiteral("password"), password},
+                                                   {QStringLiteral("readOnly"), readOnly}}}};
+}
+
+QJsonObject loginScript(const QStringList& passwords)
+{
+    return {{QStringLiteral("logins"), QJsonArray::fromStringList(passwords)},
+            {QStringLiteral("look"), true}};
+}
+
+} // namespace
+
+class TestPortableExport : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        qputenv("TZ", "UTC");
+        tzset();
+        qputenv("LOGNAME", "alice");
+    }
+
+    // The Extras menu offers the export by an entry of its own; the original entry stays hidden. The
+    // dialog belongs to the window and runs modally; in read-only mode the menu and the entry are hidden.
+    void entryInTheExtrasMenu_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("read and write") << false;
+        QTest::newRow("read-only") << true;
+    }
+
+    void entryInTheExtrasMenu()
+    {
+        QFETCH(bool, readOnly);
+        GuiTestFixture gui;
+        gui.addPartner(QStringLiteral("Anna"));
+        gui.setReadOnly(readOnly);
+        HVManager* window = gui.openWindow();
+        auto* extras = gui.child<QMenu>("menuExtras");
+        QCOMPARE(extras->menuAction()->isVisible(), !readOnly);
+        QStringList shown;
+        for (QAction* entry : extras->actions()) {
+            if (entry->isVisible() && !entry->isSeparator())
+                shown << entry->text();
+        }
+        QVERIFY(!shown.contains(QStringLiteral("Export Manager Portable...")));
+        QCOMPARE(shown.first(), QStringLiteral("Export portable copy..."));
+        QVERIFY(gui.action("actionExport_manager")->isVisible() == false);
+        if (readOnly)
+            return;
+
+        QString seen;
+        ModalBoxAnswerer answer(QMessageBox::Ok, [&](QDialog* dialog) {
+            seen = dialog->objectName();
+            QCOMPARE(dialog->parentWidget(), window);
+            QVERIFY(dialog->isModal());
+            dialog->findChild<QPushButton*>(QStringLiteral("pushButtonCancel"))->click();
+        });
+        gui.action("actionExportPortable")->trigger();
+        QCOMPARE(answer.count(), 1);
+        QCOMPARE(seen, QStringLiteral("ExportManagerFormClass"));
+        QCOMPARE(answer.lastTitle(), exportTitle);
+        // The original entry is connected to nothing.
+        gui.action("actionExport_manager")->trigger();
+        QCOMPARE(answer.count(), 1);
+    }
+
+    // The program exports twice into a fresh folder (the second snapshot replaces the first, which stays
+    // as the backup); the exported copy, started in that folder, runs as the portable copy on its own
+    // snapshot, asks for the password of the last export, follows the read-only switch and shows every
+    // partner of the source.
+    void exportedCopyRuns_data()
+    {
+        QTest::addColumn<EngineDatabase::Engine>("engine");
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("SQLite, read-only") << EngineDatabase::SQLite << true;
+        QTest::newRow("SQL Server, read and write") << EngineDatabase::SqlServer << false;
+    }
+
+    void exportedCopyRuns()
+    {
+        QFETCH(EngineDatabase::Engine, engine);
+        QFETCH(bool, readOnly);
+        DbTestFixture fixture;
+        EngineDatabase database(fixture, engine);
+        QVERIFY(database.create());
+        QVERIFY(database.openManager());
+        ExportSource::fillSource(QDate::currentDate().addDays(1 - QDate::currentDate().day()));
+        closeSource(fixture);
+        const QMap<QString, QStringList> source = database.snapshot();
+
+        const QString destination = fixture.workPath() + QStringLiteral("/Portable Kopie Ærø");
+        for (const QString& password : {QStringLiteral("first one"), QStringLiteral(" second one ")}) {
+            ProgramRun run(QStringLiteral(HV_PROGRAM), fixture.workPath(), fixture.homePath(),
+                           exportScript(destination, password, readOnly));
+            QVERIFY(run.finished());
+            QStringList expected{QStringLiteral("ExportManagerFormClass")};
+            if (!readOnly)
+                expected << QStringLiteral("Halvora Manager: ") + readWriteNotice;
+            expected << QStringLiteral("Halvora Manager: ") + exportedText(destination);
+            QCOMPARE(modalWindows(run.report()), expected);
+        }
+        const QDir folder(destination);
+        QCOMPARE(sorted(folder.entryList(QDir::Files)),
+                 QStringList({"HVManager.app", "hvmanager.db", "hvmanager.db.bak", "hvmanager.ini"}));
+        {
+            Snapshot backup(folder.filePath(QStringLiteral("hvmanager.db.bak")));
+            QCOMPARE(
+                backup.value(QStringLiteral("SELECT Value FROM UserSetting WHERE Name='Manager.AdminPwd'")),
+                AppSettings::adminPwdDigestText(QStringLiteral("first one")));
+        }
+
+        const QMap<QString, QStringList> sourceBeforeCopy = database.snapshot();
+
+        // The portable copy finds its Halvora application beside its folder, or says that it is missing.
+        const bool portableHalvora = engine == EngineDatabase::SqlServer;
+        if (portableHalvora)
+            QVERIFY(QDir().mkpath(destination + QStringLiteral("/../Halvora/Halvora.app")));
+        ProgramRun copy(folder.filePath(QStringLiteral("HVManager.app")), destination, fixture.homePath(),
+                        loginScript({QStringLiteral("first one"), QStringLiteral("second one")}));
+        QVERIFY(copy.finished());
+        const QJsonObject report = copy.report();
+        // The copy's title says what it is; the login's box carries it as well.
+        const QString title = readOnly ? QStringLiteral("Halvora Manager Portable (Read-Only)")
+                                       : QStringLiteral("Halvora Manager Portable");
+        QStringList expected;
+        if (!portableHalvora)
+            expected << QStringLiteral("Halvora Manager Portable: ") +
+                            portableHalvoraMissingText(destination);
+        expected << QStringLiteral("LoginFormClass") << title + QStringLiteral(": ") + loginFailed
+                 << QStringLiteral("LoginFormClass");
+        QCOMPARE(modalWindows(report), expected);
+
+        const QJsonObject window = report.value(QStringLiteral("window")).toObject();
+        QCOMPARE(window.value(QStringLiteral("title")).toString(), title);
+        QCOMPARE(sorted(texts(window.value(QStringLiteral("tree")))), sourceTree);
+        QCOMPARE(texts(window.value(QStringLiteral("menus"))),
+                 readOnly ? QStringList({"File", "&View", "Favorites", "?"})
+                          : QStringList({"File", "Edit", "&View", "Favorites", "Extras", "?"}));
+        if (!readOnly) {
+            QCOMPARE(texts(window.value(QStringLiteral("extras"))),
+                     QStringList({"Export portable copy...", "Import connections...", "Options..."}));
+        }
+        QCOMPARE(window.value(QStringLiteral("newPartnerEnabled")).toBool(), !readOnly);
+        QCOMPARE(window.value(QStringLiteral("nameReadOnly")).toBool(), readOnly);
+        QCOMPARE(window.value(QStringLiteral("notesReadOnly")).toBool(), readOnly);
+
+        // The copy ran on the snapshot in its own folder (the database's path is relative to the folder
+        // it started in), which holds its log and no backup of its own; the snapshot still holds every row
+        // of the source, and the source is as it was.
+        const QString log = fileText(folder.filePath(QStringLiteral("hvmanager.log")));
+        QVERIFY2(log.contains(QStringLiteral("Connected to database: hvmanager.db - \n\tSQLite")),
+                 qPrintable(log));
+        QCOMPARE(folder.entryList({QStringLiteral("hvmanager.db.*-*.bak")}, QDir::Files), QStringList());
+        {
+            Snapshot snapshot(folder.filePath(QStringLiteral("hvmanager.db")));
+            QVERIFY(snapshot.opened);
+            QCOMPARE(dataTables(EngineDatabase::snapshotOf(snapshot.db)), dataTables(source));
+        }
+        QCOMPARE(database.snapshot(), sourceBeforeCopy);
+    }
+
+    // Another program has committed a partner that is still only in its write-ahead log and holds an
+    // unfinished write transaction while the program exports: the copy shows the first and not the second.
+    void exportWhileAnotherProgramWrites()
+    {
+        DbTestFixture fixture;
+        EngineDatabase database(fixture, EngineDatabase::SQLite);
+        QVERIFY(database.create());
+        QVERIFY(database.openManager());
+        ExportSource::fillSource();
+        closeSource(fixture);
+
+        QProcess writer;
+        writer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        writer.start(
+            QStringLiteral(HV_PYTHON),
+            {QStringLiteral("-c"), QString::fromLatin1(ExportSource::writerScript), fixture.databasePath()});
+        QVERIFY(writer.waitForStarted());
+        QVERIFY(writer.waitForReadyRead(10000));
+        QCOMPARE(writer.readLine().trimmed(), QByteArray("ready"));
+
+        const QString destination = fixture.workPath() + QStringLiteral("/while-writing");
+        const QString writerDone = fixture.homePath() + QStringLiteral("/writer-done");
+        QJsonObject script = exportScript(destination, QStringLiteral("pw"), true);
+        script.insert(QStringLiteral("closeWhenExists"), writerDone);
+        {
+            ProgramRun run(QStringLiteral(HV_PROGRAM), fixture.workPath(), fixture.homePath(), script);
+            // The writer keeps its transaction open until the export is done.
+            QTRY_VERIFY_WITH_TIMEOUT(run.report().value(QStringLiteral("exported")).toBool(), 60000);
+            writer.closeWriteChannel();
+            QVERIFY(writer.waitForFinished(10000));
+            QCOMPARE(writer.exitCode(), 0);
+            DialogTest::writeFile(writerDone, QByteArray());
+            QVERIFY(run.finished());
+            QCOMPARE(
+                modalWindows(run.report()),
+                QStringList({"ExportManagerFormClass", "Halvora Manager: " + exportedText(destination)}));
+        }
+        // Nothing the program did waited for the writer's lock in vain.
+        const QString log = fileText(fixture.workPath() + QStringLiteral("/hvmanager.log"));
+        QVERIFY2(log.contains(QStringLiteral("HVM Export: Exporting")) &&
+                     !log.contains(QStringLiteral("[ERROR]")),
+                 qPrintable(log));
+        {
+            Snapshot snapshot(destination + QStringLiteral("/hvmanager.db"));
+            QVERIFY(snapshot.opened);
+            QCOMPARE(snapshot.value(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+        }
+
+        ProgramRun copy(destination + QStringLiteral("/HVManager.app"), destination, fixture.homePath(),
+                        loginScript({QStringLiteral("pw")}));
+        QVERIFY(copy.finished());
+        const QJsonObject window = copy.report().value(QStringLiteral("window")).toObject();
+        QStringList expected = sourceTree;
+        expected << QStringLiteral("All partner > Committed");
+        QCOMPARE(sorted(texts(window.value(QStringLiteral("tree")))), sorted(expected));
+    }
+
+private:
+    // The program reads the database and the settings (the SQL Server password among them) from their
+    // files, and looks for the Halvora application in the home folder, so that it never asks for it.
+    static void closeSource(DbTestFixture& fixture)
+    {
+        fixture.closeDatabase();
+        AppSettings::Init();
+        installHalvora(fixture.homePath());
+    }
+
+    // Where the program looks for the Halvora application, so that it never asks for its folder.
+    static void installHalvora(const QString& home)
+    {
+        QVERIFY(QDir(home).mkpath(QStringLiteral("Halvora.app/Contents/MacOS")));
+    }
+};
+
+QTEST_MAIN(TestPortableExport)
+#include "test_portableexport.moc"

@@ -1,0 +1,425 @@
+// The real main window keeping its view current: the import timer's ticks (driven by the test) with the
+// stand-in Halvora application's sessions and recordings, the change poll following a second program on
+// the same SQLite file, read-only mode, the rebuild by F5 and the context menu with an edit pending in the
+// details pane, and the connection-log import dialog.
+
+#include "optionstab.h"
+#include "recordstestsupport.h"
+#include "refreshtimer.h"
+#include "sessiontestsupport.h"
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QtTest>
+
+using SessionTest::markTree;
+using SessionTest::pane;
+using SessionTest::selectNode;
+using SessionTest::StandIn;
+using SessionTest::treeWasRebuilt;
+using SessionTest::typeNotes;
+
+namespace {
+
+const int startTimeout = 15000;
+// A little above the change poll's 3 s.
+const int pollTimeout = 4500;
+const QString colleague = QStringLiteral("colleague");
+const QString unknownID = QStringLiteral("555 666 777");
+
+RefreshTimer* importTimer(const GuiTestFixture& gui)
+{
+    return gui.window()->findChild<RefreshTimer*>(QStringLiteral("refreshTimer"));
+}
+
+int count(const GuiTestFixture& gui, const QString& statement, const QVariantMap& binds = {})
+{
+    return gui.value(statement, binds).toInt();
+}
+
+// The partner whose ID record a stored connection belongs to.
+QList<int> partnersOfConnections(const GuiTestFixture& gui)
+{
+    QList<int> ids;
+    for (const QVariantMap& row :
+         gui.rows(QStringLiteral("SELECT h.Partner_ID AS P FROM HalvoraConnection c JOIN Halvora h ON "
+                                 "c.Halvora_ID = h.ID ORDER BY c.ID")))
+        ids << row.value(QStringLiteral("P")).toInt();
+    return ids;
+}
+
+// A recording header as the application writes it, for a session of its own.
+void writeRecording(const QString& folder, const QUuid& guid)
+{
+    QDir().mkpath(folder);
+    QFile file(folder + QLatin1Char('/') + guid.toString(QUuid::WithoutBraces) + QStringLiteral(".hvs"));
+    file.open(QIODevice::WriteOnly);
+    file.write("HVS session recording\nDate: 2009.02.01 10:00:00\nGUID: " + guid.toString().toLatin1() +
+               "\nClientID: 1\nServerID: 2\nBEGIN\n");
+}
+
+QStringList selectedNames(const GuiTestFixture& gui)
+{
+    QStringList names;
+    for (QTreeWidgetItem* item : gui.tree()->selectedItems())
+        names << item->text(0);
+    return names;
+}
+
+} // namespace
+
+class TestRefresh : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { SessionTest::forgetRecordings(); }
+    void cleanup() { SessionTest::forgetRecordings(); }
+
+    void startImportsTheLogBeforeTheTreeIsBuilt();
+    void tickImportsTheSessionAndRebuilds_data();
+    void tickImportsTheSessionAndRebuilds();
+    void tickWithOnlyNewRecordingsRebuilds();
+    void tickDuringAnUnsavedEditStoresButKeepsTheView();
+    void changePollFollowsASecondProgram_data();
+    void changePollFollowsASecondProgram();
+    void refreshStoresTheEditAndKeepsTheView_data();
+    void refreshStoresTheEditAndKeepsTheView();
+    void refreshLeavesAnEditThatCannotBeStoredYet();
+    void importDialog_data();
+    void importDialog();
+};
+
+// The import timer imports the log once when the window is built, before the tree is filled, so the new
+// partner is in the first tree; then it ticks every 30 s, beside the 3 s change poll.
+void TestRefresh::startImportsTheLogBeforeTheTreeIsBuilt()
+{
+    GuiTestFixture gui;
+    StandIn standIn(gui);
+    QVERIFY(standIn.runSession({QStringLiteral("-i"), unknownID}));
+    gui.openWindow();
+    QCOMPARE(count(gui, QStringLiteral("SELECT COUNT(*) FROM HalvoraConnection")), 1);
+    QCOMPARE(GuiTestFixture::childTexts(gui.findNode(QStringLiteral("Unknown partner"))),
+             QStringList{unknownID});
+
+    QVERIFY(importTimer(gui));
+    auto* timer = importTimer(gui)->findChild<QTimer*>(QStringLiteral("importTimer"));
+    QVERIFY(timer && timer->isActive());
+    QCOMPARE(timer->interval(), 30000);
+    auto* poll = gui.child<QTimer>("changeCheckTimer");
+    QVERIFY(poll->isActive());
+    QCOMPARE(poll->interval(), 3000);
+}
+
+void TestRefresh::tickImportsTheSessionAndRebuilds_data()
+{
+    QTest::addColumn<QString>("session");
+    QTest::newRow("first session ever, started from the tree") << "known partner";
+    QTest::newRow("unknown ID, log found only now") << "unknown, new log";
+    QTest::newRow("unknown ID appended to the log") << "unknown, log grows";
+}
+
+// The stand-in's session line is imported by the next tick, and the rebuilt tree shows its partner (a new
+// one without a name under "Unknown partner" when nobody had the ID), keeping the expanded and selected
+// nodes.
+void TestRefresh::tickImportsTheSessionAndRebuilds()
+{
+    QFETCH(QString, session);
+    GuiTestFixture gui;
+    const int office = gui.addGroup(QStringLiteral("Office"));
+    const int bob = gui.addPartner(QStringLiteral("Bob"), office, QStringLiteral("123456789"));
+    StandIn standIn(gui);
+    if (session == QLatin1String("unknown, log grows"))
+        QVERIFY(
+            standIn.runSession({QStringLiteral("-i"), QStringLiteral("42"), QStringLiteral("--standin-start"),
+                                QStringLiteral("01-02-2009 10:00:00")}));
+    gui.openWindow();
+    const int before = count(gui, QStringLiteral("SELECT COUNT(*) FROM HalvoraConnection"));
+    gui.findNode("PartnerGroup", office)->setExpanded(true);
+    selectNode(gui, gui.findNode("Partner", bob));
+    markTree(gui);
+
+    if (session == QLatin1String("known partner")) {
+        gui.doubleClickNode(gui.findNode("Partner", bob));
+        QTRY_COMPARE_WITH_TIMEOUT(standIn.connectionLogLines().size(), 1, startTimeout);
+    } else {
+        QVERIFY(standIn.runSession({QStringLiteral("-i"), unknownID}));
+        standIn.touchConnectionLog();
+    }
+    QVERIFY(!treeWasRebuilt(gui));
+    importTimer(gui)->import();
+
+    QCOMPARE(count(gui, QStringLiteral("SELECT COUNT(*) FROM HalvoraConnection")), before + 1);
+    QVERIFY(treeWasRebuilt(gui));
+    HVTreeWidgetItem* unknownFolder = gui.findNode(QStringLiteral("Unknown partner"));
+    if (session == QLatin1String("known partner")) {
+        QCOMPARE(partnersOfConnections(gui), QList<int>{bob});
+        QCOMPARE(GuiTestFixture::childTexts(unknownFolder), QStringList());
+    } else {
+        QVERIFY(GuiTestFixture::childTexts(unknownFolder).contains(unknownID));
+        QCOMPARE(count(gui,
+                       QStringLiteral("SELECT COUNT(*) FROM Partner p JOIN Halvora h ON h.Partner_ID = p.ID "
+                                      "WHERE h.Address = :id AND COALESCE(p.Name, '') = ''"),
+                       {{QStringLiteral(":id"), unknownID}}),
+                 1);
+    }
+    QVERIFY(gui.findNode("PartnerGroup", office)->isExpanded());
+    QCOMPARE(selectedNames(gui), QStringList{QStringLiteral("Bob (123456789)")});
+    QTRY_COMPARE_WITH_TIMEOUT(pane(gui)->shownItem(), gui.findNode("Partner", bob), 2000);
+
+    // A tick with nothing new leaves the view alone.
+    markTree(gui);
+    importTimer(gui)->import();
+    QVERIFY(!treeWasRebuilt(gui));
+}
+
+// A tick that finds only a new recording rebuilds the view too; the index then knows the recording.
+void TestRefresh::tickWithOnlyNewRecordingsRebuilds()
+{
+    GuiTestFixture gui;
+    const QString folder = gui.workPath() + QStringLiteral("/recordings");
+    gui.writeSettings({{QStringLiteral("SessionFolder"), folder}});
+    gui.addPartner(QStringLiteral("Bob"), -1, QStringLiteral("123456789"));
+    gui.openWindow();
+    markTree(gui);
+    const QUuid guid = QUuid::createUuid();
+    writeRecording(folder, guid);
+
+    importTimer(gui)->import();
+    QVERIFY(treeWasRebuilt(gui));
+    QCOMPARE(RecordingsImporter::FileList.count(guid), 1);
+    QCOMPARE(count(gui, QStringLiteral("SELECT COUNT(*) FROM HalvoraConnection")), 0);
+
+    markTree(gui);
+    importTimer(gui)->import();
+    QVERIFY(!treeWasRebuilt(gui));
+}
+
+// A tick while the user edits in the details pane stores the imported session but does not rebuild the
+// view under the edit; the next refresh stores the edit and shows the new partner.
+void TestRefresh::tickDuringAnUnsavedEditStoresButKeepsTheView()
+{
+    GuiTestFixture gui;
+    const int alice = gui.addPartner(QStringLiteral("Alice"), -1, QStringLiteral("111111111"));
+    StandIn standIn(gui);
+    HVManager* window = gui.openWindow();
+    HVTreeWidgetItem* node = gui.findNode("Partner", alice);
+    selectNode(gui, node);
+    typeNotes(gui, QStringLiteral("call back"));
+    markTree(gui);
+
+    QVERIFY(standIn.runSession({QStringLiteral("-i"), unknownID}));
+    importTimer(gui)->import();
+    QCOMPARE(count(gui, QStringLiteral("SELECT COUNT(*) FROM HalvoraConnection")), 1);
+    QCOMPARE(count(gui, QStringLiteral("SELECT COUNT(*) FROM Halvora WHERE Address = :id"),
+                   {{QStringLiteral(":id"), unknownID}}),
+             1);
+    QVERIFY(!treeWasRebuilt(gui));
+    QCOMPARE(pane(gui)->shownItem(), node);
+    QVERIFY(!pane(gui)->canRefresh());
+    QVERIFY(GuiTestFixture::childTexts(gui.findNode(QStringLiteral("Unknown partner"))).isEmpty());
+    QCOMPARE(gui.value("SELECT Notes FROM Partner WHERE ID=:id", {{":id", alice}}).toString(), QString());
+
+    QTest::keyClick(window, Qt::Key_F5);
+    QVERIFY(treeWasRebuilt(gui));
+    QCOMPARE(GuiTestFixture::childTexts(gui.findNode(QStringLiteral("Unknown partner"))),
+             QStringList{unknownID});
+    QCOMPARE(gui.value("SELECT Notes FROM Partner WHERE ID=:id", {{":id", alice}}).toString(),
+             QStringLiteral("call back"));
+}
+
+void TestRefresh::changePollFollowsASecondProgram_data()
+{
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("writable") << false;
+    QTest::newRow("read-only") << true;
+}
+
+// Two programs on one SQLite file: a partner that the second one (another operating-system user) stores
+// appears at the first one's next poll; the first poll after the start only remembers what it saw. In
+// read-only mode nothing is imported, not even at the start, but the poll runs all the same.
+void TestRefresh::changePollFollowsASecondProgram()
+{
+    QFETCH(bool, readOnly);
+    GuiTestFixture gui;
+    const QString folder = gui.workPath() + QStringLiteral("/recordings");
+    gui.writeSettings({{QStringLiteral("SessionFolder"), folder}});
+    const int office = gui.addGroup(QStringLiteral("Office"));
+    const int bob = gui.addPartner(QStringLiteral("Bob"), office, QStringLiteral("123456789"));
+    gui.setReadOnly(readOnly);
+    StandIn standIn(gui);
+    QVERIFY(standIn.runSession({QStringLiteral("-i"), unknownID}));
+    writeRecording(folder, QUuid::createUuid());
+
+    RecordsTest::Peer peer(gui, colleague);
+    QVERIFY(peer.ready());
+    QVERIFY(peer.ask({QStringLiteral("store-partner"), QStringLiteral("Early"), QStringLiteral("333333333")})
+                .toInt() > 0);
+
+    gui.openWindow();
+    QCOMPARE(count(gui, QStringLiteral("SELECT COUNT(*) FROM HalvoraConnection")), readOnly ? 0 : 1);
+    QCOMPARE(importTimer(gui) == nullptr, readOnly);
+    QCOMPARE(RecordingsImporter::FileList.size(), readOnly ? 0 : 1);
+    QVERIFY(gui.findNode(QStringLiteral("Early (333333333)")));
+
+    gui.findNode("PartnerGroup", office)->setExpanded(true);
+    selectNode(gui, gui.findNode("Partner", bob));
+    markTree(gui);
+    QSignalSpy polls(gui.child<QTimer>("changeCheckTimer"), &QTimer::timeout);
+    QVERIFY(polls.wait(pollTimeout));
+    QVERIFY(!treeWasRebuilt(gui));
+
+    QVERIFY(peer.ask({QStringLiteral("store-partner"), QStringLiteral("Late"), QStringLiteral("444444444")})
+                .toInt() > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(gui.findNode(QStringLiteral("Late (444444444)")), pollTimeout);
+    QVERIFY(treeWasRebuilt(gui));
+    QVERIFY(gui.findNode("PartnerGroup", office)->isExpanded());
+    QCOMPARE(selectedNames(gui), QStringList{QStringLiteral("Bob (123456789)")});
+    QCOMPARE(peer.finish(), 0);
+    gui.closeWindow();
+    QCOMPARE(count(gui, QStringLiteral("SELECT COUNT(*) FROM HalvoraConnection")), readOnly ? 0 : 1);
+    QCOMPARE(count(gui, QStringLiteral("SELECT COUNT(*) FROM Partner")), readOnly ? 3 : 4);
+}
+
+void TestRefresh::refreshStoresTheEditAndKeepsTheView_data()
+{
+    QTest::addColumn<bool>("byContextMenu");
+    QTest::newRow("F5") << false;
+    QTest::newRow("context menu Refresh") << true;
+}
+
+// A refresh with an unsaved edit in the pane stores the edit first, then rebuilds the tree; the selected
+// and expanded nodes stay selected and expanded, and the pane shows the selected node again.
+void TestRefresh::refreshStoresTheEditAndKeepsTheView()
+{
+    QFETCH(bool, byContextMenu);
+    GuiTestFixture gui;
+    const int office = gui.addGroup(QStringLiteral("Office"));
+    const int team = gui.addGroup(QStringLiteral("Team"), office);
+    const int home = gui.addGroup(QStringLiteral("Home"));
+    gui.addPartner(QStringLiteral("Carol"), home, QStringLiteral("999999999"));
+    const int bob = gui.addPartner(QStringLiteral("Bob"), team, QStringLiteral("123456789"));
+    HVManager* window = gui.openWindow();
+    gui.findNode("PartnerGroup", office)->setExpanded(true);
+    gui.findNode("PartnerGroup", team)->setExpanded(true);
+    selectNode(gui, gui.findNode("Partner", bob));
+    typeNotes(gui, QStringLiteral("new notes"));
+    markTree(gui);
+
+    if (byContextMenu) {
+        gui.rightClickNode(gui.findNode("Partner", bob));
+        QTRY_VERIFY(gui.contextMenu()->isVisible());
+        QAction* refresh = nullptr;
+        for (QAction* action : gui.contextMenu()->actions()) {
+            if (action->text() == QLatin1String("Refresh"))
+                refresh = action;
+        }
+        QVERIFY(refresh && refresh->isEnabled());
+        refresh->trigger();
+        gui.contextMenu()->close();
+    } else {
+        QTest::keyClick(window, Qt::Key_F5);
+    }
+
+    QVERIFY(treeWasRebuilt(gui));
+    QCOMPARE(gui.value("SELECT Notes FROM Partner WHERE ID=:id", {{":id", bob}}).toString(),
+             QStringLiteral("new notes"));
+    QVERIFY(pane(gui)->canRefresh());
+    QVERIFY(!DBObjectManager::current()->wasTabEditing());
+    QVERIFY(gui.findNode("PartnerGroup", office)->isExpanded());
+    QVERIFY(gui.findNode("PartnerGroup", team)->isExpanded());
+    QVERIFY(!gui.findNode("PartnerGroup", home)->isExpanded());
+    HVTreeWidgetItem* bobNode = gui.findNode("Partner", bob);
+    QCOMPARE(gui.tree()->selectedItems(), QList<QTreeWidgetItem*>{bobNode});
+    QCOMPARE(gui.tree()->currentItem(), bobNode);
+    QTRY_COMPARE_WITH_TIMEOUT(pane(gui)->shownItem(), bobNode, 2000);
+    auto* tabs = pane(gui)->findChild<QTabWidget*>(QStringLiteral("tabWidget"));
+    for (int i = 0; i < tabs->count(); ++i)
+        QVERIFY(!tabs->tabText(i).contains(QLatin1Char('*')));
+    QCOMPARE(pane(gui)->findChild<QTextEdit*>(QStringLiteral("textEditNotes"))->toPlainText(),
+             QStringLiteral("new notes"));
+    gui.closeWindow();
+    QCOMPARE(gui.value("SELECT Notes FROM Partner WHERE ID=:id", {{":id", bob}}).toString(),
+             QStringLiteral("new notes"));
+}
+
+// An ID that another partner holds cannot be stored; when the user keeps editing it, the refresh leaves
+// the tree and the edit as they are.
+void TestRefresh::refreshLeavesAnEditThatCannotBeStoredYet()
+{
+    GuiTestFixture gui;
+    const int alice = gui.addPartner(QStringLiteral("Alice"), -1, QStringLiteral("111111111"));
+    gui.addPartner(QStringLiteral("Bob"), -1, QStringLiteral("222222222"));
+    HVManager* window = gui.openWindow();
+    HVTreeWidgetItem* node = gui.findNode("Partner", alice);
+    selectNode(gui, node);
+    auto* id = pane(gui)->findChild<QLineEdit*>(QStringLiteral("lineEditHalvoraID"));
+    id->selectAll();
+    QTest::keyClicks(id, QStringLiteral("222222222"));
+    markTree(gui);
+    {
+        ModalBoxAnswerer keepEditing(QMessageBox::Ok);
+        QTest::keyClick(window, Qt::Key_F5);
+        QCOMPARE(keepEditing.count(), 1);
+        QVERIFY2(keepEditing.lastText().contains(QStringLiteral("already assigned to another partner")),
+                 qPrintable(keepEditing.lastText()));
+    }
+    QVERIFY(!treeWasRebuilt(gui));
+    QCOMPARE(pane(gui)->shownItem(), node);
+    QVERIFY(!pane(gui)->canRefresh());
+    QCOMPARE(id->text(), QStringLiteral("222222222"));
+
+    // Closing asks again; the edit is discarded.
+    ModalBoxAnswerer discard(QMessageBox::Discard);
+    gui.closeWindow();
+    QCOMPARE(discard.count(), 1);
+    QCOMPARE(gui.value("SELECT Address FROM Halvora WHERE Partner_ID=:id", {{":id", alice}}).toString(),
+             QStringLiteral("111111111"));
+}
+
+void TestRefresh::importDialog_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("accepted") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+// "Import connections..." imports the chosen log; an accepted dialog rebuilds the view.
+void TestRefresh::importDialog()
+{
+    QFETCH(bool, accept);
+    GuiTestFixture gui;
+    const QString path = gui.workPath() + QStringLiteral("/exported connections.txt");
+    {
+        QFile log(path);
+        log.open(QIODevice::WriteOnly);
+        log.write("777 888 999\t01-02-2009 10:00:00\t01-02-2009 10:30:00\ttester\tRemoteControl\t" +
+                  QUuid::createUuid().toString().toLatin1() + "\n");
+    }
+    gui.openWindow();
+    markTree(gui);
+    ModalBoxAnswerer boxes(QMessageBox::Ok, [&](QDialog* dialog) {
+        QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("lineEditConnectionFile")), path);
+        auto* button = dialog->findChild<QPushButton*>(accept ? QStringLiteral("pushButtonOK")
+                                                              : QStringLiteral("pushButtonCancel"));
+        // Clicked from the dialog's own loop, where the answer to the box that follows can come.
+        QMetaObject::invokeMethod(button, &QPushButton::click, Qt::QueuedConnection);
+    });
+    gui.action("actionImport_connections")->trigger();
+
+    QCOMPARE(boxes.count(), accept ? 2 : 1);
+    QCOMPARE(boxes.boxes().first().className, QStringLiteral("ImportConnectionsForm"));
+    if (accept)
+        QCOMPARE(boxes.lastText(), QStringLiteral("1 connections successfully imported."));
+    QCOMPARE(treeWasRebuilt(gui), accept);
+    QCOMPARE(GuiTestFixture::childTexts(gui.findNode(QStringLiteral("Unknown partner"))),
+             accept ? QStringList{QStringLiteral("777 888 999")} : QStringList());
+    gui.closeWindow();
+    QCOMPARE(count(gui, QStringLiteral("SELECT COUNT(*) FROM HalvoraConnection")), accept ? 1 : 0);
+}
+
+QTEST_MAIN(TestRefresh)
+#include "test_refresh.moc"
