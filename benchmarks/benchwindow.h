@@ -1,7 +1,8 @@
 #pragma once
 
 // What the benchmarks of the main window share: the application on the offscreen platform with a home
-// of its own, and the real window built and shown on the database the benchmark filled.
+// of its own in which a Halvora application is "installed" (so that the window's start asks nothing), and
+// the real window built and shown on the database the benchmark filled.
 //
 //     BenchWindowRun run(argc, argv);         // before anything else: it makes the application
 //     BenchDatabase::Databases databases;     // filled
@@ -13,6 +14,7 @@
 #include "hvmanager.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -27,6 +29,8 @@ public:
     {
         qputenv("HOME", home.path().toLocal8Bit());
         qputenv("LOGNAME", "bench");
+        // Found by the locator in the home folder; it only has to exist.
+        QDir(home.path()).mkpath(QStringLiteral("Halvora.app/Contents/MacOS"));
         benchmark::Initialize(&argc, argv);
     }
 
