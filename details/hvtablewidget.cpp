@@ -26,23 +26,23 @@ void HVTableWidget::initialize()
             &HVTableWidget::sortIndicatorChanged);
 }
 
-// Texts do not wrap, so all plain rows are as high as one of them; only the others are measured. Rows are
-// made as high as the first plain row before they exist, once that height is known.
+// Texts do not wrap, so all plain rows are as high as one of them; only the others are measured. That
+// height becomes the rows' default (which sets every row), so that the next fill makes its rows that high.
 void HVTableWidget::fitRowsToContents()
 {
-    QHeaderView* rows = verticalHeader();
     int plainHeight = -1;
-    for (int row = 0; row < rowCount(); ++row) {
-        if (!isPlainRow(row)) {
-            resizeRowToContents(row);
-        } else if (plainHeight < 0) {
+    for (int row = 0; row < rowCount() && plainHeight < 0; ++row) {
+        if (isPlainRow(row))
             plainHeight = sizeHintForRow(row);
-            if (rows->defaultSectionSize() != plainHeight)
-                rows->setDefaultSectionSize(plainHeight);
+    }
+    QHeaderView* rows = verticalHeader();
+    if (plainHeight >= 0 && rows->defaultSectionSize() != plainHeight)
+        rows->setDefaultSectionSize(plainHeight);
+    for (int row = 0; row < rowCount(); ++row) {
+        if (!isPlainRow(row))
+            resizeRowToContents(row);
+        else if (rowHeight(row) != plainHeight)
             setRowHeight(row, plainHeight);
-        } else if (rowHeight(row) != plainHeight) {
-            setRowHeight(row, plainHeight);
-        }
     }
 }
 

@@ -140,7 +140,8 @@ private:
     QString pageTitle(const QWidget* page) const;
     QString notesText() const;
 
-    // The connections table (its fill and actions live in optionstabconnections.cpp).
+    // The connections table: its fill in optionstabconnections.cpp, the actions on its rows in
+    // optionstabactions.cpp, its output files in optionstaboutput.cpp.
     using ConnectionGroup = QPair<QList<HalvoraConnection*>, QString>;
     using Recording = RecordingsImporter::ConnectionStruct;
 
@@ -173,12 +174,10 @@ private:
     QMultiHash<QUuid, Recording> recordings;
     // The local time zone, as the last fill found it.
     QTimeZone tableZone;
-    QString tableCurrency;
     QMenu* tableMenu = nullptr;
     QAction* deleteConnectionAction = nullptr;
     QList<QMenu*> recordSubmenus;
     QMenu* recordChoiceMenu = nullptr;
-    QMenu* calendarMenu = nullptr;
     // The pages for printing are written into a folder of this user's own.
     std::unique_ptr<QTemporaryDir> printFolder;
 

@@ -42,8 +42,8 @@ const Qt::ItemFlags dataFlags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
 void OptionsTab::initializeConnectionsPage()
 {
     HVTableWidget* table = ui.tableWidget;
-    tableCurrency = AppSettings::getStandardCurrency();
-    QStringList headers = columnTitles(tableCurrency);
+    // The currency as it is now, whatever the settings say later.
+    QStringList headers = columnTitles(AppSettings::getStandardCurrency());
     headers.last() += QLatin1Char(' ') + tr("Double click to edit");
     headers.prepend(QString());
     table->setHorizontalHeaderLabels(headers);
@@ -62,7 +62,7 @@ void OptionsTab::initializeConnectionsPage()
     deleteConnectionAction = new QAction(QIcon(QStringLiteral(":/HVManager/Resources/delete2.png")),
                                          tr("Delete Connection"), table);
 
-    calendarMenu = new QMenu(ui.toolButtonCalendar);
+    auto* calendarMenu = new QMenu(ui.toolButtonCalendar);
     calendarMenu->addAction(QIcon(QStringLiteral(":/HVManager/Resources/calendar_1.png")), tr("Today"), this,
                             &OptionsTab::setCalendarToday);
     calendarMenu->addAction(QIcon(QStringLiteral(":/HVManager/Resources/calendar_7.png")), tr("Current week"),

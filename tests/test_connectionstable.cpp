@@ -372,6 +372,7 @@ private slots:
     void groupedRows_data();
     void groupedRows();
     void sortKeepsHeadersAndSummariesInPlace();
+    void rowsAsHighAsTheirContents();
 
     void presetsRefillTheTable();
     void firstDayAfterTheLast();
@@ -707,6 +708,37 @@ void TestConnectionsTable::sortKeepsHeadersAndSummariesInPlace()
     QCOMPARE(sorted, unsorted);
     gui.closeWindow();
     QCOMPARE(gui.value(QStringLiteral("SELECT SUM(Price) FROM HalvoraConnection")).toDouble(), 260.0);
+}
+
+// Rows are as high as Qt's own sizing of every row makes them: taller for a comment of two lines.
+void TestConnectionsTable::rowsAsHighAsTheirContents()
+{
+    GuiTestFixture gui;
+    const Scene scene = addPartners(gui);
+    const int named =
+        gui.addPartner(QStringLiteral("\u5F20\u4F1F \u0417\u043E\u044F"), -1, QStringLiteral("444 555 666"));
+    addConnection(scene.alice, {utc(2024, 3, 5, 8, 0), 60, 1, "bob", "one line"});
+    addConnection(scene.alice, {utc(2024, 3, 6, 8, 0), 60, 1, "bob", "first line\nsecond line"});
+    addConnection(scene.bob, {utc(2024, 3, 7, 8, 0), 60, 1});
+    addConnection(named, {utc(2024, 3, 8, 8, 0), 60, 1});
+    gui.openWindow();
+    showConnections(gui, gui.rootNode());
+    const Page page(gui);
+    for (int grouping : {int(OptionsTab::ByPartner), int(OptionsTab::NoGrouping)}) {
+        page.chooseGrouping(grouping);
+        QList<int> heights;
+        for (int row = 0; row < page.table->rowCount(); ++row)
+            heights << page.table->rowHeight(row);
+        page.table->resizeRowsToContents();
+        QList<int> measured;
+        for (int row = 0; row < page.table->rowCount(); ++row)
+            measured << page.table->rowHeight(row);
+        QCOMPARE(heights, measured);
+    }
+    QCOMPARE(page.rows().size(), 5);
+    QVERIFY(page.table->rowHeight(1) > page.table->rowHeight(0));
+    gui.closeWindow();
+    QCOMPARE(gui.value(QStringLiteral("SELECT COUNT(*) FROM HalvoraConnection")).toInt(), 4);
 }
 
 // ---- the date range
