@@ -1174,12 +1174,21 @@ QList<ModalBoxAnswerer::SeenBox> TestConnectionsTable::exportTo(const Page& page
         dialogState = QStringLiteral("%1|%2|%3")
                           .arg(files->windowTitle(), files->directory().absolutePath(),
                                files->nameFilters().join(QLatin1Char(',')));
-        // The name typed into the dialog's name field, as the user types it, and Enter.
-        auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        QVERIFY(name);
-        name->selectAll();
-        QTest::keyClicks(name, path);
-        QTest::keyClick(name, Qt::Key_Return);
+        // The name typed into the dialog's name field, as the user types it, and Enter. It is typed
+        // relative to the folder the dialog opens in: a typed "/" would make the dialog go to that folder.
+        if (auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+            name->selectAll();
+            QTest::keyClicks(name, QDir(files->directory()).relativeFilePath(path));
+            // The field's completer may have opened its list of names; Enter would choose from it.
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
+            QTest::keyClick(name, Qt::Key_Return);
+        }
+        // Whatever went wrong, the dialog must not stay open and hold the test.
+        if (dialog->isVisible()) {
+            dialogState = QStringLiteral("the dialog did not take the name");
+            dialog->reject();
+        }
     });
     QTest::mouseClick(page.exportButton, Qt::LeftButton);
     if (!path.isNull())
