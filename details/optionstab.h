@@ -168,7 +168,7 @@ private:
     void printTable();
     bool writeOutputFile(const QString& path, const QString& text, const QString& openFailure,
                          QString* reason);
-    void showOutputFailure(const QString& text);
+    void showWarning(const QString& text);
 
     // The recordings index as the last fill of the table found it (the recording actions change it).
     QMultiHash<QUuid, Recording> recordings;

@@ -52,13 +52,6 @@ QMessageBox::StandardButton ask(QWidget* parent, QMessageBox::Icon icon, const Q
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
-void warn(QWidget* parent, const QString& text)
-{
-    QMessageBox box(QMessageBox::Warning, OptionsTab::tr("Halvora Manager"), text, QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-}
-
 } // namespace
 
 // ---- comments
@@ -89,7 +82,7 @@ void OptionsTab::pushButtonRecalculate_Click()
                                  QMessageBox::Ok);
         return;
     }
-    warn(this, tr("Not every price could be stored. The table shows the prices as they are stored."));
+    showWarning(tr("Not every price could be stored. The table shows the prices as they are stored."));
 }
 
 // Every connection shown is priced at the typed rate (an empty field counts as 0), its costs cell and its
@@ -181,7 +174,7 @@ void OptionsTab::deleteConnections()
     refillConnections();
     if (!kept.isEmpty()) {
         wait.restore();
-        warn(this, tr("These recordings could not be removed:\n%1").arg(kept.join(QLatin1Char('\n'))));
+        showWarning(tr("These recordings could not be removed:\n%1").arg(kept.join(QLatin1Char('\n'))));
     }
 }
 
@@ -259,7 +252,7 @@ void OptionsTab::recordDelete()
             tr("Do You really want to remove the file: %1 from your system?").arg(path)) != QMessageBox::Yes)
         return;
     if (!QFile::remove(path) && QFile::exists(path)) {
-        warn(this, tr("The recording could not be removed:\n%1").arg(path));
+        showWarning(tr("The recording could not be removed:\n%1").arg(path));
         return;
     }
     const qsizetype before = recordings.count(key);

@@ -45,7 +45,7 @@ void OptionsTab::exportTable()
     if (writeOutputFile(path, text, QStringLiteral("Could not open csv-file for export."), &error))
         return;
     wait.restore();
-    showOutputFailure(
+    showWarning(
         tr("The connections could not be exported to %1:\n%2").arg(QDir::toNativeSeparators(path), error));
 }
 
@@ -76,10 +76,11 @@ void OptionsTab::printTable()
     if (failure.isEmpty())
         return;
     wait.restore();
-    showOutputFailure(failure);
+    showWarning(failure);
 }
 
-void OptionsTab::showOutputFailure(const QString& text)
+// A warning whose text may hold a file name, which must show as it is.
+void OptionsTab::showWarning(const QString& text)
 {
     QMessageBox box(QMessageBox::Warning, tr("Halvora Manager"), text, QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
