@@ -9,7 +9,6 @@
 #include "partnergroup.h"
 #include "partnerrows.h"
 #include "recordsql.h"
-#include "sqlinlist.h"
 
 #include <QHash>
 #include <QSet>
@@ -316,14 +315,14 @@ QList<HalvoraConnection*> DBObjectManager::getHalvoraConnectionsByPartners(const
             recordIDs << record->ID;
     }
     QHash<int, QList<HalvoraConnection*>> byRecord;
-    for (const QList<int>& chunk : SqlInList::chunks(recordIDs)) {
+    for (const QList<int>& chunk : RecordSql::idChunks(recordIDs)) {
         QSqlQuery query = getNewQuery();
         // In the order of the IDs, as the statement for one partner meets them through the index on
         // Halvora_ID (or a scan of the table) on either engine.
         query.prepare(connectionsWithPartnerColumns + QStringLiteral("AND ") +
-                      SqlInList::condition(QStringLiteral("HalvoraConnection.Halvora_ID"), chunk.size()) +
+                      RecordSql::inCondition(QStringLiteral("HalvoraConnection.Halvora_ID"), chunk.size()) +
                       QLatin1Char(' ') + inRange + QStringLiteral(" ORDER BY HalvoraConnection.ID"));
-        SqlInList::bind(query, chunk);
+        RecordSql::bindIDs(query, chunk);
         bindLocalDays(query, from, to);
         for (HalvoraConnection* connection : loadConnections(query))
             byRecord[connection->Halvora_ID].append(connection);
@@ -365,11 +364,11 @@ HalvoraConnection* DBObjectManager::getHalvoraConnectionByID(int id)
 QList<HalvoraConnection*> DBObjectManager::getHalvoraConnectionsByIDs(const QList<int>& ids)
 {
     QList<HalvoraConnection*> connections;
-    for (const QList<int>& chunk : SqlInList::chunks(ids)) {
+    for (const QList<int>& chunk : RecordSql::idChunks(ids)) {
         QSqlQuery query = getNewQuery();
         query.prepare(QStringLiteral("SELECT * FROM HalvoraConnection WHERE IsDeleted=0 AND ") +
-                      SqlInList::condition(QStringLiteral("ID"), chunk.size()));
-        SqlInList::bind(query, chunk);
+                      RecordSql::inCondition(QStringLiteral("ID"), chunk.size()));
+        RecordSql::bindIDs(query, chunk);
         connections += loadConnections(query);
     }
     return connections;

@@ -3,21 +3,27 @@
 #include "dbobjectmanager.h"
 #include "halvora.h"
 #include "partner.h"
-#include "sqlinlist.h"
+#include "recordsql.h"
 
 #include <QMultiHash>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
 
 using PartnersByID = QMultiHash<int, Partner*>;
 
+QString inCondition(qsizetype count)
+{
+    return RecordSql::inCondition(QStringLiteral("Partner_ID"), count);
+}
+
 // Runs the statement for one chunk of IDs; false when it failed (logged under the label).
 bool runChunk(QSqlQuery& query, const QString& statement, const QList<int>& ids, const QString& label)
 {
     query.prepare(statement);
-    SqlInList::bind(query, ids);
+    RecordSql::bindIDs(query, ids);
     return DBObjectManager::ExecQueryAndRetry(query, label);
 }
 
@@ -25,10 +31,8 @@ void loadIDRecords(const PartnersByID& partners, const QList<int>& ids)
 {
     DBObjectManager* db = DBObjectManager::current();
     QSqlQuery query = db->getNewQuery();
-    if (!runChunk(query,
-                  QStringLiteral("SELECT * FROM Halvora WHERE ") +
-                      SqlInList::condition(QStringLiteral("Partner_ID"), ids.size()),
-                  ids, QStringLiteral("DBObjectManager")))
+    if (!runChunk(query, QStringLiteral("SELECT * FROM Halvora WHERE ") + inCondition(ids.size()), ids,
+                  QStringLiteral("DBObjectManager")))
         return;
     while (query.next()) {
         const int recordID = query.value(QStringLiteral("ID")).toInt();
@@ -49,9 +53,7 @@ void loadRemoteDesktopRows(const PartnersByID& partners, const QList<int>& ids)
 {
     DBObjectManager* db = DBObjectManager::current();
     QSqlQuery query = db->getNewQuery();
-    if (!runChunk(query,
-                  Partner::rdpRowsStatement(SqlInList::condition(QStringLiteral("Partner_ID"), ids.size())),
-                  ids, QStringLiteral("Partner")))
+    if (!runChunk(query, Partner::rdpRowsStatement(inCondition(ids.size())), ids, QStringLiteral("Partner")))
         return;
     // Asking a partner for its loaded row would decrypt its password; the rows taken are noted here.
     QHash<int, int> takenRows;
@@ -76,12 +78,14 @@ void PartnerRows::load(const QList<Partner*>& partners)
     PartnersByID byID;
     byID.reserve(partners.size());
     QList<int> ids;
-    ids.reserve(partners.size());
     for (Partner* partner : partners) {
-        ids << partner->ID;
+        if (!byID.contains(partner->ID))
+            ids << partner->ID;
         byID.insert(partner->ID, partner);
     }
-    for (const QList<int>& chunk : SqlInList::chunks(ids)) {
+    std::sort(ids.begin(), ids.end());
+    for (qsizetype first = 0; first < ids.size(); first += chunkSize) {
+        const QList<int> chunk = ids.mid(first, chunkSize);
         loadIDRecords(byID, chunk);
         loadRemoteDesktopRows(byID, chunk);
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sqlinlist.h"
+#include "recordsql.h"
 
 #include <QList>
 
@@ -16,5 +16,6 @@ class PartnerRows {
 public:
     static void load(const QList<Partner*>& partners);
 
-    static constexpr int chunkSize = SqlInList::chunkSize;
+    // IDs bound to one statement.
+    static constexpr int chunkSize = RecordSql::idChunkSize;
 };

@@ -3,6 +3,10 @@
 #include "dbobjectbase.h"
 #include "dbobjectmanager.h"
 
+#include <QStringList>
+
+#include <algorithm>
+
 bool RecordSql::storeRow(DBObjectBase& record, QSqlQuery& query, const QString& label, bool notify)
 {
     const bool isNew = record.IsEmpty();
@@ -60,4 +64,29 @@ QVariant RecordSql::hash(quint32 value, bool onSqlServer)
     if (onSqlServer)
         return static_cast<qint32>(value);
     return value;
+}
+
+QString RecordSql::inCondition(const QString& column, qsizetype count)
+{
+    QStringList placeholders;
+    placeholders.reserve(count);
+    for (qsizetype i = 0; i < count; ++i)
+        placeholders << QStringLiteral(":id%1").arg(i);
+    return QStringLiteral("%1 IN (%2)").arg(column, placeholders.join(QStringLiteral(", ")));
+}
+
+void RecordSql::bindIDs(QSqlQuery& query, const QList<int>& ids)
+{
+    for (qsizetype i = 0; i < ids.size(); ++i)
+        query.bindValue(QStringLiteral(":id%1").arg(i), ids.at(i));
+}
+
+QList<QList<int>> RecordSql::idChunks(QList<int> ids)
+{
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    QList<QList<int>> chunks;
+    for (qsizetype first = 0; first < ids.size(); first += idChunkSize)
+        chunks << ids.mid(first, idChunkSize);
+    return chunks;
 }

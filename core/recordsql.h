@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QList>
 #include <QMetaType>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -51,6 +52,16 @@ public:
     // bound to ":uuid", a stored one the UPDATE with its ID bound to ":id".
     static void prepareInsertOrUpdate(QSqlQuery& query, const DBObjectBase& record,
                                       const QString& insertStatement, const QString& updateStatement);
+
+    // Statements about many rows name their IDs in chunks small enough for every engine's limit on bound
+    // values (below the 999 of SQLite builds before 3.32 and SQL Server's 2,100):
+    // "<column> IN (:id0, :id1, ...)" for count IDs, and the binding of one chunk's IDs to those names (by
+    // name like every statement of the program, so that the retry after a reconnect binds them again).
+    static constexpr int idChunkSize = 900;
+    static QString inCondition(const QString& column, qsizetype count);
+    static void bindIDs(QSqlQuery& query, const QList<int>& ids);
+    // The IDs once each, in ascending order, cut into chunks of at most idChunkSize.
+    static QList<QList<int>> idChunks(QList<int> ids);
 
     // Runs the record's prepared INSERT or UPDATE; after an INSERT the record takes the new row's ID, and
     // when asked it announces the store. Returns whether the statement ran.

@@ -210,8 +210,10 @@ void HVManager::initializeComponents()
     ui.toolBar->addWidget(endGap);
 
     addMenu->setObjectName(QStringLiteral("addMenu"));
-    addMenu->addAction(resourceIcon(QStringLiteral("new-partner16.png")), tr("New partner..."));
-    addMenu->addAction(resourceIcon(QStringLiteral("new-folder16.png")), tr("New group..."));
+    connect(addMenu->addAction(resourceIcon(QStringLiteral("new-partner16.png")), tr("New partner...")),
+            &QAction::triggered, this, &HVManager::addPartner);
+    connect(addMenu->addAction(resourceIcon(QStringLiteral("new-folder16.png")), tr("New group...")),
+            &QAction::triggered, this, &HVManager::addGroup);
     ui.newToolbarButton->setMenu(addMenu);
 
     fillTreeContextMenu();
@@ -221,12 +223,17 @@ void HVManager::wireupSignals()
 {
     connect(ui.actionExit, &QAction::triggered, this, &HVManager::exit);
     connect(ui.actionInvitePartner, &QAction::triggered, this, &HVManager::invitePartner);
+    connect(ui.actionNewGroup, &QAction::triggered, this, &HVManager::addGroup);
+    connect(ui.actionNewPartner, &QAction::triggered, this, &HVManager::addPartner);
     connect(ui.actionOptions, &QAction::triggered, this, qOverload<>(&HVManager::showOptions));
     connect(ui.actionSupport, &QAction::triggered, this, &HVManager::goToSupport);
     connect(ui.actionWebsite, &QAction::triggered, this, &HVManager::goToWebsite);
     connect(ui.actionAbout, &QAction::triggered, this, &HVManager::showAbout);
     connect(ui.actionExportPortable, &QAction::triggered, this, &HVManager::exportManager);
     connect(ui.actionImport_connections, &QAction::triggered, this, &HVManager::showImportDialog);
+    connect(ui.actionCut, &QAction::triggered, this, &HVManager::cutObject);
+    connect(ui.actionDelete, &QAction::triggered, this, &HVManager::treeContextMenuDelete);
+    connect(ui.actionPaste, &QAction::triggered, this, &HVManager::pasteObject);
     connect(ui.actionRefresh, &QAction::triggered, this, &HVManager::refreshView);
     connect(ui.actionConnect_partner, &QAction::triggered, this, &HVManager::connectPartnerFromTree);
     connect(ui.inviteToolbarButton, &QToolButton::clicked, this, &HVManager::invitePartner);
@@ -241,6 +248,7 @@ void HVManager::wireupSignals()
     connect(ui.tree, &QTreeWidget::itemExpanded, this, &HVManager::treeItemCollapsed);
     connect(ui.tree, &QTreeWidget::itemClicked, this, &HVManager::treeItemClicked);
     connect(ui.tree, &QTreeWidget::itemDoubleClicked, this, &HVManager::treeItemDoubleClicked);
+    connect(ui.tree, &QTreeWidget::itemChanged, this, &HVManager::treeItemChanged);
     connect(ui.tree, &HVTreeWidget::focusChanged, this, &HVManager::updateUI);
     connect(this, &HVManager::selectedItemChanged, ui.optionsWidget, &OptionsTab::selectedItemChanged);
     connect(this, &HVManager::storeObject, ui.optionsWidget, &OptionsTab::storeObject);
@@ -300,6 +308,8 @@ void HVManager::keepUnplaced(HVTreeWidgetItem* node)
 
 void HVManager::fillTreeWidget()
 {
+    // The texts of the new nodes are no renames.
+    disconnect(ui.tree, &QTreeWidget::itemChanged, this, &HVManager::treeItemChanged);
     ui.tree->setColumnCount(1);
     ui.tree->cancelDragDropOpertaion();
     ui.tree->clear();
@@ -349,6 +359,7 @@ void HVManager::fillTreeWidget()
 
     if (!filterEdit->text().trimmed().isEmpty())
         filterTreeByFilterText();
+    connect(ui.tree, &QTreeWidget::itemChanged, this, &HVManager::treeItemChanged, Qt::UniqueConnection);
 }
 
 void HVManager::addChildNodesRecursive(HVTreeWidgetItem* node, PartnerGroup* group)
@@ -577,18 +588,18 @@ void HVManager::fillTreeContextMenu()
 {
     treeContextMenu->clear();
     ctxConnect = treeContextMenu->addAction(tr("Connect"), this, &HVManager::connectPartnerFromTree);
-    ctxAddToFavorites = treeContextMenu->addAction(tr("Add to favorites"));
+    ctxAddToFavorites = treeContextMenu->addAction(tr("Add to favorites"), this, &HVManager::addToFavorites);
     treeContextMenu->addSeparator();
-    ctxNewGroup = treeContextMenu->addAction(tr("New group..."));
-    ctxNewPartner = treeContextMenu->addAction(tr("New partner..."));
+    ctxNewGroup = treeContextMenu->addAction(tr("New group..."), this, &HVManager::addGroup);
+    ctxNewPartner = treeContextMenu->addAction(tr("New partner..."), this, &HVManager::addPartner);
     treeContextMenu->addSeparator();
     treeContextMenu->addAction(tr("Refresh"), this, &HVManager::refreshView);
     treeContextMenu->addSeparator();
-    ctxCut = treeContextMenu->addAction(tr("Cut"));
-    ctxPaste = treeContextMenu->addAction(tr("Paste"));
-    ctxRename = treeContextMenu->addAction(tr("Rename"));
+    ctxCut = treeContextMenu->addAction(tr("Cut"), this, &HVManager::cutObject);
+    ctxPaste = treeContextMenu->addAction(tr("Paste"), this, &HVManager::pasteObject);
+    ctxRename = treeContextMenu->addAction(tr("Rename"), this, &HVManager::renameObject);
     treeContextMenu->addSeparator();
-    ctxDelete = treeContextMenu->addAction(tr("Delete"));
+    ctxDelete = treeContextMenu->addAction(tr("Delete"), this, &HVManager::treeContextMenuDelete);
 }
 
 void HVManager::updateTreeContextMenu()
@@ -660,7 +671,7 @@ void HVManager::fillFavoriteMenu()
     ui.menuFavorites->clear();
     if (!readOnly) {
         ui.menuFavorites->addAction(ctxAddToFavorites);
-        ui.menuFavorites->addAction(tr("Manage favorites..."));
+        ui.menuFavorites->addAction(tr("Manage favorites..."), this, &HVManager::manageFavorites);
         ui.menuFavorites->addSeparator();
     }
     const QList<Partner*> favorites = DBObjectManager::current()->getFavoritePartner();

@@ -108,6 +108,35 @@ private:
     void importAliasFromRegistry();
     // ---- end of sessions, invitations, the import timer and the change poll
 
+    // ---- Editing the tree: cut and paste, in-place rename, new groups and partners, favourites and the
+    // (soft) delete of partners and groups with their subtrees.
+public slots:
+    void addPartner();
+    void addGroup();
+    void pasteObject();
+    void cutObject();
+    void renameObject();
+    void treeContextMenuDelete();
+    void treeItemChanged(QTreeWidgetItem* item, int column);
+    void addToFavorites();
+    void manageFavorites();
+
+public:
+    // Marks every partner and group of the node's subtree deleted and frees their nodes; the root and the
+    // folder "Unknown partner" have no record and stay, with whatever children are left.
+    void deleteNodesRecursive(QTreeWidgetItem* node);
+
+private:
+    PartnerGroup* firstSelectedGroup() const;
+    void groupNodeChanged(QTreeWidgetItem* node, PartnerGroup* group);
+    void partnerNodeChanged(QTreeWidgetItem* node, Partner* partner);
+    void fillInPartnerShownByTree(Partner* shown, const Partner& entered);
+    void storeEnteredPartner(std::unique_ptr<Partner> entered);
+    bool releaseFromDetailsPane(const QList<QTreeWidgetItem*>& nodes);
+    void deleteNodes(const QList<QTreeWidgetItem*>& nodes);
+    void takeFavoriteMarksFromDatabase();
+    // ---- end of editing the tree
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

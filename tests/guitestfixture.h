@@ -22,7 +22,7 @@
 // restart of the program on the same file); window(), tree(), filterEdit(), contextMenu() and
 // action(name) give its parts, child<T>(name) any other by object name (the window's timers are
 // "filterTimer", "selectionTimer" and "changeCheckTimer", so a test can see whether one still waits).
-// The tree: rootNode(), findNode(text), findNode(className, id), childTexts(node), clickNode,
+// The tree: rootNode(), findNode(text), findNode(className, id), shape(node), childTexts(node), clickNode,
 // doubleClickNode, rightClickNode and rightClickAt (with the mouse cursor moved there), and dragNode, a real
 // drag with the mouse. The offscreen platform ends every drag at once, so a test program that drags runs on
 // the "minimal" platform (its main sets QT_QPA_PLATFORM; see test_treedragdrop.cpp).
@@ -213,6 +213,19 @@ public:
                 return node;
         }
         return nullptr;
+    }
+
+    // The subtree as text: a node's text, then its children in brackets, hidden nodes included, e.g.
+    // "All partner[Unknown partner,Office[Bob],Carol]".
+    static QString shape(const QTreeWidgetItem* node)
+    {
+        QString text = node->text(0);
+        if (node->childCount() == 0)
+            return text;
+        QStringList children;
+        for (int i = 0; i < node->childCount(); ++i)
+            children << shape(node->child(i));
+        return text + QLatin1Char('[') + children.join(QLatin1Char(',')) + QLatin1Char(']');
     }
 
     // The texts of the node's children in their order; with onlyShown, the hidden ones are left out.

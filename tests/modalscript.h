@@ -1,16 +1,20 @@
 #pragma once
 
 // Answers the modal windows that come up while it lives, in the order the test expects them, the way a
-// user would: each step names the window's class ("QMessageBox", "OptionsForm", ...) and acts on it
-// (types, clicks). A step runs from a zero timer of its own, so that a window its click opens is
-// answered by the next step while that click is still running. A window that no step expects is
-// recorded and closed, so nothing ever hangs; the test asserts what was seen and that every step ran.
+// user would: each step names the window's class ("QMessageBox", "OptionsForm", ...), for a message box
+// optionally a fragment of its text, and acts on it (types, clicks). A dialog that comes back after the
+// box it raised is met again as the next step. A step runs from a zero timer of its own, so that a window its
+// click opens is answered by the next step while that click is still running. A window that no step expects
+// is recorded and closed, so nothing ever hangs; the test asserts what was seen and that every step ran.
 //
 //     ModalScript script({{"OptionsForm", [](QWidget* w) { ...click OK... }},
 //                         ModalScript::box(QMessageBox::Ok)});
 //     form.exec();
 //     QVERIFY2(script.finished(), qPrintable(script.report()));
 //     QCOMPARE(script.seen().at(1).text, "Please check your input.");
+//
+//     ModalScript script({ModalScript::dialog("AddPartnerForm", [](QWidget* form) { ... }),
+//                         ModalScript::box("Please verify your details.", QMessageBox::Ok)});
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -25,9 +29,11 @@
 
 class ModalScript {
 public:
+    using Answer = std::function<void(QWidget*)>;
     struct Step {
         QString className;
-        std::function<void(QWidget*)> action;
+        Answer action;
+        QString textFragment = QString(); // a message box's text must hold it; empty: any text
     };
     struct Seen {
         QString className;
@@ -50,8 +56,30 @@ public:
                 }};
     }
 
+    // A message box whose text holds the fragment, answered with the given button.
+    static Step box(const QString& fragment, QMessageBox::StandardButton button)
+    {
+        Step step = box(button);
+        step.textFragment = fragment;
+        return step;
+    }
+
+    // A dialog of the class, handed to the action (which fills it in and closes it, or makes it raise a box).
+    static Step dialog(const char* className, Answer action)
+    {
+        return {QString::fromLatin1(className), std::move(action), QString()};
+    }
+
     bool finished() const { return next == steps.size() && unexpected.isEmpty(); }
     const QList<Seen>& seen() const { return seenWindows; }
+    // The window titles of the windows answered, in order.
+    QStringList titles() const
+    {
+        QStringList result;
+        for (const Seen& window : seenWindows)
+            result << window.title;
+        return result;
+    }
     // What came and what did not, for a failing check.
     QString report() const
     {
@@ -83,7 +111,8 @@ private:
         auto* messageBox = qobject_cast<QMessageBox*>(modal);
         const Seen window{className, modal->windowTitle(), messageBox ? messageBox->text() : QString()};
         lastActedOn = modal;
-        if (next < steps.size() && steps.at(next).className == className) {
+        if (next < steps.size() && steps.at(next).className == className &&
+            window.text.contains(steps.at(next).textFragment)) {
             seenWindows << window;
             acted << modal;
             const std::function<void(QWidget*)> action = steps.at(next++).action;

@@ -91,6 +91,11 @@ private:
         if (QWidget* modal = QApplication::activeModalWidget()) {
             if (modal != handled) {
                 handled = modal;
+                // The export dialog is active again for a moment between the boxes its OK raises; it was
+                // filled in once and is not the user's to answer again. (The login dialog is: after
+                // "Login failed!" the next password is typed.)
+                if (modal == filledExportForm)
+                    return;
                 record(modal);
                 later([this, modal = QPointer<QWidget>(modal)] {
                     if (modal)
@@ -169,6 +174,7 @@ private:
             return;
         }
         if (modal->objectName() == QLatin1String("ExportManagerFormClass")) {
+            filledExportForm = modal;
             fillExport(modal);
             return;
         }
@@ -271,6 +277,7 @@ private:
     QJsonObject report;
     QTimer poll;
     QPointer<QWidget> handled;
+    QPointer<QWidget> filledExportForm;
     bool exportStarted = false;
     bool busy = false;
     bool looked = false;

@@ -5,8 +5,8 @@
 #include "halvora.h"
 #include "halvoraconnection.h"
 #include "partner.h"
+#include "recordsql.h"
 #include "recordstestsupport.h"
-#include "sqlinlist.h"
 
 #include <QSet>
 #include <QTest>
@@ -131,8 +131,8 @@ void TestConnectionFinder::sameAsPartnerByPartner_data()
     QTest::addColumn<EngineDatabase::Engine>("engine");
     QTest::addColumn<int>("partners");
     QTest::newRow("SQLite, one chunk") << EngineDatabase::SQLite << 7;
-    QTest::newRow("SQLite, two chunks") << EngineDatabase::SQLite << SqlInList::chunkSize + 40;
-    QTest::newRow("SQL Server, two chunks") << EngineDatabase::SqlServer << SqlInList::chunkSize + 40;
+    QTest::newRow("SQLite, two chunks") << EngineDatabase::SQLite << RecordSql::idChunkSize + 40;
+    QTest::newRow("SQL Server, two chunks") << EngineDatabase::SqlServer << RecordSql::idChunkSize + 40;
 }
 
 // Each partner's connections where the partner stands in the list, in the order its own statement gives;
@@ -185,13 +185,13 @@ void TestConnectionFinder::statementsDoNotGrowWithTheList()
 {
     HV_OPEN_RUN(run, EngineDatabase::SqlServer);
     Scene scene;
-    const int partners = SqlInList::chunkSize + 40;
+    const int partners = RecordSql::idChunkSize + 40;
     QVERIFY(fill(run, partners, 2, scene));
     DBObjectManager* db = DBObjectManager::current();
     OwnedPartnerList owned{db->getPartnerWithoutGroup()};
     QString error;
     QList<int> counts;
-    for (const qsizetype size : {qsizetype(3), qsizetype(SqlInList::chunkSize), owned.list.size()}) {
+    for (const qsizetype size : {qsizetype(3), qsizetype(RecordSql::idChunkSize), owned.list.size()}) {
         const int before = run.database.standIn.statementCount(&error, QStringLiteral("HalvoraConnection"));
         QVERIFY2(before >= 0, qPrintable(error));
         OwnedConnections found{db->getHalvoraConnectionsByPartners(
@@ -210,9 +210,9 @@ void TestConnectionFinder::sameAsIDByID()
     QFETCH(EngineDatabase::Engine, engine);
     HV_OPEN_RUN(run, engine);
     Scene scene;
-    QVERIFY(fill(run, SqlInList::chunkSize / 3 + 5, 5, scene));
+    QVERIFY(fill(run, RecordSql::idChunkSize / 3 + 5, 5, scene));
     DBObjectManager* db = DBObjectManager::current();
-    QVERIFY(scene.connectionIDs.size() > SqlInList::chunkSize);
+    QVERIFY(scene.connectionIDs.size() > RecordSql::idChunkSize);
     const QList<int> ids = scene.connectionIDs +
                            QList<int>{scene.connectionIDs.first(), -1, 0, scene.connectionIDs.last() + 1000};
 
@@ -234,18 +234,18 @@ void TestConnectionFinder::sameAsIDByID()
 void TestConnectionFinder::chunksHoldEveryIDOnce()
 {
     QList<int> ids;
-    for (int i = 2 * SqlInList::chunkSize + 10; i > 0; --i)
+    for (int i = 2 * RecordSql::idChunkSize + 10; i > 0; --i)
         ids << i << i;
-    const QList<QList<int>> chunks = SqlInList::chunks(ids);
+    const QList<QList<int>> chunks = RecordSql::idChunks(ids);
     QCOMPARE(chunks.size(), 3);
-    QCOMPARE(chunks.at(0).size(), SqlInList::chunkSize);
-    QCOMPARE(chunks.at(2), (QList<int>{2 * SqlInList::chunkSize + 1, 2 * SqlInList::chunkSize + 2,
-                                       2 * SqlInList::chunkSize + 3, 2 * SqlInList::chunkSize + 4,
-                                       2 * SqlInList::chunkSize + 5, 2 * SqlInList::chunkSize + 6,
-                                       2 * SqlInList::chunkSize + 7, 2 * SqlInList::chunkSize + 8,
-                                       2 * SqlInList::chunkSize + 9, 2 * SqlInList::chunkSize + 10}));
-    QCOMPARE(SqlInList::condition(QStringLiteral("ID"), 3), QStringLiteral("ID IN (:id0, :id1, :id2)"));
-    QVERIFY(SqlInList::chunks({}).isEmpty());
+    QCOMPARE(chunks.at(0).size(), RecordSql::idChunkSize);
+    QCOMPARE(chunks.at(2), (QList<int>{2 * RecordSql::idChunkSize + 1, 2 * RecordSql::idChunkSize + 2,
+                                       2 * RecordSql::idChunkSize + 3, 2 * RecordSql::idChunkSize + 4,
+                                       2 * RecordSql::idChunkSize + 5, 2 * RecordSql::idChunkSize + 6,
+                                       2 * RecordSql::idChunkSize + 7, 2 * RecordSql::idChunkSize + 8,
+                                       2 * RecordSql::idChunkSize + 9, 2 * RecordSql::idChunkSize + 10}));
+    QCOMPARE(RecordSql::inCondition(QStringLiteral("ID"), 3), QStringLiteral("ID IN (:id0, :id1, :id2)"));
+    QVERIFY(RecordSql::idChunks({}).isEmpty());
 }
 
 QTEST_MAIN(TestConnectionFinder)

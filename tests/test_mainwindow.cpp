@@ -17,18 +17,6 @@ namespace {
 const QString rootName = QStringLiteral("{84ca2211-f29c-4a43-ad9d-a60b1c67690f}");
 const QString unknownName = QStringLiteral("{a5311d5f-a2e6-456b-888e-45330f31e707}");
 
-// The subtree as text: a node's text, then its children in brackets, hidden nodes included.
-QString shape(const QTreeWidgetItem* node)
-{
-    QString text = node->text(0);
-    if (node->childCount() == 0)
-        return text;
-    QStringList children;
-    for (int i = 0; i < node->childCount(); ++i)
-        children << shape(node->child(i));
-    return text + QLatin1Char('[') + children.join(QLatin1Char(',')) + QLatin1Char(']');
-}
-
 // The texts of the nodes below the root that the user can see (shown, with every ancestor shown).
 QStringList shownTexts(QTreeWidgetItem* root)
 {
@@ -163,7 +151,7 @@ void TestMainWindow::emptyDatabaseShowsRootAndUnknownFolder()
     HVTreeWidgetItem* root = gui.rootNode();
     QVERIFY(root);
     QCOMPARE(gui.tree()->topLevelItemCount(), 1);
-    QCOMPARE(shape(root), QStringLiteral("All partner[Unknown partner]"));
+    QCOMPARE(GuiTestFixture::shape(root), QStringLiteral("All partner[Unknown partner]"));
     QVERIFY(root->isExpanded());
     QCOMPARE(gui.tree()->selectedItems(), QList<QTreeWidgetItem*>{root});
     QCOMPARE(gui.tree()->currentItem(), root);
@@ -204,7 +192,7 @@ void TestMainWindow::treeShapeFollowsNamesGroupsAndDeletion()
     gui.openWindow();
 
     HVTreeWidgetItem* root = gui.rootNode();
-    QCOMPARE(shape(root),
+    QCOMPARE(GuiTestFixture::shape(root),
              QStringLiteral("All partner[Unknown partner[555 111],Office[Lab[777],Bob (123 456 789)],"
                             "Carol]"));
 
@@ -280,20 +268,20 @@ void TestMainWindow::sortOrdersKeepGroupsFirstAtEveryLevel()
 
     const QString ascendingShape =
         QStringLiteral("All partner[Unknown partner[9,10],5,g[z,A1,b2],1,2,9,10,a,B,c,Same,Same,x]");
-    QCOMPARE(shape(root), ascendingShape);
+    QCOMPARE(GuiTestFixture::shape(root), ascendingShape);
 
     descending->trigger();
     QVERIFY(descending->isChecked());
     QVERIFY(!ascending->isChecked());
     QCOMPARE(window->treeSortOrder(), Qt::DescendingOrder);
-    QCOMPARE(shape(root),
+    QCOMPARE(GuiTestFixture::shape(root),
              QStringLiteral("All partner[Unknown partner[10,9],g[z,b2,A1],5,x,Same,Same,c,B,a,10,9,2,1]"));
     QCOMPARE(sameOrder(), sameAtStart);
 
     // Unchecking one of the pair checks the other.
     descending->trigger();
     QVERIFY(ascending->isChecked());
-    QCOMPARE(shape(root), ascendingShape);
+    QCOMPARE(GuiTestFixture::shape(root), ascendingShape);
     QCOMPARE(sameOrder(), sameAtStart);
 
     gui.closeWindow();
@@ -409,28 +397,41 @@ void TestMainWindow::filterHidingTheSelectedNodeSelectsTheRoot()
 }
 
 // The rows of the enabling table; the Connect column means "when the remote-control application was
-// found", and Paste needs nodes marked by Cut, which none of these rows has.
+// found", and Paste needs nodes marked by Cut (a partner cut before the selection, in the rows that say so;
+// in read-only mode Cut marks nothing).
 void TestMainWindow::enablingRules_data()
 {
     QTest::addColumn<QString>("selection");
     QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<bool>("cutFirst");
     QTest::addColumn<QList<bool>>(
         "enabled"); // connect, favorites, group, partner, cut, paste, rename, delete
-    const QList<QPair<const char*, QList<bool>>> table = {
-        {"nothing", {false, false, false, false, false, false, false, false}},
-        {"two partners", {false, false, false, false, true, false, false, true}},
-        {"a partner and a group", {false, false, false, false, false, false, false, true}},
-        {"the root", {false, false, true, true, false, false, false, false}},
-        {"the Unknown partner folder", {false, false, false, false, false, false, false, false}},
-        {"one partner", {true, true, false, false, true, false, false, true}},
-        {"one group", {false, false, true, true, true, false, true, true}},
+    struct Row {
+        const char* selection;
+        bool cutFirst;
+        QList<bool> enabled;
     };
-    for (const auto& [selection, enabled] : table) {
-        QTest::addRow("%s, writable", selection) << QString::fromLatin1(selection) << false << enabled;
+    const QList<Row> table = {
+        {"nothing", false, {false, false, false, false, false, false, false, false}},
+        {"two partners", false, {false, false, false, false, true, false, false, true}},
+        {"a partner and a group", false, {false, false, false, false, false, false, false, true}},
+        {"the root", false, {false, false, true, true, false, false, false, false}},
+        {"the Unknown partner folder", false, {false, false, false, false, false, false, false, false}},
+        {"one partner", false, {true, true, false, false, true, false, false, true}},
+        {"one group", false, {false, false, true, true, true, false, true, true}},
+        {"the root", true, {false, false, true, true, false, true, false, false}},
+        {"the Unknown partner folder", true, {false, false, false, false, false, false, false, false}},
+        {"one partner", true, {true, true, false, false, true, false, false, true}},
+        {"one group", true, {false, false, true, true, true, true, true, true}},
+    };
+    for (const auto& [selection, cutFirst, enabled] : table) {
+        const char* cut = cutFirst ? ", with nodes cut" : "";
+        QTest::addRow("%s%s, writable", selection, cut)
+            << QString::fromLatin1(selection) << false << cutFirst << enabled;
         QList<bool> readOnlyEnabled(enabled.size(), false);
         readOnlyEnabled[0] = enabled[0];
-        QTest::addRow("%s, read-only", selection)
-            << QString::fromLatin1(selection) << true << readOnlyEnabled;
+        QTest::addRow("%s%s, read-only", selection, cut)
+            << QString::fromLatin1(selection) << true << cutFirst << readOnlyEnabled;
     }
 }
 
@@ -438,6 +439,7 @@ void TestMainWindow::enablingRules()
 {
     QFETCH(QString, selection);
     QFETCH(bool, readOnly);
+    QFETCH(bool, cutFirst);
     QFETCH(QList<bool>, enabled);
     GuiTestFixture gui;
     const int office = gui.addGroup(QStringLiteral("Office"));
@@ -461,6 +463,13 @@ void TestMainWindow::enablingRules()
         {QStringLiteral("one group"), {gui.findNode("PartnerGroup", home)}},
     };
     const QList<QTreeWidgetItem*> nodes = clicks.value(selection);
+    if (cutFirst) {
+        reports.clear();
+        gui.clickNode(gui.findNode("Partner", bob));
+        QVERIFY(waitForSelectionReport(reports));
+        QTest::keyClick(gui.tree(), Qt::Key_X, Qt::ControlModifier);
+        reports.clear();
+    }
     // Start from a selection that every row changes, so that each row ends in a new report.
     gui.clickNode(gui.findNode("PartnerGroup", office));
     QVERIFY(waitForSelectionReport(reports));
@@ -783,7 +792,8 @@ void TestMainWindow::garbageTreeStateRowsAreHarmless()
     HVManager* window = gui.openWindow();
 
     QVERIFY(window->isVisible());
-    QCOMPARE(shape(gui.rootNode()), QStringLiteral("All partner[Unknown partner,Office[Bob]]"));
+    QCOMPARE(GuiTestFixture::shape(gui.rootNode()),
+             QStringLiteral("All partner[Unknown partner,Office[Bob]]"));
     QVERIFY(gui.findNode("PartnerGroup", office)->isExpanded());
     QCOMPARE(gui.tree()->selectedItems(), QList<QTreeWidgetItem*>{gui.findNode("Partner", bob)});
 

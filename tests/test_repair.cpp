@@ -3,12 +3,10 @@
 
 #include "dbtestfixture.h"
 #include "enginedatabase.h"
+#include "sqlitestatementtrace.h"
 
 #include <QRegularExpression>
-#include <QSqlDriver>
 #include <QTest>
-
-#include <sqlite3.h>
 
 Q_DECLARE_METATYPE(EngineDatabase::Engine)
 
@@ -70,31 +68,6 @@ bool arrange(EngineDatabase& database, const QStringList& partners, const QStrin
     }
     return ok;
 }
-
-// Every statement the main connection runs while it is installed, for looking at what the repair did.
-class StatementTrace {
-public:
-    explicit StatementTrace(QSqlDatabase& connection)
-        : handle(*static_cast<sqlite3**>(connection.driver()->handle().data()))
-    {
-        sqlite3_trace_v2(handle, SQLITE_TRACE_STMT, &StatementTrace::record, this);
-    }
-    ~StatementTrace() { sqlite3_trace_v2(handle, 0, nullptr, nullptr); }
-    StatementTrace(const StatementTrace&) = delete;
-    StatementTrace& operator=(const StatementTrace&) = delete;
-
-    QStringList statements;
-
-private:
-    static int record(unsigned, void* context, void*, void* text)
-    {
-        static_cast<StatementTrace*>(context)->statements
-            << QString::fromUtf8(static_cast<const char*>(text));
-        return 0;
-    }
-
-    sqlite3* handle;
-};
 
 void addEngineRows(const char* name, const QStringList& partners, const QStringList& records,
                    const QStringList& connections, const QStringList& survivors, const QStringList& owners,

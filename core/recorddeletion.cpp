@@ -1,0 +1,36 @@
+#include "recorddeletion.h"
+
+#include "changelog.h"
+#include "dbobjectmanager.h"
+#include "recordsql.h"
+
+#include <QDateTime>
+
+namespace {
+
+// The table's name is also the label under which a failed statement is logged, as the records log theirs.
+void markRows(const QString& table, const QList<int>& ids, const QDateTime& modified)
+{
+    DBObjectManager* db = DBObjectManager::current();
+    for (qsizetype first = 0; first < ids.size(); first += RecordSql::idChunkSize) {
+        const QList<int> chunk = ids.mid(first, RecordSql::idChunkSize);
+        QSqlQuery query = db->getNewQuery();
+        query.prepare(QStringLiteral("UPDATE %1 SET IsDeleted=1, DateModified=:modified WHERE ").arg(table) +
+                      RecordSql::inCondition(QStringLiteral("ID"), chunk.size()));
+        query.bindValue(QStringLiteral(":modified"), modified);
+        RecordSql::bindIDs(query, chunk);
+        DBObjectManager::ExecQueryAndRetry(query, table);
+    }
+}
+
+} // namespace
+
+void RecordDeletion::markDeleted(const QList<int>& partnerIDs, const QList<int>& groupIDs)
+{
+    if (partnerIDs.isEmpty() && groupIDs.isEmpty())
+        return;
+    const QDateTime now = QDateTime::currentDateTime();
+    markRows(QStringLiteral("Partner"), partnerIDs, now);
+    markRows(QStringLiteral("PartnerGroup"), groupIDs, now);
+    ChangeLog::WriteLog();
+}

@@ -1,0 +1,461 @@
+// The main window's commands that change the tree: cut and paste, in-place rename of groups, new groups
+// and partners, favourites, and the soft delete of partners and groups with their subtrees.
+
+#include "hvmanager.h"
+
+#include "addpartnerform.h"
+#include "blocksignals.h"
+#include "dbobjectmanager.h"
+#include "dbtransaction.h"
+#include "halvora.h"
+#include "hvtreewidgetitem.h"
+#include "hvwaitcursor.h"
+#include "logging.h"
+#include "managefavoritesform.h"
+#include "partner.h"
+#include "partnergroup.h"
+#include "recorddeletion.h"
+#include "simplelockinghelper.h"
+#include "treehelper.h"
+
+#include <QMessageBox>
+#include <QSet>
+#include <QTimer>
+#include <QTreeWidgetItemIterator>
+
+#include <algorithm>
+
+namespace {
+
+HVTreeWidgetItem* nodeOf(QTreeWidgetItem* item)
+{
+    return dynamic_cast<HVTreeWidgetItem*>(item);
+}
+
+DBObjectBase* recordAt(QTreeWidgetItem* item)
+{
+    const HVTreeWidgetItem* node = nodeOf(item);
+    return node ? node->getDBObject() : nullptr;
+}
+
+Partner* partnerAt(QTreeWidgetItem* item)
+{
+    return qobject_cast<Partner*>(recordAt(item));
+}
+
+PartnerGroup* groupAt(QTreeWidgetItem* item)
+{
+    return qobject_cast<PartnerGroup*>(recordAt(item));
+}
+
+// Whether node is one of nodes or lies below one of them.
+bool liesIn(const QTreeWidgetItem* node, const QSet<QTreeWidgetItem*>& nodes)
+{
+    for (const QTreeWidgetItem* item = node; item; item = item->parent()) {
+        if (nodes.contains(const_cast<QTreeWidgetItem*>(item)))
+            return true;
+    }
+    return false;
+}
+
+// The selected nodes that do not lie below another selected node, in selection order: a subtree that
+// goes takes its selected descendants with it.
+QList<QTreeWidgetItem*> topMostNodes(const QList<QTreeWidgetItem*>& selected)
+{
+    const QSet<QTreeWidgetItem*> all(selected.cbegin(), selected.cend());
+    QList<QTreeWidgetItem*> topMost;
+    for (QTreeWidgetItem* node : selected) {
+        if (!liesIn(node->parent(), all))
+            topMost << node;
+    }
+    return topMost;
+}
+
+// The nearest node above node that a delete of the selected subtrees leaves standing: the root and the
+// folder "Unknown partner" always stay.
+QTreeWidgetItem* survivingAncestor(QTreeWidgetItem* node, const QSet<QTreeWidgetItem*>& selected)
+{
+    QTreeWidgetItem* ancestor = node->parent();
+    while (ancestor && recordAt(ancestor) && liesIn(ancestor, selected))
+        ancestor = ancestor->parent();
+    return ancestor;
+}
+
+// The IDs of every stored partner and group of node's subtree, node included.
+void collectRecordIDs(QTreeWidgetItem* node, QList<int>& partnerIDs, QList<int>& groupIDs)
+{
+    const DBObjectBase* record = recordAt(node);
+    if (record && !record->IsEmpty()) {
+        if (qobject_cast<const Partner*>(record))
+            partnerIDs << record->ID;
+        else if (qobject_cast<const PartnerGroup*>(record))
+            groupIDs << record->ID;
+    }
+    for (int i = 0; i < node->childCount(); ++i)
+        collectRecordIDs(node->child(i), partnerIDs, groupIDs);
+}
+
+// The nodes with a record whose subtrees go with node: node itself, or, for the root and the folder,
+// which stay, the nodes with a record below them.
+void collectFreedNodes(QTreeWidgetItem* node, QList<QTreeWidgetItem*>& freed)
+{
+    if (recordAt(node)) {
+        freed << node;
+        return;
+    }
+    for (int i = 0; i < node->childCount(); ++i)
+        collectFreedNodes(node->child(i), freed);
+}
+
+QString boxTitle()
+{
+    return HVManager::tr("Halvora Manager");
+}
+
+} // namespace
+
+PartnerGroup* HVManager::firstSelectedGroup() const
+{
+    const QList<QTreeWidgetItem*> selected = ui.tree->selectedItems();
+    return selected.isEmpty() ? nullptr : groupAt(selected.first());
+}
+
+// ---- cut and paste
+
+void HVManager::cutObject()
+{
+    const QList<QTreeWidgetItem*> selected = ui.tree->selectedItems();
+    // The root and the folder have no record: they cannot move.
+    const bool allStored =
+        std::all_of(selected.cbegin(), selected.cend(), [](QTreeWidgetItem* node) { return recordAt(node); });
+    if (!allStored || !TreeHelper::areSelectedItemsSameDBObjectType(ui.tree))
+        return;
+    for (QTreeWidgetItem* node : std::as_const(cutList))
+        node->setForeground(0, QBrush(Qt::black));
+    cutList.clear();
+    cutMode = 1;
+    for (QTreeWidgetItem* node : selected) {
+        node->setForeground(0, QBrush(Qt::lightGray));
+        cutList << node;
+    }
+    updateUI();
+}
+
+void HVManager::pasteObject()
+{
+    HVWaitCursor wait;
+    const QList<QTreeWidgetItem*> selected = ui.tree->selectedItems();
+    if (selected.size() != 1) {
+        Logging::LogDebug(QStringLiteral("Paste not allowed because no object or more than one selected"));
+        return;
+    }
+    QTreeWidgetItem* target = selected.first();
+    PartnerGroup* group = groupAt(target);
+    // Only a group or the root (which stands for no group) takes nodes.
+    if ((!group && target != rootItem) || cutList.contains(target) ||
+        TreeHelper::isChildOf(target, cutList)) {
+        Logging::LogDebug(QStringLiteral("Paste could not be processed."));
+        return;
+    }
+
+    const bool moves = cutMode == 1 && !cutList.isEmpty();
+    if (moves) {
+        // One transaction: every moved record is written whole, and all of them at once.
+        DBTransaction transaction;
+        for (QTreeWidgetItem* node : std::as_const(cutList)) {
+            if (QTreeWidgetItem* from = node->parent())
+                from->removeChild(node);
+            node->setForeground(0, QBrush(Qt::black));
+            target->addChild(node);
+            ui.tree->storeDBObjectAfterDrop(nodeOf(node), group);
+        }
+    }
+    // Focusing each pasted node in turn would leave only the last one selected.
+    if (moves)
+        TreeHelper::setFocusOnObject(ui.tree, nodeOf(cutList.last()));
+    target->setExpanded(true);
+    cutMode = 0;
+    cutList.clear();
+    if (moves)
+        treeSelectionChanged();
+    updateUI();
+}
+
+// ---- renaming and the texts of nodes
+
+void HVManager::renameObject()
+{
+    const QList<QTreeWidgetItem*> selected = ui.tree->selectedItems();
+    if (!selected.isEmpty() && groupAt(selected.first()))
+        ui.tree->editItem(selected.first(), 0);
+}
+
+void HVManager::treeItemChanged(QTreeWidgetItem* item, int)
+{
+    if (PartnerGroup* group = groupAt(item))
+        groupNodeChanged(item, group);
+    else if (Partner* partner = partnerAt(item))
+        partnerNodeChanged(item, partner);
+}
+
+void HVManager::groupNodeChanged(QTreeWidgetItem* node, PartnerGroup* group)
+{
+    const QString text = node->text(0);
+    if (text.trimmed().isEmpty()) {
+        if (text != group->Name)
+            node->setText(0, group->Name);
+        return;
+    }
+    // A change of the node's look (the cut mark) leaves its text as stored, blanks and all.
+    if (text == group->Name || text.trimmed() == group->Name)
+        return;
+    group->Name = text;
+    group->Store(false);
+    treeSortItemsChildren(nodeOf(rootItem));
+    TreeHelper::setFocusOnObject(ui.tree, nodeOf(node));
+    treeSelectionChanged();
+}
+
+// A partner of the folder "Unknown partner" that got a name or a group leaves the folder.
+void HVManager::partnerNodeChanged(QTreeWidgetItem* node, Partner* partner)
+{
+    const HVTreeWidgetItem* folder = nodeOf(node->parent());
+    if (partner->isUnknown() || !folder || folder->objectName() != HVTreeWidgetItem::unknownPartnerObjectName)
+        return;
+    QTreeWidgetItem* newParent =
+        partner->PartnerGroup_ID < 1 ? rootItem : findGroupNode(partner->PartnerGroup_ID);
+    // Without a node for its group the partner stays where the user can still find it.
+    if (!newParent)
+        return;
+    node->parent()->removeChild(node);
+    newParent->addChild(node);
+    if (newParent != rootItem)
+        newParent->setExpanded(true);
+    treeSortItemsChildren(nodeOf(newParent));
+    if (!filterEdit->text().trimmed().isEmpty())
+        filterTreeByFilterText();
+}
+
+// ---- new groups and partners
+
+void HVManager::addGroup()
+{
+    const PartnerGroup* parent = firstSelectedGroup();
+    auto group = std::make_unique<PartnerGroup>();
+    group->Name = tr("New group");
+    group->IsDeleted = false;
+    group->ParentGroup_ID = parent ? parent->ID : 0;
+    group->Store(false);
+    // A group without a row would be shown as if it were stored (the log has the reason).
+    if (group->IsEmpty()) {
+        QMessageBox::warning(this, boxTitle(), tr("The new group could not be saved."), QMessageBox::Ok);
+        return;
+    }
+    addGroupToTree(group.release());
+}
+
+void HVManager::addPartner()
+{
+    const PartnerGroup* group = firstSelectedGroup();
+    std::unique_ptr<Partner> entered;
+    {
+        AddPartnerForm form(this, group ? group->ID : -1);
+        if (form.exec() != QDialog::Accepted)
+            return;
+        entered.reset(form.getPartner());
+    }
+    if (!entered)
+        return;
+    // The tree is asked only now: the dialog's event loop may have rebuilt it.
+    if (TreeHelper::containsPartnerAddress(ui.tree, entered.get())) {
+        Partner* shown = TreeHelper::getPartnerByAddressFromTree(ui.tree, entered->halvora()->Address);
+        fillInPartnerShownByTree(shown, *entered);
+        return;
+    }
+    storeEnteredPartner(std::move(entered));
+}
+
+// The entered ID is one the tree shows: an unnamed partner of the folder "Unknown partner" takes the entered
+// name and group (its node then leaves the folder); any other keeps its own, and the user is told.
+void HVManager::fillInPartnerShownByTree(Partner* shown, const Partner& entered)
+{
+    if (shown->isUnknown()) {
+        HVWaitCursor wait;
+        shown->Name = entered.Name;
+        shown->PartnerGroup_ID = entered.PartnerGroup_ID;
+        shown->Store(true);
+    } else {
+        QMessageBox::information(this, boxTitle(), tr("There is already a partner with this id"),
+                                 QMessageBox::Ok);
+    }
+    TreeHelper::setFocusOnObject(ui.tree, shown);
+    treeSelectionChanged();
+}
+
+// A partner of the database with the entered ID but without a node (typically a deleted one) comes back
+// with its connections under the entered name and group; otherwise the entered partner is stored as new.
+void HVManager::storeEnteredPartner(std::unique_ptr<Partner> entered)
+{
+    HVWaitCursor wait;
+    const QString address = entered->halvora()->Address;
+    std::unique_ptr<Partner> found(address.isEmpty() ? nullptr
+                                                     : DBObjectManager::current()->getPartnerByHalvoraAddress(
+                                                           address, -1, DBObjectManager::AllRows));
+    if (found) {
+        found->IsDeleted = false;
+        found->Name = entered->Name;
+        found->PartnerGroup_ID = entered->PartnerGroup_ID;
+        if (!found->halvora())
+            found->setHalvora(new Halvora);
+        found->halvora()->Address = address;
+        entered = std::move(found);
+    }
+    if (!SimpleLockingHelper::storePartner(entered.get()))
+        return;
+    entered->Store(false);
+    if (entered->IsEmpty()) {
+        wait.restore();
+        QMessageBox::warning(this, boxTitle(), tr("The new partner could not be saved."), QMessageBox::Ok);
+        wait.setWait();
+        return;
+    }
+    addPartnerToTree(entered.release());
+}
+
+// ---- favourites
+
+void HVManager::addToFavorites()
+{
+    HVWaitCursor wait;
+    const QList<QTreeWidgetItem*> selected = ui.tree->selectedItems();
+    Partner* partner = selected.size() == 1 ? partnerAt(selected.first()) : nullptr;
+    if (!partner)
+        return;
+    partner->IsFavorite = true;
+    partner->Store(false);
+    fillFavoriteMenu();
+}
+
+void HVManager::manageFavorites()
+{
+    {
+        ManageFavoritesForm dialog(this);
+        dialog.exec();
+    }
+    HVWaitCursor wait;
+    takeFavoriteMarksFromDatabase();
+    fillFavoriteMenu();
+}
+
+// The favourites dialog stores records of its own. The tree's records of the partners it took the mark
+// from still hold the mark and the time they were read: their next store (an edit in the details pane, a
+// paste) would mark them again, and the details pane would take the dialog's store for another user's.
+void HVManager::takeFavoriteMarksFromDatabase()
+{
+    DBObjectManager* db = DBObjectManager::current();
+    const QList<Partner*> favorites = db->getFavoritePartner();
+    QSet<int> favoriteIDs;
+    for (const Partner* partner : favorites)
+        favoriteIDs.insert(partner->ID);
+    qDeleteAll(favorites);
+    for (QTreeWidgetItemIterator it(ui.tree); *it; ++it) {
+        Partner* partner = partnerAt(*it);
+        if (!partner || !partner->IsFavorite || favoriteIDs.contains(partner->ID))
+            continue;
+        const std::unique_ptr<Partner> stored(db->getPartnerByID(partner->ID, DBObjectManager::AllRows));
+        if (!stored)
+            continue;
+        partner->IsFavorite = stored->IsFavorite;
+        partner->DateModified = stored->DateModified;
+    }
+}
+
+// ---- delete
+
+void HVManager::treeContextMenuDelete()
+{
+    const QList<QTreeWidgetItem*> asked = ui.tree->selectedItems();
+    if (asked.isEmpty())
+        return;
+    const DBObjectBase* first = recordAt(asked.first());
+    const QString question = qobject_cast<const Partner*>(first)
+                                 ? tr("Do you really want to delete this/these Partner(s)?")
+                             : qobject_cast<const PartnerGroup*>(first)
+                                 ? tr("Do you really want to delete this/these Group(s)?")
+                                 : tr("Do you really want to delete all Groups and Partners?");
+    if (QMessageBox::question(this, boxTitle(), question, QMessageBox::Yes | QMessageBox::No,
+                              QMessageBox::No) != QMessageBox::Yes)
+        return;
+
+    // The question's event loop may have let a rebuild replace every node: what is selected now goes.
+    const QList<QTreeWidgetItem*> selected = ui.tree->selectedItems();
+    const QList<QTreeWidgetItem*> going = topMostNodes(selected);
+    if (going.isEmpty())
+        return;
+    // A selection report still due would hand the pane a node that is about to go.
+    selectionTimer->stop();
+    if (!releaseFromDetailsPane(going)) {
+        treeSelectionChanged();
+        return;
+    }
+    HVWaitCursor wait;
+    if (QTreeWidgetItem* parent =
+            survivingAncestor(selected.first(), QSet<QTreeWidgetItem*>(selected.cbegin(), selected.cend())))
+        TreeHelper::setFocusOnObject(ui.tree, nodeOf(parent));
+    deleteNodes(going);
+    fillFavoriteMenu();
+    // The pane follows the node that is selected now.
+    treeSelectionChanged();
+    updateUI();
+}
+
+// The details pane lets go of a node of the subtrees that go, after storing what the user typed for it.
+// Storing may ask the user (a nested event loop); should a rebuild of the tree free every node meanwhile,
+// nothing of the old nodes is touched again: false.
+bool HVManager::releaseFromDetailsPane(const QList<QTreeWidgetItem*>& nodes)
+{
+    bool cleared = false;
+    const QMetaObject::Connection watch = connect(ui.tree->model(), &QAbstractItemModel::modelAboutToBeReset,
+                                                  this, [&cleared] { cleared = true; });
+    {
+        // A stored name must not move or re-sort nodes that are about to go.
+        BlockSignals blocked(ui.tree);
+        for (QTreeWidgetItem* node : nodes) {
+            if (cleared)
+                break;
+            ui.optionsWidget->releaseItem(node);
+        }
+    }
+    disconnect(watch);
+    return !cleared;
+}
+
+void HVManager::deleteNodesRecursive(QTreeWidgetItem* node)
+{
+    if (node && releaseFromDetailsPane({node}))
+        deleteNodes({node});
+}
+
+// Every record of the subtrees is marked deleted in one transaction with a few statements per table, then
+// the nodes are freed (each node frees its record). Nodes that go also leave the cut list.
+void HVManager::deleteNodes(const QList<QTreeWidgetItem*>& nodes)
+{
+    QList<QTreeWidgetItem*> freed;
+    for (QTreeWidgetItem* node : nodes)
+        collectFreedNodes(node, freed);
+    QList<int> partnerIDs;
+    QList<int> groupIDs;
+    for (QTreeWidgetItem* node : std::as_const(freed))
+        collectRecordIDs(node, partnerIDs, groupIDs);
+    {
+        DBTransaction transaction;
+        RecordDeletion::markDeleted(partnerIDs, groupIDs);
+    }
+    const QSet<QTreeWidgetItem*> freedSet(freed.cbegin(), freed.cend());
+    cutList.removeIf([&freedSet](const QTreeWidgetItem* cut) { return liesIn(cut, freedSet); });
+    // Nor may a drag that never ended keep one.
+    ui.tree->cancelDragDropOpertaion();
+    ui.tree->setUpdatesEnabled(false);
+    qDeleteAll(freed);
+    ui.tree->setUpdatesEnabled(true);
+}

@@ -1,0 +1,1269 @@
+// The tree's editing commands in the real main window on a real SQLite file, driven by mouse and keys:
+// cut and paste, in-place rename, new groups and partners through the new-partner dialog, favourites,
+// and the delete of partners and groups with their subtrees (also while the details pane shows a node
+// that goes). Every test reads the rows back; recordspeer is the other program that deletes what a
+// command is about to use.
+
+#include "cryptohelper.h"
+#include "dbtransaction.h"
+#include "dialogtestsupport.h"
+#include "guitestfixture.h"
+#include "modalscript.h"
+#include "optionstab.h"
+#include "recordstestsupport.h"
+#include "sqlitestatementtrace.h"
+
+#include <QCheckBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+const int settleTimeout = 2000;
+const QColor cutMark(Qt::lightGray);
+const QColor uncut(Qt::black);
+
+// Waits until the window has told the details pane of the selection (and set its commands' states).
+bool settled(const GuiTestFixture& gui)
+{
+    QTimer* timer = gui.child<QTimer>("selectionTimer");
+    return timer && QTest::qWaitFor([timer] { return !timer->isActive(); }, settleTimeout);
+}
+
+// Selects the nodes as the user does, a click on the first and Ctrl+click on the others, and waits for
+// the window to take the selection.
+void select(const GuiTestFixture& gui, const QList<QTreeWidgetItem*>& nodes)
+{
+    for (int i = 0; i < nodes.size(); ++i) {
+        QVERIFY(nodes.at(i));
+        gui.clickNode(nodes.at(i), i == 0 ? Qt::NoModifier : Qt::ControlModifier);
+    }
+    QVERIFY(settled(gui));
+}
+
+// A key pressed in the tree, where the Edit and File menus' shortcuts reach their commands. The window is
+// made active first, as the window system does when a dialog over it has closed (the offscreen platform
+// does not).
+void press(const GuiTestFixture& gui, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
+{
+    if (!gui.window()->isActiveWindow()) {
+        gui.window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(gui.window()));
+    }
+    QTest::keyClick(gui.tree(), key, modifiers);
+}
+
+QAction* entryOf(const QMenu* menu, const QString& caption)
+{
+    for (QAction* action : menu->actions()) {
+        if (action->text() == caption)
+            return action;
+    }
+    return nullptr;
+}
+
+// A right-click on the node, then a click on the context menu's entry.
+void chooseFromContextMenu(const GuiTestFixture& gui, QTreeWidgetItem* node, const QString& caption)
+{
+    QMenu* menu = gui.contextMenu();
+    gui.rightClickNode(node);
+    QTRY_VERIFY(menu->isVisible());
+    QAction* entry = entryOf(menu, caption);
+    QVERIFY2(entry && entry->isEnabled(), qPrintable(caption));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+}
+
+// A click on the New tool button, whose menu pops up at once (and runs its own event loop), then a click
+// on the menu's entry.
+void chooseFromNewButton(const GuiTestFixture& gui, const QString& caption)
+{
+    auto* button = gui.child<QToolButton>("newToolbarButton");
+    QVERIFY(button && button->isEnabled());
+    bool chosen = false;
+    QTimer choose;
+    QObject::connect(&choose, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QAction* entry = menu ? entryOf(menu, caption) : nullptr;
+        if (!entry || chosen)
+            return;
+        chosen = true;
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+    });
+    choose.start(20);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_VERIFY(chosen);
+}
+
+// The in-place editor of the tree once it is open; null when none opens.
+QLineEdit* treeEditor(const GuiTestFixture& gui)
+{
+    QLineEdit* editor = nullptr;
+    const bool open = QTest::qWaitFor([&] {
+        editor = gui.tree()->viewport()->findChild<QLineEdit*>();
+        return editor && editor->isVisible();
+    });
+    return open ? editor : nullptr;
+}
+
+// Types over the editor's text and commits it with Return.
+void typeIntoEditor(QLineEdit* editor, const QString& text)
+{
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    // The delegate commits from the event loop.
+    const QPointer<QLineEdit> open = editor;
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(!open || !open->isVisible());
+}
+
+// Fills in the new-partner dialog and clicks OK.
+ModalScript::Answer enterPartner(const QString& alias, const QString& id, bool notKnown = false)
+{
+    return [=](QWidget* form) {
+        DialogTest::retype(form->findChild<QLineEdit*>(QStringLiteral("lineEditAlias")), alias);
+        if (notKnown)
+            DialogTest::click(form->findChild<QCheckBox*>(QStringLiteral("checkBoxPartnerID")));
+        else
+            DialogTest::retype(form->findChild<QLineEdit*>(QStringLiteral("lineEditPartnerID")), id);
+        DialogTest::click(form->findChild<QPushButton*>(QStringLiteral("buttonOK")));
+    };
+}
+
+ModalScript::Answer clickButton(const char* name)
+{
+    return
+        [name](QWidget* dialog) { DialogTest::click(dialog->findChild<QPushButton*>(QLatin1String(name))); };
+}
+
+OptionsTab* pane(const GuiTestFixture& gui)
+{
+    return gui.child<OptionsTab>("optionsWidget");
+}
+
+// A click on a page of the details pane.
+void clickPage(const GuiTestFixture& gui, const char* name)
+{
+    auto* tabs = pane(gui)->findChild<QTabWidget*>(QStringLiteral("tabWidget"));
+    const int index = tabs->indexOf(pane(gui)->findChild<QWidget*>(QLatin1String(name)));
+    QVERIFY2(index >= 0, name);
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(index).center());
+}
+
+int integer(const GuiTestFixture& gui, const QString& statement, int id = 0)
+{
+    return gui.value(statement, {{QStringLiteral(":id"), id}}).toInt();
+}
+
+QVariant column(const GuiTestFixture& gui, const QString& table, const QString& name, int id)
+{
+    return gui.value(QStringLiteral("SELECT %1 FROM %2 WHERE ID=:id").arg(name, table),
+                     {{QStringLiteral(":id"), id}});
+}
+
+bool isDeleted(const GuiTestFixture& gui, const QString& table, int id)
+{
+    return column(gui, table, QStringLiteral("IsDeleted"), id).toInt() == 1;
+}
+
+// What the rows of a partner hold, the stored passwords decrypted (each store encrypts them anew) and
+// without the columns a move or a restore writes; a missing or second row shows as such.
+QVariantMap partnerRows(const GuiTestFixture& gui, int id)
+{
+    QVariantMap all;
+    const QList<QPair<QString, QString>> tables = {
+        {QStringLiteral("Partner"), QStringLiteral("ID")},
+        {QStringLiteral("Halvora"), QStringLiteral("Partner_ID")},
+        {QStringLiteral("RemoteDesktop"), QStringLiteral("Partner_ID")}};
+    for (const auto& [table, key] : tables) {
+        const QList<QVariantMap> rows = gui.rows(
+            QStringLiteral("SELECT * FROM %1 WHERE %2=:id").arg(table, key), {{QStringLiteral(":id"), id}});
+        all.insert(table + QStringLiteral(" rows"), rows.size());
+        if (rows.isEmpty())
+            continue;
+        for (auto it = rows.first().cbegin(); it != rows.first().cend(); ++it) {
+            const QString name = it.key();
+            if (name == QLatin1String("DateModified") || name == QLatin1String("PartnerGroup_ID") ||
+                name == QLatin1String("IsDeleted"))
+                continue;
+            const bool secret = name == QLatin1String("Password") || name == QLatin1String("mainPassword");
+            all.insert(table + QLatin1Char('.') + name,
+                       secret ? QVariant(CryptoHelper::DecryptFromHex(it.value().toString())) : it.value());
+        }
+    }
+    return all;
+}
+
+} // namespace
+
+class TestTreeEditing : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cutAndPasteTwoPartnersOntoAGroup();
+    void pasteInsideTheCutNodesMovesNothing_data();
+    void pasteInsideTheCutNodesMovesNothing();
+    void pasteOnTheRootLeavesNoGroup_data();
+    void pasteOnTheRootLeavesNoGroup();
+    void secondCutReplacesTheFirst();
+    void cutMarkStoresNothing();
+    void anotherProgramDeletedWhatThePasteUses_data();
+    void anotherProgramDeletedWhatThePasteUses();
+    void renameGroupInPlace_data();
+    void renameGroupInPlace();
+    void addGroupBelowTheSelection_data();
+    void addGroupBelowTheSelection();
+    void addPartnerWithAnIDTheTreeShows_data();
+    void addPartnerWithAnIDTheTreeShows();
+    void addPartnerBringsBackADeletedPartner();
+    void addPartnerNotKnownAlwaysCreatesOne();
+    void addPartnerIntoAGroupAnotherProgramDeleted();
+    void newPartnerDialogInput_data();
+    void newPartnerDialogInput();
+    void refusedFirstStoreShowsNoNode_data();
+    void refusedFirstStoreShowsNoNode();
+    void deleteQuestionFollowsTheFirstNode_data();
+    void deleteQuestionFollowsTheFirstNode();
+    void deleteGroupWithItsPartners();
+    void deleteParentAndChildSelectedTogether_data();
+    void deleteParentAndChildSelectedTogether();
+    void deleteRootAndAGroupLeavesOnlyTheSpecialNodes();
+    void deleteWhileThePaneShowsANodeThatGoes_data();
+    void deleteWhileThePaneShowsANodeThatGoes();
+    void treeRebuiltWhileThePaneAsksStopsTheDelete();
+    void deleteOfManySendsAFewStatements();
+    void restoreOfAGroupChainThreeLevelsDeep();
+    void favoritesAddedAndManaged();
+};
+
+// ---- cut and paste
+
+void TestTreeEditing::cutAndPasteTwoPartnersOntoAGroup()
+{
+    GuiTestFixture gui;
+    const int office = gui.addGroup(QStringLiteral("Office"));
+    const int alice =
+        gui.addPartner(QStringLiteral("Alice"), -1, QStringLiteral("111"), QStringLiteral("pw"));
+    const int bob = gui.addPartner(QStringLiteral("Bob"), -1, QStringLiteral("222"));
+    gui.openWindow();
+    const QVariantMap aliceBefore = partnerRows(gui, alice);
+    auto node = [&](int id) { return gui.findNode("Partner", id); };
+
+    select(gui, {node(alice), node(bob)});
+    press(gui, Qt::Key_X);
+    QCOMPARE(node(alice)->foreground(0).color(), cutMark);
+    QCOMPARE(node(bob)->foreground(0).color(), cutMark);
+    select(gui, {gui.findNode("PartnerGroup", office)});
+    QVERIFY(gui.action("actionPaste")->isEnabled());
+    press(gui, Qt::Key_V);
+
+    QCOMPARE(GuiTestFixture::shape(gui.rootNode()),
+             QStringLiteral("All partner[Unknown partner,Office[Alice (111),Bob (222)]]"));
+    QCOMPARE(node(alice)->foreground(0).color(), uncut);
+    QCOMPARE(node(bob)->foreground(0).color(), uncut);
+    QVERIFY(gui.findNode("PartnerGroup", office)->isExpanded());
+    QCOMPARE(gui.tree()->selectedItems(), QList<QTreeWidgetItem*>{node(bob)});
+    QVERIFY(settled(gui));
+    QCOMPARE(pane(gui)->shownItem(), node(bob));
+    // The cut list is empty: the group takes nothing more.
+    select(gui, {gui.findNode("PartnerGroup", office)});
+    QVERIFY(!gui.action("actionPaste")->isEnabled());
+
+    gui.closeWindow();
+    QCOMPARE(integer(gui, "SELECT PartnerGroup_ID FROM Partner WHERE ID=:id", alice), office);
+    QCOMPARE(integer(gui, "SELECT PartnerGroup_ID FROM Partner WHERE ID=:id", bob), office);
+    QCOMPARE(partnerRows(gui, alice), aliceBefore);
+    QCOMPARE(integer(gui, "SELECT COUNT(*) FROM Partner"), 2);
+}
+
+void TestTreeEditing::pasteInsideTheCutNodesMovesNothing_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("unrelatedCutToo");
+    QTest::newRow("onto the cut group itself") << "A" << false;
+    QTest::newRow("onto its child") << "A1" << false;
+    QTest::newRow("onto its grandchild") << "A2" << false;
+    QTest::newRow("onto its grandchild, an unrelated group cut too") << "A2" << true;
+}
+
+void TestTreeEditing::pasteInsideTheCutNodesMovesNothing()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, unrelatedCutToo);
+    GuiTestFixture gui;
+    const int a = gui.addGroup(QStringLiteral("A"));
+    const int a1 = gui.addGroup(QStringLiteral("A1"), a);
+    const int a2 = gui.addGroup(QStringLiteral("A2"), a1);
+    const int b = gui.addGroup(QStringLiteral("B"));
+    const int c = gui.addGroup(QStringLiteral("C"));
+    gui.addPartner(QStringLiteral("Deep"), a2);
+    gui.openWindow();
+    for (const int id : {a, a1, a2})
+        gui.findNode("PartnerGroup", id)->setExpanded(true);
+    const QString before = GuiTestFixture::shape(gui.rootNode());
+    const QList<QVariantMap> rowsBefore = gui.rows(QStringLiteral("SELECT * FROM PartnerGroup ORDER BY ID"));
+
+    QList<QTreeWidgetItem*> cut{gui.findNode("PartnerGroup", a)};
+    if (unrelatedCutToo)
+        cut << gui.findNode("PartnerGroup", b);
+    select(gui, cut);
+    press(gui, Qt::Key_X);
+    select(gui, {gui.findNode(target)});
+    QVERIFY(gui.action("actionPaste")->isEnabled());
+    press(gui, Qt::Key_V);
+    QCOMPARE(GuiTestFixture::shape(gui.rootNode()), before);
+    QCOMPARE(gui.rows(QStringLiteral("SELECT * FROM PartnerGroup ORDER BY ID")), rowsBefore);
+
+    // The cut nodes keep their mark and go with the next paste onto a group outside them.
+    for (QTreeWidgetItem* node : std::as_const(cut))
+        QCOMPARE(node->foreground(0).color(), cutMark);
+    select(gui, {gui.findNode("PartnerGroup", c)});
+    press(gui, Qt::Key_V);
+    QCOMPARE(gui.findNode("PartnerGroup", a)->parent(), gui.findNode("PartnerGroup", c));
+    gui.closeWindow();
+    QCOMPARE(integer(gui, "SELECT ParentGroup_ID FROM PartnerGroup WHERE ID=:id", a), c);
+    QCOMPARE(integer(gui, "SELECT ParentGroup_ID FROM PartnerGroup WHERE ID=:id", b),
+             unrelatedCutToo ? c : 0);
+    QCOMPARE(integer(gui, "SELECT ParentGroup_ID FROM PartnerGroup WHERE ID=:id", a2), a1);
+}
+
+void TestTreeEditing::pasteOnTheRootLeavesNoGroup_data()
+{
+    QTest::addColumn<bool>("groups");
+    QTest::newRow("two partners") << false;
+    QTest::newRow("a group") << true;
+}
+
+void TestTreeEditing::pasteOnTheRootLeavesNoGroup()
+{
+    QFETCH(bool, groups);
+    GuiTestFixture gui;
+    const int office = gui.addGroup(QStringLiteral("Office"));
+    const int lab = gui.addGroup(QStringLiteral("Lab"), office);
+    const int alice = gui.addPartner(QStringLiteral("Alice"), office);
+    const int bob = gui.addPartner(QStringLiteral("Bob"), lab);
+    gui.openWindow();
+    gui.findNode("PartnerGroup", office)->setExpanded(true);
+    gui.findNode("PartnerGroup", lab)->setExpanded(true);
+    select(gui, groups
+                    ? QList<QTreeWidgetItem*>{gui.findNode("PartnerGroup", lab)}
+                    : QList<QTreeWidgetItem*>{gui.findNode("Partner", alice), gui.findNode("Partner", bob)});
+    chooseFromContextMenu(gui, gui.tree()->selectedItems().first(), QStringLiteral("Cut"));
+    select(gui, {gui.rootNode()});
+    chooseFromContextMenu(gui, gui.rootNode(), QStringLiteral("Paste"));
+    QCOMPARE(GuiTestFixture::shape(gui.rootNode()),
+             groups ? QStringLiteral("All partner[Unknown partner,Office[Alice],Lab[Bob]]")
+                    : QStringLiteral("All partner[Unknown partner,Office[Lab],Alice,Bob]"));
+    gui.closeWindow();
+    if (groups) {
+        QVERIFY(column(gui, QStringLiteral("PartnerGroup"), QStringLiteral("ParentGroup_ID"), lab).isNull());
+        QCOMPARE(integer(gui, "SELECT PartnerGroup_ID FROM Partner WHERE ID=:id", bob), lab);
+    } else {
+        for (const int id : {alice, bob})
+            QVERIFY(column(gui, QStringLiteral("Partner"), QStringLiteral("PartnerGroup_ID"), id).isNull());
+        QCOMPARE(integer(gui, "SELECT ParentGroup_ID FROM PartnerGroup WHERE ID=:id", lab), office);
+    }
+}
+
+void TestTreeEditing::secondCutReplacesTheFirst()
+{
+    GuiTestFixture gui;
+    const int office = gui.addGroup(QStringLiteral("Office"));
+    const int alice = gui.addPartner(QStringLiteral("Alice"));
+    const int bob = gui.addPartner(QStringLiteral("Bob"));
+    gui.openWindow();
+    select(gui, {gui.findNode("Partner", alice)});
+    press(gui, Qt::Key_X);
+    select(gui, {gui.findNode("Partner", bob)});
+    press(gui, Qt::Key_X);
+    QCOMPARE(gui.findNode("Partner", alice)->foreground(0).color(), uncut);
+    QCOMPARE(gui.findNode("Partner", bob)->foreground(0).color(), cutMark);
+    select(gui, {gui.findNode("PartnerGroup", office)});
+    press(gui, Qt::Key_V);
+    QCOMPARE(GuiTestFixture::shape(gui.rootNode()),
+             QStringLiteral("All partner[Unknown partner,Office[Bob],Alice]"));
+    gui.closeWindow();
+    QVERIFY(column(gui, QStringLiteral("Partner"), QStringLiteral("PartnerGroup_ID"), alice).isNull());
+    QCOMPARE(integer(gui, "SELECT PartnerGroup_ID FROM Partner WHERE ID=:id", bob), office);
+}
+
+// A group whose stored name has blanks around it takes the cut mark (a change of its node) without a
+// store and without losing the selection of the other cut nodes.
+void TestTreeEditing::cutMarkStoresNothing()
+{
+    GuiTestFixture gui;
+    const int spaced = gui.addGroup(QStringLiteral("  Lab  "));
+    const int office = gui.addGroup(QStringLiteral("Office"));
+    gui.openWindow();
+    const QList<QVariantMap> before = gui.rows(QStringLiteral("SELECT * FROM PartnerGroup ORDER BY ID"));
+    const QList<QTreeWidgetItem*> cut{gui.findNode("PartnerGroup", spaced),
+                                      gui.findNode("PartnerGroup", office)};
+    select(gui, cut);
+    press(gui, Qt::Key_X);
+    QCOMPARE(gui.tree()->selectedItems(), cut);
+    for (QTreeWidgetItem* node : cut)
+        QCOMPARE(node->foreground(0).color(), cutMark);
+    gui.closeWindow();
+    QCOMPARE(gui.rows(QStringLiteral("SELECT * FROM PartnerGroup ORDER BY ID")), before);
+}
+
+// The paste stores the moved record as the tree holds it, without the locking check: into a group that is
+// gone meanwhile (the partner then shows again only once the group is restored), and a cut partner that
+// was deleted meanwhile comes back. Either way every row of the partner is whole and single.
+void TestTreeEditing::anotherProgramDeletedWhatThePasteUses_data()
+{
+    QTest::addColumn<QString>("deleted");
+    QTest::newRow("the group the paste targets") << "group";
+    QTest::newRow("the partner being cut") << "partner";
+}
+
+void TestTreeEditing::anotherProgramDeletedWhatThePasteUses()
+{
+    QFETCH(QString, deleted);
+    GuiTestFixture gui;
+    const int office = gui.addGroup(QStringLiteral("Office"));
+    const int alice =
+        gui.addPartner(QStringLiteral("Alice"), -1, QStringLiteral("111"), QStringLiteral("pw"));
+    gui.openWindow();
+    const QVariantMap before = partnerRows(gui, alice);
+    select(gui, {gui.findNode("Partner", alice)});
+    press(gui, Qt::Key_X);
+    select(gui, {gui.findNode("PartnerGroup", office)});
+
+    RecordsTest::Peer peer(gui);
+    QVERIFY(peer.ready());
+    const bool groupGone = deleted == QLatin1String("group");
+    QCOMPARE(peer.ask({groupGone ? "delete-group" : "delete-partner",
+                       QString::number(groupGone ? office : alice)}),
+             QStringLiteral("ok"));
+    QCOMPARE(peer.finish(), 0);
+    ModalScript noBoxes({});
+    press(gui, Qt::Key_V);
+    QVERIFY2(noBoxes.finished(), qPrintable(noBoxes.report()));
+    QCOMPARE(gui.findNode("Partner", alice)->parent(), gui.findNode("PartnerGroup", office));
+
+    gui.closeWindow();
+    QCOMPARE(partnerRows(gui, alice), before);
+    QCOMPARE(integer(gui, "SELECT PartnerGroup_ID FROM Partner WHERE ID=:id", alice), office);
+    QVERIFY(!isDeleted(gui, QStringLiteral("Partner"), alice));
+    QCOMPARE(isDeleted(gui, QStringLiteral("PartnerGroup"), office), groupGone);
+    QCOMPARE(integer(gui, "SELECT COUNT(*) FROM Partner"), 1);
+    QCOMPARE(integer(gui, "SELECT COUNT(*) FROM PartnerGroup"), 1);
+}
+
+// ---- renaming a group in place
+
+void TestTreeEditing::renameGroupInPlace_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QStringList>("shown");
+    const QString thousand = QString(500, QLatin1Char('x')) + QString(500, QLatin1Char('y'));
+    const QString unknown = QStringLiteral("Unknown partner");
+    QTest::newRow("blanks only: the old name comes back")
+        << "   "
+        << "Office" << QStringList{unknown, "Alpha", "Office"};
+    QTest::newRow("the same name with blanks: nothing stored")
+        << "  Office  "
+        << "Office" << QStringList{unknown, "Alpha", "  Office  "};
+    QTest::newRow("a new name, sorted into place") << "Aardvark"
+                                                   << "Aardvark" << QStringList{unknown, "Aardvark", "Alpha"};
+    QTest::newRow("a new name with blanks around it, stored as entered")
+        << " Aardvark  "
+        << " Aardvark  " << QStringList{unknown, " Aardvark  ", "Alpha"};
+    QTest::newRow("1,000 characters") << thousand << thousand << QStringList{unknown, "Alpha", thousand};
+}
+
+void TestTreeEditing::renameGroupInPlace()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(QStringList, shown);
+    GuiTestFixture gui;
+    gui.addGroup(QStringLiteral("Alpha"));
+    const int office = gui.addGroup(QStringLiteral("Office"));
+    gui.openWindow();
+    auto modified = [&] {
+        return column(gui, QStringLiteral("PartnerGroup"), QStringLiteral("DateModified"), office).toString();
+    };
+    const QString modifiedBefore = modified();
+    HVTreeWidgetItem* node = gui.findNode("PartnerGroup", office);
+    select(gui, {node});
+    chooseFromContextMenu(gui, node, QStringLiteral("Rename"));
+    typeIntoEditor(treeEditor(gui), typed);
+
+    QCOMPARE(GuiTestFixture::childTexts(gui.rootNode()), shown);
+    // The group stays selected, and the pane shows it.
+    QCOMPARE(gui.tree()->selectedItems(), QList<QTreeWidgetItem*>{node});
+    QVERIFY(settled(gui));
+    QCOMPARE(pane(gui)->shownItem(), node);
+    gui.closeWindow();
+    QCOMPARE(column(gui, QStringLiteral("PartnerGroup"), QStringLiteral("Name"), office).toString(), stored);
+    QCOMPARE(modified() != modifiedBefore, stored != QLatin1String("Office"));
+}
+
+// ---- new groups
+
+void TestTreeEditing::addGroupBelowTheSelection_data()
+{
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("parent");
+    QTest::newRow("a group, File menu") << "Office"
+                                        << "shortcut"
+                                        << "Office";
+    QTest::newRow("a group, context menu") << "Office"
+                                           << "context menu"
+                                           << "Office";
+    QTest::newRow("the root, New button") << "All partner"
+                                          << "New button"
+                                          << "";
+    // The commands follow a new selection once it has settled: a partner clicked just before the
+    // shortcut is what the command meets.
+    QTest::newRow("a partner, clicked just before the shortcut") << "Bob"
+                                                                 << "quick shortcut"
+                                                                 << "";
+}
+
+void TestTreeEditing::addGroupBelowTheSelection()
+{
+    QFETCH(QString, selected);
+    QFETCH(QString, way);
+    QFETCH(QString, parent);
+    GuiTestFixture gui;
+    const int office = gui.addGroup(QStringLiteral("Office"));
+    gui.addPartner(QStringLiteral("Bob"), office);
+    gui.openWindow();
+    gui.findNode("PartnerGroup", office)->setExpanded(true);
+    HVTreeWidgetItem* node = gui.findNode(selected);
+    if (way == QLatin1String("quick shortcut")) {
+        select(gui, {gui.findNode("PartnerGroup", office)});
+        gui.clickNode(node);
+        press(gui, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    } else {
+        select(gui, {node});
+        if (way == QLatin1String("shortcut"))
+            press(gui, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+        else if (way == QLatin1String("context menu"))
+            chooseFromContextMenu(gui, node, QStringLiteral("New group..."));
+        else
+            chooseFromNewButton(gui, QStringLiteral("New group..."));
+    }
+    HVTreeWidgetItem* added = gui.findNode(QStringLiteral("New group"));
+    QVERIFY(added);
+    QCOMPARE(added->parent(), parent.isEmpty() ? gui.rootNode() : gui.findNode(parent));
+    QCOMPARE(gui.tree()->selectedItems(), QList<QTreeWidgetItem*>{added});
+    QLineEdit* editor = treeEditor(gui);
+    QVERIFY(editor);
+    QCOMPARE(editor->text(), QStringLiteral("New group"));
+    typeIntoEditor(editor, QStringLiteral("Team"));
+    QCOMPARE(added->text(0), QStringLiteral("Team"));
+
+    gui.closeWindow();
+    const QList<QVariantMap> groups = gui.rows(QStringLiteral("SELECT * FROM PartnerGroup WHERE ID<>:id"),
+                                               {{QStringLiteral(":id"), office}});
+    QCOMPARE(groups.size(), 1);
+    QCOMPARE(groups.first().value(QStringLiteral("Name")).toString(), QStringLiteral("Team"));
+    QCOMPARE(groups.first().value(QStringLiteral("IsDeleted")).toInt(), 0);
+    if (parent.isEmpty())
+        QVERIFY(groups.first().value(QStringLiteral("ParentGroup_ID")).isNull());
+    else
+        QCOMPARE(groups.first().value(QStringLiteral("ParentGroup_ID")).toInt(), office);
+}
+
+// ---- new partners
+
+void TestTreeEditing::addPartnerWithAnIDTheTreeShows_data()
+{
+    QTest::addColumn<bool>("unnamed");
+    QTest::newRow("an unnamed partner of the folder gets the name and the group") << true;
+    QTest::newRow("a named partner is kept and the user is told") << false;
+}
+
+void TestTreeEditing::addPartnerWithAnIDTheTreeShows()
+{
+    QFETCH(bool, unnamed);
+    GuiTestFixture gui;
+    const int office = gui.addGroup(QStringLiteral("Office"));
+    const int known =
+        gui.addPartner(unnamed ? QString() : QStringLiteral("Bob"), -1, QStringLiteral("555111"));
+    gui.openWindow();
+    HVTreeWidgetItem* knownNode = gui.findNode("Partner", known);
+    QCOMPARE(knownNode->parent(), unnamed ? gui.findNode(QStringLiteral("Unknown partner")) : gui.rootNode());
+    select(gui, {gui.findNode("PartnerGroup", office)});
+
+    QList<ModalScript::Step> steps{ModalScript::dialog(
+        "AddPartnerForm", enterPartner(QStringLiteral("Carol"), QStringLiteral(" 555 111 ")))};
+    if (!unnamed)
+        steps << ModalScript::box(QStringLiteral("There is already a partner with this id"), QMessageBox::Ok);
+    ModalScript script(steps);
+    press(gui, Qt::Key_N);
+    QVERIFY2(script.finished(), qPrintable(script.report()));
+    QVERIFY(script.titles().endsWith(unnamed ? QStringLiteral("New partner")
+                                             : QStringLiteral("Halvora Manager")));
+
+    QCOMPARE(gui.findNode("Partner", known), knownNode);
+    QCOMPARE(gui.tree()->selectedItems(), QList<QTreeWidgetItem*>{knownNode});
+    QVERIFY(settled(gui));
+    QCOMPARE(pane(gui)->shownItem(), knownNode);
+    if (unnamed) {
+        QCOMPARE(knownNode->text(0), QStringLiteral("Carol (555111)"));
+        QCOMPARE(GuiTestFixture::shape(gui.rootNode()),
+                 QStringLiteral("All partner[Unknown partner,Office[Carol (555111)]]"));
+    } else {
+        QCOMPARE(GuiTestFixture::shape(gui.rootNode()),
+                 QStringLiteral("All partner[Unknown partner,Office,Bob (555111)]"));
+    }
+    gui.closeWindow();
+    QCOMPARE(integer(gui, "SELECT COUNT(*) FROM Partner"), 1);
+    QCOMPARE(integer(gui, "SELECT COUNT(*) FROM Halvora"), 1);
+    QCOMPARE(column(gui, QStringLiteral("Partner"), QStringLiteral("Name"), known).toString(),
+             unnamed ? QStringLiteral("Carol") : QStringLiteral("Bob"));
+    const QVariant group = column(gui, QStringLiteral("Partner"), QStringLiteral("PartnerGroup_ID"), known);
+    QVERIFY(unnamed ? group.toInt() == office : group.isNull());
+}
+
+void TestTreeEditing::addPartnerBringsBackADeletedPartner()
+{
+    GuiTestFixture gui;
+    const int dora = gui.addPartner(QStringLiteral("Dora"), -1, QStringLiteral("333"), QStringLiteral("pw"));
+    const QDateTime start(QDate(2024, 3, 4), QTime(9, 0), Qt::UTC);
+    const int connection = gui.addConnection(dora, start, start.addSecs(3600));
+    gui.deletePartner(dora);
+    gui.openWindow();
+    const QVariantMap before = partnerRows(gui, dora);
+    QVERIFY(!gui.findNode("Partner", dora));
+
+    ModalScript script({ModalScript::dialog(
+        "AddPartnerForm", enterPartner(QStringLiteral("Dora again"), QStringLiteral("333")))});
+    press(gui, Qt::Key_N);
+    QVERIFY2(script.finished(), qPrintable(script.report()));
+    HVTreeWidgetItem* node = gui.findNode("Partner", dora);
+    QVERIFY(node);
+    QCOMPARE(node->text(0), QStringLiteral("Dora again (333)"));
+    QCOMPARE(node->parent(), gui.rootNode());
+    QVERIFY(settled(gui));
+    QCOMPARE(pane(gui)->shownItem(), node);
+
+    gui.closeWindow();
+    QCOMPARE(integer(gui, "SELECT COUNT(*) FROM Partner"), 1);
+    QVERIFY(!isDeleted(gui, QStringLiteral("Partner"), dora));
+    QCOMPARE(column(gui, QStringLiteral("Partner"), QStringLiteral("Name"), dora).toString(),
+             QStringLiteral("Dora again"));
+    QVariantMap expected = before;
+    expected.insert(QStringLiteral("Partner.Name"), QStringLiteral("Dora again"));
+    QCOMPARE(partnerRows(gui, dora), expected);
+    // Its connection is still its own.
+    QCOMPARE(integer(gui,
+                     "SELECT Halvora.Partner_ID FROM HalvoraConnection JOIN Halvora ON Halvora.ID = "
+                     "HalvoraConnection.Halvora_ID WHERE HalvoraConnection.ID=:id",
+                     connection),
+             dora);
+    QCOMPARE(integer(gui, "SELECT IsDeleted FROM HalvoraConnection WHERE ID=:id", connection), 0);
+}
+
+void TestTreeEditing::addPartnerNotKnownAlwaysCreatesOne()
+{
+    GuiTestFixture gui;
+    gui.addPartner(QStringLiteral("Carol"));
+    gui.openWindow();
+    // Once from the File menu, once from the New button.
+    for (const QString& alias : {QStringLiteral("First"), QStringLiteral("Second")}) {
+        select(gui, {gui.rootNode()});
+        ModalScript script({ModalScript::dialog("AddPartnerForm", enterPartner(alias, QString(), true))});
+        if (alias == QLatin1String("First"))
+            press(gui, Qt::Key_N);
+        else
+            chooseFromNewButton(gui, QStringLiteral("New partner..."));
+        QVERIFY2(script.finished(), qPrintable(script.report()));
+        QVERIFY(gui.findNode(alias));
+    }
+    gui.closeWindow();
+    QCOMPARE(integer(gui, "SELECT COUNT(*) FROM Partner"), 3);
+    const QList<QVariantMap> added = gui.rows(QStringLiteral(
+        "SELECT Halvora.Address FROM Partner JOIN Halvora ON Halvora.Partner_ID = Partner.ID WHERE Name IN "
+        "('First', 'Second')"));
+    QCOMPARE(added.size(), 2);
+    for (const QVariantMap& row : added)
+        QVERIFY(row.value(QStringLiteral("Address")).toString().isEmpty());
+}
+
+// The locking check of the new partner: its group was deleted by another program since the tree was built.
+void TestTreeEditing::addPartnerIntoAGroupAnotherProgramDeleted()
+{
+    GuiTestFixture gui;
+    const int office = gui.addGroup(QStringLiteral("Office"));
+    gui.openWindow();
+    select(gui, {gui.findNode("PartnerGroup", office)});
+    RecordsTest::Peer peer(gui);
+    QVERIFY(peer.ready());
+    QCOMPARE(peer.ask({"delete-group", QString::number(office)}), QStringLiteral("ok"));
+    QCOMPARE(peer.finish(), 0);
+
+    ModalScript script(
+        {ModalScript::dialog("AddPartnerForm", enterPartner(QStringLiteral("Eve"), QStringLiteral("777"))),
+         ModalScript::box(QStringLiteral("The current group was deleted by another user."),
+                          QMessageBox::Ok)});
+    chooseFromContextMenu(gui, gui.findNode("PartnerGroup", office), QStringLiteral("New partner..."));
+    QVERIFY2(script.finished(), qPrintable(script.report()));
+    HVTreeWidgetItem* eve = gui.findNode(QStringLiteral("Eve (777)"));
+    QVERIFY(eve);
+    QCOMPARE(eve->parent(), gui.rootNode());
+    gui.closeWindow();
+    const QList<QVariantMap> rows = gui.rows(QStringLiteral("SELECT * FROM Partner"));
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.first().value(QStringLiteral("Name")).toString(), QStringLiteral("Eve"));
+    QVERIFY(rows.first().value(QStringLiteral("PartnerGroup_ID")).isNull());
+    QVERIFY(isDeleted(gui, QStringLiteral("PartnerGroup"), office));
+}
+
+void TestTreeEditing::newPartnerDialogInput_data()
+{
+    QTest::addColumn<QString>("alias");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("address");
+    const QString longAlias = QString(999, QLatin1Char('a')) + QLatin1Char('z');
+    const QString longID = QString(1000, QLatin1Char('7'));
+    QTest::newRow("an alias of blanks") << "    "
+                                        << "123" << false << "New partner"
+                                        << "123";
+    QTest::newRow("blanks around alias and ID") << "  Smith  "
+                                                << "  123 456 789  " << false << "Smith"
+                                                << "123456789";
+    QTest::newRow("an ID with letters") << "Lee"
+                                        << "ab 12C" << false << "Lee"
+                                        << "ab12C";
+    QTest::newRow("an ID of blanks") << "Kim"
+                                     << "     " << true << ""
+                                     << "";
+    QTest::newRow("no ID") << "Kim"
+                           << "" << true << ""
+                           << "";
+    QTest::newRow("an alias of 1,000 characters") << longAlias << "42" << false << longAlias << "42";
+    QTest::newRow("an ID of 1,000 characters: the field takes 20")
+        << "Long" << longID << false << "Long" << longID.left(20);
+}
+
+void TestTreeEditing::newPartnerDialogInput()
+{
+    QFETCH(QString, alias);
+    QFETCH(QString, id);
+    QFETCH(bool, refused);
+    QFETCH(QString, name);
+    QFETCH(QString, address);
+    GuiTestFixture gui;
+    gui.openWindow();
+    QList<ModalScript::Step> steps{ModalScript::dialog("AddPartnerForm", enterPartner(alias, id))};
+    QString aliasKept;
+    if (refused) {
+        steps << ModalScript::box(QStringLiteral("Please verify your details."), QMessageBox::Ok)
+              << ModalScript::dialog("AddPartnerForm", [&aliasKept](QWidget* form) {
+                     aliasKept = form->findChild<QLineEdit*>(QStringLiteral("lineEditAlias"))->text();
+                     DialogTest::click(form->findChild<QPushButton*>(QStringLiteral("buttonCancel")));
+                 });
+    }
+    ModalScript script(steps);
+    press(gui, Qt::Key_N);
+    QVERIFY2(script.finished(), qPrintable(script.report()));
+    if (refused) {
+        QCOMPARE(script.titles().at(1), QStringLiteral("Halvora Manager"));
+        QCOMPARE(aliasKept, alias);
+        QCOMPARE(GuiTestFixture::shape(gui.rootNode()), QStringLiteral("All partner[Unknown partner]"));
+    } else {
+        HVTreeWidgetItem* node = gui.findNode(name + QStringLiteral(" (") + address + QLatin1Char(')'));
+        QVERIFY(node);
+        QCOMPARE(gui.tree()->selectedItems(), QList<QTreeWidgetItem*>{node});
+    }
+    gui.closeWindow();
+    const QList<QVariantMap> rows = gui.rows(QStringLiteral(
+        "SELECT Partner.Name, Halvora.Address FROM Partner JOIN Halvora ON Halvora.Partner_ID = Partner.ID"));
+    QCOMPARE(rows.size(), refused ? 0 : 1);
+    QCOMPARE(integer(gui, "SELECT COUNT(*) FROM Partner"), refused ? 0 : 1);
+    if (!refused) {
+        QCOMPARE(rows.first().value(QStringLiteral("Name")).toString(), name);
+        QCOMPARE(rows.first().value(QStringLiteral("Address")).toString(), address);
+    }
+}
+
+// A first store that the database refuses (here a trigger; on SQL Server a name beyond the column's
+// 300 characters) leaves no node for a record that has no row.
+void TestTreeEditing::refusedFirstStoreShowsNoNode_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::newRow("a new group") << "PartnerGroup";
+    QTest::newRow("a new partner") << "Partner";
+}
+
+void TestTreeEditing::refusedFirstStoreShowsNoNode()
+{
+    QFETCH(QString, table);
+    GuiTestFixture gui;
+    gui.addPartner(QStringLiteral("Carol"));
+    {
+        QSqlQuery trigger = DBObjectManager::current()->getNewQuery();
+        QVERIFY(trigger.exec(QStringLiteral("CREATE TRIGGER refused BEFORE INSERT ON %1 BEGIN SELECT "
+                                            "RAISE(ABORT, 'refused by the test'); END")
+                                 .arg(table)));
+    }
+    gui.openWindow();
+    const QString before = GuiTestFixture::shape(gui.rootNode());
+    const bool group = table == QLatin1String("PartnerGroup");
+    QList<ModalScript::Step> steps;
+    if (!group)
+        steps << ModalScript::dialog("AddPartnerForm",
+                                     enterPartner(QStringLiteral("Dan"), QStringLiteral("444")));
+    steps << ModalScript::box(group ? QStringLiteral("The new group could not be saved.")
+                                    : QStringLiteral("The new partner could not be saved."),
+                              QMessageBox::Ok);
+    ModalScript script(steps);
+    press(gui, Qt::Key_N, group ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+    QVERIFY2(script.finished(), qPrintable(script.report()));
+    QCOMPARE(script.titles().last(), QStringLiteral("Halvora Manager"));
+    QCOMPARE(GuiTestFixture::shape(gui.rootNode()), before);
+    QVERIFY(!gui.tree()->viewport()->findChild<QLineEdit*>() ||
+            !gui.tree()->viewport()->findChild<QLineEdit*>()->isVisible());
+    gui.closeWindow();
+    QCOMPARE(integer(gui, "SELECT COUNT(*) FROM Partner"), 1);
+    QCOMPARE(integer(gui, "SELECT COUNT(*) FROM PartnerGroup"), 0);
+    QCOMPARE(integer(gui, "SELECT COUNT(*) FROM Halvora"), 1);
+    QCOMPARE(integer(gui, "SELECT COUNT(*) FROM RemoteDesktop"), 1);
+}
+
+// ---- delete
+
+void TestTreeEditing::deleteQuestionFollowsTheFirstNode_data()
+{
+    QTest::addColumn<QStringList>("selection");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("a partner first") << QStringList{"Bob", "Office"}
+                                     << "Do you really want to delete this/these Partner(s)?";
+    QTest::newRow("a group first") << QStringList{"Office", "Bob"}
+                                   << "Do you really want to delete this/these Group(s)?";
+    QTest::newRow("the root first") << QStringList{"All partner", "Office"}
+                                    << "Do you really want to delete all Groups and Partners?";
+    QTest::newRow("the folder first")
+        << QStringList{"Unknown partner", "Bob"} << "Do you really want to delete all Groups and Partners?";
+}
+
+// No, the default answer, changes nothing.
+void TestTreeEditing::deleteQuestionFollowsTheFirstNode()
+{
+    QFETCH(QStringList, selection);
+    QFETCH(QString, question);
+    GuiTestFixture gui;
+    const int office = gui.addGroup(QStringLiteral("Office"));
+    gui.addPartner(QStringLiteral("Alice"), office);
+    gui.addPartner(QStringLiteral("Bob"));
+    gui.addPartner(QString(), -1, QStringLiteral("999"));
+    gui.openWindow();
+    const QString before = GuiTestFixture::shape(gui.rootNode());
+    QList<QTreeWidgetItem*> nodes;
+    for (const QString& text : std::as_const(selection))
+        nodes << gui.findNode(text);
+    select(gui, nodes);
+    QMessageBox::StandardButton defaultAnswer = QMessageBox::NoButton;
+    ModalScript script({{QStringLiteral("QMessageBox"),
+                         [&defaultAnswer](QWidget* box) {
+                             auto* question = static_cast<QMessageBox*>(box);
+                             defaultAnswer = question->standardButton(question->defaultButton());
+                             question->button(QMessageBox::No)->click();
+                         },
+                         question}});
+    press(gui, Qt::Key_Delete, Qt::NoModifier);
+    QVERIFY2(script.finished(), qPrintable(script.report()));
+    QCOMPARE(script.titles(), QStringList{QStringLiteral("Halvora Manager")});
+    QCOMPARE(defaultAnswer, QMessageBox::No);
+    QCOMPARE(GuiTestFixture::shape(gui.rootNode()), before);
+    gui.closeWindow();
+    QCOMPARE(integer(gui, "SELECT COUNT(*) FROM Partner WHERE IsDeleted=0"), 3);
+    QCOMPARE(integer(gui, "SELECT COUNT(*) FROM PartnerGroup WHERE IsDeleted=0"), 1);
+}
+
+void TestTreeEditing::deleteGroupWithItsPartners()
+{
+    GuiTestFixture gui;
+    const int office = gui.addGroup(QStringLiteral("Office"));
+    QList<int> members;
+    for (const QString& name : {QStringLiteral("Alice"), QStringLiteral("Bob"), QStringLiteral("Carol")})
+        members << gui.addPartner(name, office, QString(), QString(), name == QLatin1String("Bob"));
+    const int dan = gui.addPartner(QStringLiteral("Dan"));
+    gui.openWindow();
+    QVERIFY(entryOf(gui.child<QMenu>("menuFavorites"), QStringLiteral("Bob")));
+    const QString modifiedBefore =
+        column(gui, QStringLiteral("Partner"), QStringLiteral("DateModified"), dan).toString();
+    HVTreeWidgetItem* officeNode = gui.findNode("PartnerGroup", office);
+    select(gui, {officeNode});
+    ModalScript script({ModalScript::box(QStringLiteral("Do you really want to delete this/these Group(s)?"),
+                                         QMessageBox::Yes)});
+    chooseFromContextMenu(gui, officeNode, QStringLiteral("Delete"));
+    QVERIFY2(script.finished(), qPrintable(script.report()));
+
+    QCOMPARE(GuiTestFixture::shape(gui.rootNode()), QStringLiteral("All partner[Unknown partner,Dan]"));
+    QCOMPARE(gui.tree()->selectedItems(), QList<QTreeWidgetItem*>{gui.rootNode()});
+    QVERIFY(settled(gui));
+    QCOMPARE(pane(gui)->shownItem(), gui.rootNode());
+    // A deleted favourite leaves the Favorites menu.
+    QVERIFY(!entryOf(gui.child<QMenu>("menuFavorites"), QStringLiteral("Bob")));
+    gui.closeWindow();
+    QVERIFY(isDeleted(gui, QStringLiteral("PartnerGroup"), office));
+    for (const int id : std::as_const(members)) {
+        QVERIFY(isDeleted(gui, QStringLiteral("Partner"), id));
+        QVERIFY(column(gui, QStringLiteral("Partner"), QStringLiteral("DateModified"), id)
+                    .toDateTime()
+                    .secsTo(QDateTime::currentDateTime()) < 60);
+    }
+    QVERIFY(!isDeleted(gui, QStringLiteral("Partner"), dan));
+    QCOMPARE(column(gui, QStringLiteral("Partner"), QStringLiteral("DateModified"), dan).toString(),
+             modifiedBefore);
+    // The rows stay: the delete is soft.
+    QCOMPARE(integer(gui, "SELECT COUNT(*) FROM Halvora"), 4);
+}
+
+void TestTreeEditing::deleteParentAndChildSelectedTogether_data()
+{
+    QTest::addColumn<bool>("childFirst");
+    QTest::newRow("the parent first") << false;
+    QTest::newRow("the child first") << true;
+}
+
+void TestTreeEditing::deleteParentAndChildSelectedTogether()
+{
+    QFETCH(bool, childFirst);
+    GuiTestFixture gui;
+    const int office = gui.addGroup(QStringLiteral("Office"));
+    const int lab = gui.addGroup(QStringLiteral("Lab"), office);
+    const int eve = gui.addPartner(QStringLiteral("Eve"), lab);
+    const int alice = gui.addPartner(QStringLiteral("Alice"), office);
+    gui.openWindow();
+    gui.findNode("PartnerGroup", office)->setExpanded(true);
+    QList<QTreeWidgetItem*> nodes{gui.findNode("PartnerGroup", office), gui.findNode("PartnerGroup", lab)};
+    if (childFirst)
+        std::reverse(nodes.begin(), nodes.end());
+    select(gui, nodes);
+    ModalScript script({ModalScript::box(QStringLiteral("Do you really want to delete this/these Group(s)?"),
+                                         QMessageBox::Yes)});
+    press(gui, Qt::Key_Delete, Qt::NoModifier);
+    QVERIFY2(script.finished(), qPrintable(script.report()));
+    QCOMPARE(GuiTestFixture::shape(gui.rootNode()), QStringLiteral("All partner[Unknown partner]"));
+    // The child's parent goes too: the node left standing above them is selected.
+    QCOMPARE(gui.tree()->selectedItems(), QList<QTreeWidgetItem*>{gui.rootNode()});
+    gui.closeWindow();
+    for (const int id : {office, lab})
+        QVERIFY(isDeleted(gui, QStringLiteral("PartnerGroup"), id));
+    for (const int id : {eve, alice})
+        QVERIFY(isDeleted(gui, QStringLiteral("Partner"), id));
+}
+
+void TestTreeEditing::deleteRootAndAGroupLeavesOnlyTheSpecialNodes()
+{
+    GuiTestFixture gui;
+    const int office = gui.addGroup(QStringLiteral("Office"));
+    gui.addGroup(QStringLiteral("Lab"), office);
+    gui.addPartner(QStringLiteral("Alice"), office);
+    gui.addPartner(QStringLiteral("Bob"));
+    gui.addPartner(QString(), -1, QStringLiteral("999"));
+    gui.openWindow();
+    select(gui, {gui.rootNode(), gui.findNode("PartnerGroup", office)});
+    ModalScript script({ModalScript::box(
+        QStringLiteral("Do you really want to delete all Groups and Partners?"), QMessageBox::Yes)});
+    press(gui, Qt::Key_Delete, Qt::NoModifier);
+    QVERIFY2(script.finished(), qPrintable(script.report()));
+    QCOMPARE(GuiTestFixture::shape(gui.rootNode()), QStringLiteral("All partner[Unknown partner]"));
+    QCOMPARE(gui.tree()->selectedItems(), QList<QTreeWidgetItem*>{gui.rootNode()});
+    QVERIFY(settled(gui));
+    QCOMPARE(pane(gui)->shownItem(), gui.rootNode());
+    gui.closeWindow();
+    QCOMPARE(integer(gui, "SELECT COUNT(*) FROM Partner WHERE IsDeleted=1"), 3);
+    QCOMPARE(integer(gui, "SELECT COUNT(*) FROM PartnerGroup WHERE IsDeleted=1"), 2);
+    QCOMPARE(integer(gui, "SELECT COUNT(*) FROM Partner WHERE IsDeleted=0"), 0);
+}
+
+// The details pane stores what the user typed for a node that goes before the node is freed (the row is
+// then marked deleted with the edit in it); nothing freed is touched afterwards, which the sanitizer run
+// of this test proves.
+void TestTreeEditing::deleteWhileThePaneShowsANodeThatGoes_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<bool>("quick");
+    QTest::newRow("the selected partner, with notes typed") << "Alice"
+                                                            << "notes" << false;
+    QTest::newRow("the selected partner, unedited") << "Alice"
+                                                    << "" << false;
+    QTest::newRow("a partner inside the group selected just before, with notes typed") << "Alice"
+                                                                                       << "notes" << true;
+    QTest::newRow("a partner inside the group selected just before, unedited") << "Alice"
+                                                                               << "" << true;
+    QTest::newRow("an unnamed partner named in the form, with the root selected just before")
+        << "555"
+        << "name" << true;
+    QTest::newRow("a partner with another's ID typed") << "Bob"
+                                                       << "duplicate" << false;
+}
+
+void TestTreeEditing::deleteWhileThePaneShowsANodeThatGoes()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, edit);
+    QFETCH(bool, quick);
+    GuiTestFixture gui;
+    const int office = gui.addGroup(QStringLiteral("Office"));
+    const int lab = gui.addGroup(QStringLiteral("Lab"), office);
+    const int alice = gui.addPartner(QStringLiteral("Alice"), lab, QStringLiteral("111"));
+    const int bob = gui.addPartner(QStringLiteral("Bob"), -1, QStringLiteral("222"));
+    const int unnamed = gui.addPartner(QString(), -1, QStringLiteral("555"));
+    gui.openWindow();
+    gui.findNode("PartnerGroup", office)->setExpanded(true);
+    gui.findNode("PartnerGroup", lab)->setExpanded(true);
+    gui.findNode(QStringLiteral("Unknown partner"))->setExpanded(true);
+    const QMap<QString, int> ids{
+        {QStringLiteral("Alice"), alice}, {QStringLiteral("Bob"), bob}, {QStringLiteral("555"), unnamed}};
+    const int shownID = ids.value(shown);
+    HVTreeWidgetItem* shownNode = gui.findNode("Partner", shownID);
+    select(gui, {shownNode});
+    QCOMPARE(pane(gui)->shownItem(), shownNode);
+    const QString typedNotes = QStringLiteral("typed before the delete");
+    if (edit == QLatin1String("notes")) {
+        clickPage(gui, "tab_notes");
+        QTest::keyClicks(pane(gui)->findChild<QTextEdit*>(QStringLiteral("textEditNotes")), typedNotes);
+    } else if (edit == QLatin1String("name")) {
+        QTest::keyClicks(pane(gui)->findChild<QLineEdit*>(QStringLiteral("lineEditName")),
+                         QStringLiteral("Named at last"));
+    } else if (edit == QLatin1String("duplicate")) {
+        QLineEdit* id = pane(gui)->findChild<QLineEdit*>(QStringLiteral("lineEditHalvoraID"));
+        id->selectAll();
+        QTest::keyClicks(id, QStringLiteral("111"));
+    }
+    QCOMPARE(pane(gui)->canRefresh(), edit.isEmpty());
+
+    QList<ModalScript::Step> steps;
+    if (shown == QLatin1String("Alice") && quick) {
+        // The group is clicked and deleted before the pane hears of it.
+        gui.clickNode(gui.findNode("PartnerGroup", office));
+        steps << ModalScript::box(QStringLiteral("Group(s)?"), QMessageBox::Yes);
+    } else if (shown == QLatin1String("555")) {
+        gui.clickNode(gui.rootNode(), Qt::ControlModifier);
+        steps << ModalScript::box(QStringLiteral("Partner(s)?"), QMessageBox::Yes);
+    } else {
+        steps << ModalScript::box(QStringLiteral("Partner(s)?"), QMessageBox::Yes);
+    }
+    if (edit == QLatin1String("duplicate"))
+        steps << ModalScript::box(QStringLiteral("They are discarded."), QMessageBox::Ok);
+    QCOMPARE(gui.child<QTimer>("selectionTimer")->isActive(), quick);
+    {
+        ModalScript script(steps);
+        press(gui, Qt::Key_Delete, Qt::NoModifier);
+        QVERIFY2(script.finished(), qPrintable(script.report()));
+    }
+    QVERIFY(!gui.findNode("Partner", shownID));
+    QVERIFY(pane(gui)->canRefresh());
+    QVERIFY(!DBObjectManager::current()->wasTabEditing());
+    QVERIFY(settled(gui));
+    QVERIFY(pane(gui)->shownItem());
+    QCOMPARE(pane(gui)->shownItem(), gui.tree()->selectedItems().value(0));
+    // Typing now goes to the node shown now, not to the freed one.
+    QTest::keyClicks(pane(gui)->findChild<QTextEdit*>(QStringLiteral("textEditNotes")), QStringLiteral("x"));
+    gui.closeWindow();
+
+    QVERIFY(isDeleted(gui, QStringLiteral("Partner"), shownID));
+    const QString notes = column(gui, QStringLiteral("Partner"), QStringLiteral("Notes"), shownID).toString();
+    QCOMPARE(notes, edit == QLatin1String("notes") ? typedNotes : QString());
+    QCOMPARE(column(gui, QStringLiteral("Partner"), QStringLiteral("Name"), shownID).toString(),
+             edit == QLatin1String("name")   ? QStringLiteral("Named at last")
+             : shown == QLatin1String("555") ? QString()
+                                             : shown);
+    QCOMPARE(gui.value(QStringLiteral("SELECT Address FROM Halvora WHERE Partner_ID=:id"),
+                       {{QStringLiteral(":id"), bob}})
+                 .toString(),
+             QStringLiteral("222"));
+    QCOMPARE(integer(gui, "SELECT COUNT(*) FROM Partner WHERE IsDeleted=0"),
+             shown == QLatin1String("555") ? 0 : 2);
+}
+
+// Should the tree be rebuilt while the pane asks about the edit it stores for a node that goes, the delete
+// stops there: none of the freed nodes is touched.
+void TestTreeEditing::treeRebuiltWhileThePaneAsksStopsTheDelete()
+{
+    GuiTestFixture gui;
+    gui.addPartner(QStringLiteral("Alice"), -1, QStringLiteral("111"));
+    const int bob = gui.addPartner(QStringLiteral("Bob"), -1, QStringLiteral("222"));
+    gui.openWindow();
+    select(gui, {gui.findNode("Partner", bob)});
+    QLineEdit* id = pane(gui)->findChild<QLineEdit*>(QStringLiteral("lineEditHalvoraID"));
+    id->selectAll();
+    QTest::keyClicks(id, QStringLiteral("111"));
+    ModalScript script({ModalScript::box(QStringLiteral("Partner(s)?"), QMessageBox::Yes),
+                        {QStringLiteral("QMessageBox"),
+                         [&gui](QWidget* box) {
+                             gui.tree()->clear();
+                             static_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
+                         },
+                         QStringLiteral("They are discarded.")}});
+    press(gui, Qt::Key_Delete, Qt::NoModifier);
+    QVERIFY2(script.finished(), qPrintable(script.report()));
+    QCOMPARE(gui.tree()->topLevelItemCount(), 0);
+    QVERIFY(pane(gui)->canRefresh());
+    gui.closeWindow();
+    QCOMPARE(integer(gui, "SELECT COUNT(*) FROM Partner WHERE IsDeleted=0"), 2);
+    QCOMPARE(gui.value(QStringLiteral("SELECT Address FROM Halvora WHERE Partner_ID=:id"),
+                       {{QStringLiteral(":id"), bob}})
+                 .toString(),
+             QStringLiteral("222"));
+}
+
+// Deleting a group of more partners than one statement names sends a few statements, not one per row.
+void TestTreeEditing::deleteOfManySendsAFewStatements()
+{
+    GuiTestFixture gui;
+    const int office = gui.addGroup(QStringLiteral("Office"));
+    const int count = 1000;
+    {
+        DBTransaction transaction;
+        for (int i = 0; i < count; ++i)
+            gui.addPartner(QStringLiteral("Partner %1").arg(i), office);
+    }
+    const int outside = gui.addPartner(QStringLiteral("Outside"));
+    gui.openWindow();
+    select(gui, {gui.findNode("PartnerGroup", office)});
+    QStringList sent;
+    {
+        StatementTrace trace(DBObjectManager::current()->database());
+        ModalScript script({ModalScript::box(QStringLiteral("Group(s)?"), QMessageBox::Yes)});
+        press(gui, Qt::Key_Delete, Qt::NoModifier);
+        QVERIFY2(script.finished(), qPrintable(script.report()));
+        sent = trace.statements;
+    }
+    QCOMPARE(sent.filter(QStringLiteral("UPDATE Partner ")).size(), 2);
+    QCOMPARE(sent.filter(QStringLiteral("UPDATE PartnerGroup ")).size(), 1);
+    QVERIFY2(sent.size() < 40, qPrintable(QString::number(sent.size())));
+    gui.closeWindow();
+    QCOMPARE(integer(gui, "SELECT COUNT(*) FROM Partner WHERE IsDeleted=1"), count);
+    QVERIFY(!isDeleted(gui, QStringLiteral("Partner"), outside));
+    QVERIFY(isDeleted(gui, QStringLiteral("PartnerGroup"), office));
+}
+
+// ---- the restore of a deleted group chain, through the partner form
+
+void TestTreeEditing::restoreOfAGroupChainThreeLevelsDeep()
+{
+    GuiTestFixture gui;
+    const int kept = gui.addGroup(QStringLiteral("Customers"));
+    const int top = gui.addGroup(QStringLiteral("Old"), kept);
+    const int middle = gui.addGroup(QStringLiteral("Older"), top);
+    const int bottom = gui.addGroup(QStringLiteral("Oldest"), middle);
+    const int pat = gui.addPartner(QStringLiteral("Pat"), bottom, QStringLiteral("444"));
+    const int alice = gui.addPartner(QStringLiteral("Alice"), -1, QStringLiteral("111"));
+    gui.deletePartner(pat);
+    for (const int id : {bottom, middle, top})
+        gui.deleteGroup(id);
+    gui.openWindow();
+    QCOMPARE(GuiTestFixture::shape(gui.rootNode()),
+             QStringLiteral("All partner[Unknown partner,Customers,Alice (111)]"));
+    select(gui, {gui.findNode("Partner", alice)});
+    QLineEdit* id = pane(gui)->findChild<QLineEdit*>(QStringLiteral("lineEditHalvoraID"));
+    {
+        ModalScript script({ModalScript::box(QStringLiteral("Do you want to restore the deleted partner?"),
+                                             QMessageBox::Yes),
+                            ModalScript::box(QStringLiteral("has been restored."), QMessageBox::Ok),
+                            ModalScript::box(QStringLiteral("The partner ID 444 is already assigned"),
+                                             QMessageBox::Discard)});
+        id->selectAll();
+        QTest::keyClicks(id, QStringLiteral("444"));
+        QTRY_VERIFY2_WITH_TIMEOUT(script.finished(), qPrintable(script.report()), settleTimeout);
+    }
+    QCOMPARE(
+        GuiTestFixture::shape(gui.rootNode()),
+        QStringLiteral("All partner[Unknown partner,Customers[Old[Older[Oldest[Pat (444)]]]],Alice (111)]"));
+    QTRY_COMPARE_WITH_TIMEOUT(pane(gui)->shownItem(), gui.findNode("Partner", pat), settleTimeout);
+    gui.closeWindow();
+    for (const int group : {kept, top, middle, bottom})
+        QVERIFY(!isDeleted(gui, QStringLiteral("PartnerGroup"), group));
+    QVERIFY(!isDeleted(gui, QStringLiteral("Partner"), pat));
+    // The topmost deleted group was stored first, the requested one last.
+    const QDateTime topStored =
+        column(gui, QStringLiteral("PartnerGroup"), QStringLiteral("DateModified"), top).toDateTime();
+    const QDateTime bottomStored =
+        column(gui, QStringLiteral("PartnerGroup"), QStringLiteral("DateModified"), bottom).toDateTime();
+    QVERIFY(topStored <= bottomStored);
+    QCOMPARE(gui.value(QStringLiteral("SELECT Address FROM Halvora WHERE Partner_ID=:id"),
+                       {{QStringLiteral(":id"), alice}})
+                 .toString(),
+             QStringLiteral("111"));
+}
+
+// ---- favourites
+
+void TestTreeEditing::favoritesAddedAndManaged()
+{
+    GuiTestFixture gui;
+    const int alice = gui.addPartner(QStringLiteral("Alice"));
+    const int bob = gui.addPartner(QStringLiteral("Bob"));
+    const int zed = gui.addPartner(QStringLiteral("Zed"), -1, QString(), QString(), true);
+    gui.openWindow();
+    auto* favorites = gui.child<QMenu>("menuFavorites");
+    auto listed = [favorites] {
+        QStringList names;
+        for (const QAction* action : favorites->actions()) {
+            if (action->data().isValid())
+                names << action->text();
+        }
+        return names;
+    };
+    QCOMPARE(listed(), QStringList{QStringLiteral("Zed")});
+    HVTreeWidgetItem* aliceNode = gui.findNode("Partner", alice);
+    select(gui, {aliceNode});
+    chooseFromContextMenu(gui, aliceNode, QStringLiteral("Add to favorites"));
+    QCOMPARE(listed(), (QStringList{QStringLiteral("Alice"), QStringLiteral("Zed")}));
+    QCOMPARE(integer(gui, "SELECT IsFavorite FROM Partner WHERE ID=:id", alice), 1);
+
+    {
+        ModalScript script(
+            {ModalScript::dialog("ManageFavoritesForm",
+                                 [](QWidget* dialog) {
+                                     auto* list =
+                                         dialog->findChild<QListWidget*>(QStringLiteral("listWidget"));
+                                     const QList<QListWidgetItem*> found =
+                                         list->findItems(QStringLiteral("Alice"), Qt::MatchExactly);
+                                     QCOMPARE(found.size(), 1);
+                                     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                                                       list->visualItemRect(found.first()).center());
+                                     DialogTest::click(
+                                         dialog->findChild<QPushButton*>(QStringLiteral("pushButtonRemove")));
+                                 }),
+             ModalScript::box(QStringLiteral("Do you really want to remove this item?"), QMessageBox::Yes),
+             ModalScript::dialog("ManageFavoritesForm", clickButton("pushButtonClose"))});
+        QAction* manage = entryOf(favorites, QStringLiteral("Manage favorites..."));
+        QVERIFY(manage);
+        manage->trigger();
+        QVERIFY2(script.finished(), qPrintable(script.report()));
+    }
+    QCOMPARE(listed(), QStringList{QStringLiteral("Zed")});
+    QCOMPARE(integer(gui, "SELECT IsFavorite FROM Partner WHERE ID=:id", alice), 0);
+
+    // An edit of the partner afterwards neither marks it again nor is taken for another user's change.
+    select(gui, {aliceNode});
+    clickPage(gui, "tab_notes");
+    QTest::keyClicks(pane(gui)->findChild<QTextEdit*>(QStringLiteral("textEditNotes")),
+                     QStringLiteral("called"));
+    {
+        ModalScript noBoxes({});
+        select(gui, {gui.findNode("Partner", bob)});
+        QVERIFY2(noBoxes.finished(), qPrintable(noBoxes.report()));
+    }
+    QCOMPARE(listed(), QStringList{QStringLiteral("Zed")});
+    gui.closeWindow();
+    QCOMPARE(integer(gui, "SELECT IsFavorite FROM Partner WHERE ID=:id", alice), 0);
+    QCOMPARE(column(gui, QStringLiteral("Partner"), QStringLiteral("Notes"), alice).toString(),
+             QStringLiteral("called"));
+    QCOMPARE(integer(gui, "SELECT IsFavorite FROM Partner WHERE ID=:id", zed), 1);
+}
+
+QTEST_MAIN(TestTreeEditing)
+#include "test_treeediting.moc"
