@@ -6,13 +6,10 @@
 // rebuild's time, the plain join's, their ratio, and the time of one filter pass.
 
 #include "benchdatabase.h"
-#include "hvmanager.h"
+#include "benchwindow.h"
 #include "ratioreporter.h"
 
-#include <QApplication>
 #include <QLineEdit>
-#include <QTemporaryDir>
-#include <QTest>
 #include <QTreeWidget>
 
 #include <benchmark/benchmark.h>
@@ -64,25 +61,13 @@ void filterPass(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("LOGNAME", "bench");
-    benchmark::Initialize(&argc, argv);
-
+    BenchWindowRun run(argc, argv);
     BenchDatabase::Databases databases;
     if (!databases.open(partnerCount)) {
         std::fprintf(stderr, "the database could not be filled\n");
         return 1;
     }
-    // The window opens the database itself, as at the program's start.
-    DBObjectManager::dispose();
-    auto built = std::make_unique<HVManager>();
-    built->show();
-    if (!QTest::qWaitForWindowExposed(built.get()))
-        std::fprintf(stderr, "the window was not exposed\n");
-    window = built.get();
+    window = run.openWindow();
     database = DBObjectManager::current();
 
     benchmark::RegisterBenchmark("fill_tree", fillTree)->Arg(partnerCount)->Unit(benchmark::kMillisecond);
@@ -99,6 +84,6 @@ int main(int argc, char** argv)
     });
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    built.reset();
+    run.closeWindow();
     return 0;
 }

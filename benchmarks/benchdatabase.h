@@ -169,6 +169,19 @@ private:
     int openSize = 0;
 };
 
+// Every value of every row of the executed query, the way a plain reader takes them; the number of rows.
+inline int readEveryValue(QSqlQuery& query)
+{
+    int rows = 0;
+    while (query.next()) {
+        const QSqlRecord row = query.record();
+        for (int column = 0; column < row.count(); ++column)
+            benchmark::DoNotOptimize(row.value(column));
+        ++rows;
+    }
+    return rows;
+}
+
 // Every non-deleted partner with its ID record and Remote Desktop row in one joined SELECT, each value
 // read; the number of rows.
 inline int readPlainJoin(DBObjectManager* db)
@@ -179,14 +192,7 @@ inline int readPlainJoin(DBObjectManager* db)
                        "RemoteDesktop.* FROM Partner LEFT JOIN Halvora ON Halvora.Partner_ID = "
                        "Partner.ID LEFT JOIN RemoteDesktop ON RemoteDesktop.Partner_ID = Partner.ID WHERE "
                        "Partner.IsDeleted = 0"));
-    int rows = 0;
-    while (query.next()) {
-        const QSqlRecord row = query.record();
-        for (int column = 0; column < row.count(); ++column)
-            benchmark::DoNotOptimize(row.value(column));
-        ++rows;
-    }
-    return rows;
+    return readEveryValue(query);
 }
 
 } // namespace BenchDatabase

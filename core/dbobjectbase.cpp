@@ -4,6 +4,8 @@
 
 DBObjectBase::DBObjectBase(QObject* parent) : QObject(parent), UniqueID(QUuid::createUuid()) {}
 
+DBObjectBase::DBObjectBase(FromRow, QObject* parent) : QObject(parent) {}
+
 DBObjectBase::~DBObjectBase()
 {
     qCDebug(hvToolkit) << "DBObject: Base Destructor called";

@@ -34,6 +34,12 @@ public slots:
 signals:
     void stored();
 
+protected:
+    // For a record about to be loaded from its row, which brings its own UUID: making a random one first
+    // would cost more than the whole load.
+    struct FromRow {};
+    explicit DBObjectBase(FromRow, QObject* parent = nullptr);
+
 private:
     RecordNode* siblingNode = nullptr;
 };

@@ -122,9 +122,16 @@ public:
     QList<HalvoraConnection*> getAllHalvoraConnections();
     QList<HalvoraConnection*> getHalvoraConnectionsByPartner(Partner* partner, const QDate& from,
                                                              const QDate& to);
+    // What getHalvoraConnectionsByPartner returns for each partner of the list in turn, in a few
+    // statements however long the list.
+    QList<HalvoraConnection*> getHalvoraConnectionsByPartners(const QList<Partner*>& partners,
+                                                              const QDate& from, const QDate& to);
     QList<HalvoraConnection*> getHalvoraConnectionsByWindowsUser(const QString& user, const QDate& from,
                                                                  const QDate& to);
     HalvoraConnection* getHalvoraConnectionByID(int id);
+    // What getHalvoraConnectionByID finds for each of the IDs (those not found are left out), in a few
+    // statements however many IDs; in no particular order.
+    QList<HalvoraConnection*> getHalvoraConnectionsByIDs(const QList<int>& ids);
     HalvoraConnection* getHalvoraConnectionMerge(const QString& address, const QDateTime& start,
                                                  const QDateTime& finish);
     bool containsConnection(quint32 hash);

@@ -10,6 +10,8 @@
 #include "partnerrows.h"
 #include "recordsql.h"
 
+#include <QHash>
+#include <QSet>
 #include <QTime>
 
 #include <utility>
@@ -36,6 +38,24 @@ QDateTime localDayStartUtc(const QDate& day)
     return start.toUTC();
 }
 
+// The connections that are not deleted, with their partner's address and name joined in; the caller
+// adds the conditions on the ID records and the range (inRange, bound by bindLocalDays).
+const QString connectionsWithPartnerColumns = QStringLiteral(
+    "SELECT HalvoraConnection.* , Halvora.Address as Address , Partner.Name as Partner FROM "
+    "HalvoraConnection, Halvora, Partner WHERE HalvoraConnection.Halvora_ID = Halvora.ID AND Partner.ID = "
+    "Halvora.Partner_ID AND HalvoraConnection.IsDeleted=0 ");
+const QString inRange =
+    QStringLiteral("AND HalvoraConnection.Start >= :start AND HalvoraConnection.Start <= :finish");
+
+// The columns hold UTC; the range is the user's local calendar days. The last day ends 3 ms before the
+// next one begins, at the last instant SQL Server's DATETIME can hold before it: it would round .999
+// up to the next day and so take in sessions that started at the following midnight.
+void bindLocalDays(QSqlQuery& query, const QDate& from, const QDate& to)
+{
+    query.bindValue(QStringLiteral(":start"), localDayStartUtc(from));
+    query.bindValue(QStringLiteral(":finish"), localDayStartUtc(to.addDays(1)).addMSecs(-3));
+}
+
 // Every row becomes a new record loaded by its own Load. The records' Load takes a const query; handed
 // a mutable one, the call would reach the base's virtual Load, which reads nothing.
 template <typename Record> QList<Record*> loadAll(QSqlQuery& query)
@@ -49,6 +69,18 @@ template <typename Record> QList<Record*> loadAll(QSqlQuery& query)
         records.append(record);
     }
     return records;
+}
+
+// Connections come by the thousand: their columns are looked up once for all rows.
+QList<HalvoraConnection*> loadConnections(QSqlQuery& query)
+{
+    QList<HalvoraConnection*> connections;
+    if (!run(query))
+        return connections;
+    const HalvoraConnection::Columns columns(query.record());
+    while (query.next())
+        connections.append(new HalvoraConnection(query, columns));
+    return connections;
 }
 
 // The first row as a new record, or null.
@@ -256,29 +288,63 @@ QList<HalvoraConnection*> DBObjectManager::getAllHalvoraConnections()
 {
     QSqlQuery query = getNewQuery();
     query.prepare(QStringLiteral("SELECT * FROM HalvoraConnection"));
-    return loadAll<HalvoraConnection>(query);
+    return loadConnections(query);
 }
 
 QList<HalvoraConnection*> DBObjectManager::getHalvoraConnectionsByPartner(Partner* partner, const QDate& from,
                                                                           const QDate& to)
 {
-    // The columns hold UTC; the range is the user's local calendar days. The last day ends 3 ms before the
-    // next one begins, at the last instant SQL Server's DATETIME can hold before it: it would round .999
-    // up to the next day and so take in sessions that started at the following midnight.
-    const QDateTime start = localDayStartUtc(from);
-    const QDateTime finish = localDayStartUtc(to.addDays(1)).addMSecs(-3);
     const Halvora* record = partner ? partner->halvora() : nullptr;
     QSqlQuery query = getNewQuery();
-    query.prepare(
-        QStringLiteral("SELECT HalvoraConnection.* , Halvora.Address as Address , Partner.Name as Partner "
-                       "FROM HalvoraConnection, Halvora, Partner WHERE HalvoraConnection.Halvora_ID = "
-                       "Halvora.ID AND Partner.ID = Halvora.Partner_ID AND HalvoraConnection.IsDeleted=0 "
-                       "AND HalvoraConnection.Halvora_ID=:hvID AND HalvoraConnection.Start >= :start AND "
-                       "HalvoraConnection.Start <= :finish"));
+    query.prepare(connectionsWithPartnerColumns + QStringLiteral("AND HalvoraConnection.Halvora_ID=:hvID ") +
+                  inRange);
     query.bindValue(QStringLiteral(":hvID"), record ? record->ID : -1);
-    query.bindValue(QStringLiteral(":start"), start);
-    query.bindValue(QStringLiteral(":finish"), finish);
-    return loadAll<HalvoraConnection>(query);
+    bindLocalDays(query, from, to);
+    return loadConnections(query);
+}
+
+QList<HalvoraConnection*> DBObjectManager::getHalvoraConnectionsByPartners(const QList<Partner*>& partners,
+                                                                           const QDate& from, const QDate& to)
+{
+    QList<int> recordIDs;
+    recordIDs.reserve(partners.size());
+    for (const Partner* partner : partners) {
+        const Halvora* record = partner ? partner->halvora() : nullptr;
+        // A record that was never stored has no connections (they refer to it by a stored ID).
+        if (record && record->ID > 0)
+            recordIDs << record->ID;
+    }
+    QHash<int, QList<HalvoraConnection*>> byRecord;
+    for (const QList<int>& chunk : RecordSql::idChunks(recordIDs)) {
+        QSqlQuery query = getNewQuery();
+        // In the order of the IDs, as the statement for one partner meets them through the index on
+        // Halvora_ID (or a scan of the table) on either engine.
+        query.prepare(connectionsWithPartnerColumns + QStringLiteral("AND ") +
+                      RecordSql::inCondition(QStringLiteral("HalvoraConnection.Halvora_ID"), chunk.size()) +
+                      QLatin1Char(' ') + inRange + QStringLiteral(" ORDER BY HalvoraConnection.ID"));
+        RecordSql::bindIDs(query, chunk);
+        bindLocalDays(query, from, to);
+        for (HalvoraConnection* connection : loadConnections(query))
+            byRecord[connection->Halvora_ID].append(connection);
+    }
+    // Each partner's rows where it stands in the list; a partner listed again gets copies of them.
+    QList<HalvoraConnection*> connections;
+    QSet<int> handedOut;
+    for (const Partner* partner : partners) {
+        const Halvora* record = partner ? partner->halvora() : nullptr;
+        const auto found = record ? byRecord.constFind(record->ID) : byRecord.cend();
+        if (found == byRecord.cend())
+            continue;
+        if (handedOut.contains(record->ID)) {
+            for (const HalvoraConnection* connection : found.value())
+                connections.append(connection->copy());
+        } else {
+            handedOut.insert(record->ID);
+            connections += found.value();
+        }
+    }
+    // Rows of a chunk that no partner of the list owns cannot come, so every record is handed out.
+    return connections;
 }
 
 QList<HalvoraConnection*> DBObjectManager::getHalvoraConnectionsByWindowsUser(const QString&, const QDate&,
@@ -293,6 +359,19 @@ HalvoraConnection* DBObjectManager::getHalvoraConnectionByID(int id)
     query.prepare(QStringLiteral("SELECT * FROM HalvoraConnection WHERE ID=:id AND IsDeleted=0"));
     query.bindValue(QStringLiteral(":id"), id);
     return loadFirst<HalvoraConnection>(query);
+}
+
+QList<HalvoraConnection*> DBObjectManager::getHalvoraConnectionsByIDs(const QList<int>& ids)
+{
+    QList<HalvoraConnection*> connections;
+    for (const QList<int>& chunk : RecordSql::idChunks(ids)) {
+        QSqlQuery query = getNewQuery();
+        query.prepare(QStringLiteral("SELECT * FROM HalvoraConnection WHERE IsDeleted=0 AND ") +
+                      RecordSql::inCondition(QStringLiteral("ID"), chunk.size()));
+        RecordSql::bindIDs(query, chunk);
+        connections += loadConnections(query);
+    }
+    return connections;
 }
 
 HalvoraConnection* DBObjectManager::getHalvoraConnectionMerge(const QString& address, const QDateTime& start,

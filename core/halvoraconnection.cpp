@@ -12,23 +12,63 @@ const QString label = QStringLiteral("Halvora");
 
 HalvoraConnection::HalvoraConnection() : Finish(QDateTime::currentDateTime()) {}
 
+// Every member comes from the row: neither a new UUID nor the clock's time is made for it first.
+HalvoraConnection::HalvoraConnection(const QSqlQuery& query, const Columns& columns) : DBObjectBase(FromRow())
+{
+    Load(query, columns);
+}
+
+HalvoraConnection::Columns::Columns(const QSqlRecord& record)
+    : id(record.indexOf(QStringLiteral("ID"))), uniqueID(record.indexOf(QStringLiteral("UniqueID"))),
+      start(record.indexOf(QStringLiteral("Start"))), finish(record.indexOf(QStringLiteral("Finish"))),
+      notes(record.indexOf(QStringLiteral("Notes"))), isDeleted(record.indexOf(QStringLiteral("IsDeleted"))),
+      windowsUser(record.indexOf(QStringLiteral("WindowsUser"))),
+      price(record.indexOf(QStringLiteral("Price"))), hash(record.indexOf(QStringLiteral("Hash"))),
+      halvoraID(record.indexOf(QStringLiteral("Halvora_ID"))),
+      address(record.indexOf(QStringLiteral("Address"))), partner(record.indexOf(QStringLiteral("Partner")))
+{
+}
+
 void HalvoraConnection::Load(const QSqlQuery& query)
 {
-    ID = query.value(QStringLiteral("ID")).toInt();
-    UniqueID = QUuid(query.value(QStringLiteral("UniqueID")).toString());
-    Start = RecordSql::utcWallClock(query.value(QStringLiteral("Start")).toDateTime());
-    Finish = RecordSql::utcWallClock(query.value(QStringLiteral("Finish")).toDateTime());
-    Notes = query.value(QStringLiteral("Notes")).toString();
-    IsDeleted = query.value(QStringLiteral("IsDeleted")).toBool();
-    WindowsUser = query.value(QStringLiteral("WindowsUser")).toString();
-    Price = query.value(QStringLiteral("Price")).toDouble();
-    Hash = query.value(QStringLiteral("Hash")).toUInt();
-    Halvora_ID = query.value(QStringLiteral("Halvora_ID")).toInt();
-    const QSqlRecord columns = query.record();
-    if (columns.contains(QStringLiteral("Address")))
-        Address = query.value(QStringLiteral("Address")).toString();
-    if (columns.contains(QStringLiteral("Partner")))
-        Partner = query.value(QStringLiteral("Partner")).toString();
+    Load(query, Columns(query.record()));
+}
+
+void HalvoraConnection::Load(const QSqlQuery& query, const Columns& columns)
+{
+    ID = query.value(columns.id).toInt();
+    UniqueID = QUuid(query.value(columns.uniqueID).toString());
+    Start = RecordSql::utcWallClock(query.value(columns.start).toDateTime());
+    Finish = RecordSql::utcWallClock(query.value(columns.finish).toDateTime());
+    Notes = query.value(columns.notes).toString();
+    IsDeleted = query.value(columns.isDeleted).toBool();
+    WindowsUser = query.value(columns.windowsUser).toString();
+    Price = query.value(columns.price).toDouble();
+    Hash = query.value(columns.hash).toUInt();
+    Halvora_ID = query.value(columns.halvoraID).toInt();
+    if (columns.address >= 0)
+        Address = query.value(columns.address).toString();
+    if (columns.partner >= 0)
+        Partner = query.value(columns.partner).toString();
+}
+
+HalvoraConnection* HalvoraConnection::copy() const
+{
+    auto* twin = new HalvoraConnection;
+    twin->ID = ID;
+    twin->UniqueID = UniqueID;
+    twin->DateModified = DateModified;
+    twin->Price = Price;
+    twin->Halvora_ID = Halvora_ID;
+    twin->IsDeleted = IsDeleted;
+    twin->Start = Start;
+    twin->Finish = Finish;
+    twin->Notes = Notes;
+    twin->WindowsUser = WindowsUser;
+    twin->Hash = Hash;
+    twin->Address = Address;
+    twin->Partner = Partner;
+    return twin;
 }
 
 void HalvoraConnection::Store(bool notify)

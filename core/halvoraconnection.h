@@ -2,6 +2,8 @@
 
 #include "dbobjectbase.h"
 
+#include <QSqlRecord>
+
 // One logged remote-control session. Start and Finish are held and stored as they come (UTC from
 // the connection log).
 class HalvoraConnection : public DBObjectBase {
@@ -23,7 +25,20 @@ public:
     QString Partner;
 
     using DBObjectBase::Load;
+    // Where a statement's columns stand, looked up once for all of its rows (-1: the statement has none).
+    struct Columns {
+        explicit Columns(const QSqlRecord& record);
+        int id, uniqueID, start, finish, notes, isDeleted, windowsUser, price, hash, halvoraID, address,
+            partner;
+    };
+
+    // The connection of the query's current row.
+    HalvoraConnection(const QSqlQuery& query, const Columns& columns);
+
     void Load(const QSqlQuery& query);
+    void Load(const QSqlQuery& query, const Columns& columns);
+    // A new record holding the same values, for a caller that owes the same row twice.
+    HalvoraConnection* copy() const;
     // Store, telling whether the database took the row (an INSERT that was refused leaves the record empty).
     bool storeRow(bool notify);
     static void recalculatePrice();

@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 bool RecordSql::storeRow(DBObjectBase& record, QSqlQuery& query, const QString& label, bool notify)
 {
     const bool isNew = record.IsEmpty();
@@ -77,4 +79,14 @@ void RecordSql::bindIDs(QSqlQuery& query, const QList<int>& ids)
 {
     for (qsizetype i = 0; i < ids.size(); ++i)
         query.bindValue(QStringLiteral(":id%1").arg(i), ids.at(i));
+}
+
+QList<QList<int>> RecordSql::idChunks(QList<int> ids)
+{
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    QList<QList<int>> chunks;
+    for (qsizetype first = 0; first < ids.size(); first += idChunkSize)
+        chunks << ids.mid(first, idChunkSize);
+    return chunks;
 }

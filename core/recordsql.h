@@ -60,6 +60,8 @@ public:
     static constexpr int idChunkSize = 900;
     static QString inCondition(const QString& column, qsizetype count);
     static void bindIDs(QSqlQuery& query, const QList<int>& ids);
+    // The IDs once each, in ascending order, cut into chunks of at most idChunkSize.
+    static QList<QList<int>> idChunks(QList<int> ids);
 
     // Runs the record's prepared INSERT or UPDATE; after an INSERT the record takes the new row's ID, and
     // when asked it announces the store. Returns whether the statement ran.

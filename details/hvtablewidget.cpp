@@ -1,5 +1,135 @@
 #include "hvtablewidget.h"
 
-HVTableWidget::HVTableWidget(QWidget* parent) : QTableWidget(parent) {}
+#include "blocksignals.h"
+#include "qdatetimehelper.h"
+#include "tablehelper.h"
 
-HVTableWidget::HVTableWidget(int rows, int columns, QWidget* parent) : QTableWidget(rows, columns, parent) {}
+#include <QHeaderView>
+
+#include <algorithm>
+
+HVTableWidget::HVTableWidget(QWidget* parent) : QTableWidget(parent)
+{
+    initialize();
+}
+
+HVTableWidget::HVTableWidget(int rows, int columns, QWidget* parent) : QTableWidget(rows, columns, parent)
+{
+    initialize();
+}
+
+void HVTableWidget::initialize()
+{
+    setSortingEnabled(false);
+    setWordWrap(false);
+    connect(horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
+            &HVTableWidget::sortIndicatorChanged);
+}
+
+// Texts do not wrap, so all plain rows are as high as one of them; only the others are measured. That
+// height becomes the rows' default (which sets every row), so that the next fill makes its rows that high.
+void HVTableWidget::fitRowsToContents()
+{
+    int plainHeight = -1;
+    for (int row = 0; row < rowCount() && plainHeight < 0; ++row) {
+        if (isPlainRow(row))
+            plainHeight = sizeHintForRow(row);
+    }
+    QHeaderView* rows = verticalHeader();
+    if (plainHeight >= 0 && rows->defaultSectionSize() != plainHeight)
+        rows->setDefaultSectionSize(plainHeight);
+    for (int row = 0; row < rowCount(); ++row) {
+        if (!isPlainRow(row))
+            resizeRowToContents(row);
+        else if (rowHeight(row) != plainHeight)
+            setRowHeight(row, plainHeight);
+    }
+}
+
+// A row of single-line texts in the table's font, in characters of the Latin-1 range (which every font the
+// table may take holds, while others may come from fonts of other heights).
+bool HVTableWidget::isPlainRow(int row) const
+{
+    for (int column = 0; column < columnCount(); ++column) {
+        const QTableWidgetItem* cell = item(row, column);
+        if (!cell || isColumnHidden(column))
+            continue;
+        if (cell->data(Qt::FontRole).isValid() || cell->data(Qt::DecorationRole).isValid())
+            return false;
+        const QString text = cell->text();
+        if (std::any_of(text.cbegin(), text.cend(),
+                        [](QChar c) { return c.unicode() > 0xff || c.unicode() < 0x20; }))
+            return false;
+    }
+    return true;
+}
+
+void HVTableWidget::sortIndicatorChanged(int logicalIndex, Qt::SortOrder order)
+{
+    BlockSignals blocked(this);
+    sortColumn(logicalIndex, order);
+}
+
+bool HVTableWidget::itemLessThan(const SortCell& a, const SortCell& b)
+{
+    if (a.time.isValid() && b.time.isValid())
+        return a.time < b.time;
+    return *a.item < *b.item;
+}
+
+// The data rows between two summary rows form a block (a group, or the whole ungrouped table); each block
+// is sorted on its own.
+void HVTableWidget::sortColumn(int column, Qt::SortOrder order)
+{
+    QList<QList<SortCell>> blocks(1);
+    int previousKind = 0;
+    for (int row = 0; row < rowCount(); ++row) {
+        const int kind = TableHelper::rowKind(this, row);
+        if (kind == TableHelper::DataRow) {
+            if (QTableWidgetItem* cell = item(row, column))
+                blocks.last().append({cell, QDateTimeHelper::fromLocaleDateTimeString(cell->text())});
+        } else if (kind == TableHelper::GroupHeaderRow && previousKind == TableHelper::SummaryRow) {
+            blocks.append(QList<SortCell>());
+        }
+        previousKind = kind;
+    }
+    for (QList<SortCell>& block : blocks) {
+        if (block.isEmpty())
+            continue;
+        if (order == Qt::AscendingOrder)
+            std::stable_sort(block.begin(), block.end(), itemLessThan);
+        else
+            std::stable_sort(block.begin(), block.end(), itemGreaterThan);
+        reorderRows(block);
+    }
+}
+
+// Puts the rows of the sorted cells in the order of the cells, over the rows they took up; each row keeps
+// its height.
+void HVTableWidget::reorderRows(const QList<SortCell>& cells)
+{
+    QList<int> rows;
+    rows.reserve(cells.size());
+    for (const SortCell& cell : cells)
+        rows << cell.item->row();
+    QList<int> targets = rows;
+    std::sort(targets.begin(), targets.end());
+
+    QList<QList<QTableWidgetItem*>> contents;
+    QList<int> heights;
+    contents.reserve(rows.size());
+    for (int row : std::as_const(rows)) {
+        QList<QTableWidgetItem*> items;
+        for (int column = 0; column < columnCount(); ++column)
+            items << takeItem(row, column);
+        contents << items;
+        heights << rowHeight(row);
+    }
+    for (qsizetype k = 0; k < targets.size(); ++k) {
+        for (int column = 0; column < columnCount(); ++column) {
+            if (QTableWidgetItem* moved = contents.at(k).at(column))
+                setItem(targets.at(k), column, moved);
+        }
+        setRowHeight(targets.at(k), heights.at(k));
+    }
+}

@@ -1,12 +1,43 @@
 #pragma once
 
+#include <QDateTime>
 #include <QTableWidget>
 
-// The connections table of the details pane's Connections page.
+// The connections table of the details pane's Connections page. A click on a column header sorts the data
+// rows within each group of the table only: group headers and summary rows keep their places.
 class HVTableWidget : public QTableWidget {
     Q_OBJECT
 
 public:
+    // A cell to sort, with its time read once when its text is one.
+    struct SortCell {
+        QTableWidgetItem* item = nullptr;
+        QDateTime time;
+    };
+
     explicit HVTableWidget(QWidget* parent = nullptr);
     HVTableWidget(int rows, int columns, QWidget* parent = nullptr);
+
+    // Whether the last fill grouped the rows.
+    void setGrouped(bool grouped) { groupedRows = grouped; }
+    bool isGrouped() const { return groupedRows; }
+
+    // Every row as high as its contents need, as resizeRowsToContents() makes them, without measuring
+    // each of a hundred thousand rows (see isPlainRow).
+    void fitRowsToContents();
+
+    void sortColumn(int column, Qt::SortOrder order);
+    // Cells whose texts are both local date-times compare by time, any others by text.
+    static bool itemLessThan(const SortCell& a, const SortCell& b);
+    static bool itemGreaterThan(const SortCell& a, const SortCell& b) { return itemLessThan(b, a); }
+
+public slots:
+    void sortIndicatorChanged(int logicalIndex, Qt::SortOrder order);
+
+private:
+    void initialize();
+    void reorderRows(const QList<SortCell>& cells);
+    bool isPlainRow(int row) const;
+
+    bool groupedRows = false;
 };

@@ -54,7 +54,10 @@ void OptionsTab::initialize()
     setTexts();
 }
 
-void OptionsTab::initializeComponents() {}
+void OptionsTab::initializeComponents()
+{
+    initializeConnectionsPage();
+}
 
 void OptionsTab::wireupSignals()
 {
@@ -66,6 +69,7 @@ void OptionsTab::wireupSignals()
     connect(ui.comboBoxGroupBy, &QComboBox::currentIndexChanged, this,
             &OptionsTab::selectedGroupByIndexChanged);
     connect(ui.tabWidget, &QTabWidget::currentChanged, this, &OptionsTab::currentTabChanged);
+    wireupConnectionsPage();
 }
 
 void OptionsTab::setTexts()

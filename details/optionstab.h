@@ -1,19 +1,30 @@
 #pragma once
 
+#include "daterangepreset.h"
+#include "recordingsimporter.h"
 #include "srdpdata.h"
 #include "ui_optionstab.h"
 
 #include <QList>
 #include <QMetaObject>
+#include <QMultiHash>
+#include <QPair>
 #include <QPointer>
+#include <QTemporaryDir>
+#include <QTimeZone>
+#include <QUuid>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
+class HalvoraConnection;
 class HVTreeWidgetItem;
 class HVWaitCursor;
 class Partner;
 class PartnerGroup;
+class QAction;
+class QMenu;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -35,6 +46,9 @@ class OptionsTab : public QWidget {
     Q_OBJECT
 
 public:
+    // How the connections table groups its rows; also the data of the grouping combo's items.
+    enum GroupByColumn { NoGrouping = 0, ByPartner = 1, ByUser = 2 };
+
     explicit OptionsTab(QWidget* parent = nullptr);
 
     void StoreFromAnywhere();
@@ -60,6 +74,23 @@ private slots:
     void pushButtonTimestamp_Click();
     void selectedDateChanged(const QDate& date);
     void selectedGroupByIndexChanged(int index);
+
+    // The Connections page (optionstabconnections.cpp, optionstabactions.cpp, optionstaboutput.cpp).
+    void setCalendarToday();
+    void setCalendarThisWeek();
+    void setCalendarThisMonth();
+    void setCalendarThisYear();
+    void tableItemChanged(QTableWidgetItem* item);
+    void pushButtonRecalculate_Click();
+    void tableContextMenuRequested(const QPoint& position);
+    void deleteConnections();
+    void recordPlay();
+    void recordDelete();
+    void recordGotoPath();
+    // Connected by name when the form is built.
+    void on_tableWidget_cellDoubleClicked(int row, int column);
+    void pushButtonExport_Click();
+    void pushButtonPrint_Click();
 
 private:
     // What became of the pending edits when the pane tried to store them.
@@ -109,10 +140,46 @@ private:
     QString pageTitle(const QWidget* page) const;
     QString notesText() const;
 
-    // The connections table (its fill and actions live in optionstabconnections.cpp).
+    // The connections table: its fill in optionstabconnections.cpp, the actions on its rows in
+    // optionstabactions.cpp, its output files in optionstaboutput.cpp.
+    using ConnectionGroup = QPair<QList<HalvoraConnection*>, QString>;
+    using Recording = RecordingsImporter::ConnectionStruct;
+
     QList<Partner*> partnersOfShownItem() const;
     void refillConnections();
+    void initializeConnectionsPage();
+    void wireupConnectionsPage();
+    QStringList columnTitles(const QString& currency) const;
+    void setCalendarRange(DateRangePreset::Preset preset);
     void fillConnectionsTable(const QList<Partner*>& partners);
+    static QList<ConnectionGroup> groupConnectionList(const QList<HalvoraConnection*>& connections,
+                                                      GroupByColumn by);
+    static bool groupItemLessThan(const ConnectionGroup& a, const ConnectionGroup& b);
+    int addRowsWithSummary(int row, const QList<HalvoraConnection*>& connections);
+    int addRowToTable(int row, HalvoraConnection* connection, bool);
+    void addGroupHeaderRowToTable(int row, const QString& text, GroupByColumn by);
+    void addSummaryRowToTable(int row, int seconds, double costs);
+
+    bool recalculatePrice();
+    void recordMenuCreate();
+    QList<Recording> recordingsOf(const QString& key) const;
+    void playRecord(const QString& path);
+    void exportTable();
+    void printTable();
+    bool writeOutputFile(const QString& path, const QString& text, const QString& openFailure,
+                         QString* reason);
+    void showWarning(const QString& text);
+
+    // The recordings index as the last fill of the table found it (the recording actions change it).
+    QMultiHash<QUuid, Recording> recordings;
+    // The local time zone, as the last fill found it.
+    QTimeZone tableZone;
+    QMenu* tableMenu = nullptr;
+    QAction* deleteConnectionAction = nullptr;
+    QList<QMenu*> recordSubmenus;
+    QMenu* recordChoiceMenu = nullptr;
+    // The pages for printing are written into a folder of this user's own.
+    std::unique_ptr<QTemporaryDir> printFolder;
 
     Ui::OptionsTabClass ui;
     HVTreeWidgetItem* currentItem = nullptr;

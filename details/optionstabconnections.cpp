@@ -1,14 +1,117 @@
-// The Connections page of the details pane: which partners it lists and the table fill. The table's
-// rows, grouping, actions and output belong here as well.
+// The Connections page of the details pane: which partners it lists, the date range with its presets,
+// the grouping and the table fill. The actions on its rows are in optionstabactions.cpp, its output
+// files in optionstaboutput.cpp.
 
 #include "optionstab.h"
 
+#include "appsettings.h"
 #include "blocksignals.h"
+#include "dbobjectmanager.h"
+#include "halvoraconnection.h"
 #include "hvtreewidgetitem.h"
 #include "hvwaitcursor.h"
 #include "partner.h"
+#include "qdatetimehelper.h"
 #include "qobjecthelper.h"
+#include "tablehelper.h"
+#include "timespan.h"
 #include "treehelper.h"
+
+#include <QHash>
+#include <QHeaderView>
+#include <QMenu>
+#include <QRegularExpressionValidator>
+
+#include <algorithm>
+
+namespace {
+
+QTableWidgetItem* newCell(const QString& text, Qt::ItemFlags flags)
+{
+    auto* cell = new QTableWidgetItem(text);
+    cell->setFlags(flags);
+    return cell;
+}
+
+const Qt::ItemFlags dataFlags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+
+} // namespace
+
+// ---- building the page
+
+void OptionsTab::initializeConnectionsPage()
+{
+    HVTableWidget* table = ui.tableWidget;
+    // The currency as it is now, whatever the settings say later.
+    QStringList headers = columnTitles(AppSettings::getStandardCurrency());
+    headers.last() += QLatin1Char(' ') + tr("Double click to edit");
+    headers.prepend(QString());
+    table->setHorizontalHeaderLabels(headers);
+    table->setColumnHidden(TableHelper::MarkerColumn, true);
+    table->verticalHeader()->hide();
+    QHeaderView* header = table->horizontalHeader();
+    header->setFont(QFont(QStringLiteral("Lucida Grande"), 12));
+    header->setSortIndicatorShown(true);
+    header->setSectionsClickable(true);
+    header->setSectionsMovable(false);
+    header->setHighlightSections(false);
+    header->setSectionResizeMode(TableHelper::CommentColumn, QHeaderView::ResizeToContents);
+
+    tableMenu = new QMenu(table);
+    recordChoiceMenu = new QMenu(table);
+    deleteConnectionAction = new QAction(QIcon(QStringLiteral(":/HVManager/Resources/delete2.png")),
+                                         tr("Delete Connection"), table);
+
+    auto* calendarMenu = new QMenu(ui.toolButtonCalendar);
+    calendarMenu->addAction(QIcon(QStringLiteral(":/HVManager/Resources/calendar_1.png")), tr("Today"), this,
+                            &OptionsTab::setCalendarToday);
+    calendarMenu->addAction(QIcon(QStringLiteral(":/HVManager/Resources/calendar_7.png")), tr("Current week"),
+                            this, &OptionsTab::setCalendarThisWeek);
+    calendarMenu->addAction(QIcon(QStringLiteral(":/HVManager/Resources/calendar_31.png")),
+                            tr("Current month"), this, &OptionsTab::setCalendarThisMonth);
+    calendarMenu->addAction(QIcon(QStringLiteral(":/HVManager/Resources/calendar.png")), tr("Current year"),
+                            this, &OptionsTab::setCalendarThisYear);
+    ui.toolButtonCalendar->setMenu(calendarMenu);
+
+    // Rates are written with a point, up to 999.99.
+    ui.lineEditRate->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("\\d{0,3}(\\.\\d{0,2})?")), ui.lineEditRate));
+    ui.lineEditRate->setText(AppSettings::getStandardRate());
+
+    ui.comboBoxGroupBy->addItem(tr("[None]"), NoGrouping);
+    ui.comboBoxGroupBy->addItem(tr("Partner"), ByPartner);
+    ui.comboBoxGroupBy->addItem(tr("User"), ByUser);
+    ui.comboBoxGroupBy->setCurrentIndex(0);
+
+    // Before the date fields are listened to: building the pane fills nothing.
+    setCalendarThisMonth();
+}
+
+void OptionsTab::wireupConnectionsPage()
+{
+    connect(ui.toolButtonCalendar, &QToolButton::clicked, this, &OptionsTab::setCalendarToday);
+    connect(ui.tableWidget, &QTableWidget::itemChanged, this, &OptionsTab::tableItemChanged);
+    connect(ui.tableWidget, &QWidget::customContextMenuRequested, this,
+            &OptionsTab::tableContextMenuRequested);
+    connect(deleteConnectionAction, &QAction::triggered, this, &OptionsTab::deleteConnections);
+    connect(ui.pushButtonRecalculate, &QPushButton::clicked, this, &OptionsTab::pushButtonRecalculate_Click);
+    connect(ui.pushButtonExport, &QPushButton::clicked, this, &OptionsTab::pushButtonExport_Click);
+    connect(ui.pushButtonPrint, &QPushButton::clicked, this, &OptionsTab::pushButtonPrint_Click);
+}
+
+// The titles of the columns Partner to Comment, costs in the currency.
+QStringList OptionsTab::columnTitles(const QString& currency) const
+{
+    return {tr("Partner"),
+            tr("Start"),
+            tr("Finish"),
+            tr("Duration"),
+            tr("Costs") + QStringLiteral(" (") + currency + QLatin1Char(')'),
+            tr("User"),
+            tr("Comment")};
+}
+
+// ---- which partners
 
 // The shown partner alone, or the partners that the tree shows below the shown group or folder.
 QList<Partner*> OptionsTab::partnersOfShownItem() const
@@ -28,6 +131,8 @@ void OptionsTab::refillConnections()
         fillConnectionsTable(partnersOfShownItem());
 }
 
+// ---- the date range and the grouping
+
 // A new range or grouping refills the table alone: the other pages may hold edits that are still pending.
 void OptionsTab::selectedDateChanged(const QDate&)
 {
@@ -41,10 +146,177 @@ void OptionsTab::selectedGroupByIndexChanged(int)
     refillConnections();
 }
 
-void OptionsTab::fillConnectionsTable(const QList<Partner*>&)
+void OptionsTab::setCalendarToday()
 {
-    BlockSignals blocked(ui.tableWidget);
-    ui.tableWidget->clearContents();
-    ui.tableWidget->setRowCount(0);
+    setCalendarRange(DateRangePreset::Today);
+}
+
+void OptionsTab::setCalendarThisWeek()
+{
+    setCalendarRange(DateRangePreset::CurrentWeek);
+}
+
+void OptionsTab::setCalendarThisMonth()
+{
+    setCalendarRange(DateRangePreset::CurrentMonth);
+}
+
+void OptionsTab::setCalendarThisYear()
+{
+    setCalendarRange(DateRangePreset::CurrentYear);
+}
+
+// Each field that changes refills the table.
+void OptionsTab::setCalendarRange(DateRangePreset::Preset preset)
+{
+    const QPair<QDate, QDate> range = DateRangePreset::range(preset, DateRangePreset::today());
+    ui.dateEditFrom->setDate(range.first);
+    ui.dateEditTo->setDate(range.second);
+}
+
+// ---- the fill
+
+void OptionsTab::fillConnectionsTable(const QList<Partner*>& partners)
+{
+    HVTableWidget* table = ui.tableWidget;
+    BlockSignals blocked(table);
+    recordings = RecordingsImporter::FileList;
+    // The zone's own rules convert far faster than the C library's local time, which looks at the zone's
+    // file again for every time.
+    tableZone = QTimeZone::systemTimeZone();
+    table->clearContents();
+    table->setRowCount(0);
+    // One list in the order of the partners, each partner's connections as the finder returns them,
+    // read in a few statements for the whole list.
+    const QList<HalvoraConnection*> connections = DBObjectManager::current()->getHalvoraConnectionsByPartners(
+        partners, ui.dateEditFrom->date(), ui.dateEditTo->date());
+    if (!connections.isEmpty()) {
+        const auto by = static_cast<GroupByColumn>(ui.comboBoxGroupBy->currentData().toInt());
+        if (by == ByPartner || by == ByUser) {
+            table->setGrouped(true);
+            const QList<ConnectionGroup> groups = groupConnectionList(connections, by);
+            table->setRowCount(int(connections.size() + 2 * groups.size()));
+            int row = 0;
+            for (const ConnectionGroup& group : groups) {
+                addGroupHeaderRowToTable(
+                    row++, by == ByPartner ? group.first.first()->getIntelliPartnerString() : group.second,
+                    by);
+                row = addRowsWithSummary(row, group.first);
+            }
+        } else {
+            table->setGrouped(false);
+            table->setRowCount(int(connections.size() + 1));
+            addRowsWithSummary(0, connections);
+        }
+    }
+    table->resizeColumnsToContents();
+    table->fitRowsToContents();
+    qDeleteAll(connections);
     updateUI();
+}
+
+// The connections from the row on and their summary row below them; the row after the summary.
+int OptionsTab::addRowsWithSummary(int row, const QList<HalvoraConnection*>& connections)
+{
+    TimeSpan duration;
+    double costs = 0;
+    for (HalvoraConnection* connection : connections) {
+        duration = duration.addSecs(addRowToTable(row++, connection, false));
+        costs += connection->Price;
+    }
+    addSummaryRowToTable(row, duration.seconds(), costs);
+    return row + 1;
+}
+
+// Groups in the order of their keys (by UTF-16 code unit: upper-case letters before lower-case ones),
+// the connections of a group in the order of the list.
+QList<OptionsTab::ConnectionGroup>
+OptionsTab::groupConnectionList(const QList<HalvoraConnection*>& connections, GroupByColumn by)
+{
+    QList<ConnectionGroup> groups;
+    QHash<QString, qsizetype> groupOfKey;
+    for (HalvoraConnection* connection : connections) {
+        const QString key = by == ByPartner ? connection->Address
+                            : by == ByUser  ? connection->WindowsUser
+                                            : QString();
+        const auto known = groupOfKey.constFind(key);
+        if (known != groupOfKey.cend()) {
+            groups[known.value()].first.append(connection);
+        } else {
+            groupOfKey.insert(key, groups.size());
+            groups.append({{connection}, key});
+        }
+    }
+    std::stable_sort(groups.begin(), groups.end(), groupItemLessThan);
+    return groups;
+}
+
+bool OptionsTab::groupItemLessThan(const ConnectionGroup& a, const ConnectionGroup& b)
+{
+    return a.second < b.second;
+}
+
+int OptionsTab::addRowToTable(int row, HalvoraConnection* connection, bool)
+{
+    HVTableWidget* table = ui.tableWidget;
+    const int seconds = int(connection->Start.secsTo(connection->Finish));
+    TableHelper::resetSpanForRow(table, row);
+    const qsizetype recordingCount = recordings.count(connection->UniqueID);
+    if (recordingCount > 0) {
+        QTableWidgetItem* marker = newCell(QString(), dataFlags);
+        marker->setIcon(TableHelper::recordingIcon());
+        marker->setToolTip(recordingCount == 1 ? tr("Double click to play the file")
+                                               : tr("Double click to view the records"));
+        marker->setData(TableHelper::RecordingKeyRole, connection->UniqueID.toString(QUuid::WithBraces));
+        table->setItem(row, TableHelper::MarkerColumn, marker);
+    }
+    table->setItem(row, TableHelper::PartnerColumn,
+                   newCell(connection->getIntelliPartnerString(), dataFlags));
+    table->setItem(
+        row, TableHelper::StartColumn,
+        newCell(QDateTimeHelper::toLocaleDateTimeString(connection->Start.toTimeZone(tableZone)), dataFlags));
+    table->setItem(row, TableHelper::FinishColumn,
+                   newCell(QDateTimeHelper::toLocaleDateTimeString(connection->Finish.toTimeZone(tableZone)),
+                           dataFlags));
+    table->setItem(row, TableHelper::DurationColumn, newCell(TimeSpan(seconds).toString(), dataFlags));
+    QTableWidgetItem* costs = newCell(TableHelper::costsText(connection->Price), dataFlags);
+    costs->setData(TableHelper::ConnectionIDRole, connection->ID);
+    table->setItem(row, TableHelper::CostsColumn, costs);
+    table->setItem(row, TableHelper::UserColumn, newCell(connection->WindowsUser, dataFlags));
+    QTableWidgetItem* comment = newCell(connection->Notes, dataFlags | Qt::ItemIsEditable);
+    comment->setData(TableHelper::ConnectionIDRole, connection->ID);
+    table->setItem(row, TableHelper::CommentColumn, comment);
+    return seconds;
+}
+
+void OptionsTab::addSummaryRowToTable(int row, int seconds, double costs)
+{
+    HVTableWidget* table = ui.tableWidget;
+    QFont bold = table->font();
+    bold.setBold(true);
+    const auto boldCell = [&bold](const QString& text) {
+        QTableWidgetItem* cell = newCell(text, Qt::ItemIsEnabled);
+        cell->setFont(bold);
+        return cell;
+    };
+    table->setSpan(row, TableHelper::labelColumn, 1, 3);
+    table->setItem(row, TableHelper::labelColumn, boldCell(tr("Summary")));
+    table->setItem(row, TableHelper::DurationColumn, boldCell(TimeSpan(seconds).toString()));
+    table->setItem(row, TableHelper::CostsColumn, boldCell(TableHelper::costsText(costs)));
+    table->setColumnHidden(TableHelper::MarkerColumn, true);
+}
+
+// The span reaches as far as the column count although only seven columns lie from the label to the end:
+// the rows' kinds are told by it.
+void OptionsTab::addGroupHeaderRowToTable(int row, const QString& text, GroupByColumn by)
+{
+    HVTableWidget* table = ui.tableWidget;
+    table->setSpan(row, TableHelper::labelColumn, 1, TableHelper::GroupHeaderRow);
+    QTableWidgetItem* cell =
+        newCell((by == ByPartner ? tr("Partner: ") : tr("User: ")) + text, Qt::ItemIsEnabled);
+    QFont bold = table->font();
+    bold.setBold(true);
+    cell->setFont(bold);
+    cell->setBackground(QBrush(Qt::lightGray, Qt::SolidPattern));
+    table->setItem(row, TableHelper::labelColumn, cell);
 }

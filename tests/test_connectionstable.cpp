@@ -1,0 +1,1418 @@
+// The Connections page of the details pane in the real main window on a real SQLite file with connections
+// the test writes: rows, group headers and summary rows; the block-wise sort; the date range and its
+// presets; comments, re-pricing and deleting with and without recording files; the recordings menu, which
+// plays through the stand-in Halvora application; CSV export read back byte for byte and by Python's csv
+// module; the page for printing read back by Python's html.parser. The program runs in Berlin's time zone
+// (summer time from 31 March to 27 October 2024) with German number and date formats, so that midnight, both
+// clock changes, a decimal comma and group separators are all met.
+
+#include "daterangepreset.h"
+#include "dialogtestsupport.h"
+#include "guitestfixture.h"
+#include "hvtablewidget.h"
+#include "optionstab.h"
+#include "recordingsimporter.h"
+#include "sessiontestsupport.h"
+#include "tablehelper.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QtTest>
+
+#include <time.h>
+
+namespace {
+
+const QString aliceID = QStringLiteral("111 111 111");
+const QString bobID = QStringLiteral("222 222 222");
+const QString unnamedID = QStringLiteral("999 000 111");
+
+QDateTime utc(int year, int month, int day, int hour, int minute, int second = 0)
+{
+    return QDateTime(QDate(year, month, day), QTime(hour, minute, second), Qt::UTC);
+}
+
+// A connection as the test writes it (times in UTC, as the import stores them).
+struct Session {
+    Session() = default;
+    Session(const QDateTime& start, int seconds, double price = 0,
+            const QString& user = QStringLiteral("bob"), const QString& notes = QString(),
+            const QUuid& guid = QUuid())
+        : start(start), seconds(seconds), price(price), user(user), notes(notes), guid(guid)
+    {
+    }
+
+    QDateTime start;
+    int seconds = 0;
+    double price = 0;
+    QString user = QStringLiteral("bob");
+    QString notes;
+    QUuid guid;
+};
+
+// The Connections page's widgets, by their object names.
+struct Page {
+    explicit Page(const GuiTestFixture& gui) : pane(gui.child<OptionsTab>("optionsWidget"))
+    {
+        table = find<HVTableWidget>("tableWidget");
+        tabs = find<QTabWidget>("tabWidget");
+        groupBy = find<QComboBox>("comboBoxGroupBy");
+        from = find<QDateEdit>("dateEditFrom");
+        to = find<QDateEdit>("dateEditTo");
+        calendar = find<QToolButton>("toolButtonCalendar");
+        rate = find<QLineEdit>("lineEditRate");
+        recalculate = find<QPushButton>("pushButtonRecalculate");
+        exportButton = find<QPushButton>("pushButtonExport");
+        printButton = find<QPushButton>("pushButtonPrint");
+    }
+
+    template <typename T> T* find(const char* name) const
+    {
+        return pane ? pane->findChild<T*>(QLatin1String(name)) : nullptr;
+    }
+
+    // Every row as the user reads it: "D|" and the texts of the columns Partner to Comment for a data row,
+    // "H|" and the label for a group header, "S|" label, duration and costs for a summary.
+    QStringList rows() const
+    {
+        QStringList all;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            const auto text = [&](int column) {
+                const QTableWidgetItem* cell = table->item(row, column);
+                return cell ? cell->text() : QStringLiteral("<none>");
+            };
+            switch (table->columnSpan(row, TableHelper::rowKindColumn)) {
+            case TableHelper::DataRow: {
+                QStringList cells{QStringLiteral("D")};
+                for (int column = TableHelper::PartnerColumn; column <= TableHelper::CommentColumn; ++column)
+                    cells << text(column);
+                all << cells.join(QLatin1Char('|'));
+                break;
+            }
+            case TableHelper::GroupHeaderRow:
+                all << QStringLiteral("H|") + text(TableHelper::labelColumn);
+                break;
+            case TableHelper::SummaryRow:
+                all << QStringLiteral("S|%1|%2|%3")
+                           .arg(text(TableHelper::labelColumn), text(TableHelper::DurationColumn),
+                                text(TableHelper::CostsColumn));
+                break;
+            default:
+                all << QStringLiteral("?");
+            }
+        }
+        return all;
+    }
+
+    QRect cellRect(int row, int column) const
+    {
+        table->scrollToItem(table->item(row, column));
+        return table->visualItemRect(table->item(row, column));
+    }
+
+    void clickRow(int row, Qt::KeyboardModifiers modifiers = {}) const
+    {
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, modifiers,
+                          cellRect(row, TableHelper::PartnerColumn).center());
+    }
+
+    // A right-click on the row with the mouse cursor there: the press selects the row, the request opens
+    // the menu (QTest's events bypass the window system, which would make the request).
+    void rightClickRow(int row) const
+    {
+        const QPoint position = cellRect(row, TableHelper::PartnerColumn).center();
+        QCursor::setPos(table->viewport()->mapToGlobal(position));
+        QTest::mouseClick(table->viewport(), Qt::RightButton, {}, position);
+        QContextMenuEvent request(QContextMenuEvent::Mouse, position,
+                                  table->viewport()->mapToGlobal(position));
+        QCoreApplication::sendEvent(table->viewport(), &request);
+    }
+
+    // QTest's double-click on a widget is the second click alone: the first one goes before it.
+    void doubleClickCell(int row, int column) const
+    {
+        const QPoint position = cellRect(row, column).center();
+        QCursor::setPos(table->viewport()->mapToGlobal(position));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, position);
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, position);
+    }
+
+    void clickHeader(int column) const
+    {
+        QHeaderView* header = table->horizontalHeader();
+        const QPoint centre(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                            header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, centre);
+    }
+
+    // Chooses the grouping with the keyboard, item by item, as the user steps through the combo.
+    void chooseGrouping(int index) const
+    {
+        groupBy->setFocus();
+        while (groupBy->currentIndex() < index)
+            QTest::keyClick(groupBy, Qt::Key_Down);
+        while (groupBy->currentIndex() > index)
+            QTest::keyClick(groupBy, Qt::Key_Up);
+    }
+
+    // Types the date over the field's sections from the first on, in the field's own order (a full
+    // section moves on to the next by itself).
+    static void typeDate(QDateEdit* field, const QDate& date)
+    {
+        field->setFocus();
+        field->setSelectedSection(field->sectionAt(0));
+        const QString format = field->displayFormat().remove(QRegularExpression(QStringLiteral("[^dMy]")));
+        QTest::keyClicks(field, date.toString(format));
+    }
+
+    void typeRate(const QString& text) const
+    {
+        rate->setFocus();
+        rate->selectAll();
+        QTest::keyClick(rate, Qt::Key_Delete);
+        QTest::keyClicks(rate, text);
+    }
+
+    // The entries of the table's context menu that is open, by their texts; empty when none is open.
+    QMenu* openMenu() const
+    {
+        for (QMenu* menu : table->findChildren<QMenu*>()) {
+            if (menu->isVisible())
+                return menu;
+        }
+        return nullptr;
+    }
+
+    static QStringList texts(const QMenu* menu)
+    {
+        QStringList all;
+        for (const QAction* action : menu->actions())
+            all << action->text();
+        return all;
+    }
+
+    static QAction* entry(const QMenu* menu, const QString& text)
+    {
+        for (QAction* action : menu->actions()) {
+            if (action->text() == text)
+                return action;
+        }
+        return nullptr;
+    }
+
+    OptionsTab* pane = nullptr;
+    HVTableWidget* table = nullptr;
+    QTabWidget* tabs = nullptr;
+    QComboBox* groupBy = nullptr;
+    QDateEdit* from = nullptr;
+    QDateEdit* to = nullptr;
+    QToolButton* calendar = nullptr;
+    QLineEdit* rate = nullptr;
+    QPushButton* recalculate = nullptr;
+    QPushButton* exportButton = nullptr;
+    QPushButton* printButton = nullptr;
+};
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<cannot be read>");
+}
+
+// Runs a Python script on a file and hands back what it printed as JSON.
+QJsonDocument python(const char* script, const QString& path)
+{
+    QProcess process;
+    process.start(QStringLiteral(HV_PYTHON), {QStringLiteral("-c"), QString::fromLatin1(script), path});
+    if (!process.waitForFinished(20000) || process.exitCode() != 0) {
+        qWarning("python: %s", process.readAllStandardError().constData());
+        return QJsonDocument();
+    }
+    return QJsonDocument::fromJson(process.readAllStandardOutput());
+}
+
+// The rows of a semicolon-separated file as Python's csv module reads them.
+const char* readCsv = R"(
+import csv, json, sys
+with open(sys.argv[1], newline='', encoding='utf-8') as f:
+    print(json.dumps(list(csv.reader(f, delimiter=';'))))
+)";
+
+// The page as Python's html.parser sees it: the texts of the cells of each table row (entities
+// resolved), every start tag met, and whether the parser got to the end.
+const char* readHtml = R"(
+import json, sys
+from html.parser import HTMLParser
+class Page(HTMLParser):
+    def __init__(self):
+        super().__init__(convert_charrefs=True)
+        self.rows, self.tags, self.cell = [], [], None
+    def handle_starttag(self, tag, attrs):
+        self.tags.append(tag)
+        if tag == 'tr': self.rows.append([])
+        if tag == 'td': self.cell = ''
+        if tag == 'br' and self.cell is not None: self.cell += '\n'
+    def handle_endtag(self, tag):
+        if tag == 'td':
+            self.rows[-1].append(self.cell)
+            self.cell = None
+    def handle_data(self, data):
+        if self.cell is not None: self.cell += data
+page = Page()
+with open(sys.argv[1], encoding='utf-8') as f:
+    page.feed(f.read())
+page.close()
+print(json.dumps({'rows': page.rows, 'tags': page.tags}))
+)";
+
+QList<QStringList> toRows(const QJsonArray& array)
+{
+    QList<QStringList> rows;
+    for (const QJsonValue& row : array) {
+        QStringList cells;
+        for (const QJsonValue& cell : row.toArray())
+            cells << cell.toString();
+        rows << cells;
+    }
+    return rows;
+}
+
+// The stand-in application's recording of a session of Alice's ID with the GUID, started at the time (UTC),
+// as the application leaves it in the folder; the file's path, or an empty text when none was made. The
+// stand-in runs here on its own, not started by the program: it adds nothing to its record file, and it
+// logs the session in a home of its own, so that the program's import does not take it in.
+QString makeRecording(const QString& folder, const QUuid& guid, const QDateTime& start)
+{
+    QTemporaryDir elsewhere;
+    QProcess recorder;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("HALVORA_STANDIN_RECORD"));
+    environment.insert(QStringLiteral("HOME"), elsewhere.path());
+    recorder.setProcessEnvironment(environment);
+    recorder.start(QStringLiteral(HV_HALVORA_STANDIN),
+                   {QStringLiteral("-i"), aliceID, QStringLiteral("--standin-start"),
+                    start.toString(QStringLiteral("dd-MM-yyyy hh:mm:ss")), QStringLiteral("--standin-guid"),
+                    guid.toString(), QStringLiteral("--standin-recording"), folder});
+    const bool made = recorder.waitForFinished(10000) && recorder.exitCode() == 0;
+    const QString path = QDir(folder).filePath(guid.toString(QUuid::WithoutBraces) + QStringLiteral(".hvs"));
+    return made && QFile::exists(path) ? path : QString();
+}
+
+// The arguments of every start of the stand-in by the program.
+QList<QStringList> starts(const SessionTest::StandIn& application)
+{
+    QList<QStringList> all;
+    for (const QJsonObject& record : application.records())
+        all << SessionTest::StandIn::argumentsOf(record);
+    return all;
+}
+
+// Clicks an entry of an open menu; for an entry of a submenu, the mouse rests on the submenu's entry
+// until the submenu opens.
+void clickMenuEntry(QMenu* menu, const QString& text)
+{
+    QAction* action = nullptr;
+    for (QAction* candidate : menu->actions()) {
+        if (candidate->text() == text)
+            action = candidate;
+    }
+    QVERIFY2(action, qPrintable(text));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+}
+
+void clickSubmenuEntry(QMenu* menu, const QString& submenuText, const QString& text)
+{
+    QAction* submenuAction = nullptr;
+    for (QAction* candidate : menu->actions()) {
+        if (candidate->text() == submenuText)
+            submenuAction = candidate;
+    }
+    QVERIFY2(submenuAction && submenuAction->menu(), qPrintable(submenuText));
+    QTest::mouseMove(menu, menu->actionGeometry(submenuAction).center());
+    QTRY_VERIFY(submenuAction->menu()->isVisible());
+    clickMenuEntry(submenuAction->menu(), text);
+}
+
+// The data rows of the scene of groupedRows.
+const struct {
+    QString a1 =
+        QStringLiteral("D|Alice (111 111 111)|05.03.24 09:00|05.03.24 10:30|00:01:30:00|60,00|bob|first");
+    QString a2 = QStringLiteral("D|Alice (111 111 111)|20.03.24 11:00|20.03.24 11:20|00:00:20:00|20,00|Zoe|");
+    QString b1 = QStringLiteral("D|Bob (222 222 222)|10.03.24 23:45|11.03.24 01:15|00:01:30:00|12,50|bob|");
+    QString u1 = QStringLiteral("D|999 000 111|31.03.24 01:30|31.03.24 03:30|00:01:00:00|100,00|bob|unknown");
+} groupScene;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Session)
+Q_DECLARE_METATYPE(QMessageBox::StandardButton)
+
+class TestConnectionsTable : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void datePresetRanges_data();
+    void datePresetRanges();
+
+    void durationsAndCostsSumExactly_data();
+    void durationsAndCostsSumExactly();
+    void groupedRows_data();
+    void groupedRows();
+    void sortKeepsHeadersAndSummariesInPlace();
+    void rowsAsHighAsTheirContents();
+
+    void presetsRefillTheTable();
+    void firstDayAfterTheLast();
+
+    void commentIsStoredAtOnce_data();
+    void commentIsStoredAtOnce();
+    void repricingAtTheTypedRate();
+    void repricingThatCannotBeStored();
+    void deletingConnections_data();
+    void deletingConnections();
+    void recordingsMenu();
+    void doubleClickOnTheMarker();
+
+    void csvExport();
+    void csvExportCancelledOrRefused();
+    void printPage();
+    void readOnlyMode();
+
+private:
+    // Partners Alice and Bob without a group and one without a name (the "Unknown partner" folder).
+    struct Scene {
+        int alice = 0;
+        int bob = 0;
+        int unnamed = 0;
+    };
+    static Scene addPartners(GuiTestFixture& gui);
+    static int addConnection(int partnerID, const Session& session);
+    static void showConnections(GuiTestFixture& gui, HVTreeWidgetItem* node);
+    static QVariantMap storedConnection(const GuiTestFixture& gui, int id);
+    static Scene addOutputScene(GuiTestFixture& gui);
+    static QList<ModalBoxAnswerer::SeenBox> exportTo(const Page& page, const QString& path);
+    static QString printedPage(const Page& page, QList<ModalBoxAnswerer::SeenBox>* boxes = nullptr);
+};
+
+void TestConnectionsTable::init()
+{
+    // March 2024 is the month the pane opens with.
+    DateRangePreset::setTodayForTesting(QDate(2024, 3, 15));
+    SessionTest::forgetRecordings();
+}
+
+void TestConnectionsTable::cleanup()
+{
+    DateRangePreset::setTodayForTesting(QDate());
+    SessionTest::forgetRecordings();
+}
+
+TestConnectionsTable::Scene TestConnectionsTable::addPartners(GuiTestFixture& gui)
+{
+    Scene scene;
+    scene.alice = gui.addPartner(QStringLiteral("Alice"), -1, aliceID);
+    scene.bob = gui.addPartner(QStringLiteral("Bob"), -1, bobID);
+    scene.unnamed = gui.addPartner(QString(), -1, unnamedID);
+    return scene;
+}
+
+// Written through the record while no window is open; the connection's ID.
+int TestConnectionsTable::addConnection(int partnerID, const Session& session)
+{
+    DBObjectManager* db = DBObjectManager::current();
+    std::unique_ptr<Halvora> record(db->getHalvoraByPartner(partnerID));
+    HalvoraConnection connection;
+    if (!session.guid.isNull())
+        connection.UniqueID = session.guid;
+    connection.Halvora_ID = record->ID;
+    connection.Start = session.start;
+    connection.Finish = session.start.addSecs(session.seconds);
+    connection.WindowsUser = session.user;
+    connection.Price = session.price;
+    connection.Notes = session.notes;
+    // Hashes are unique in the table.
+    static quint32 hash = 0;
+    connection.Hash = ++hash;
+    connection.Store(false);
+    return connection.ID;
+}
+
+// A click on the node, the pane showing it once the window's selection delay has passed, then a click on
+// the Connections page's tab when it is not the current page.
+void TestConnectionsTable::showConnections(GuiTestFixture& gui, HVTreeWidgetItem* node)
+{
+    SessionTest::selectNode(gui, node);
+    const Page page(gui);
+    if (page.tabs->currentWidget() != page.find<QWidget>("tab_connections")) {
+        const int index = page.tabs->indexOf(page.find<QWidget>("tab_connections"));
+        QVERIFY(index >= 0);
+        QTest::mouseClick(page.tabs->tabBar(), Qt::LeftButton, {},
+                          page.tabs->tabBar()->tabRect(index).center());
+    }
+    QCOMPARE(page.tabs->currentWidget(), page.find<QWidget>("tab_connections"));
+}
+
+QVariantMap TestConnectionsTable::storedConnection(const GuiTestFixture& gui, int id)
+{
+    const QList<QVariantMap> rows = gui.rows(QStringLiteral("SELECT * FROM HalvoraConnection WHERE ID=:id"),
+                                             {{QStringLiteral(":id"), id}});
+    return rows.isEmpty() ? QVariantMap() : rows.first();
+}
+
+// ---- the date presets
+
+void TestConnectionsTable::datePresetRanges_data()
+{
+    QTest::addColumn<int>("preset");
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QDate>("first");
+    QTest::addColumn<QDate>("last");
+    QTest::newRow("today") << int(DateRangePreset::Today) << QDate(2024, 3, 31) << QDate(2024, 3, 31)
+                           << QDate(2024, 3, 31);
+    QTest::newRow("week of a Sunday") << int(DateRangePreset::CurrentWeek) << QDate(2024, 3, 31)
+                                      << QDate(2024, 3, 25) << QDate(2024, 3, 31);
+    QTest::newRow("week of a Monday") << int(DateRangePreset::CurrentWeek) << QDate(2024, 3, 25)
+                                      << QDate(2024, 3, 25) << QDate(2024, 3, 31);
+    QTest::newRow("week across the new year")
+        << int(DateRangePreset::CurrentWeek) << QDate(2025, 1, 1) << QDate(2024, 12, 30) << QDate(2025, 1, 5);
+    QTest::newRow("February of a leap year") << int(DateRangePreset::CurrentMonth) << QDate(2024, 2, 10)
+                                             << QDate(2024, 2, 1) << QDate(2024, 2, 29);
+    QTest::newRow("February") << int(DateRangePreset::CurrentMonth) << QDate(2023, 2, 28) << QDate(2023, 2, 1)
+                              << QDate(2023, 2, 28);
+    QTest::newRow("December") << int(DateRangePreset::CurrentMonth) << QDate(2024, 12, 31)
+                              << QDate(2024, 12, 1) << QDate(2024, 12, 31);
+    QTest::newRow("leap year") << int(DateRangePreset::CurrentYear) << QDate(2024, 7, 1) << QDate(2024, 1, 1)
+                               << QDate(2024, 12, 31);
+    QTest::newRow("year") << int(DateRangePreset::CurrentYear) << QDate(2023, 1, 1) << QDate(2023, 1, 1)
+                          << QDate(2023, 12, 31);
+}
+
+void TestConnectionsTable::datePresetRanges()
+{
+    QFETCH(int, preset);
+    QFETCH(QDate, today);
+    QFETCH(QDate, first);
+    QFETCH(QDate, last);
+    const QPair<QDate, QDate> range = DateRangePreset::range(DateRangePreset::Preset(preset), today);
+    QCOMPARE(range.first, first);
+    QCOMPARE(range.second, last);
+}
+
+// ---- rows, groups and summaries
+
+void TestConnectionsTable::durationsAndCostsSumExactly_data()
+{
+    QTest::addColumn<QList<Session>>("sessions");
+    QTest::addColumn<QStringList>("rows");
+    const auto session = [](const QDateTime& start, int seconds, double price) {
+        return Session{start, seconds, price};
+    };
+    const QString alice = QStringLiteral("D|Alice (111 111 111)|");
+    QTest::newRow("across midnight") << QList<Session>{session(utc(2024, 3, 10, 22, 45), 5400, 12.5)}
+                                     << QStringList{
+                                            alice + "10.03.24 23:45|11.03.24 01:15|00:01:30:00|12,50|bob|",
+                                            "S|Summary|00:01:30:00|12,50"};
+    QTest::newRow("into summer time")
+        << QList<Session>{session(utc(2024, 3, 31, 0, 30), 3600, 40)}
+        << QStringList{alice + "31.03.24 01:30|31.03.24 03:30|00:01:00:00|40,00|bob|",
+                       "S|Summary|00:01:00:00|40,00"};
+    QTest::newRow("out of summer time")
+        << QList<Session>{session(utc(2024, 10, 27, 0, 30), 3600, 40)}
+        << QStringList{alice + "27.10.24 02:30|27.10.24 02:30|00:01:00:00|40,00|bob|",
+                       "S|Summary|00:01:00:00|40,00"};
+    QTest::newRow("a day and more") << QList<Session>{session(utc(2024, 6, 1, 10, 0), 90061, 1234.5)}
+                                    << QStringList{
+                                           alice + "01.06.24 12:00|02.06.24 13:01|01:01:01:01|1.234,50|bob|",
+                                           "S|Summary|01:01:01:01|1.234,50"};
+    // 0.1 + 0.2 + 0.3 is 0.6000000000000001; 0.005 shows as 0,01 (its double lies above the half), and
+    // the sums are of the stored prices, not of the texts.
+    QTest::newRow("all of them") << QList<Session>{session(utc(2024, 3, 10, 22, 45), 5400, 0.1),
+                                                   session(utc(2024, 3, 31, 0, 30), 3600, 0.2),
+                                                   session(utc(2024, 10, 27, 0, 30), 3600, 0.3),
+                                                   session(utc(2024, 6, 1, 10, 0), 90061, 0.005),
+                                                   session(utc(2024, 12, 31, 22, 59, 59), 1, 0.005)}
+                                 << QStringList{alice + "10.03.24 23:45|11.03.24 01:15|00:01:30:00|0,10|bob|",
+                                                alice + "31.03.24 01:30|31.03.24 03:30|00:01:00:00|0,20|bob|",
+                                                alice + "27.10.24 02:30|27.10.24 02:30|00:01:00:00|0,30|bob|",
+                                                alice + "01.06.24 12:00|02.06.24 13:01|01:01:01:01|0,01|bob|",
+                                                alice + "31.12.24 23:59|01.01.25 00:00|00:00:00:01|0,01|bob|",
+                                                "S|Summary|01:04:31:02|0,61"};
+}
+
+// One partner's connections over the year (the calendar's "Current year"): local times on both sides of
+// both clock changes and of midnight, durations from the stored UTC times, sums of the stored values.
+void TestConnectionsTable::durationsAndCostsSumExactly()
+{
+    QFETCH(QList<Session>, sessions);
+    QFETCH(QStringList, rows);
+    GuiTestFixture gui;
+    const Scene scene = addPartners(gui);
+    QList<int> ids;
+    for (const Session& session : std::as_const(sessions))
+        ids << addConnection(scene.alice, session);
+    gui.openWindow();
+    showConnections(gui, gui.findNode("Partner", scene.alice));
+    const Page page(gui);
+    Page::entry(page.calendar->menu(), QStringLiteral("Current year"))->trigger();
+    QCOMPARE(page.from->date(), QDate(2024, 1, 1));
+    QCOMPARE(page.to->date(), QDate(2024, 12, 31));
+    QCOMPARE(page.rows(), rows);
+    QVERIFY(!page.table->isGrouped());
+    // Each costs and comment cell carries its connection's ID, in the order they were written.
+    for (int row = 0; row < ids.size(); ++row) {
+        QCOMPARE(page.table->item(row, TableHelper::CostsColumn)->data(Qt::UserRole).toInt(), ids.at(row));
+        QCOMPARE(page.table->item(row, TableHelper::CommentColumn)->data(Qt::UserRole).toInt(), ids.at(row));
+    }
+    gui.closeWindow();
+    for (int k = 0; k < ids.size(); ++k)
+        QCOMPARE(storedConnection(gui, ids.at(k)).value("Price").toDouble(), sessions.at(k).price);
+}
+
+void TestConnectionsTable::groupedRows_data()
+{
+    QTest::addColumn<int>("grouping");
+    QTest::addColumn<QStringList>("rows");
+    const QString &a1 = groupScene.a1, &a2 = groupScene.a2, &b1 = groupScene.b1, &u1 = groupScene.u1;
+    // By remote-control ID, not by name ("999 ..." is the partner without a name, shown by its ID).
+    QTest::newRow("by partner") << int(OptionsTab::ByPartner)
+                                << QStringList{"H|Partner: Alice (111 111 111)",
+                                               a1,
+                                               a2,
+                                               "S|Summary|00:01:50:00|80,00",
+                                               "H|Partner: Bob (222 222 222)",
+                                               b1,
+                                               "S|Summary|00:01:30:00|12,50",
+                                               "H|Partner: 999 000 111",
+                                               u1,
+                                               "S|Summary|00:01:00:00|100,00"};
+    // Upper-case letters before lower-case ones: Zoe before bob.
+    QTest::newRow("by user") << int(OptionsTab::ByUser) << QStringList{"H|User: Zoe",
+                                                                       a2,
+                                                                       "S|Summary|00:00:20:00|20,00",
+                                                                       "H|User: bob",
+                                                                       u1,
+                                                                       a1,
+                                                                       b1,
+                                                                       "S|Summary|00:04:00:00|172,50"};
+}
+
+// The root lists every partner below it; the groups are sorted by their keys, inside a group the
+// connections keep the order of the list.
+void TestConnectionsTable::groupedRows()
+{
+    QFETCH(int, grouping);
+    QFETCH(QStringList, rows);
+    GuiTestFixture gui;
+    const Scene scene = addPartners(gui);
+    addConnection(scene.alice, {utc(2024, 3, 5, 8, 0), 5400, 60, "bob", "first"});
+    addConnection(scene.bob, {utc(2024, 3, 10, 22, 45), 5400, 12.5});
+    addConnection(scene.alice, {utc(2024, 3, 20, 10, 0), 1200, 20, "Zoe"});
+    addConnection(scene.unnamed, {utc(2024, 3, 31, 0, 30), 3600, 100, "bob", "unknown"});
+    // Outside the month: not listed.
+    addConnection(scene.alice, {utc(2024, 2, 29, 22, 59, 59), 3600});
+    addConnection(scene.alice, {utc(2024, 3, 31, 22, 0), 3600});
+
+    gui.openWindow();
+    showConnections(gui, gui.rootNode());
+    const Page page(gui);
+    QCOMPARE(page.groupBy->count(), 3);
+    QCOMPARE(page.groupBy->itemText(0), QStringLiteral("[None]"));
+    page.chooseGrouping(grouping);
+    QCOMPARE(page.groupBy->currentData().toInt(), grouping);
+    QCOMPARE(page.rows(), rows);
+    QVERIFY(page.table->isGrouped());
+    // Header and summary cells can be neither selected nor edited.
+    for (int row = 0; row < page.table->rowCount(); ++row) {
+        if (page.table->columnSpan(row, TableHelper::rowKindColumn) != TableHelper::DataRow)
+            QCOMPARE(page.table->item(row, TableHelper::labelColumn)->flags(), Qt::ItemIsEnabled);
+    }
+    QCOMPARE(page.table->item(0, TableHelper::labelColumn)->background().color(), QColor(Qt::lightGray));
+    QVERIFY(page.table->item(0, TableHelper::labelColumn)->font().bold());
+
+    page.chooseGrouping(0);
+    QVERIFY(!page.table->isGrouped());
+    // The list follows the tree: the "Unknown partner" folder comes first below the root.
+    QCOMPARE(page.rows(), (QStringList{groupScene.u1, groupScene.a1, groupScene.a2, groupScene.b1,
+                                       "S|Summary|00:04:20:00|192,50"}));
+    gui.closeWindow();
+    QCOMPARE(gui.value(QStringLiteral("SELECT COUNT(*) FROM HalvoraConnection WHERE IsDeleted=0")).toInt(),
+             6);
+}
+
+// A click on a column header sorts the rows of each group on their own; headers and summaries stay.
+void TestConnectionsTable::sortKeepsHeadersAndSummariesInPlace()
+{
+    GuiTestFixture gui;
+    const Scene scene = addPartners(gui);
+    const QList<QPair<QDateTime, double>> sessions{{utc(2024, 3, 5, 8, 0), 20},
+                                                   {utc(2024, 2, 10, 8, 0), 100},
+                                                   {utc(2024, 11, 2, 8, 0), 3},
+                                                   {utc(2024, 1, 20, 8, 0), 7}};
+    for (const auto& [start, price] : sessions) {
+        addConnection(scene.alice, {start, 60, price});
+        addConnection(scene.bob, {start.addDays(1), 60, price, "Zoe"});
+    }
+    gui.openWindow();
+    showConnections(gui, gui.rootNode());
+    const Page page(gui);
+    Page::entry(page.calendar->menu(), QStringLiteral("Current year"))->trigger();
+    page.chooseGrouping(OptionsTab::ByUser);
+    const QStringList before = page.rows();
+    QCOMPARE(before.size(), 12);
+
+    const auto column = [&](int index) {
+        QStringList texts;
+        for (const QString& row : page.rows())
+            texts << (row.startsWith(QLatin1String("D|")) ? row.section(QLatin1Char('|'), index, index)
+                                                          : row);
+        return texts;
+    };
+    // By time, not by text: "10.02.24" comes before "05.03.24".
+    page.clickHeader(TableHelper::StartColumn);
+    const QStringList byStart = column(2);
+    QCOMPARE(byStart, (QStringList{"H|User: Zoe", "21.01.24 09:00", "11.02.24 09:00", "06.03.24 09:00",
+                                   "03.11.24 09:00", before.at(5), "H|User: bob", "20.01.24 09:00",
+                                   "10.02.24 09:00", "05.03.24 09:00", "02.11.24 09:00", before.at(11)}));
+    page.clickHeader(TableHelper::StartColumn);
+    QCOMPARE(column(2), (QStringList{"H|User: Zoe", "03.11.24 09:00", "06.03.24 09:00", "11.02.24 09:00",
+                                     "21.01.24 09:00", before.at(5), "H|User: bob", "02.11.24 09:00",
+                                     "05.03.24 09:00", "10.02.24 09:00", "20.01.24 09:00", before.at(11)}));
+    // Costs by text: 100,00 before 20,00.
+    page.clickHeader(TableHelper::CostsColumn);
+    const QStringList byCosts = column(5);
+    QCOMPARE(byCosts.mid(1, 4), (QStringList{"100,00", "20,00", "3,00", "7,00"}));
+    QCOMPARE(byCosts.mid(7, 4), (QStringList{"100,00", "20,00", "3,00", "7,00"}));
+    // Whole rows move: each row's cells still belong to one connection.
+    for (int row = 0; row < page.table->rowCount(); ++row) {
+        if (page.table->columnSpan(row, TableHelper::rowKindColumn) == TableHelper::DataRow)
+            QCOMPARE(page.table->item(row, TableHelper::CostsColumn)->data(Qt::UserRole),
+                     page.table->item(row, TableHelper::CommentColumn)->data(Qt::UserRole));
+    }
+    QStringList sorted = page.rows();
+    QStringList unsorted = before;
+    sorted.sort();
+    unsorted.sort();
+    QCOMPARE(sorted, unsorted);
+    gui.closeWindow();
+    QCOMPARE(gui.value(QStringLiteral("SELECT SUM(Price) FROM HalvoraConnection")).toDouble(), 260.0);
+}
+
+// Rows are as high as Qt's own sizing of every row makes them: taller for a comment of two lines.
+void TestConnectionsTable::rowsAsHighAsTheirContents()
+{
+    GuiTestFixture gui;
+    const Scene scene = addPartners(gui);
+    const int named =
+        gui.addPartner(QStringLiteral("\u5F20\u4F1F \u0417\u043E\u044F"), -1, QStringLiteral("444 555 666"));
+    addConnection(scene.alice, {utc(2024, 3, 5, 8, 0), 60, 1, "bob", "one line"});
+    addConnection(scene.alice, {utc(2024, 3, 6, 8, 0), 60, 1, "bob", "first line\nsecond line"});
+    addConnection(scene.bob, {utc(2024, 3, 7, 8, 0), 60, 1});
+    addConnection(named, {utc(2024, 3, 8, 8, 0), 60, 1});
+    gui.openWindow();
+    showConnections(gui, gui.rootNode());
+    const Page page(gui);
+    for (int grouping : {int(OptionsTab::ByPartner), int(OptionsTab::NoGrouping)}) {
+        page.chooseGrouping(grouping);
+        QList<int> heights;
+        for (int row = 0; row < page.table->rowCount(); ++row)
+            heights << page.table->rowHeight(row);
+        page.table->resizeRowsToContents();
+        QList<int> measured;
+        for (int row = 0; row < page.table->rowCount(); ++row)
+            measured << page.table->rowHeight(row);
+        QCOMPARE(heights, measured);
+    }
+    QCOMPARE(page.rows().size(), 5);
+    QVERIFY(page.table->rowHeight(1) > page.table->rowHeight(0));
+    gui.closeWindow();
+    QCOMPARE(gui.value(QStringLiteral("SELECT COUNT(*) FROM HalvoraConnection")).toInt(), 4);
+}
+
+// ---- the date range
+
+// The calendar button is "Today"; its menu offers the four ranges, each refilling the table.
+void TestConnectionsTable::presetsRefillTheTable()
+{
+    GuiTestFixture gui;
+    const Scene scene = addPartners(gui);
+    DateRangePreset::setTodayForTesting(QDate(2024, 3, 31));
+    for (const QDateTime& start : {utc(2024, 3, 30, 23, 30), utc(2024, 3, 29, 9, 0), utc(2024, 3, 24, 9, 0),
+                                   utc(2024, 3, 1, 9, 0), utc(2024, 1, 1, 9, 0), utc(2023, 12, 31, 9, 0)}) {
+        addConnection(scene.bob, {start, 60});
+    }
+    gui.openWindow();
+    const Page page(gui);
+    // The pane opens with the current month.
+    QCOMPARE(page.from->date(), QDate(2024, 3, 1));
+    QCOMPARE(page.to->date(), QDate(2024, 3, 31));
+    showConnections(gui, gui.findNode("Partner", scene.bob));
+    QCOMPARE(page.table->rowCount(), 5);
+
+    const QMenu* menu = page.calendar->menu();
+    QVERIFY(menu);
+    QCOMPARE(Page::texts(menu), (QStringList{"Today", "Current week", "Current month", "Current year"}));
+    for (const QAction* action : menu->actions())
+        QVERIFY(!action->icon().isNull());
+
+    QTest::mouseClick(page.calendar, Qt::LeftButton, {}, QPoint(4, page.calendar->height() / 2));
+    QCOMPARE(page.from->date(), QDate(2024, 3, 31));
+    QCOMPARE(page.to->date(), QDate(2024, 3, 31));
+    // 23:30 UTC on 30 March is 00:30 on the 31st in Berlin.
+    QCOMPARE(page.table->rowCount(), 2);
+    const QList<QPair<QString, int>> ranges{{"Current week", 3}, {"Current year", 6}, {"Current month", 5}};
+    for (const auto& [text, rows] : ranges) {
+        Page::entry(menu, text)->trigger();
+        QCOMPARE(page.table->rowCount(), rows);
+    }
+    gui.closeWindow();
+    QCOMPARE(gui.value(QStringLiteral("SELECT COUNT(*) FROM HalvoraConnection WHERE IsDeleted=0")).toInt(),
+             6);
+}
+
+// A first day after the last lists nothing: no summary row, and nothing to price, export or print.
+void TestConnectionsTable::firstDayAfterTheLast()
+{
+    GuiTestFixture gui;
+    const Scene scene = addPartners(gui);
+    addConnection(scene.bob, {utc(2024, 3, 5, 8, 0), 60});
+    gui.openWindow();
+    showConnections(gui, gui.findNode("Partner", scene.bob));
+    const Page page(gui);
+    QCOMPARE(page.table->rowCount(), 2);
+    QVERIFY(page.exportButton->isEnabled());
+    Page::typeDate(page.from, QDate(2024, 3, 10));
+    QCOMPARE(page.from->date(), QDate(2024, 3, 10));
+    Page::typeDate(page.to, QDate(2024, 3, 2));
+    QCOMPARE(page.to->date(), QDate(2024, 3, 2));
+    QCOMPARE(page.table->rowCount(), 0);
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{page.exportButton, page.printButton, page.recalculate, page.rate})
+        QVERIFY(!widget->isEnabled());
+    Page::typeDate(page.from, QDate(2024, 3, 1));
+    QCOMPARE(page.table->rowCount(), 0);
+    Page::typeDate(page.to, QDate(2024, 3, 5));
+    QCOMPARE(page.table->rowCount(), 2);
+    gui.closeWindow();
+    QCOMPARE(gui.value(QStringLiteral("SELECT COUNT(*) FROM HalvoraConnection WHERE IsDeleted=0")).toInt(),
+             1);
+}
+
+// ---- comments, re-pricing, deleting
+
+void TestConnectionsTable::commentIsStoredAtOnce_data()
+{
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("normal") << false;
+    QTest::newRow("read-only mode") << true;
+}
+
+// A double-click opens the comment for editing; Enter stores it at once, with no mark on any page.
+void TestConnectionsTable::commentIsStoredAtOnce()
+{
+    QFETCH(bool, readOnly);
+    GuiTestFixture gui;
+    const Scene scene = addPartners(gui);
+    const int id = addConnection(scene.bob, {utc(2024, 3, 5, 8, 0), 60, 0, "bob", "old"});
+    gui.setReadOnly(readOnly);
+    gui.openWindow();
+    showConnections(gui, gui.findNode("Partner", scene.bob));
+    const Page page(gui);
+    page.doubleClickCell(0, TableHelper::CommentColumn);
+    auto* editor = page.table->viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor && editor->isVisible());
+    QCOMPARE(editor->text(), QStringLiteral("old"));
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    const QString typed = QStringLiteral("Said \"yes\"; <b>ok</b> & more");
+    QTest::keyClicks(editor, typed);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(page.table->item(0, TableHelper::CommentColumn)->text(), typed);
+    QCOMPARE(storedConnection(gui, id).value("Notes").toString(), typed);
+    for (int tab = 0; tab < page.tabs->count(); ++tab)
+        QVERIFY(!page.tabs->tabText(tab).contains(QLatin1Char('*')));
+    QVERIFY(gui.window()->findChild<OptionsTab*>()->canRefresh());
+    // Other cells cannot be edited.
+    page.doubleClickCell(0, TableHelper::UserColumn);
+    const QLineEdit* other = page.table->viewport()->findChild<QLineEdit*>();
+    QVERIFY(!other || !other->isVisible());
+    gui.closeWindow();
+    const QVariantMap stored = storedConnection(gui, id);
+    QCOMPARE(stored.value("Notes").toString(), typed);
+    QCOMPARE(stored.value("WindowsUser").toString(), QStringLiteral("bob"));
+}
+
+// Only the shown connections get the typed rate (their prices unrounded, their costs and their groups'
+// summaries in two decimals); one outside the range keeps its price. An empty field is a rate of 0.
+void TestConnectionsTable::repricingAtTheTypedRate()
+{
+    GuiTestFixture gui;
+    const Scene scene = addPartners(gui);
+    const int ninety = addConnection(scene.alice, {utc(2024, 3, 5, 8, 0), 5400, 10});
+    const int twenty = addConnection(scene.alice, {utc(2024, 3, 6, 8, 0), 1200, 5});
+    const int hour = addConnection(scene.bob, {utc(2024, 3, 7, 8, 0), 3600, 1});
+    const int april = addConnection(scene.bob, {utc(2024, 4, 1, 8, 0), 3600, 7});
+    gui.openWindow();
+    showConnections(gui, gui.rootNode());
+    const Page page(gui);
+    page.chooseGrouping(OptionsTab::ByPartner);
+    QCOMPARE(page.rate->text(), QStringLiteral("0"));
+
+    // A point, at most three digits before it and two after it, five characters in all.
+    page.typeRate(QStringLiteral("12,5x"));
+    QCOMPARE(page.rate->text(), QStringLiteral("125"));
+    page.typeRate(QStringLiteral("9999.999"));
+    QCOMPARE(page.rate->text(), QStringLiteral("999.9"));
+    page.typeRate(QStringLiteral("60"));
+    {
+        ModalBoxAnswerer boxes(QMessageBox::Ok);
+        QTest::mouseClick(page.recalculate, Qt::LeftButton);
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.lastTitle(), QStringLiteral("Halvora Manager"));
+        QCOMPARE(boxes.lastText(), QStringLiteral("Recalculation successfully finished"));
+    }
+    QCOMPARE(page.rows(),
+             (QStringList{"H|Partner: Alice (111 111 111)",
+                          "D|Alice (111 111 111)|05.03.24 09:00|05.03.24 10:30|00:01:30:00|90,00|bob|",
+                          "D|Alice (111 111 111)|06.03.24 09:00|06.03.24 09:20|00:00:20:00|20,00|bob|",
+                          "S|Summary|00:01:50:00|110,00", "H|Partner: Bob (222 222 222)",
+                          "D|Bob (222 222 222)|07.03.24 09:00|07.03.24 10:00|00:01:00:00|60,00|bob|",
+                          "S|Summary|00:01:00:00|60,00"}));
+    const auto price = [&](int id) { return storedConnection(gui, id).value("Price").toDouble(); };
+    QCOMPARE(price(ninety), 90.0);
+    QCOMPARE(price(twenty), 20.0);
+    QCOMPARE(price(hour), 60.0);
+    QCOMPARE(price(april), 7.0);
+    // The rate is not kept.
+    QCOMPARE(AppSettings::getStandardRate(), QStringLiteral("0"));
+
+    page.typeRate(QStringLiteral("33.33"));
+    {
+        ModalBoxAnswerer boxes(QMessageBox::Ok);
+        QTest::mouseClick(page.recalculate, Qt::LeftButton);
+        QCOMPARE(boxes.count(), 1);
+    }
+    // 33.33 for a third of an hour is 11.11 to the cent, stored unrounded.
+    QCOMPARE(page.table->item(2, TableHelper::CostsColumn)->text(), QStringLiteral("11,11"));
+    QCOMPARE(price(twenty), 33.33 * (1200 / 60.0 / 60));
+
+    page.typeRate(QString());
+    {
+        ModalBoxAnswerer boxes(QMessageBox::Ok);
+        QTest::mouseClick(page.recalculate, Qt::LeftButton);
+        QCOMPARE(boxes.count(), 1);
+    }
+    QCOMPARE(page.rows().at(3), QStringLiteral("S|Summary|00:01:50:00|0,00"));
+    gui.closeWindow();
+    QCOMPARE(price(ninety), 0.0);
+    QCOMPARE(price(twenty), 0.0);
+    QCOMPARE(price(hour), 0.0);
+    QCOMPARE(price(april), 7.0);
+}
+
+// A price the database refuses is not shown as stored: the row keeps its stored price, the summary adds
+// what is stored, and the user is told.
+void TestConnectionsTable::repricingThatCannotBeStored()
+{
+    GuiTestFixture gui;
+    const Scene scene = addPartners(gui);
+    const int first = addConnection(scene.bob, {utc(2024, 3, 5, 8, 0), 3600, 4});
+    const int refused = addConnection(scene.bob, {utc(2024, 3, 6, 8, 0), 3600, 4});
+    gui.closeDatabase();
+    gui.value(
+        QStringLiteral("CREATE TRIGGER refusePrice BEFORE UPDATE OF Price ON HalvoraConnection WHEN NEW.ID "
+                       "= %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+            .arg(refused));
+    gui.openWindow();
+    showConnections(gui, gui.findNode("Partner", scene.bob));
+    const Page page(gui);
+    page.typeRate(QStringLiteral("10"));
+    {
+        ModalBoxAnswerer boxes(QMessageBox::Ok);
+        QTest::mouseClick(page.recalculate, Qt::LeftButton);
+        QCOMPARE(boxes.count(), 1);
+        QVERIFY2(boxes.lastText().startsWith(QLatin1String("Not every price could be stored.")),
+                 qPrintable(boxes.lastText()));
+    }
+    QCOMPARE(page.table->item(0, TableHelper::CostsColumn)->text(), QStringLiteral("10,00"));
+    QCOMPARE(page.table->item(1, TableHelper::CostsColumn)->text(), QStringLiteral("4,00"));
+    QCOMPARE(page.rows().last(), QStringLiteral("S|Summary|00:02:00:00|14,00"));
+    gui.closeWindow();
+    QCOMPARE(storedConnection(gui, first).value("Price").toDouble(), 10.0);
+    QCOMPARE(storedConnection(gui, refused).value("Price").toDouble(), 4.0);
+}
+
+void TestConnectionsTable::deletingConnections_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::newRow("with their recordings") << QMessageBox::Yes;
+    QTest::newRow("keeping the recordings") << QMessageBox::No;
+}
+
+// Three adjacent rows selected and "Delete Connection": the three connections are deleted (marked), the
+// question about recording files comes once for each that has recordings, and the files go only on Yes;
+// the recordings of other connections stay.
+void TestConnectionsTable::deletingConnections()
+{
+    QFETCH(QMessageBox::StandardButton, answer);
+    GuiTestFixture gui;
+    const Scene scene = addPartners(gui);
+    const QString folder = gui.homePath() + QStringLiteral("/Recordings \"of\" 'Alice'");
+    const QUuid twice = QUuid::createUuid();
+    const QUuid once = QUuid::createUuid();
+    const QUuid other = QUuid::createUuid();
+    QStringList files;
+    const QString firstOfTwo = makeRecording(folder, twice, utc(2024, 3, 6, 8, 0));
+    QVERIFY(!firstOfTwo.isEmpty());
+    files << firstOfTwo + QStringLiteral(" earlier");
+    QVERIFY(QFile::rename(firstOfTwo, files.last()));
+    files << makeRecording(folder, twice, utc(2024, 3, 6, 8, 30))
+          << makeRecording(folder, once, utc(2024, 3, 7, 8, 0));
+    const QString otherFile = makeRecording(folder, other, utc(2024, 3, 8, 8, 0));
+    QVERIFY(!files.contains(QString()) && !otherFile.isEmpty());
+    // The index takes the files by their ".hvs" ending.
+    QVERIFY(QFile::rename(files.first(), files.first().chopped(8) + QStringLiteral("-1.hvs")));
+    files.first() = files.first().chopped(8) + QStringLiteral("-1.hvs");
+    // The program's import timer indexes the folder's recordings when the window opens.
+    AppSettings::setSessionFolder(folder);
+
+    QList<int> ids;
+    const QList<QUuid> guids{QUuid(), twice, once, QUuid()};
+    for (int day = 0; day < guids.size(); ++day)
+        ids << addConnection(scene.alice, {utc(2024, 3, 5 + day, 8, 0), 60, 0, "bob", "", guids.at(day)});
+    const int otherID = addConnection(scene.bob, {utc(2024, 3, 8, 8, 0), 60, 0, "bob", "", other});
+
+    gui.openWindow();
+    QCOMPARE(RecordingsImporter::FileList.size(), 4);
+    showConnections(gui, gui.findNode("Partner", scene.alice));
+    const Page page(gui);
+    QCOMPARE(page.table->rowCount(), 5);
+    page.clickRow(1);
+    page.clickRow(3, Qt::ShiftModifier);
+    page.rightClickRow(2);
+    QMenu* menu = page.openMenu();
+    QVERIFY(menu);
+    // The menu is built for the first selected row: the connection with two recordings.
+    QCOMPARE(Page::texts(menu), (QStringList{"Delete Connection", "Record at 08:00h", "Record at 08:30h"}));
+    {
+        ModalBoxAnswerer boxes(answer);
+        clickMenuEntry(menu, QStringLiteral("Delete Connection"));
+        QTRY_COMPARE(page.table->rowCount(), 2);
+        QCOMPARE(boxes.count(), 2);
+        for (const ModalBoxAnswerer::SeenBox& box : boxes.boxes()) {
+            QCOMPARE(box.title, QStringLiteral("Halvora Manager"));
+            QCOMPARE(box.text,
+                     QStringLiteral("Do You want to remove the .hvs files belonging to this session, too?"));
+        }
+    }
+    QCOMPARE(page.rows().first().section(QLatin1Char('|'), 2, 2), QStringLiteral("05.03.24 09:00"));
+    for (const QString& file : std::as_const(files))
+        QCOMPARE(QFile::exists(file), answer == QMessageBox::No);
+    QVERIFY(QFile::exists(otherFile));
+    gui.closeWindow();
+    const auto deleted = [&](int id) { return storedConnection(gui, id).value("IsDeleted").toInt(); };
+    QCOMPARE(deleted(ids.at(0)), 0);
+    QCOMPARE(deleted(ids.at(1)), 1);
+    QCOMPARE(deleted(ids.at(2)), 1);
+    QCOMPARE(deleted(ids.at(3)), 1);
+    QCOMPARE(deleted(otherID), 0);
+}
+
+// The recordings of the right-clicked connection, the earliest first: "Play" starts the Halvora
+// application with "--play" and the file, "Goto" shows the folder, "Delete" removes one file after a
+// question.
+void TestConnectionsTable::recordingsMenu()
+{
+    GuiTestFixture gui;
+    const SessionTest::StandIn application(gui);
+    const DialogTest::FolderOpenerStandIn opener;
+    const Scene scene = addPartners(gui);
+    const QString folder = gui.homePath() + QStringLiteral("/Recordings \"of\" 'Alice' & co");
+    const QUuid guid = QUuid::createUuid();
+    const QString later = makeRecording(folder, guid, utc(2024, 3, 5, 9, 0));
+    QVERIFY(!later.isEmpty());
+    const QString laterPath = folder + QStringLiteral("/a later one.hvs");
+    QVERIFY(QFile::rename(later, laterPath));
+    const QString earlier = makeRecording(folder, guid, utc(2024, 3, 5, 8, 0));
+    QVERIFY(!earlier.isEmpty());
+    AppSettings::setSessionFolder(folder);
+    const int id = addConnection(scene.alice, {utc(2024, 3, 5, 8, 0), 7200, 0, "bob", "", guid});
+
+    gui.openWindow();
+    showConnections(gui, gui.findNode("Partner", scene.alice));
+    const Page page(gui);
+    const QTableWidgetItem* marker = page.table->item(0, TableHelper::MarkerColumn);
+    QVERIFY(marker);
+    QVERIFY(page.table->isColumnHidden(TableHelper::MarkerColumn));
+    QCOMPARE(marker->toolTip(), QStringLiteral("Double click to view the records"));
+    QVERIFY(!marker->icon().isNull());
+    QVERIFY(!page.table->item(1, TableHelper::MarkerColumn));
+
+    page.rightClickRow(0);
+    QMenu* menu = page.openMenu();
+    QVERIFY(menu);
+    QCOMPARE(Page::texts(menu), (QStringList{"Delete Connection", "Record at 08:00h", "Record at 09:00h"}));
+    QVERIFY(!Page::entry(menu, QStringLiteral("Record at 08:00h"))->icon().isNull());
+    clickSubmenuEntry(menu, QStringLiteral("Record at 08:00h"), QStringLiteral("Play"));
+    QTRY_COMPARE(starts(application).size(), 1);
+    QCOMPARE(starts(application).first(), (QStringList{"--play", earlier}));
+
+    page.rightClickRow(0);
+    clickSubmenuEntry(page.openMenu(), QStringLiteral("Record at 09:00h"), QStringLiteral("Goto"));
+    QTRY_COMPARE(opener.arguments(), QStringList{folder});
+
+    {
+        ModalBoxAnswerer boxes(QMessageBox::No);
+        page.rightClickRow(0);
+        clickSubmenuEntry(page.openMenu(), QStringLiteral("Record at 09:00h"), QStringLiteral("Delete"));
+        QTRY_COMPARE(boxes.count(), 1);
+    }
+    QVERIFY(QFile::exists(laterPath));
+    {
+        ModalBoxAnswerer boxes(QMessageBox::Yes);
+        page.rightClickRow(0);
+        clickSubmenuEntry(page.openMenu(), QStringLiteral("Record at 09:00h"), QStringLiteral("Delete"));
+        QTRY_COMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.lastTitle(), QStringLiteral("Halvora Manager"));
+        QCOMPARE(boxes.lastText(), QStringLiteral("Do You really want to remove the file: ") + laterPath +
+                                       " from your system?");
+    }
+    QVERIFY(!QFile::exists(laterPath));
+    QVERIFY(QFile::exists(earlier));
+    QCOMPARE(marker->toolTip(), QStringLiteral("Doubleclick here to play the file"));
+    QCOMPARE(marker->text(), QStringLiteral("1"));
+    page.rightClickRow(0);
+    QCOMPARE(Page::texts(page.openMenu()), (QStringList{"Delete Connection", "Record at 08:00h"}));
+    QTest::keyClick(page.openMenu(), Qt::Key_Escape);
+    // With no cell selected (a click on the summary row, which cannot be selected), no menu opens.
+    page.clickRow(1);
+    QVERIFY(page.table->selectedItems().isEmpty());
+    page.rightClickRow(1);
+    QVERIFY(!page.openMenu());
+    gui.closeWindow();
+    QCOMPARE(storedConnection(gui, id).value("IsDeleted").toInt(), 0);
+    QCOMPARE(starts(application).size(), 1);
+}
+
+// Where the marker column is shown, a double-click on a marker plays the recording, or offers the
+// recordings by their start times.
+void TestConnectionsTable::doubleClickOnTheMarker()
+{
+    GuiTestFixture gui;
+    const SessionTest::StandIn application(gui);
+    const Scene scene = addPartners(gui);
+    const QString folder = gui.homePath() + QStringLiteral("/rec");
+    const QUuid one = QUuid::createUuid();
+    const QUuid two = QUuid::createUuid();
+    const QString single = makeRecording(folder, one, utc(2024, 3, 5, 8, 0));
+    const QString first = makeRecording(folder, two, utc(2024, 3, 6, 10, 15));
+    QVERIFY(QFile::rename(first, folder + QStringLiteral("/first.hvs")));
+    const QString second = makeRecording(folder, two, utc(2024, 3, 6, 9, 45));
+    AppSettings::setSessionFolder(folder);
+    addConnection(scene.alice, {utc(2024, 3, 5, 8, 0), 60, 0, "bob", "", one});
+    addConnection(scene.alice, {utc(2024, 3, 6, 8, 0), 60, 0, "bob", "", two});
+    gui.openWindow();
+    showConnections(gui, gui.findNode("Partner", scene.alice));
+    const Page page(gui);
+    page.table->setColumnHidden(TableHelper::MarkerColumn, false);
+    QCOMPARE(page.table->item(0, TableHelper::MarkerColumn)->toolTip(),
+             QStringLiteral("Double click to play the file"));
+
+    page.doubleClickCell(0, TableHelper::MarkerColumn);
+    QTRY_COMPARE(starts(application).size(), 1);
+    QCOMPARE(starts(application).last(), (QStringList{"--play", single}));
+
+    page.doubleClickCell(1, TableHelper::MarkerColumn);
+    QMenu* choice = page.openMenu();
+    QVERIFY(choice);
+    QCOMPARE(Page::texts(choice), (QStringList{"09:45h", "10:15h"}));
+    clickMenuEntry(choice, QStringLiteral("10:15h"));
+    QTRY_COMPARE(starts(application).size(), 2);
+    QCOMPARE(starts(application).last(), (QStringList{"--play", folder + QStringLiteral("/first.hvs")}));
+    QVERIFY(QFile::exists(second));
+    gui.closeWindow();
+    QCOMPARE(gui.value(QStringLiteral("SELECT COUNT(*) FROM HalvoraConnection WHERE IsDeleted=0")).toInt(),
+             2);
+}
+
+// ---- CSV export and the page for printing
+
+// A partner whose name holds a separator, and fields that hold quotes, separators and a line break.
+TestConnectionsTable::Scene TestConnectionsTable::addOutputScene(GuiTestFixture& gui)
+{
+    Scene scene;
+    scene.alice = gui.addPartner(QStringLiteral("Müller; Söhne"), -1, QStringLiteral("123 456 789"));
+    scene.bob = gui.addPartner(QStringLiteral("Bob"), -1, bobID);
+    addConnection(scene.bob, {utc(2024, 3, 5, 8, 0), 5400, 60, "bob", "He said \"hi\"; ok"});
+    addConnection(scene.alice, {utc(2024, 3, 10, 22, 45), 5400, 12.5, "Zoe"});
+    addConnection(scene.alice, {utc(2024, 3, 31, 0, 30), 3600, 1234.5, "a;b", "line1\nline2"});
+    addConnection(scene.bob, {utc(2024, 3, 20, 10, 0), 1200, 20, "Zoe", "\"quoted\""});
+    return scene;
+}
+
+// A click on "Export" and the save dialog answered with the path (a null path cancels it); the boxes seen.
+QList<ModalBoxAnswerer::SeenBox> TestConnectionsTable::exportTo(const Page& page, const QString& path)
+{
+    QString dialogState;
+    ModalBoxAnswerer boxes(QMessageBox::Ok, [&](QDialog* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        if (!files || path.isNull()) {
+            dialog->reject();
+            return;
+        }
+        dialogState = QStringLiteral("%1|%2|%3")
+                          .arg(files->windowTitle(), files->directory().absolutePath(),
+                               files->nameFilters().join(QLatin1Char(',')));
+        // The name typed into the dialog's name field, as the user types it, and Enter. It is typed
+        // relative to the folder the dialog opens in: a typed "/" would make the dialog go to that folder.
+        if (auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+            name->selectAll();
+            QTest::keyClicks(name, QDir(files->directory()).relativeFilePath(path));
+            // The field's completer may have opened its list of names; Enter would choose from it.
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
+            QTest::keyClick(name, Qt::Key_Return);
+        }
+        // Whatever went wrong, the dialog must not stay open and hold the test.
+        if (dialog->isVisible()) {
+            dialogState = QStringLiteral("the dialog did not take the name");
+            dialog->reject();
+        }
+    });
+    QTest::mouseClick(page.exportButton, Qt::LeftButton);
+    if (!path.isNull())
+        [&] { QCOMPARE(dialogState, QStringLiteral("Save as...|%1|Excel (*.csv)").arg(QDir::homePath())); }();
+    return boxes.boxes();
+}
+
+// A click on "Print"; the page's path as the log names it. The offscreen platform opens no browser, which
+// the program reports.
+QString TestConnectionsTable::printedPage(const Page& page, QList<ModalBoxAnswerer::SeenBox>* boxes)
+{
+    DbTestFixture::clearLog();
+    ModalBoxAnswerer answerer(QMessageBox::Ok);
+    QTest::mouseClick(page.printButton, Qt::LeftButton);
+    if (boxes)
+        *boxes = answerer.boxes();
+    const QString marker = QStringLiteral("printing to temporary file: ");
+    for (const QString& line : DbTestFixture::logLines()) {
+        if (line.contains(marker))
+            return line.mid(line.indexOf(marker) + marker.size()).trimmed();
+    }
+    return QString();
+}
+
+// The file as the Part lays it out, byte for byte (group headers, data lines, summaries; fields quoted
+// where they hold a separator, a quote or a line break, the comment always), with the currency as the
+// settings name it at the time of the export; Python's csv module reads every line back into its columns.
+void TestConnectionsTable::csvExport()
+{
+    GuiTestFixture gui;
+    const Scene scene = addOutputScene(gui);
+    gui.openWindow();
+    showConnections(gui, gui.rootNode());
+    const Page page(gui);
+    page.chooseGrouping(OptionsTab::ByPartner);
+    const QString grouped = gui.homePath() + QStringLiteral("/grouped.csv");
+    QCOMPARE(exportTo(page, grouped).size(), 1);
+    QCOMPARE(readFile(grouped), readFile(QStringLiteral(HV_TESTDATA_DIR "/connections_by_partner.csv")));
+
+    const QJsonArray read = python(readCsv, grouped).array();
+    const QList<QStringList> rows = toRows(read);
+    QCOMPARE(rows.size(), page.table->rowCount() + 1);
+    for (int row = 0; row < page.table->rowCount(); ++row) {
+        const QStringList& fields = rows.at(row + 1);
+        if (page.table->columnSpan(row, TableHelper::rowKindColumn) == TableHelper::DataRow) {
+            QCOMPARE(fields.size(), 7);
+            for (int column = TableHelper::PartnerColumn; column <= TableHelper::CommentColumn; ++column)
+                QCOMPARE(fields.at(column - 1), page.table->item(row, column)->text());
+        } else {
+            QCOMPARE(fields.size(), 8);
+            QCOMPARE(fields.first(), page.table->item(row, TableHelper::labelColumn)->text());
+        }
+    }
+    QCOMPARE(rows.at(3).first(), QStringLiteral("Müller; Söhne (123 456 789)"));
+    QCOMPARE(rows.at(3).last(), QStringLiteral("line1\nline2"));
+
+    // One partner, not grouped: the header, two data lines, the summary. The table's header keeps the
+    // currency it was built with.
+    AppSettings::setStandardCurrency(QStringLiteral("CHF"));
+    showConnections(gui, gui.findNode("Partner", scene.bob));
+    page.chooseGrouping(OptionsTab::NoGrouping);
+    const QString single = gui.homePath() + QStringLiteral("/single.csv");
+    QCOMPARE(exportTo(page, single).size(), 1);
+    QCOMPARE(readFile(single), readFile(QStringLiteral(HV_TESTDATA_DIR "/connections_one_partner.csv")));
+    QCOMPARE(page.table->horizontalHeaderItem(TableHelper::CostsColumn)->text(),
+             QStringLiteral("Costs (EUR)"));
+    QCOMPARE(page.table->horizontalHeaderItem(TableHelper::CommentColumn)->text(),
+             QStringLiteral("Comment Double click to edit"));
+    gui.closeWindow();
+    QCOMPARE(gui.value(QStringLiteral("SELECT COUNT(*) FROM HalvoraConnection WHERE IsDeleted=0")).toInt(),
+             4);
+}
+
+// Cancelling writes nothing; a file that cannot be written is logged and reported to the user.
+void TestConnectionsTable::csvExportCancelledOrRefused()
+{
+    GuiTestFixture gui;
+    addOutputScene(gui);
+    gui.openWindow();
+    showConnections(gui, gui.rootNode());
+    const Page page(gui);
+    const QList<ModalBoxAnswerer::SeenBox> cancelled = exportTo(page, QString());
+    QCOMPARE(cancelled.size(), 1);
+    QCOMPARE(cancelled.first().className, QStringLiteral("QFileDialog"));
+    QCOMPARE(QDir(gui.homePath()).entryList({QStringLiteral("*.csv")}, QDir::Files), QStringList());
+
+    // A file below a file: no user, not even the administrator, can open it.
+    const QString notAFolder = gui.homePath() + QStringLiteral("/notes.txt");
+    QFile plain(notAFolder);
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.write("mine");
+    plain.close();
+    DbTestFixture::clearLog();
+    const QString refused = notAFolder + QStringLiteral("/connections.csv");
+    const QList<ModalBoxAnswerer::SeenBox> boxes = exportTo(page, refused);
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes.last().title, QStringLiteral("Halvora Manager"));
+    QVERIFY2(
+        boxes.last().text.startsWith(QStringLiteral("The connections could not be exported to ") + refused),
+        qPrintable(boxes.last().text));
+    QVERIFY(DbTestFixture::logText().contains(QStringLiteral("Could not open csv-file for export.")));
+    QCOMPARE(readFile(notAFolder), QByteArray("mine"));
+    gui.closeWindow();
+    QCOMPARE(gui.value(QStringLiteral("SELECT COUNT(*) FROM HalvoraConnection WHERE IsDeleted=0")).toInt(),
+             4);
+}
+
+// The page holds every text as text (a name and a comment with markup, entities and quotes), parses as
+// HTML with one table row per row of the table, and lies in a folder of this user's own that a new name
+// made for this run; printing again replaces it.
+void TestConnectionsTable::printPage()
+{
+    GuiTestFixture gui;
+    const int hostile = gui.addPartner(QStringLiteral("<script>alert(\"x\")</script> & 'Co'"), -1,
+                                       QStringLiteral("333 444 555"));
+    addConnection(hostile, {utc(2024, 3, 5, 8, 0), 5400, 60, "<i>me</i>", "a <b>&amp;</b> \"q\""});
+    addConnection(hostile, {utc(2024, 3, 6, 8, 0), 60, 1, "bob", "line1\nline2"});
+    gui.openWindow();
+    showConnections(gui, gui.rootNode());
+    const Page page(gui);
+    page.chooseGrouping(OptionsTab::ByPartner);
+    QList<ModalBoxAnswerer::SeenBox> boxes;
+    const QString path = printedPage(page, &boxes);
+    QVERIFY(!path.isEmpty());
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.first().text.contains(QStringLiteral("could not be opened in the browser")) &&
+                 boxes.first().text.contains(path),
+             qPrintable(boxes.first().text));
+
+    const QFileInfo file(path);
+    QCOMPARE(file.fileName(), QStringLiteral("hvmanagerPrint.html"));
+    const QFileInfo folder(file.absolutePath());
+    QCOMPARE(QFileInfo(folder.absolutePath()).canonicalFilePath(),
+             QFileInfo(QDir::tempPath()).canonicalFilePath());
+    QVERIFY(folder.fileName() != QLatin1String("hvmanagerPrint.html"));
+    QCOMPARE(folder.permissions() &
+                 (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                  QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther),
+             QFileDevice::Permissions());
+    QCOMPARE(folder.ownerId(), file.ownerId());
+
+    const QByteArray text = readFile(path);
+    QVERIFY(text.startsWith(
+        "<HTML><HEAD><META charset=\"utf-8\"><TITLE>Connections</TITLE><SCRIPT>function load(){ "
+        "window.print(); } </SCRIPT></HEAD><BODY onload='setTimeout( load , 800 )' "
+        "style=\"font-family: Arial;\" > \n"));
+    QVERIFY(text.contains("&lt;script&gt;alert(&quot;x&quot;)&lt;/script&gt; &amp; 'Co' (333 444 555)"));
+    QVERIFY(text.endsWith("</TBODY>\n</TABLE>\n</BODY>\n</HTML>\n"));
+    const QJsonObject parsed = python(readHtml, path).object();
+    QStringList tags;
+    for (const QJsonValue& tag : parsed.value("tags").toArray())
+        tags << tag.toString();
+    QCOMPARE(tags.count(QStringLiteral("script")), 1);
+    QVERIFY(!tags.contains(QStringLiteral("b")) && !tags.contains(QStringLiteral("i")));
+    const QList<QStringList> rows = toRows(parsed.value("rows").toArray());
+    QCOMPARE(rows.size(), page.table->rowCount() + 1);
+    QCOMPARE(rows.first(),
+             (QStringList{"Partner", "Start", "Finish", "Duration", "Costs (EUR)", "User", "Comment"}));
+    const QString name = QStringLiteral("<script>alert(\"x\")</script> & 'Co' (333 444 555)");
+    QCOMPARE(rows.at(1), QStringList{QStringLiteral("Partner: ") + name});
+    QCOMPARE(rows.at(2), (QStringList{name, "05.03.24 09:00", "05.03.24 10:30", "00:01:30:00", "60,00",
+                                      "<i>me</i>", "a <b>&amp;</b> \"q\""}));
+    QCOMPARE(rows.at(3).last(), QStringLiteral("line1\nline2"));
+    QCOMPARE(rows.at(4), (QStringList{"Summary", "", "", "00:01:31:00", "61,00", "", ""}));
+
+    page.chooseGrouping(OptionsTab::NoGrouping);
+    QCOMPARE(printedPage(page), path);
+    QCOMPARE(toRows(python(readHtml, path).object().value("rows").toArray()).size(), 4);
+    gui.closeWindow();
+    // The folder goes with the program.
+    QVERIFY(!QFileInfo::exists(folder.absoluteFilePath()));
+    QCOMPARE(gui.value(QStringLiteral("SELECT COUNT(*) FROM HalvoraConnection WHERE IsDeleted=0")).toInt(),
+             2);
+}
+
+// Read-only mode: nothing is priced or deleted, but an empty table still exports and prints its header,
+// and the recordings stay within reach.
+void TestConnectionsTable::readOnlyMode()
+{
+    GuiTestFixture gui;
+    const Scene scene = addPartners(gui);
+    const QString folder = gui.homePath() + QStringLiteral("/rec");
+    const QUuid guid = QUuid::createUuid();
+    QVERIFY(!makeRecording(folder, guid, utc(2024, 2, 5, 8, 0)).isEmpty());
+    // Read-only mode runs no import timer: the index holds what a scan found before.
+    RecordingsImporter::FindSessionRecords(folder);
+    const int id = addConnection(scene.bob, {utc(2024, 2, 5, 8, 0), 60, 3, "bob", "", guid});
+    gui.setReadOnly(true);
+    gui.openWindow();
+    showConnections(gui, gui.findNode("Partner", scene.bob));
+    const Page page(gui);
+    QCOMPARE(page.table->rowCount(), 0);
+    QVERIFY(page.exportButton->isEnabled());
+    QVERIFY(page.printButton->isEnabled());
+    QVERIFY(!page.recalculate->isEnabled());
+    QVERIFY(page.rate->isReadOnly());
+    const QString empty = gui.homePath() + QStringLiteral("/empty.csv");
+    QCOMPARE(exportTo(page, empty).size(), 1);
+    QCOMPARE(readFile(empty), QByteArray("Partner;Start;Finish;Duration;Costs (EUR);User;Comment\n"));
+    const QString path = printedPage(page);
+    QCOMPARE(toRows(python(readHtml, path).object().value("rows").toArray()).size(), 1);
+
+    Page::typeDate(page.from, QDate(2024, 2, 1));
+    QCOMPARE(page.table->rowCount(), 2);
+    page.rightClickRow(0);
+    QMenu* menu = page.openMenu();
+    QVERIFY(menu);
+    QCOMPARE(Page::texts(menu), QStringList{"Record at 08:00h"});
+    QTest::keyClick(menu, Qt::Key_Escape);
+    gui.closeWindow();
+    const QVariantMap stored = storedConnection(gui, id);
+    QCOMPARE(stored.value("IsDeleted").toInt(), 0);
+    QCOMPARE(stored.value("Price").toDouble(), 3.0);
+}
+
+int main(int argc, char* argv[])
+{
+    // Berlin changes its clocks; German formats write dates as "31.03.24 01:30" and costs as "1.234,50".
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+    qputenv("LC_ALL", "de_DE.UTF-8");
+    qputenv("LANG", "de_DE.UTF-8");
+    QApplication app(argc, argv);
+    TestConnectionsTable test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "test_connectionstable.moc"
