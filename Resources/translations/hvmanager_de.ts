@@ -1258,6 +1258,154 @@ Change the partner ID and your changes are saved as usual, or discard them.</sou
         <source>Discard changes</source>
         <translation>Änderungen verwerfen</translation>
     </message>
+    <message>
+        <source>Recalculation successfully finished</source>
+        <translation>Die Neuberechnung wurde erfolgreich abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Not every price could be stored. The table shows the prices as they are stored.</source>
+        <translation>Nicht alle Preise konnten gespeichert werden. Die Tabelle zeigt die Preise so, wie sie gespeichert sind.</translation>
+    </message>
+    <message>
+        <source>Do You want to remove the .hvs files belonging to this session, too?</source>
+        <translation>Möchten Sie auch die .hvs-Dateien dieser Sitzung entfernen?</translation>
+    </message>
+    <message>
+        <source>These recordings could not be removed:
+%1</source>
+        <translation>Diese Aufzeichnungen konnten nicht entfernt werden:
+%1</translation>
+    </message>
+    <message>
+        <source>Record at </source>
+        <translation>Aufzeichnung vom </translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Wiedergeben</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Goto</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Do You really want to remove the file: %1 from your system?</source>
+        <translation>Möchten Sie die Datei %1 wirklich von Ihrem System entfernen?</translation>
+    </message>
+    <message>
+        <source>The recording could not be removed:
+%1</source>
+        <translation>Die Aufzeichnung konnte nicht entfernt werden:
+%1</translation>
+    </message>
+    <message>
+        <source>Doubleclick here to play the file</source>
+        <translation>Doppelklicken Sie hier, um die Datei wiederzugeben</translation>
+    </message>
+    <message>
+        <source>Double click to edit</source>
+        <translation>Zum Bearbeiten doppelklicken</translation>
+    </message>
+    <message>
+        <source>Delete Connection</source>
+        <translation>Verbindung löschen</translation>
+    </message>
+    <message>
+        <source>Current week</source>
+        <translation>Aktuelle Woche</translation>
+    </message>
+    <message>
+        <source>Current month</source>
+        <translation>Aktueller Monat</translation>
+    </message>
+    <message>
+        <source>Current year</source>
+        <translation>Aktuelles Jahr</translation>
+    </message>
+    <message>
+        <source>[None]</source>
+        <translation>[Keine]</translation>
+    </message>
+    <message>
+        <source>Partner</source>
+        <translation>Partner</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Beginn</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>Costs</source>
+        <translation>Kosten</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>Double click to play the file</source>
+        <translation>Zum Wiedergeben der Datei doppelklicken</translation>
+    </message>
+    <message>
+        <source>Double click to view the records</source>
+        <translation>Zum Anzeigen der Aufzeichnungen doppelklicken</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>Partner: </source>
+        <translation>Partner: </translation>
+    </message>
+    <message>
+        <source>User: </source>
+        <translation>Benutzer: </translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Excel (*.csv)</source>
+        <translation>Excel (*.csv)</translation>
+    </message>
+    <message>
+        <source>The connections could not be exported to %1:
+%2</source>
+        <translation>Die Verbindungen konnten nicht nach %1 exportiert werden:
+%2</translation>
+    </message>
+    <message>
+        <source>No private folder could be made for it.</source>
+        <translation>Dafür konnte kein privater Ordner angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The page for printing could not be written:
+%1</source>
+        <translation>Die Druckseite konnte nicht geschrieben werden:
+%1</translation>
+    </message>
+    <message>
+        <source>The page for printing could not be opened in the browser. It is kept as %1 until the program ends.</source>
+        <translation>Die Druckseite konnte nicht im Browser geöffnet werden. Sie bleibt bis zum Programmende als %1 erhalten.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>

@@ -1258,6 +1258,154 @@ Cambie el ID de asociado y sus cambios se guardarán como de costumbre, o descá
         <source>Discard changes</source>
         <translation>Descartar los cambios</translation>
     </message>
+    <message>
+        <source>Recalculation successfully finished</source>
+        <translation>El recálculo ha finalizado correctamente</translation>
+    </message>
+    <message>
+        <source>Not every price could be stored. The table shows the prices as they are stored.</source>
+        <translation>No se han podido guardar todos los precios. La tabla muestra los precios tal como están guardados.</translation>
+    </message>
+    <message>
+        <source>Do You want to remove the .hvs files belonging to this session, too?</source>
+        <translation>¿Desea eliminar también los archivos .hvs de esta sesión?</translation>
+    </message>
+    <message>
+        <source>These recordings could not be removed:
+%1</source>
+        <translation>No se han podido eliminar estas grabaciones:
+%1</translation>
+    </message>
+    <message>
+        <source>Record at </source>
+        <translation>Grabación del </translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Goto</source>
+        <translation>Ir a la carpeta</translation>
+    </message>
+    <message>
+        <source>Do You really want to remove the file: %1 from your system?</source>
+        <translation>¿Desea realmente eliminar el archivo %1 de su sistema?</translation>
+    </message>
+    <message>
+        <source>The recording could not be removed:
+%1</source>
+        <translation>No se ha podido eliminar la grabación:
+%1</translation>
+    </message>
+    <message>
+        <source>Doubleclick here to play the file</source>
+        <translation>Haga doble clic aquí para reproducir el archivo</translation>
+    </message>
+    <message>
+        <source>Double click to edit</source>
+        <translation>Doble clic para editar</translation>
+    </message>
+    <message>
+        <source>Delete Connection</source>
+        <translation>Eliminar la conexión</translation>
+    </message>
+    <message>
+        <source>Current week</source>
+        <translation>Semana actual</translation>
+    </message>
+    <message>
+        <source>Current month</source>
+        <translation>Mes actual</translation>
+    </message>
+    <message>
+        <source>Current year</source>
+        <translation>Año actual</translation>
+    </message>
+    <message>
+        <source>[None]</source>
+        <translation>[Ninguno]</translation>
+    </message>
+    <message>
+        <source>Partner</source>
+        <translation>Asociado</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>Costs</source>
+        <translation>Costes</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Comentario</translation>
+    </message>
+    <message>
+        <source>Double click to play the file</source>
+        <translation>Doble clic para reproducir el archivo</translation>
+    </message>
+    <message>
+        <source>Double click to view the records</source>
+        <translation>Doble clic para ver las grabaciones</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>Partner: </source>
+        <translation>Asociado: </translation>
+    </message>
+    <message>
+        <source>User: </source>
+        <translation>Usuario: </translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Guardar como...</translation>
+    </message>
+    <message>
+        <source>Excel (*.csv)</source>
+        <translation>Excel (*.csv)</translation>
+    </message>
+    <message>
+        <source>The connections could not be exported to %1:
+%2</source>
+        <translation>No se han podido exportar las conexiones a %1:
+%2</translation>
+    </message>
+    <message>
+        <source>No private folder could be made for it.</source>
+        <translation>No se ha podido crear una carpeta privada para ella.</translation>
+    </message>
+    <message>
+        <source>The page for printing could not be written:
+%1</source>
+        <translation>No se ha podido escribir la página de impresión:
+%1</translation>
+    </message>
+    <message>
+        <source>The page for printing could not be opened in the browser. It is kept as %1 until the program ends.</source>
+        <translation>No se ha podido abrir la página de impresión en el navegador. Se conserva como %1 hasta que se cierre el programa.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>

@@ -1258,6 +1258,154 @@ Modifiez l&apos;ID partenaire pour que vos modifications soient enregistrées no
         <source>Discard changes</source>
         <translation>Abandonner les modifications</translation>
     </message>
+    <message>
+        <source>Recalculation successfully finished</source>
+        <translation>Recalcul terminé avec succès</translation>
+    </message>
+    <message>
+        <source>Not every price could be stored. The table shows the prices as they are stored.</source>
+        <translation>Tous les prix n&apos;ont pas pu être enregistrés. Le tableau affiche les prix tels qu&apos;ils sont enregistrés.</translation>
+    </message>
+    <message>
+        <source>Do You want to remove the .hvs files belonging to this session, too?</source>
+        <translation>Voulez-vous également supprimer les fichiers .hvs de cette session ?</translation>
+    </message>
+    <message>
+        <source>These recordings could not be removed:
+%1</source>
+        <translation>Ces enregistrements n&apos;ont pas pu être supprimés :
+%1</translation>
+    </message>
+    <message>
+        <source>Record at </source>
+        <translation>Enregistrement du </translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Goto</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>Do You really want to remove the file: %1 from your system?</source>
+        <translation>Voulez-vous vraiment supprimer le fichier %1 de votre système ?</translation>
+    </message>
+    <message>
+        <source>The recording could not be removed:
+%1</source>
+        <translation>L&apos;enregistrement n&apos;a pas pu être supprimé :
+%1</translation>
+    </message>
+    <message>
+        <source>Doubleclick here to play the file</source>
+        <translation>Double-cliquez ici pour lire le fichier</translation>
+    </message>
+    <message>
+        <source>Double click to edit</source>
+        <translation>Double-cliquez pour modifier</translation>
+    </message>
+    <message>
+        <source>Delete Connection</source>
+        <translation>Supprimer la connexion</translation>
+    </message>
+    <message>
+        <source>Current week</source>
+        <translation>Semaine en cours</translation>
+    </message>
+    <message>
+        <source>Current month</source>
+        <translation>Mois en cours</translation>
+    </message>
+    <message>
+        <source>Current year</source>
+        <translation>Année en cours</translation>
+    </message>
+    <message>
+        <source>[None]</source>
+        <translation>[Aucun]</translation>
+    </message>
+    <message>
+        <source>Partner</source>
+        <translation>Partenaire</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Costs</source>
+        <translation>Coûts</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Commentaire</translation>
+    </message>
+    <message>
+        <source>Double click to play the file</source>
+        <translation>Double-cliquez pour lire le fichier</translation>
+    </message>
+    <message>
+        <source>Double click to view the records</source>
+        <translation>Double-cliquez pour voir les enregistrements</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Récapitulatif</translation>
+    </message>
+    <message>
+        <source>Partner: </source>
+        <translation>Partenaire : </translation>
+    </message>
+    <message>
+        <source>User: </source>
+        <translation>Utilisateur : </translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Enregistrer sous...</translation>
+    </message>
+    <message>
+        <source>Excel (*.csv)</source>
+        <translation>Excel (*.csv)</translation>
+    </message>
+    <message>
+        <source>The connections could not be exported to %1:
+%2</source>
+        <translation>Les connexions n&apos;ont pas pu être exportées vers %1 :
+%2</translation>
+    </message>
+    <message>
+        <source>No private folder could be made for it.</source>
+        <translation>Aucun dossier privé n&apos;a pu être créé pour elle.</translation>
+    </message>
+    <message>
+        <source>The page for printing could not be written:
+%1</source>
+        <translation>La page à imprimer n&apos;a pas pu être écrite :
+%1</translation>
+    </message>
+    <message>
+        <source>The page for printing could not be opened in the browser. It is kept as %1 until the program ends.</source>
+        <translation>La page à imprimer n&apos;a pas pu être ouverte dans le navigateur. Elle est conservée sous %1 jusqu&apos;à la fermeture du programme.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>
