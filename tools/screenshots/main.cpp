@@ -27,6 +27,7 @@
 #include <QTextStream>
 #include <QTranslator>
 #include <QTreeWidget>
+#include <QUuid>
 
 #include <algorithm>
 #include <memory>
@@ -69,13 +70,18 @@ int storePartner(const SamplePartner& sample, int groupID)
 
 // A session of `minutes` that began `daysAgo` days ago at the hour given (on the first of the month at
 // the earliest, so that the pane's first date range, the current month, shows it), priced at 60 an hour.
-void storeSession(int partnerID, int daysAgo, int hour, int minutes, const QString& user,
+bool storeSession(int partnerID, int daysAgo, int hour, int minutes, const QString& user,
                   const QString& comment)
 {
     const QDate today = QDate::currentDate();
     const QDate day(today.year(), today.month(), std::max(1, today.day() - daysAgo));
     std::unique_ptr<Halvora> record(DBObjectManager::current()->getHalvoraByPartner(partnerID));
     HalvoraConnection connection;
+    // Every session has an identity and a log-line hash of its own; these come from no log, so a count
+    // serves as the hash.
+    static quint32 sessionsStored = 0;
+    connection.UniqueID = QUuid::createUuid();
+    connection.Hash = ++sessionsStored;
     connection.Halvora_ID = record->ID;
     connection.Start = QDateTime(day, QTime(hour, 0)).toUTC();
     connection.Finish = connection.Start.addSecs(minutes * 60);
@@ -83,9 +89,13 @@ void storeSession(int partnerID, int daysAgo, int hour, int minutes, const QStri
     connection.Notes = comment;
     connection.Price = minutes;
     connection.Store(false);
+    if (!connection.IsEmpty())
+        return true;
+    QTextStream(stderr) << "hvscreenshots: a sample session could not be stored\n";
+    return false;
 }
 
-// Returns the partner whose node the window shows first.
+// Returns the partner whose node the window shows first (empty when the sample could not be stored).
 QString fillSampleDatabase()
 {
     const int customers = storeGroup(QStringLiteral("Customers"));
@@ -99,11 +109,14 @@ QString fillSampleDatabase()
     storePartner({"Workshop laptop", "345 678 901", "Hansen Tools", "", ""}, north);
     const int reception = storePartner({"Reception", "456 789 012", "", "", ""}, office);
     storePartner({"Server room", "567 890 123", "", "", ""}, office);
-    storeSession(anna, 0, 9, 25, QStringLiteral("support"), QStringLiteral("Printer driver"));
-    storeSession(anna, 2, 14, 50, QStringLiteral("support"), QStringLiteral("Backup check"));
-    storeSession(anna, 6, 11, 15, QStringLiteral("lena"), QString());
-    storeSession(tom, 1, 10, 40, QStringLiteral("lena"), QStringLiteral("New user account"));
-    storeSession(reception, 3, 16, 10, QStringLiteral("support"), QString());
+    const bool stored =
+        storeSession(anna, 0, 9, 25, QStringLiteral("support"), QStringLiteral("Printer driver")) &&
+        storeSession(anna, 2, 14, 50, QStringLiteral("support"), QStringLiteral("Backup check")) &&
+        storeSession(anna, 6, 11, 15, QStringLiteral("lena"), QString()) &&
+        storeSession(tom, 1, 10, 40, QStringLiteral("lena"), QStringLiteral("New user account")) &&
+        storeSession(reception, 3, 16, 10, QStringLiteral("support"), QString());
+    if (!stored)
+        return QString();
     return QStringLiteral("Anna Berger (123 456 789)");
 }
 
@@ -158,12 +171,16 @@ int main(int argc, char* argv[])
     QTranslator qtTranslator;
     Startup::installTranslations(app, appTranslator, qtTranslator);
 
+    // The rate the sample sessions are priced at, shown beside Recalculate.
+    AppSettings::setStandardRate(QStringLiteral("60"));
     const QString shownPartner = fillSampleDatabase();
+    if (shownPartner.isEmpty())
+        return 1;
     // The window opens the database itself, as at the program's start.
     DBObjectManager::dispose();
 
     HVManager window;
-    window.resize(1040, 640);
+    window.resize(1180, 640);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
