@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QIcon>
 #include <QLocale>
 #include <QMessageBox>
 #include <QTranslator>
@@ -25,6 +26,12 @@ void installTranslation(QApplication& app, QTranslator& translator, const QStrin
 }
 
 } // namespace
+
+void Startup::applyDesktopIdentity(QApplication& app)
+{
+    app.setWindowIcon(QIcon(QStringLiteral(":/HVManager/Resources/hvmanager.png")));
+    app.setDesktopFileName(QStringLiteral("hvmanager"));
+}
 
 void Startup::applyStyleSheet(QApplication& app)
 {

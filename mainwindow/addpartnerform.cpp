@@ -37,6 +37,8 @@ void AddPartnerForm::initializeComponents()
     ui.labelPartnerID->setText(tr("Partner ID:"));
     ui.checkBoxPartnerID->setText(tr("Not known"));
     ui.labelAlias->setText(tr("Alias:"));
+    // A translation's texts can be longer than the English ones the form was drawn for.
+    resize(size().expandedTo(sizeHint()));
 }
 
 void AddPartnerForm::wireupSignals()

@@ -10,6 +10,7 @@
 
 int ApplicationStart::run(QApplication& app)
 {
+    Startup::applyDesktopIdentity(app);
     Startup::applyStyleSheet(app);
     QTranslator appTranslator;
     QTranslator qtTranslator;

@@ -10,28 +10,47 @@
 //                      "Export portable copy..." is chosen and the export dialog filled in and confirmed
 //   "look"             true: once the main window shows the selected node's pages, what the window shows
 //                      goes into the report
+//   "select"           the text of a tree node that is clicked once the main window is up (the look then
+//                      waits for that node's pages)
+//   "survey"           true: with the look, every menu, shortcut and text of the main window goes into the
+//                      report as well
+//   "open"             the object names of actions of the main window that are triggered one after the
+//                      other after the look; the dialogs they open are recorded and cancelled
 //   "closeWhenExists"  a file: the main window is closed only once it exists
 // Every message box is answered with OK, any other dialog (a file dialog, say) is cancelled. When it is
 // done, the user closes the main window, which ends the program.
 //
 // The report, a JSON object, rewritten after every step:
-//   "boxes"   every modal window in the order it came: {"class", "name", "title", "text"}
+//   "boxes"   every modal window in the order it came: {"class", "name", "title", "text", "icon" (true when
+//             it carries the program's own picture), "texts", "items" and "tabs" (as in "survey")}
 //   "window"  what the main window showed: "title", "menus" (the menu bar's visible entries), "extras"
 //             (the Extras menu's visible entries), "newPartnerEnabled", "nameReadOnly", "notesReadOnly",
 //             "pages" (the details pane's page titles), "tree" (every node as the path from the root,
 //             "All partner > Office > Anna"),
 //             "connections" (the Connections table, one text per row)
+//   "survey"  the main window in full: "title", "icon", "menuBar" (the visible entries), "menus" (every
+//             menu the window owns, context menus too: {"name", "title", "entries" (the visible ones), "all"
+//             (hidden ones too: a context menu shows its entries by the node it is opened on)}), "shortcuts"
+//             (every action and shortcut object with a key: {"name", "keys"}), "texts" (object name -> text
+//             of every label, button and group box), "items" (object name -> the items of each combo box),
+//             "tabs" (object name of each tab widget -> its page titles)
 //   "exported" true once the export dialog has closed
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QGroupBox>
+#include <QIcon>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -40,6 +59,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -71,6 +91,58 @@ void click(QAbstractButton* button)
 {
     if (button)
         QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// Object name -> text of every label, button and group box below `root`, hidden ones too (the pages of a
+// tab widget that are not shown).
+QJsonObject textsOf(QWidget* root)
+{
+    QJsonObject texts;
+    for (QWidget* widget : root->findChildren<QWidget*>()) {
+        if (widget->objectName().isEmpty())
+            continue;
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            texts.insert(widget->objectName(), label->text());
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            texts.insert(widget->objectName(), button->text());
+        else if (auto* group = qobject_cast<QGroupBox*>(widget))
+            texts.insert(widget->objectName(), group->title());
+    }
+    return texts;
+}
+
+// Object name -> the items of every combo box below `root`.
+QJsonObject itemsOf(QWidget* root)
+{
+    QJsonObject items;
+    for (auto* combo : root->findChildren<QComboBox*>()) {
+        QJsonArray texts;
+        for (int i = 0; i < combo->count(); ++i)
+            texts.append(combo->itemText(i));
+        items.insert(combo->objectName(), texts);
+    }
+    return items;
+}
+
+QJsonObject tabsOf(QWidget* root)
+{
+    QJsonObject tabs;
+    for (auto* pages : root->findChildren<QTabWidget*>()) {
+        QJsonArray titles;
+        for (int i = 0; i < pages->count(); ++i)
+            titles.append(pages->tabText(i));
+        tabs.insert(pages->objectName(), titles);
+    }
+    return tabs;
+}
+
+// Whether a window shows the program's own picture as its icon.
+bool carriesProgramPicture(QWidget* window)
+{
+    const QIcon icon = window->windowIcon();
+    const QIcon picture(QStringLiteral(":/HVManager/Resources/hvmanager.png"));
+    return !icon.isNull() && !picture.isNull() &&
+           icon.pixmap(32, 32).toImage() == picture.pixmap(32, 32).toImage();
 }
 
 class SimulatedUser : public QObject {
@@ -119,12 +191,29 @@ private:
             });
             return;
         }
+        const QString select = script.value(QStringLiteral("select")).toString();
+        if (!select.isEmpty() && !selected) {
+            selected = clickNode(window, select);
+            return;
+        }
         if (script.value(QStringLiteral("look")).toBool() && !looked) {
-            if (!paneSettled(window))
+            if (!paneSettled(window, !select.isEmpty()))
                 return;
             looked = true;
             report.insert(QStringLiteral("window"), describe(window));
+            if (script.value(QStringLiteral("survey")).toBool())
+                report.insert(QStringLiteral("survey"), survey(window));
             writeReport();
+        }
+        const QJsonArray open = script.value(QStringLiteral("open")).toArray();
+        if (opened < open.size()) {
+            busy = true;
+            later([this, window, name = open.at(opened++).toString()] {
+                if (QAction* entry = window->findChild<QAction*>(name))
+                    entry->trigger();
+                busy = false;
+            });
+            return;
         }
         const QString waitFor = script.value(QStringLiteral("closeWhenExists")).toString();
         if (!waitFor.isEmpty() && !QFile::exists(waitFor))
@@ -144,11 +233,72 @@ private:
         return nullptr;
     }
 
-    // The tree's selection reaches the details pane a moment after the window is shown.
-    static bool paneSettled(QMainWindow* window)
+    // The tree's selection reaches the details pane a moment after the window is shown; a clicked
+    // partner or group has more pages than the root and the unknown partners' folder.
+    static bool paneSettled(QMainWindow* window, bool nodeClicked)
     {
         auto* pages = window->findChild<QTabWidget*>(QStringLiteral("tabWidget"));
-        return pages && pages->count() > 0;
+        return pages && pages->count() > (nodeClicked ? 1 : 0);
+    }
+
+    // Clicks the tree node with the text once it is there; false while it is not.
+    static bool clickNode(QMainWindow* window, const QString& text)
+    {
+        auto* tree = window->findChild<QTreeWidget*>(QStringLiteral("tree"));
+        if (!tree)
+            return false;
+        const QList<QTreeWidgetItem*> found = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+        if (found.isEmpty())
+            return false;
+        tree->scrollToItem(found.first());
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found.first()).center());
+        return true;
+    }
+
+    static QJsonObject survey(QMainWindow* window)
+    {
+        QJsonArray menuBar;
+        for (QAction* entry : window->menuBar()->actions()) {
+            if (entry->isVisible())
+                menuBar.append(entry->text());
+        }
+        QJsonArray menus;
+        for (QMenu* menu : window->findChildren<QMenu*>()) {
+            QJsonArray entries;
+            QJsonArray all;
+            for (QAction* entry : menu->actions()) {
+                if (entry->isSeparator())
+                    continue;
+                all.append(entry->text());
+                if (entry->isVisible())
+                    entries.append(entry->text());
+            }
+            menus.append(QJsonObject{{QStringLiteral("name"), menu->objectName()},
+                                     {QStringLiteral("title"), menu->title()},
+                                     {QStringLiteral("entries"), entries},
+                                     {QStringLiteral("all"), all}});
+        }
+        QJsonArray shortcuts;
+        for (QAction* action : window->findChildren<QAction*>()) {
+            for (const QKeySequence& keys : action->shortcuts())
+                shortcuts.append(
+                    QJsonObject{{QStringLiteral("name"),
+                                 action->objectName().isEmpty() ? action->text() : action->objectName()},
+                                {QStringLiteral("keys"), keys.toString(QKeySequence::PortableText)}});
+        }
+        for (QShortcut* shortcut : window->findChildren<QShortcut*>()) {
+            shortcuts.append(
+                QJsonObject{{QStringLiteral("name"), shortcut->objectName()},
+                            {QStringLiteral("keys"), shortcut->key().toString(QKeySequence::PortableText)}});
+        }
+        return {{QStringLiteral("title"), window->windowTitle()},
+                {QStringLiteral("icon"), carriesProgramPicture(window)},
+                {QStringLiteral("menuBar"), menuBar},
+                {QStringLiteral("menus"), menus},
+                {QStringLiteral("shortcuts"), shortcuts},
+                {QStringLiteral("texts"), textsOf(window)},
+                {QStringLiteral("items"), itemsOf(window)},
+                {QStringLiteral("tabs"), tabsOf(window)}};
     }
 
     void record(QWidget* modal)
@@ -158,7 +308,11 @@ private:
             QJsonObject{{QStringLiteral("class"), QString::fromLatin1(modal->metaObject()->className())},
                         {QStringLiteral("name"), modal->objectName()},
                         {QStringLiteral("title"), modal->windowTitle()},
-                        {QStringLiteral("text"), box ? box->text() : QString()}});
+                        {QStringLiteral("text"), box ? box->text() : QString()},
+                        {QStringLiteral("icon"), carriesProgramPicture(modal)},
+                        {QStringLiteral("texts"), textsOf(modal)},
+                        {QStringLiteral("items"), itemsOf(modal)},
+                        {QStringLiteral("tabs"), tabsOf(modal)}});
         report.insert(QStringLiteral("boxes"), boxes);
         writeReport();
     }
@@ -281,6 +435,8 @@ private:
     bool exportStarted = false;
     bool busy = false;
     bool looked = false;
+    bool selected = false;
+    int opened = 0;
 };
 
 void startSimulatedUser()

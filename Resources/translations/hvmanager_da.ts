@@ -396,22 +396,6 @@ Download venligst følgende software for at starte fjernstyringsværktøjet Halv
         <translation>Halvora Manager</translation>
     </message>
     <message>
-        <source>QToolButton { background: transparent; border: 1px solid transparent; color: #6c6c6c; }
-QToolButton:hover { background: #f5f5f5; border-radius: 3px; }
-QToolButton:disabled { color: gray; }
-QToolButton:disabled:hover { background: transparent; color: #6c6c6c; }
-QToolButton::menu-button { width: 15px; background: transparent; }
-QToolButton::menu-button:hover { background: #f5f5f5; border: 1px solid #6c6c6c; border-radius: 3px; }
-QToolButton::menu-arrow, QToolButton::down-arrow { background: none; }</source>
-        <translation>QToolButton { background: transparent; border: 1px solid transparent; color: #6c6c6c; }
-QToolButton:hover { background: #f5f5f5; border-radius: 3px; }
-QToolButton:disabled { color: gray; }
-QToolButton:disabled:hover { background: transparent; color: #6c6c6c; }
-QToolButton::menu-button { width: 15px; background: transparent; }
-QToolButton::menu-button:hover { background: #f5f5f5; border: 1px solid #6c6c6c; border-radius: 3px; }
-QToolButton::menu-arrow, QToolButton::down-arrow { background: none; }</translation>
-    </message>
-    <message>
         <source>New</source>
         <translation>Ny</translation>
     </message>
@@ -1126,10 +1110,6 @@ er blevet gendannet.</translation>
         <translation>allerede tildelt!</translation>
     </message>
     <message>
-        <source>color:red;</source>
-        <translation>color:red;</translation>
-    </message>
-    <message>
         <source>Password:</source>
         <translation>Adgangskode:</translation>
     </message>
@@ -1277,6 +1257,154 @@ Skift partner-ID&apos;et, så gemmes dine ændringer som normalt, eller kassér 
     <message>
         <source>Discard changes</source>
         <translation>Kassér ændringer</translation>
+    </message>
+    <message>
+        <source>Recalculation successfully finished</source>
+        <translation>Genberegningen er gennemført</translation>
+    </message>
+    <message>
+        <source>Not every price could be stored. The table shows the prices as they are stored.</source>
+        <translation>Ikke alle priser kunne gemmes. Tabellen viser priserne, som de er gemt.</translation>
+    </message>
+    <message>
+        <source>Do You want to remove the .hvs files belonging to this session, too?</source>
+        <translation>Vil du også fjerne de .hvs-filer, der hører til denne session?</translation>
+    </message>
+    <message>
+        <source>These recordings could not be removed:
+%1</source>
+        <translation>Disse optagelser kunne ikke fjernes:
+%1</translation>
+    </message>
+    <message>
+        <source>Record at </source>
+        <translation>Optagelse fra </translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Afspil</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Slet</translation>
+    </message>
+    <message>
+        <source>Goto</source>
+        <translation>Gå til mappen</translation>
+    </message>
+    <message>
+        <source>Do You really want to remove the file: %1 from your system?</source>
+        <translation>Vil du virkelig fjerne filen %1 fra dit system?</translation>
+    </message>
+    <message>
+        <source>The recording could not be removed:
+%1</source>
+        <translation>Optagelsen kunne ikke fjernes:
+%1</translation>
+    </message>
+    <message>
+        <source>Doubleclick here to play the file</source>
+        <translation>Dobbeltklik her for at afspille filen</translation>
+    </message>
+    <message>
+        <source>Double click to edit</source>
+        <translation>Dobbeltklik for at redigere</translation>
+    </message>
+    <message>
+        <source>Delete Connection</source>
+        <translation>Slet forbindelse</translation>
+    </message>
+    <message>
+        <source>Current week</source>
+        <translation>Denne uge</translation>
+    </message>
+    <message>
+        <source>Current month</source>
+        <translation>Denne måned</translation>
+    </message>
+    <message>
+        <source>Current year</source>
+        <translation>Dette år</translation>
+    </message>
+    <message>
+        <source>[None]</source>
+        <translation>[Ingen]</translation>
+    </message>
+    <message>
+        <source>Partner</source>
+        <translation>Partner</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Bruger</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Slut</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Varighed</translation>
+    </message>
+    <message>
+        <source>Costs</source>
+        <translation>Omkostninger</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>Double click to play the file</source>
+        <translation>Dobbeltklik for at afspille filen</translation>
+    </message>
+    <message>
+        <source>Double click to view the records</source>
+        <translation>Dobbeltklik for at se optagelserne</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Opsummering</translation>
+    </message>
+    <message>
+        <source>Partner: </source>
+        <translation>Partner: </translation>
+    </message>
+    <message>
+        <source>User: </source>
+        <translation>Bruger: </translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Gem som...</translation>
+    </message>
+    <message>
+        <source>Excel (*.csv)</source>
+        <translation>Excel (*.csv)</translation>
+    </message>
+    <message>
+        <source>The connections could not be exported to %1:
+%2</source>
+        <translation>Forbindelserne kunne ikke eksporteres til %1:
+%2</translation>
+    </message>
+    <message>
+        <source>No private folder could be made for it.</source>
+        <translation>Der kunne ikke oprettes en privat mappe til den.</translation>
+    </message>
+    <message>
+        <source>The page for printing could not be written:
+%1</source>
+        <translation>Udskriftssiden kunne ikke skrives:
+%1</translation>
+    </message>
+    <message>
+        <source>The page for printing could not be opened in the browser. It is kept as %1 until the program ends.</source>
+        <translation>Udskriftssiden kunne ikke åbnes i browseren. Den gemmes som %1, indtil programmet afsluttes.</translation>
     </message>
 </context>
 <context>

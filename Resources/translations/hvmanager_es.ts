@@ -5,92 +5,92 @@
     <name>About</name>
     <message>
         <source>Halvora Manager - About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Halvora Manager</translation>
     </message>
 </context>
 <context>
     <name>AboutClass</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>&lt;b&gt;Halvora Manager&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Halvora Manager&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión:</translation>
     </message>
     <message>
         <source>Keeps your partners in a tree of groups, starts Halvora sessions to them and lists what each session cost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Organiza sus asociados en un árbol de grupos, inicia sesiones de Halvora con ellos y muestra lo que costó cada sesión.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 <context>
     <name>AddPartnerForm</name>
     <message>
         <source>New partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo asociado</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Partner ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de asociado:</translation>
     </message>
     <message>
         <source>Not known</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido</translation>
     </message>
     <message>
         <source>Alias:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alias:</translation>
     </message>
     <message>
         <source>Halvora Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvora Manager</translation>
     </message>
     <message>
         <source>Please verify your details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe los datos introducidos.</translation>
     </message>
 </context>
 <context>
     <name>AddPartnerFormClass</name>
     <message>
         <source>AddPartnerForm</source>
-        <translation type="unfinished"></translation>
+        <translation>AddPartnerForm</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nombre:</translation>
     </message>
     <message>
         <source>&amp;Partner ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ID de asociado:</translation>
     </message>
     <message>
         <source>Not &amp;known</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desconocido</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
@@ -101,39 +101,39 @@
     </message>
     <message>
         <source>Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Contacto</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation type="unfinished"></translation>
+        <translation>Empresa</translation>
     </message>
     <message>
         <source>E-Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo electrónico</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Teléfono</translation>
     </message>
     <message>
         <source>OS</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema operativo</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware</translation>
     </message>
     <message>
         <source>Free field 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo libre 7</translation>
     </message>
     <message>
         <source>Free field 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo libre 8</translation>
     </message>
     <message>
         <source>Select Halvora Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar la carpeta de Halvora</translation>
     </message>
 </context>
 <context>
@@ -141,1074 +141,1072 @@
     <message>
         <source>Please enter all the data necessary to connect to the database.
 Don&apos;t leave any fields empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca todos los datos necesarios para conectarse a la base de datos.
+¡No deje ningún campo vacío!</translation>
     </message>
 </context>
 <context>
     <name>DBUpdateClass</name>
     <message>
         <source>Database update</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización de la base de datos</translation>
     </message>
     <message>
         <source>Microsoft SQL Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Microsoft SQL Server</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor</translation>
     </message>
     <message>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de datos</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
 </context>
 <context>
     <name>ExportManagerForm</name>
     <message>
         <source>Export manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar el Manager</translation>
     </message>
     <message>
         <source>Open destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la carpeta de destino</translation>
     </message>
     <message>
         <source>Halvora Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvora Manager</translation>
     </message>
     <message>
         <source>Please check your input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe los datos introducidos.</translation>
     </message>
     <message>
         <source>You chose to export read-and-write. (not read-only)
 
 Please note that you can not reimport changes made to your exported database!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha elegido exportar con lectura y escritura (no de solo lectura).
+
+¡Tenga en cuenta que los cambios realizados en la base de datos exportada no se pueden volver a importar!</translation>
     </message>
     <message>
         <source>Halvora Manager successfully exported!
 
 Copy Halvora Portable to the following location to use it with your exported Halvora Manager Portable:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Halvora Manager se ha exportado correctamente!
+
+Copie Halvora Portable en la siguiente ubicación para usarlo con el Halvora Manager Portable exportado:
+%1</translation>
     </message>
     <message>
         <source>Export not successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La exportación ha fallado!</translation>
     </message>
 </context>
 <context>
     <name>ExportManagerFormClass</name>
     <message>
         <source>ExportManagerForm</source>
-        <translation type="unfinished"></translation>
+        <translation>ExportManagerForm</translation>
     </message>
     <message>
         <source>Export Halvora Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar Halvora Manager</translation>
     </message>
     <message>
         <source>Destination:</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino:</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Examinar...</translation>
     </message>
     <message>
         <source>Export read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar de solo lectura</translation>
     </message>
     <message>
         <source>Administrative password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña de administrador:</translation>
     </message>
     <message>
         <source>Confirm password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar contraseña:</translation>
     </message>
     <message>
         <source>Wrong!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Incorrecto!</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
     <name>HVManager</name>
     <message>
         <source>Error: Database opened too early! Quitting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: ¡la base de datos se abrió demasiado pronto! El programa se cerrará...</translation>
     </message>
     <message>
         <source>Connections import...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importando conexiones...</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando...</translation>
     </message>
     <message>
         <source>Ctrl+F</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+F</translation>
     </message>
     <message>
         <source>F3</source>
-        <translation type="unfinished"></translation>
+        <translation>F3</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Reset filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer el filtro</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de herramientas</translation>
     </message>
     <message>
         <source>New partner...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo asociado...</translation>
     </message>
     <message>
         <source>New group...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo grupo...</translation>
     </message>
     <message>
         <source>All partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los asociados</translation>
     </message>
     <message>
         <source>Unknown partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Asociados desconocidos</translation>
     </message>
     <message>
         <source>All partner - filtered</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los asociados - filtrados</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar</translation>
     </message>
     <message>
         <source>Add to favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a favoritos</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Manage favorites...</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrar favoritos...</translation>
     </message>
     <message>
         <source>Halvora Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvora Manager</translation>
     </message>
     <message>
         <source>Please restart Halvora Manager for the changes to take effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicie Halvora Manager para que los cambios surtan efecto.</translation>
     </message>
     <message>
         <source>New group</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo grupo</translation>
     </message>
     <message>
         <source>The new group could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar el nuevo grupo.</translation>
     </message>
     <message>
         <source>There is already a partner with this id</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe un asociado con este ID de asociado.</translation>
     </message>
     <message>
         <source>The new partner could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar el nuevo asociado.</translation>
     </message>
     <message>
         <source>Do you really want to delete this/these Partner(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea eliminar el asociado o los asociados seleccionados?</translation>
     </message>
     <message>
         <source>Do you really want to delete this/these Group(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea eliminar el grupo o los grupos seleccionados?</translation>
     </message>
     <message>
         <source>Do you really want to delete all Groups and Partners?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea eliminar todos los grupos y asociados?</translation>
     </message>
     <message>
         <source>Halvora Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Control remoto Halvora</translation>
     </message>
     <message>
         <source>Hello,
 Please download the following software to start the remote control tool Halvora: </source>
-        <translation type="unfinished"></translation>
+        <translation>Hola:
+Descargue el siguiente software para iniciar la herramienta de control remoto Halvora: </translation>
     </message>
 </context>
 <context>
     <name>HVManagerClass</name>
     <message>
         <source>Halvora Manager</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>QToolButton { background: transparent; border: 1px solid transparent; color: #6c6c6c; }
-QToolButton:hover { background: #f5f5f5; border-radius: 3px; }
-QToolButton:disabled { color: gray; }
-QToolButton:disabled:hover { background: transparent; color: #6c6c6c; }
-QToolButton::menu-button { width: 15px; background: transparent; }
-QToolButton::menu-button:hover { background: #f5f5f5; border: 1px solid #6c6c6c; border-radius: 3px; }
-QToolButton::menu-arrow, QToolButton::down-arrow { background: none; }</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvora Manager</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <source>Invite</source>
-        <translation type="unfinished"></translation>
+        <translation>Invitar</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Edición</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>Group and Partner sorting</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden de grupos y asociados</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoritos</translation>
     </message>
     <message>
         <source>Extras</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de herramientas</translation>
     </message>
     <message>
         <source>New group...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo grupo...</translation>
     </message>
     <message>
         <source>Ctrl+Shift+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+N</translation>
     </message>
     <message>
         <source>New partner...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo asociado...</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N</translation>
     </message>
     <message>
         <source>Connect partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar con el asociado</translation>
     </message>
     <message>
         <source>Ctrl+Shift+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+C</translation>
     </message>
     <message>
         <source>Invite partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Invitar a un asociado</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>&amp;Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor&amp;tar</translation>
     </message>
     <message>
         <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Del</translation>
     </message>
     <message>
         <source>Sort ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden ascendente</translation>
     </message>
     <message>
         <source>Sort descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden descendente</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>F5</source>
-        <translation type="unfinished"></translation>
+        <translation>F5</translation>
     </message>
     <message>
         <source>Export Manager Portable...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar Manager Portable...</translation>
     </message>
     <message>
         <source>Export portable copy...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar una copia portátil...</translation>
     </message>
     <message>
         <source>Import connections...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar conexiones...</translation>
     </message>
     <message>
         <source>Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones...</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitio web</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de...</translation>
     </message>
     <message>
         <source>About Halvora Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Halvora Manager</translation>
     </message>
 </context>
 <context>
     <name>HalvoraMode</name>
     <message>
         <source>Remote control</source>
-        <translation type="unfinished"></translation>
+        <translation>Control remoto</translation>
     </message>
     <message>
         <source>Presentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Presentación</translation>
     </message>
     <message>
         <source>File transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferencia de archivos</translation>
     </message>
     <message>
         <source>VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN</translation>
     </message>
 </context>
 <context>
     <name>HalvoraQuality</name>
     <message>
         <source>Automatic quality selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección automática de calidad</translation>
     </message>
     <message>
         <source>Optimize quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimizar la calidad</translation>
     </message>
     <message>
         <source>Optimize speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimizar la velocidad</translation>
     </message>
     <message>
         <source>Custom settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración personalizada</translation>
     </message>
 </context>
 <context>
     <name>ImportConnectionsForm</name>
     <message>
         <source>Import connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar conexiones</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar...</translation>
     </message>
     <message>
         <source>Select connection file</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar el archivo de conexiones</translation>
     </message>
     <message>
         <source>Open connection file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir el archivo de conexiones</translation>
     </message>
     <message>
         <source>Connection file (connections.txt);;All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de conexiones (connections.txt);;Todos los archivos (*.*)</translation>
     </message>
     <message>
         <source>Please check your input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe los datos introducidos.</translation>
     </message>
     <message>
         <source> connections successfully imported.</source>
-        <translation type="unfinished"></translation>
+        <translation> conexiones importadas correctamente.</translation>
     </message>
     <message>
         <source>No new connections imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha importado ninguna conexión nueva.</translation>
     </message>
 </context>
 <context>
     <name>ImportConnectionsFormClass</name>
     <message>
         <source>ImportConnectionsForm</source>
-        <translation type="unfinished"></translation>
+        <translation>ImportConnectionsForm</translation>
     </message>
     <message>
         <source>Select connection file</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar el archivo de conexiones</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar...</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
     <name>LoginForm</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio de sesión</translation>
     </message>
     <message>
         <source>Login failed! Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El inicio de sesión ha fallado! Inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>
     <name>LoginFormClass</name>
     <message>
         <source>LoginForm</source>
-        <translation type="unfinished"></translation>
+        <translation>LoginForm</translation>
     </message>
     <message>
         <source>Please login with your adminstrative password</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicie sesión con su contraseña de administrador</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
     <name>ManageFavoritesForm</name>
     <message>
         <source>Manage favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrar favoritos</translation>
     </message>
     <message>
         <source>Halvora Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvora Manager</translation>
     </message>
     <message>
         <source>Do you really want to remove this item?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea quitar este elemento?</translation>
     </message>
 </context>
 <context>
     <name>ManageFavoritesFormClass</name>
     <message>
         <source>ManageFavoritesForm</source>
-        <translation type="unfinished"></translation>
+        <translation>ManageFavoritesForm</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitar</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 <context>
     <name>OptionsForm</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source> - this feature is not available with Halvora Manager portable</source>
-        <translation type="unfinished"></translation>
+        <translation> - esta función no está disponible en Halvora Manager Portable</translation>
     </message>
     <message>
         <source>Session recording path information</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de grabaciones de sesión</translation>
     </message>
     <message>
         <source>Halvora session recording folder not found. Please type in that path manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado la carpeta de grabaciones de sesión de Halvora. Escriba la ruta manualmente.</translation>
     </message>
     <message>
         <source>Open logging folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la carpeta del registro</translation>
     </message>
     <message>
         <source>Changes could not be saved because Halvora Manager is in read-only mode</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido guardar los cambios porque Halvora Manager está en modo de solo lectura.</translation>
     </message>
     <message>
         <source>Please check your input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe los datos introducidos.</translation>
     </message>
     <message>
         <source>Please enter the information of your exsiting database below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca a continuación los datos de su base de datos existente.</translation>
     </message>
     <message>
         <source>Please enter the information for the new database below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca a continuación los datos de la nueva base de datos.</translation>
     </message>
     <message>
         <source> - is not a valid database</source>
-        <translation type="unfinished"></translation>
+        <translation> - no es una base de datos válida</translation>
     </message>
     <message>
         <source>Wrong input</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos incorrectos</translation>
     </message>
     <message>
         <source>Please enter all the data necessary to connect to the server and to create the database.
 Don&apos;t leave any fields empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca todos los datos necesarios para conectarse al servidor y crear la base de datos.
+¡No deje ningún campo vacío!</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexión</translation>
     </message>
     <message>
         <source>Connection test was successful !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La prueba de conexión se ha realizado correctamente!</translation>
     </message>
     <message>
         <source>Connection test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba de conexión</translation>
     </message>
     <message>
         <source>Connection test failed !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La prueba de conexión ha fallado!</translation>
     </message>
     <message>
         <source>Database error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de base de datos</translation>
     </message>
     <message>
         <source>Creating database failed !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se ha podido crear la base de datos!</translation>
     </message>
     <message>
         <source>Please note that some key settings are required in Microsoft SQL Server if you wish to use Microsoft SQL Server as the database system for the Halvora Manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenga en cuenta que Microsoft SQL Server necesita algunos ajustes importantes si desea usar Microsoft SQL Server como sistema de base de datos de Halvora Manager.</translation>
     </message>
     <message>
         <source>Show more information</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar más información</translation>
     </message>
     <message>
         <source>Error message:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje de error:</translation>
     </message>
     <message>
         <source>Open database file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir un archivo de base de datos</translation>
     </message>
     <message>
         <source>Database file (*.db)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de base de datos (*.db)</translation>
     </message>
 </context>
 <context>
     <name>OptionsFormClass</name>
     <message>
         <source>OptionsForm</source>
-        <translation type="unfinished"></translation>
+        <translation>OptionsForm</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>Standard properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades predeterminadas</translation>
     </message>
     <message>
         <source>Hourly rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarifa por hora:</translation>
     </message>
     <message>
         <source>Delete currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar la moneda</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>Connection type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de conexión:</translation>
     </message>
     <message>
         <source>Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad:</translation>
     </message>
     <message>
         <source>Invoice</source>
-        <translation type="unfinished"></translation>
+        <translation>Facturación</translation>
     </message>
     <message>
         <source>Merge connections with interruption smaller than:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unir conexiones con interrupciones menores de:</translation>
     </message>
     <message>
         <source>(m)</source>
-        <translation type="unfinished"></translation>
+        <translation>(min)</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importación</translation>
     </message>
     <message>
         <source>Minimum connection time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración mínima de la conexión:</translation>
     </message>
     <message>
         <source>(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>(s)</translation>
     </message>
     <message>
         <source>Session recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabaciones de sesión</translation>
     </message>
     <message>
         <source>Use path from Halvora</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar la ruta de Halvora</translation>
     </message>
     <message>
         <source>Folder for recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de grabaciones</translation>
     </message>
     <message>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de datos</translation>
     </message>
     <message>
         <source>Database system</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema de base de datos</translation>
     </message>
     <message>
         <source>Microsoft SQL-Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Microsoft SQL-Server</translation>
     </message>
     <message>
         <source>Common database file</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de base de datos simple</translation>
     </message>
     <message>
         <source>Warning: Storing the database file on a network drive may corrupt the database and is not recommended!</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia: guardar el archivo de base de datos en una unidad de red puede dañar la base de datos y no se recomienda.</translation>
     </message>
     <message>
         <source>&amp;File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arc&amp;hivo:</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;manual&quot;&gt;Important information about the usage of Microsoft SQL-Server!&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;manual&quot;&gt;¡Información importante sobre el uso de Microsoft SQL-Server!&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Use existing Halvora Manager database</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar una base de datos de Halvora Manager existente</translation>
     </message>
     <message>
         <source>Create a new Halvora Manager database</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear una nueva base de datos de Halvora Manager</translation>
     </message>
     <message>
         <source>&amp;Server:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Servidor:</translation>
     </message>
     <message>
         <source>Example: Servername\Instancename</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejemplo: NombreServidor\NombreInstancia</translation>
     </message>
     <message>
         <source>Database:</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de datos:</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de usuario:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña:</translation>
     </message>
     <message>
         <source>Please enter a SQL-Server Login with administrative privileges to create a new database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un inicio de sesión de SQL-Server con privilegios de administrador para crear una nueva base de datos.</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de usuario</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>Insert data from the current database:</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar los datos de la base de datos actual:</translation>
     </message>
     <message>
         <source>Test connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Probar la conexión</translation>
     </message>
     <message>
         <source>Free fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Campos libres</translation>
     </message>
     <message>
         <source>Name your free fields below</source>
-        <translation type="unfinished"></translation>
+        <translation>Asigne un nombre a sus campos libres</translation>
     </message>
     <message>
         <source>Field 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo 1:</translation>
     </message>
     <message>
         <source>Field 5:</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo 5:</translation>
     </message>
     <message>
         <source>Field 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo 2:</translation>
     </message>
     <message>
         <source>Field 6:</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo 6:</translation>
     </message>
     <message>
         <source>Field 3:</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo 3:</translation>
     </message>
     <message>
         <source>Field 7:</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo 7:</translation>
     </message>
     <message>
         <source>Field 4:</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo 4:</translation>
     </message>
     <message>
         <source>Field 8:</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo 8:</translation>
     </message>
     <message>
         <source>Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Protección</translation>
     </message>
     <message>
         <source>Protect Halvora Manager with password</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteger Halvora Manager con contraseña</translation>
     </message>
     <message>
         <source>Set password...</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer contraseña...</translation>
     </message>
     <message>
         <source>Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro</translation>
     </message>
     <message>
         <source>Activate logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar el registro</translation>
     </message>
     <message>
         <source>Logging path</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta del registro</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Examinar...</translation>
     </message>
     <message>
         <source>O&amp;pen</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;brir</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
     <name>OptionsPartner</name>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>Partner ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de asociado:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña:</translation>
     </message>
     <message>
         <source>Connection type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de conexión:</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad</translation>
     </message>
     <message>
         <source>The HalvoraID cannot be changed to %1, because a partner with this ID already exists in the database that has been deleted.
 
 Do you want to restore the deleted partner?</source>
-        <translation type="unfinished"></translation>
+        <translation>El ID de asociado no se puede cambiar a %1 porque en la base de datos ya existe un asociado eliminado con ese ID de asociado.
+
+¿Desea restaurar el asociado eliminado?</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>The partner
 %1
 has been restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>El asociado
+%1
+se ha restaurado.</translation>
     </message>
 </context>
 <context>
     <name>OptionsPartnerClass</name>
     <message>
         <source>OptionsPartner</source>
-        <translation type="unfinished"></translation>
+        <translation>OptionsPartner</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexión</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>Partner ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de asociado:</translation>
     </message>
     <message>
         <source>already assigned!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>color:red;</source>
-        <translation type="unfinished"></translation>
+        <translation>¡ya asignado!</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña:</translation>
     </message>
     <message>
         <source>Connection type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de conexión:</translation>
     </message>
     <message>
         <source>Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad:</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>Custom Field 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo libre 1:</translation>
     </message>
     <message>
         <source>Custom Field 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo libre 2:</translation>
     </message>
     <message>
         <source>Custom Field 3:</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo libre 3:</translation>
     </message>
     <message>
         <source>Custom Field 4:</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo libre 4:</translation>
     </message>
     <message>
         <source>Custom Field 5:</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo libre 5:</translation>
     </message>
     <message>
         <source>Custom Field 6:</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo libre 6:</translation>
     </message>
     <message>
         <source>Custom Field 7:</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo libre 7:</translation>
     </message>
     <message>
         <source>Custom Field 8:</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo libre 8:</translation>
     </message>
 </context>
 <context>
     <name>OptionsTab</name>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <source>&amp;Insert note</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar &amp;nota</translation>
     </message>
     <message>
         <source>&amp;Recalculate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recalcular</translation>
     </message>
     <message>
         <source>from</source>
-        <translation type="unfinished"></translation>
+        <translation>desde</translation>
     </message>
     <message>
         <source>until</source>
-        <translation type="unfinished"></translation>
+        <translation>hasta</translation>
     </message>
     <message>
         <source>Group by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrupar por:</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoy</translation>
     </message>
     <message>
         <source>Common</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexiones</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <source>Remote Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Escritorio remoto</translation>
     </message>
     <message>
         <source>Notes on RDP:
@@ -1221,246 +1219,416 @@ The domain is ignored due to a bug in some versions of the RDP client. This is n
 Please note that some options in the advanced settings dialog will have no effect on some versions of RDP or Windows.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Notas sobre RDP:
+
+Los clientes RDP 6 no usan la contraseña (p. ej., Windows Vista, Windows XP SP3).
+Aun así, puede pedir al cliente RDP que guarde la contraseña después de introducirla al iniciar sesión.
+
+El dominio se ignora debido a un error de algunas versiones del cliente RDP. No se trata de un error de Halvora Manager.
+
+Tenga en cuenta que algunas opciones de la configuración avanzada no tienen efecto en algunas versiones de RDP o de Windows.
+
+</translation>
     </message>
     <message>
         <source>Halvora Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvora Manager</translation>
     </message>
     <message>
         <source>Please check your input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe los datos introducidos.</translation>
     </message>
     <message>
         <source>The partner ID %1 is already assigned to another partner, so the changes to this partner could not be saved. They are discarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ID de asociado %1 ya está asignado a otro asociado, por lo que no se han podido guardar los cambios de este asociado. Se descartan.</translation>
     </message>
     <message>
         <source>The partner ID %1 is already assigned to another partner, so the changes to this partner were not saved.
 
 Change the partner ID and your changes are saved as usual, or discard them.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ID de asociado %1 ya está asignado a otro asociado, por lo que no se han guardado los cambios de este asociado.
+
+Cambie el ID de asociado y sus cambios se guardarán como de costumbre, o descártelos.</translation>
     </message>
     <message>
         <source>Keep editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguir editando</translation>
     </message>
     <message>
         <source>Discard changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar los cambios</translation>
+    </message>
+    <message>
+        <source>Recalculation successfully finished</source>
+        <translation>El recálculo ha finalizado correctamente</translation>
+    </message>
+    <message>
+        <source>Not every price could be stored. The table shows the prices as they are stored.</source>
+        <translation>No se han podido guardar todos los precios. La tabla muestra los precios tal como están guardados.</translation>
+    </message>
+    <message>
+        <source>Do You want to remove the .hvs files belonging to this session, too?</source>
+        <translation>¿Desea eliminar también los archivos .hvs de esta sesión?</translation>
+    </message>
+    <message>
+        <source>These recordings could not be removed:
+%1</source>
+        <translation>No se han podido eliminar estas grabaciones:
+%1</translation>
+    </message>
+    <message>
+        <source>Record at </source>
+        <translation>Grabación del </translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Goto</source>
+        <translation>Ir a la carpeta</translation>
+    </message>
+    <message>
+        <source>Do You really want to remove the file: %1 from your system?</source>
+        <translation>¿Desea realmente eliminar el archivo %1 de su sistema?</translation>
+    </message>
+    <message>
+        <source>The recording could not be removed:
+%1</source>
+        <translation>No se ha podido eliminar la grabación:
+%1</translation>
+    </message>
+    <message>
+        <source>Doubleclick here to play the file</source>
+        <translation>Haga doble clic aquí para reproducir el archivo</translation>
+    </message>
+    <message>
+        <source>Double click to edit</source>
+        <translation>Doble clic para editar</translation>
+    </message>
+    <message>
+        <source>Delete Connection</source>
+        <translation>Eliminar la conexión</translation>
+    </message>
+    <message>
+        <source>Current week</source>
+        <translation>Semana actual</translation>
+    </message>
+    <message>
+        <source>Current month</source>
+        <translation>Mes actual</translation>
+    </message>
+    <message>
+        <source>Current year</source>
+        <translation>Año actual</translation>
+    </message>
+    <message>
+        <source>[None]</source>
+        <translation>[Ninguno]</translation>
+    </message>
+    <message>
+        <source>Partner</source>
+        <translation>Asociado</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>Costs</source>
+        <translation>Costes</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Comentario</translation>
+    </message>
+    <message>
+        <source>Double click to play the file</source>
+        <translation>Doble clic para reproducir el archivo</translation>
+    </message>
+    <message>
+        <source>Double click to view the records</source>
+        <translation>Doble clic para ver las grabaciones</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>Partner: </source>
+        <translation>Asociado: </translation>
+    </message>
+    <message>
+        <source>User: </source>
+        <translation>Usuario: </translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Guardar como...</translation>
+    </message>
+    <message>
+        <source>Excel (*.csv)</source>
+        <translation>Excel (*.csv)</translation>
+    </message>
+    <message>
+        <source>The connections could not be exported to %1:
+%2</source>
+        <translation>No se han podido exportar las conexiones a %1:
+%2</translation>
+    </message>
+    <message>
+        <source>No private folder could be made for it.</source>
+        <translation>No se ha podido crear una carpeta privada para ella.</translation>
+    </message>
+    <message>
+        <source>The page for printing could not be written:
+%1</source>
+        <translation>No se ha podido escribir la página de impresión:
+%1</translation>
+    </message>
+    <message>
+        <source>The page for printing could not be opened in the browser. It is kept as %1 until the program ends.</source>
+        <translation>No se ha podido abrir la página de impresión en el navegador. Se conserva como %1 hasta que se cierre el programa.</translation>
     </message>
 </context>
 <context>
     <name>OptionsTabClass</name>
     <message>
         <source>OptionsTab</source>
-        <translation type="unfinished"></translation>
+        <translation>OptionsTab</translation>
     </message>
     <message>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexiones</translation>
     </message>
     <message>
         <source>Group by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrupar por:</translation>
     </message>
     <message>
         <source>from</source>
-        <translation type="unfinished"></translation>
+        <translation>desde</translation>
     </message>
     <message>
         <source>until</source>
-        <translation type="unfinished"></translation>
+        <translation>hasta</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoy</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Hourly rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarifa por hora</translation>
     </message>
     <message>
         <source>&amp;Recalculate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recalcular</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <source>Common</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <source>&amp;Insert note</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar &amp;nota</translation>
     </message>
     <message>
         <source>Remote Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Escritorio remoto</translation>
     </message>
     <message>
         <source>Use RDP to connect to this user</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar con este asociado mediante RDP</translation>
     </message>
     <message>
         <source>Computer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipo:</translation>
     </message>
     <message>
         <source>User:</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña:</translation>
     </message>
     <message>
         <source>Domain:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominio:</translation>
     </message>
     <message>
         <source>Connect to the console session</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar con la sesión de consola</translation>
     </message>
     <message>
         <source>Advanced Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración avanzada...</translation>
     </message>
     <message>
         <source>Load Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar valores predeterminados</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Database Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de base de datos</translation>
     </message>
     <message>
         <source>Connection to database failed. Please check your configuration. Error message: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido conectar con la base de datos. Compruebe la configuración. Mensaje de error: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Connected to database: %1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado a la base de datos: %1 - %2</translation>
     </message>
     <message>
         <source>Database Check failed. Please check your configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>La comprobación de la base de datos ha fallado. Compruebe la configuración.</translation>
     </message>
     <message>
         <source>The text could not be saved: it contains characters that the SQL Server database cannot hold (only Western European characters are possible). Please replace them and save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar el texto: contiene caracteres que la base de datos SQL Server no puede almacenar (solo se admiten caracteres de Europa occidental). Sustitúyalos y vuelva a guardar.</translation>
     </message>
     <message>
         <source>Error while executing database. Error message: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al acceder a la base de datos. Mensaje de error: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Could not create database. Internal error. Please contact the support.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido crear la base de datos. Error interno. Póngase en contacto con el servicio de asistencia.</translation>
     </message>
     <message>
         <source>Could not open the master database. Error message:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido abrir la base de datos master. Mensaje de error:
+%1</translation>
     </message>
     <message>
         <source>Could not create database %1. Error message:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido crear la base de datos %1. Mensaje de error:
+%2</translation>
     </message>
     <message>
         <source>Could not create user login. Error message:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido crear el inicio de sesión del usuario. Mensaje de error:
+%1</translation>
     </message>
     <message>
         <source>Could not switch to database %1. Error message:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido cambiar a la base de datos %1. Mensaje de error:
+%2</translation>
     </message>
     <message>
         <source>Could not grant database access. Error message:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido conceder el acceso a la base de datos. Mensaje de error:
+%1</translation>
     </message>
     <message>
         <source>Could not create user role. Error message:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido crear el rol de usuario. Mensaje de error:
+%1</translation>
     </message>
     <message>
         <source>Could not create table. Error message:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido crear la tabla. Mensaje de error:
+%1</translation>
     </message>
     <message>
         <source>Could not insert from current database.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido insertar los datos de la base de datos actual.</translation>
     </message>
     <message>
         <source>Create database: Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear base de datos: correcto</translation>
     </message>
     <message>
         <source>Database successfully created!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La base de datos se ha creado correctamente!</translation>
     </message>
     <message>
         <source>Your database needs to be updated.
 If you share the database with other users, make sure they use the same version of Halvora Manager.
 
 Click OK to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es necesario actualizar su base de datos.
+Si comparte la base de datos con otros usuarios, asegúrese de que usan la misma versión de Halvora Manager.
+
+Haga clic en Aceptar para continuar.</translation>
     </message>
     <message>
         <source>Invalid database version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de base de datos no válida: %1</translation>
     </message>
     <message>
         <source>The database needs to be updated to the new version of Halvora Manager.
 Please enter a username and password that is allowed to alter the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es necesario actualizar la base de datos a la nueva versión de Halvora Manager.
+Introduzca un nombre de usuario y una contraseña con permiso para modificar la base de datos.</translation>
     </message>
     <message>
         <source>Halvora Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvora Manager</translation>
     </message>
     <message>
         <source>The current group was deleted by another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro usuario ha eliminado el grupo actual.</translation>
     </message>
     <message>
         <source>This partner has been deleted by another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro usuario ha eliminado este asociado.</translation>
     </message>
     <message>
         <source>This partner has been modified. Do you want to overwrite those changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Este asociado se ha modificado entretanto. ¿Desea sobrescribir esos cambios?</translation>
     </message>
     <message>
         <source>This partner group has been deleted by another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro usuario ha eliminado este grupo.</translation>
     </message>
     <message>
         <source>This partner group has been modified. Do you want to overwrite this changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Este grupo se ha modificado entretanto. ¿Desea sobrescribir esos cambios?</translation>
     </message>
     <message>
         <source>You are using Halvora Manager Portable, but Halvora Portable can not be found in the expected directory!
@@ -1469,466 +1637,473 @@ Please copy Halvora Portable to the following directory to make full use of Halv
 %1
 
 Halvora Manager will use a locally installed Halvora if available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Está usando Halvora Manager Portable, pero Halvora Portable no se encuentra en la carpeta prevista.
+Copie Halvora Portable en la siguiente carpeta para aprovechar al máximo Halvora Manager Portable:
+
+%1
+
+Halvora Manager usará un Halvora instalado localmente, si lo hay.</translation>
     </message>
 </context>
 <context>
     <name>RDPSettings</name>
     <message>
         <source>640 x 480</source>
-        <translation type="unfinished"></translation>
+        <translation>640 x 480</translation>
     </message>
     <message>
         <source>800 x 600</source>
-        <translation type="unfinished"></translation>
+        <translation>800 x 600</translation>
     </message>
     <message>
         <source>1024 x 768</source>
-        <translation type="unfinished"></translation>
+        <translation>1024 x 768</translation>
     </message>
     <message>
         <source>1152 x 864</source>
-        <translation type="unfinished"></translation>
+        <translation>1152 x 864</translation>
     </message>
     <message>
         <source>1280 x 1024</source>
-        <translation type="unfinished"></translation>
+        <translation>1280 x 1024</translation>
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla completa</translation>
     </message>
     <message>
         <source>256 Colors (8 bit)</source>
-        <translation type="unfinished"></translation>
+        <translation>256 colores (8 bits)</translation>
     </message>
     <message>
         <source>High Color (15 bit)</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de alta densidad (15 bits)</translation>
     </message>
     <message>
         <source>High Color (16 bit)</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de alta densidad (16 bits)</translation>
     </message>
     <message>
         <source>True Color (24 bit)</source>
-        <translation type="unfinished"></translation>
+        <translation>Color verdadero (24 bits)</translation>
     </message>
     <message>
         <source>Best Quality (32 bit)</source>
-        <translation type="unfinished"></translation>
+        <translation>Máxima calidad (32 bits)</translation>
     </message>
     <message>
         <source>Bring to this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir en este equipo</translation>
     </message>
     <message>
         <source>Leave at remote computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejar en el equipo remoto</translation>
     </message>
     <message>
         <source>Do not play</source>
-        <translation type="unfinished"></translation>
+        <translation>No reproducir</translation>
     </message>
     <message>
         <source>On the local computer</source>
-        <translation type="unfinished"></translation>
+        <translation>En el equipo local</translation>
     </message>
     <message>
         <source>On the remote computer</source>
-        <translation type="unfinished"></translation>
+        <translation>En el equipo remoto</translation>
     </message>
     <message>
         <source>In fullscreen mode only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo en modo de pantalla completa</translation>
     </message>
     <message>
         <source>Modem (28,8 Kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Módem (28,8 Kbps)</translation>
     </message>
     <message>
         <source>Modem (56 Kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Módem (56 Kbps)</translation>
     </message>
     <message>
         <source>Broadband (128 Kbps - 1,5 Mbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Banda ancha (128 Kbps - 1,5 Mbps)</translation>
     </message>
     <message>
         <source>LAN (10 Mbps or higher)</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN (10 Mbps o más)</translation>
     </message>
     <message>
         <source>User defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Definido por el usuario</translation>
     </message>
     <message>
         <source>Always connect, even if authentication fails</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar siempre, aunque falle la autenticación</translation>
     </message>
     <message>
         <source>Don&apos;t connect if authentication fails</source>
-        <translation type="unfinished"></translation>
+        <translation>No conectar si falla la autenticación</translation>
     </message>
     <message>
         <source>Show warning if authentication fails</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertir si falla la autenticación</translation>
     </message>
     <message>
         <source>Don&apos;t use TS Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>No usar puerta de enlace de TS</translation>
     </message>
     <message>
         <source>Automatically determine TS Gateway settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectar automáticamente la configuración de la puerta de enlace de TS</translation>
     </message>
     <message>
         <source>Configure manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar manualmente</translation>
     </message>
     <message>
         <source>Use Password (NTLM)</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar contraseña (NTLM)</translation>
     </message>
     <message>
         <source>Smartcard</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarjeta inteligente</translation>
     </message>
     <message>
         <source>Choose later</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir más tarde</translation>
     </message>
 </context>
 <context>
     <name>RDPSettingsClass</name>
     <message>
         <source>RDP Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de RDP</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla</translation>
     </message>
     <message>
         <source>Remote desktop size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del escritorio remoto</translation>
     </message>
     <message>
         <source>Choose the size of your remote desktop. Drag the slider all the way to the right to go fullscreen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija el tamaño de su escritorio remoto. Arrastre el control deslizante hasta el extremo derecho para usar la pantalla completa.</translation>
     </message>
     <message>
         <source>Less</source>
-        <translation type="unfinished"></translation>
+        <translation>Menos</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Más</translation>
     </message>
     <message>
         <source>Client window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana del cliente</translation>
     </message>
     <message>
         <source>Start fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar en pantalla completa</translation>
     </message>
     <message>
         <source>Display the connection bar when in full screen mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la barra de conexión en modo de pantalla completa</translation>
     </message>
     <message>
         <source>Enable scaling (Fit desktop to window instead of using scrollbars)</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar el escalado (ajustar el escritorio a la ventana en lugar de usar barras de desplazamiento)</translation>
     </message>
     <message>
         <source>Derive window size from desktop size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deducir el tamaño de la ventana del tamaño del escritorio.</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Izquierda</translation>
     </message>
     <message>
         <source> px</source>
-        <translation type="unfinished"></translation>
+        <translation> px</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Arriba</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>Position is relative to the top left corner of your primary screen. Use negative values or values greater than your screen to refer to other screens.</source>
-        <translation type="unfinished"></translation>
+        <translation>La posición es relativa a la esquina superior izquierda de su pantalla principal. Use valores negativos o mayores que su pantalla para referirse a otras pantallas.</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores</translation>
     </message>
     <message>
         <source>Note: Settings on the remote computer might override this setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: la configuración del equipo remoto puede prevalecer sobre este ajuste.</translation>
     </message>
     <message>
         <source>Local Resources</source>
-        <translation type="unfinished"></translation>
+        <translation>Recursos locales</translation>
     </message>
     <message>
         <source>Remote computer sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido del equipo remoto</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclado</translation>
     </message>
     <message>
         <source>Apply Windows key combinations (for example ALT+TAB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar combinaciones de teclas de Windows (por ejemplo, ALT+TAB)</translation>
     </message>
     <message>
         <source>Local devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivos locales</translation>
     </message>
     <message>
         <source>Select the devices and resources you want to use in your remote session:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione los dispositivos y recursos que desea usar en su sesión remota:</translation>
     </message>
     <message>
         <source>Printers</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresoras</translation>
     </message>
     <message>
         <source>Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Portapapeles</translation>
     </message>
     <message>
         <source>Smartcards</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarjetas inteligentes</translation>
     </message>
     <message>
         <source>Serial ports</source>
-        <translation type="unfinished"></translation>
+        <translation>Puertos serie</translation>
     </message>
     <message>
         <source>PoS Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivos de punto de venta</translation>
     </message>
     <message>
         <source>Disk drives ( &apos;*&apos; for all, or list like &apos;C:;F:;X:;&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades de disco (&apos;*&apos; para todas, o una lista como &apos;C:;F:;X:;&apos;)</translation>
     </message>
     <message>
         <source>Plug &amp;&amp; Play devices  ( &apos;*&apos; for all, or list)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivos Plug &amp;&amp; Play (&apos;*&apos; para todos, o una lista)</translation>
     </message>
     <message>
         <source>Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Programas</translation>
     </message>
     <message>
         <source>Start a program</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar un programa</translation>
     </message>
     <message>
         <source>Start the following program on connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar el siguiente programa al conectarse</translation>
     </message>
     <message>
         <source>Program path and file name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta y nombre del programa:</translation>
     </message>
     <message>
         <source>Start in the following folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar en la siguiente carpeta:</translation>
     </message>
     <message>
         <source>Experience</source>
-        <translation type="unfinished"></translation>
+        <translation>Experiencia</translation>
     </message>
     <message>
         <source>Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendimiento</translation>
     </message>
     <message>
         <source>Choose your connection speed to optimize performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija la velocidad de su conexión para optimizar el rendimiento.</translation>
     </message>
     <message>
         <source>Allow the following:</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir lo siguiente:</translation>
     </message>
     <message>
         <source>Desktop background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo de escritorio</translation>
     </message>
     <message>
         <source>Font smoothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Suavizado de fuentes</translation>
     </message>
     <message>
         <source>Desktop composition (Aero)</source>
-        <translation type="unfinished"></translation>
+        <translation>Composición de escritorio (Aero)</translation>
     </message>
     <message>
         <source>Show contents of window while dragging</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el contenido de la ventana al arrastrar</translation>
     </message>
     <message>
         <source>Menu and window animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animación de menús y ventanas</translation>
     </message>
     <message>
         <source>Themes</source>
-        <translation type="unfinished"></translation>
+        <translation>Temas</translation>
     </message>
     <message>
         <source>Bitmap caching</source>
-        <translation type="unfinished"></translation>
+        <translation>Almacenamiento en caché de mapas de bits</translation>
     </message>
     <message>
         <source>Reconnect if connection is dropped</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a conectar si se interrumpe la conexión</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones avanzadas</translation>
     </message>
     <message>
         <source>Server Authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Autenticación del servidor</translation>
     </message>
     <message>
         <source>Authentication verifies that you are connecting to the correct remote computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>La autenticación comprueba que se está conectando al equipo remoto correcto.</translation>
     </message>
     <message>
         <source>Authentication options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de autenticación:</translation>
     </message>
     <message>
         <source>Authentication might require you to type a full computer name on the General tab.
 
 Example: server01.office.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>Es posible que la autenticación requiera escribir el nombre completo del equipo en la pestaña General.
+
+Ejemplo: server01.office.example.com</translation>
     </message>
     <message>
         <source>Connect from anywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectarse desde cualquier lugar</translation>
     </message>
     <message>
         <source>Configure Gateway server options for terminal services to connect to remote computers behind firewalls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configure las opciones de la puerta de enlace de Terminal Services para conectarse a equipos remotos protegidos por un firewall.</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor</translation>
     </message>
     <message>
         <source>Authentication method</source>
-        <translation type="unfinished"></translation>
+        <translation>Método de autenticación</translation>
     </message>
     <message>
         <source>Don&apos;t use TS-Gateway server for local addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>No usar la puerta de enlace de TS para direcciones locales</translation>
     </message>
 </context>
 <context>
     <name>SetAdminPwdForm</name>
     <message>
         <source>Set admin password</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer la contraseña de administrador</translation>
     </message>
 </context>
 <context>
     <name>SetAdminPwdFormClass</name>
     <message>
         <source>SetAdminPwdForm</source>
-        <translation type="unfinished"></translation>
+        <translation>SetAdminPwdForm</translation>
     </message>
     <message>
         <source>Set admin password</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer la contraseña de administrador</translation>
     </message>
     <message>
         <source>Administrative password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña de administrador:</translation>
     </message>
     <message>
         <source>Confirm password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar contraseña:</translation>
     </message>
     <message>
         <source>Wrong!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Incorrecto!</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
     <name>ViewerNotInstalled</name>
     <message>
         <source>Not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>No instalado</translation>
     </message>
     <message>
         <source>Your Halvora is either to old, or not installed. Please visit our website and download an up-to-date version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su Halvora es demasiado antiguo o no está instalado. Visite nuestro sitio web y descargue una versión actualizada.</translation>
     </message>
     <message>
         <source>Download Halvora now</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar Halvora ahora</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 <context>
     <name>ViewerNotInstalledClass</name>
     <message>
         <source>ViewerNotInstalled</source>
-        <translation type="unfinished"></translation>
+        <translation>ViewerNotInstalled</translation>
     </message>
 </context>
 <context>
     <name>WarningBoxClass</name>
     <message>
         <source>WarningBox</source>
-        <translation type="unfinished"></translation>
+        <translation>WarningBox</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>UserInformation</source>
-        <translation type="unfinished"></translation>
+        <translation>Información para el usuario</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace</translation>
     </message>
     <message>
         <source>Headline</source>
-        <translation type="unfinished"></translation>
+        <translation>Encabezado</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 </TS>

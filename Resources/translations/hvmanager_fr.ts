@@ -5,92 +5,92 @@
     <name>About</name>
     <message>
         <source>Halvora Manager - About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Halvora Manager</translation>
     </message>
 </context>
 <context>
     <name>AboutClass</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>&lt;b&gt;Halvora Manager&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Halvora Manager&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version :</translation>
     </message>
     <message>
         <source>Keeps your partners in a tree of groups, starts Halvora sessions to them and lists what each session cost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Range vos partenaires dans une arborescence de groupes, ouvre des sessions Halvora vers eux et indique le coût de chaque session.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
     <name>AddPartnerForm</name>
     <message>
         <source>New partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau partenaire</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Partner ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID partenaire :</translation>
     </message>
     <message>
         <source>Not known</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <source>Alias:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alias :</translation>
     </message>
     <message>
         <source>Halvora Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvora Manager</translation>
     </message>
     <message>
         <source>Please verify your details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez vérifier vos informations.</translation>
     </message>
 </context>
 <context>
     <name>AddPartnerFormClass</name>
     <message>
         <source>AddPartnerForm</source>
-        <translation type="unfinished"></translation>
+        <translation>AddPartnerForm</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nom :</translation>
     </message>
     <message>
         <source>&amp;Partner ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ID partenaire :</translation>
     </message>
     <message>
         <source>Not &amp;known</source>
-        <translation type="unfinished"></translation>
+        <translation>In&amp;connu</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
@@ -101,39 +101,39 @@
     </message>
     <message>
         <source>Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation type="unfinished"></translation>
+        <translation>Société</translation>
     </message>
     <message>
         <source>E-Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléphone</translation>
     </message>
     <message>
         <source>OS</source>
-        <translation type="unfinished"></translation>
+        <translation>Système d&apos;exploitation</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Matériel</translation>
     </message>
     <message>
         <source>Free field 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ libre 7</translation>
     </message>
     <message>
         <source>Free field 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ libre 8</translation>
     </message>
     <message>
         <source>Select Halvora Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier de Halvora</translation>
     </message>
 </context>
 <context>
@@ -141,1074 +141,1072 @@
     <message>
         <source>Please enter all the data necessary to connect to the database.
 Don&apos;t leave any fields empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir toutes les informations nécessaires pour se connecter à la base de données.
+Ne laissez aucun champ vide !</translation>
     </message>
 </context>
 <context>
     <name>DBUpdateClass</name>
     <message>
         <source>Database update</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour de la base de données</translation>
     </message>
     <message>
         <source>Microsoft SQL Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Microsoft SQL Server</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur</translation>
     </message>
     <message>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de données</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
 </context>
 <context>
     <name>ExportManagerForm</name>
     <message>
         <source>Export manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le Manager</translation>
     </message>
     <message>
         <source>Open destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier de destination</translation>
     </message>
     <message>
         <source>Halvora Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvora Manager</translation>
     </message>
     <message>
         <source>Please check your input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez vérifier votre saisie.</translation>
     </message>
     <message>
         <source>You chose to export read-and-write. (not read-only)
 
 Please note that you can not reimport changes made to your exported database!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez choisi d&apos;exporter en lecture et écriture (pas en lecture seule).
+
+Notez que les modifications apportées à la base de données exportée ne pourront pas être réimportées !</translation>
     </message>
     <message>
         <source>Halvora Manager successfully exported!
 
 Copy Halvora Portable to the following location to use it with your exported Halvora Manager Portable:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvora Manager a été exporté avec succès !
+
+Copiez Halvora Portable à l&apos;emplacement suivant pour l&apos;utiliser avec le Halvora Manager Portable exporté :
+%1</translation>
     </message>
     <message>
         <source>Export not successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;exportation a échoué !</translation>
     </message>
 </context>
 <context>
     <name>ExportManagerFormClass</name>
     <message>
         <source>ExportManagerForm</source>
-        <translation type="unfinished"></translation>
+        <translation>ExportManagerForm</translation>
     </message>
     <message>
         <source>Export Halvora Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter Halvora Manager</translation>
     </message>
     <message>
         <source>Destination:</source>
-        <translation type="unfinished"></translation>
+        <translation>Destination :</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parcourir...</translation>
     </message>
     <message>
         <source>Export read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en lecture seule</translation>
     </message>
     <message>
         <source>Administrative password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe administrateur :</translation>
     </message>
     <message>
         <source>Confirm password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer le mot de passe :</translation>
     </message>
     <message>
         <source>Wrong!</source>
-        <translation type="unfinished"></translation>
+        <translation>Incorrect !</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
     <name>HVManager</name>
     <message>
         <source>Error: Database opened too early! Quitting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur : la base de données a été ouverte trop tôt ! Fermeture du programme...</translation>
     </message>
     <message>
         <source>Connections import...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation des connexions...</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement...</translation>
     </message>
     <message>
         <source>Ctrl+F</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+F</translation>
     </message>
     <message>
         <source>F3</source>
-        <translation type="unfinished"></translation>
+        <translation>F3</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Reset filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser le filtre</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d&apos;outils</translation>
     </message>
     <message>
         <source>New partner...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau partenaire...</translation>
     </message>
     <message>
         <source>New group...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau groupe...</translation>
     </message>
     <message>
         <source>All partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les partenaires</translation>
     </message>
     <message>
         <source>Unknown partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Partenaires inconnus</translation>
     </message>
     <message>
         <source>All partner - filtered</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les partenaires - filtrés</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecter</translation>
     </message>
     <message>
         <source>Add to favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter aux favoris</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Manage favorites...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gérer les favoris...</translation>
     </message>
     <message>
         <source>Halvora Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvora Manager</translation>
     </message>
     <message>
         <source>Please restart Halvora Manager for the changes to take effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez redémarrer Halvora Manager pour que les modifications prennent effet.</translation>
     </message>
     <message>
         <source>New group</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau groupe</translation>
     </message>
     <message>
         <source>The new group could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nouveau groupe n&apos;a pas pu être enregistré.</translation>
     </message>
     <message>
         <source>There is already a partner with this id</source>
-        <translation type="unfinished"></translation>
+        <translation>Un partenaire avec cet ID partenaire existe déjà.</translation>
     </message>
     <message>
         <source>The new partner could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nouveau partenaire n&apos;a pas pu être enregistré.</translation>
     </message>
     <message>
         <source>Do you really want to delete this/these Partner(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer le ou les partenaires sélectionnés ?</translation>
     </message>
     <message>
         <source>Do you really want to delete this/these Group(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer le ou les groupes sélectionnés ?</translation>
     </message>
     <message>
         <source>Do you really want to delete all Groups and Partners?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer tous les groupes et tous les partenaires ?</translation>
     </message>
     <message>
         <source>Halvora Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle à distance Halvora</translation>
     </message>
     <message>
         <source>Hello,
 Please download the following software to start the remote control tool Halvora: </source>
-        <translation type="unfinished"></translation>
+        <translation>Bonjour,
+veuillez télécharger le logiciel suivant pour démarrer l&apos;outil de contrôle à distance Halvora : </translation>
     </message>
 </context>
 <context>
     <name>HVManagerClass</name>
     <message>
         <source>Halvora Manager</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>QToolButton { background: transparent; border: 1px solid transparent; color: #6c6c6c; }
-QToolButton:hover { background: #f5f5f5; border-radius: 3px; }
-QToolButton:disabled { color: gray; }
-QToolButton:disabled:hover { background: transparent; color: #6c6c6c; }
-QToolButton::menu-button { width: 15px; background: transparent; }
-QToolButton::menu-button:hover { background: #f5f5f5; border: 1px solid #6c6c6c; border-radius: 3px; }
-QToolButton::menu-arrow, QToolButton::down-arrow { background: none; }</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvora Manager</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <source>Invite</source>
-        <translation type="unfinished"></translation>
+        <translation>Inviter</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecter</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Édition</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <source>Group and Partner sorting</source>
-        <translation type="unfinished"></translation>
+        <translation>Tri des groupes et des partenaires</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoris</translation>
     </message>
     <message>
         <source>Extras</source>
-        <translation type="unfinished"></translation>
+        <translation>Outils</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d&apos;outils</translation>
     </message>
     <message>
         <source>New group...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau groupe...</translation>
     </message>
     <message>
         <source>Ctrl+Shift+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+N</translation>
     </message>
     <message>
         <source>New partner...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau partenaire...</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N</translation>
     </message>
     <message>
         <source>Connect partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter au partenaire</translation>
     </message>
     <message>
         <source>Ctrl+Shift+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+C</translation>
     </message>
     <message>
         <source>Invite partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Inviter un partenaire</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>&amp;Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;uper</translation>
     </message>
     <message>
         <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Del</translation>
     </message>
     <message>
         <source>Sort ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Tri croissant</translation>
     </message>
     <message>
         <source>Sort descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Tri décroissant</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>F5</source>
-        <translation type="unfinished"></translation>
+        <translation>F5</translation>
     </message>
     <message>
         <source>Export Manager Portable...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter Manager Portable...</translation>
     </message>
     <message>
         <source>Export portable copy...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter une copie portable...</translation>
     </message>
     <message>
         <source>Import connections...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des connexions...</translation>
     </message>
     <message>
         <source>Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Options...</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Site web</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos...</translation>
     </message>
     <message>
         <source>About Halvora Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Halvora Manager</translation>
     </message>
 </context>
 <context>
     <name>HalvoraMode</name>
     <message>
         <source>Remote control</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle à distance</translation>
     </message>
     <message>
         <source>Presentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Présentation</translation>
     </message>
     <message>
         <source>File transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfert de fichiers</translation>
     </message>
     <message>
         <source>VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN</translation>
     </message>
 </context>
 <context>
     <name>HalvoraQuality</name>
     <message>
         <source>Automatic quality selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix automatique de la qualité</translation>
     </message>
     <message>
         <source>Optimize quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimiser la qualité</translation>
     </message>
     <message>
         <source>Optimize speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimiser la vitesse</translation>
     </message>
     <message>
         <source>Custom settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres personnalisés</translation>
     </message>
 </context>
 <context>
     <name>ImportConnectionsForm</name>
     <message>
         <source>Import connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des connexions</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir...</translation>
     </message>
     <message>
         <source>Select connection file</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le fichier de connexions</translation>
     </message>
     <message>
         <source>Open connection file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le fichier de connexions</translation>
     </message>
     <message>
         <source>Connection file (connections.txt);;All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de connexions (connections.txt);;Tous les fichiers (*.*)</translation>
     </message>
     <message>
         <source>Please check your input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez vérifier votre saisie.</translation>
     </message>
     <message>
         <source> connections successfully imported.</source>
-        <translation type="unfinished"></translation>
+        <translation> connexions importées avec succès.</translation>
     </message>
     <message>
         <source>No new connections imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune nouvelle connexion n&apos;a été importée.</translation>
     </message>
 </context>
 <context>
     <name>ImportConnectionsFormClass</name>
     <message>
         <source>ImportConnectionsForm</source>
-        <translation type="unfinished"></translation>
+        <translation>ImportConnectionsForm</translation>
     </message>
     <message>
         <source>Select connection file</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le fichier de connexions</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir...</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
     <name>LoginForm</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Identification</translation>
     </message>
     <message>
         <source>Login failed! Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;identification a échoué ! Veuillez réessayer.</translation>
     </message>
 </context>
 <context>
     <name>LoginFormClass</name>
     <message>
         <source>LoginForm</source>
-        <translation type="unfinished"></translation>
+        <translation>LoginForm</translation>
     </message>
     <message>
         <source>Please login with your adminstrative password</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez vous identifier avec votre mot de passe administrateur</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
     <name>ManageFavoritesForm</name>
     <message>
         <source>Manage favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Gérer les favoris</translation>
     </message>
     <message>
         <source>Halvora Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvora Manager</translation>
     </message>
     <message>
         <source>Do you really want to remove this item?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment retirer cet élément ?</translation>
     </message>
 </context>
 <context>
     <name>ManageFavoritesFormClass</name>
     <message>
         <source>ManageFavoritesForm</source>
-        <translation type="unfinished"></translation>
+        <translation>ManageFavoritesForm</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retirer</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
     <name>OptionsForm</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source> - this feature is not available with Halvora Manager portable</source>
-        <translation type="unfinished"></translation>
+        <translation> - cette fonction n&apos;est pas disponible dans Halvora Manager Portable</translation>
     </message>
     <message>
         <source>Session recording path information</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier d&apos;enregistrement des sessions</translation>
     </message>
     <message>
         <source>Halvora session recording folder not found. Please type in that path manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier d&apos;enregistrement des sessions de Halvora est introuvable. Veuillez saisir ce chemin manuellement.</translation>
     </message>
     <message>
         <source>Open logging folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier du journal</translation>
     </message>
     <message>
         <source>Changes could not be saved because Halvora Manager is in read-only mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Les modifications n&apos;ont pas pu être enregistrées, car Halvora Manager est en mode lecture seule.</translation>
     </message>
     <message>
         <source>Please check your input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez vérifier votre saisie.</translation>
     </message>
     <message>
         <source>Please enter the information of your exsiting database below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir ci-dessous les informations de votre base de données existante.</translation>
     </message>
     <message>
         <source>Please enter the information for the new database below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir ci-dessous les informations de la nouvelle base de données.</translation>
     </message>
     <message>
         <source> - is not a valid database</source>
-        <translation type="unfinished"></translation>
+        <translation> - n&apos;est pas une base de données valide</translation>
     </message>
     <message>
         <source>Wrong input</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisie incorrecte</translation>
     </message>
     <message>
         <source>Please enter all the data necessary to connect to the server and to create the database.
 Don&apos;t leave any fields empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir toutes les informations nécessaires pour se connecter au serveur et créer la base de données.
+Ne laissez aucun champ vide !</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion</translation>
     </message>
     <message>
         <source>Connection test was successful !</source>
-        <translation type="unfinished"></translation>
+        <translation>Le test de connexion a réussi !</translation>
     </message>
     <message>
         <source>Connection test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test de connexion</translation>
     </message>
     <message>
         <source>Connection test failed !</source>
-        <translation type="unfinished"></translation>
+        <translation>Le test de connexion a échoué !</translation>
     </message>
     <message>
         <source>Database error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de base de données</translation>
     </message>
     <message>
         <source>Creating database failed !</source>
-        <translation type="unfinished"></translation>
+        <translation>La création de la base de données a échoué !</translation>
     </message>
     <message>
         <source>Please note that some key settings are required in Microsoft SQL Server if you wish to use Microsoft SQL Server as the database system for the Halvora Manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notez que certains paramètres essentiels doivent être définis dans Microsoft SQL Server si vous souhaitez utiliser Microsoft SQL Server comme système de base de données pour Halvora Manager.</translation>
     </message>
     <message>
         <source>Show more information</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher plus d&apos;informations</translation>
     </message>
     <message>
         <source>Error message:</source>
-        <translation type="unfinished"></translation>
+        <translation>Message d&apos;erreur :</translation>
     </message>
     <message>
         <source>Open database file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier de base de données</translation>
     </message>
     <message>
         <source>Database file (*.db)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de base de données (*.db)</translation>
     </message>
 </context>
 <context>
     <name>OptionsFormClass</name>
     <message>
         <source>OptionsForm</source>
-        <translation type="unfinished"></translation>
+        <translation>OptionsForm</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Standard properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés par défaut</translation>
     </message>
     <message>
         <source>Hourly rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux horaire :</translation>
     </message>
     <message>
         <source>Delete currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la devise</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
     <message>
         <source>Connection type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de connexion :</translation>
     </message>
     <message>
         <source>Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité :</translation>
     </message>
     <message>
         <source>Invoice</source>
-        <translation type="unfinished"></translation>
+        <translation>Facturation</translation>
     </message>
     <message>
         <source>Merge connections with interruption smaller than:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusionner les connexions interrompues moins de :</translation>
     </message>
     <message>
         <source>(m)</source>
-        <translation type="unfinished"></translation>
+        <translation>(min)</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation</translation>
     </message>
     <message>
         <source>Minimum connection time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée minimale de connexion :</translation>
     </message>
     <message>
         <source>(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>(s)</translation>
     </message>
     <message>
         <source>Session recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrements de session</translation>
     </message>
     <message>
         <source>Use path from Halvora</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le chemin de Halvora</translation>
     </message>
     <message>
         <source>Folder for recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier des enregistrements</translation>
     </message>
     <message>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de données</translation>
     </message>
     <message>
         <source>Database system</source>
-        <translation type="unfinished"></translation>
+        <translation>Système de base de données</translation>
     </message>
     <message>
         <source>Microsoft SQL-Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Microsoft SQL-Server</translation>
     </message>
     <message>
         <source>Common database file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de base de données simple</translation>
     </message>
     <message>
         <source>Warning: Storing the database file on a network drive may corrupt the database and is not recommended!</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention : enregistrer le fichier de base de données sur un lecteur réseau peut endommager la base de données et est déconseillé !</translation>
     </message>
     <message>
         <source>&amp;File:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier :</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;manual&quot;&gt;Important information about the usage of Microsoft SQL-Server!&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;manual&quot;&gt;Informations importantes sur l&apos;utilisation de Microsoft SQL-Server !&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Use existing Halvora Manager database</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser une base de données Halvora Manager existante</translation>
     </message>
     <message>
         <source>Create a new Halvora Manager database</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une nouvelle base de données Halvora Manager</translation>
     </message>
     <message>
         <source>&amp;Server:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Serveur :</translation>
     </message>
     <message>
         <source>Example: Servername\Instancename</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemple : NomDuServeur\NomDeLInstance</translation>
     </message>
     <message>
         <source>Database:</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de données :</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur :</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
         <source>Please enter a SQL-Server Login with administrative privileges to create a new database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un compte de connexion SQL-Server disposant des droits administrateur pour créer une nouvelle base de données.</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>Insert data from the current database:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre les données de la base de données actuelle :</translation>
     </message>
     <message>
         <source>Test connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester la connexion</translation>
     </message>
     <message>
         <source>Free fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Champs libres</translation>
     </message>
     <message>
         <source>Name your free fields below</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez vos champs libres ci-dessous</translation>
     </message>
     <message>
         <source>Field 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ 1 :</translation>
     </message>
     <message>
         <source>Field 5:</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ 5 :</translation>
     </message>
     <message>
         <source>Field 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ 2 :</translation>
     </message>
     <message>
         <source>Field 6:</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ 6 :</translation>
     </message>
     <message>
         <source>Field 3:</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ 3 :</translation>
     </message>
     <message>
         <source>Field 7:</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ 7 :</translation>
     </message>
     <message>
         <source>Field 4:</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ 4 :</translation>
     </message>
     <message>
         <source>Field 8:</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ 8 :</translation>
     </message>
     <message>
         <source>Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Protection</translation>
     </message>
     <message>
         <source>Protect Halvora Manager with password</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéger Halvora Manager par un mot de passe</translation>
     </message>
     <message>
         <source>Set password...</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le mot de passe...</translation>
     </message>
     <message>
         <source>Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Journalisation</translation>
     </message>
     <message>
         <source>Activate logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer la journalisation</translation>
     </message>
     <message>
         <source>Logging path</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier du journal</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parcourir...</translation>
     </message>
     <message>
         <source>O&amp;pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ou&amp;vrir</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
     <name>OptionsPartner</name>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>Partner ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID partenaire :</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
         <source>Connection type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de connexion :</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité</translation>
     </message>
     <message>
         <source>The HalvoraID cannot be changed to %1, because a partner with this ID already exists in the database that has been deleted.
 
 Do you want to restore the deleted partner?</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ID partenaire ne peut pas être remplacé par %1, car la base de données contient déjà un partenaire supprimé avec cet ID partenaire.
+
+Voulez-vous restaurer le partenaire supprimé ?</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer</translation>
     </message>
     <message>
         <source>The partner
 %1
 has been restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le partenaire
+%1
+a été restauré.</translation>
     </message>
 </context>
 <context>
     <name>OptionsPartnerClass</name>
     <message>
         <source>OptionsPartner</source>
-        <translation type="unfinished"></translation>
+        <translation>OptionsPartner</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>Partner ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID partenaire :</translation>
     </message>
     <message>
         <source>already assigned!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>color:red;</source>
-        <translation type="unfinished"></translation>
+        <translation>déjà attribué !</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
         <source>Connection type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de connexion :</translation>
     </message>
     <message>
         <source>Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité :</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations</translation>
     </message>
     <message>
         <source>Custom Field 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ libre 1 :</translation>
     </message>
     <message>
         <source>Custom Field 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ libre 2 :</translation>
     </message>
     <message>
         <source>Custom Field 3:</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ libre 3 :</translation>
     </message>
     <message>
         <source>Custom Field 4:</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ libre 4 :</translation>
     </message>
     <message>
         <source>Custom Field 5:</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ libre 5 :</translation>
     </message>
     <message>
         <source>Custom Field 6:</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ libre 6 :</translation>
     </message>
     <message>
         <source>Custom Field 7:</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ libre 7 :</translation>
     </message>
     <message>
         <source>Custom Field 8:</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ libre 8 :</translation>
     </message>
 </context>
 <context>
     <name>OptionsTab</name>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporter</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer</translation>
     </message>
     <message>
         <source>&amp;Insert note</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une &amp;note</translation>
     </message>
     <message>
         <source>&amp;Recalculate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recalculer</translation>
     </message>
     <message>
         <source>from</source>
-        <translation type="unfinished"></translation>
+        <translation>du</translation>
     </message>
     <message>
         <source>until</source>
-        <translation type="unfinished"></translation>
+        <translation>au</translation>
     </message>
     <message>
         <source>Group by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Regrouper par :</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
         <source>Common</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexions</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <source>Remote Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Bureau à distance</translation>
     </message>
     <message>
         <source>Notes on RDP:
@@ -1221,246 +1219,416 @@ The domain is ignored due to a bug in some versions of the RDP client. This is n
 Please note that some options in the advanced settings dialog will have no effect on some versions of RDP or Windows.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Remarques sur RDP :
+
+Les clients RDP 6 n&apos;utilisent pas le mot de passe (par ex. Windows Vista, Windows XP SP3).
+Vous pouvez toutefois demander au client RDP d&apos;enregistrer votre mot de passe une fois que vous l&apos;avez saisi lors de la connexion.
+
+Le domaine est ignoré en raison d&apos;un bogue de certaines versions du client RDP. Il ne s&apos;agit pas d&apos;un bogue de Halvora Manager.
+
+Notez que certaines options des paramètres avancés sont sans effet avec certaines versions de RDP ou de Windows.
+
+</translation>
     </message>
     <message>
         <source>Halvora Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvora Manager</translation>
     </message>
     <message>
         <source>Please check your input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez vérifier votre saisie.</translation>
     </message>
     <message>
         <source>The partner ID %1 is already assigned to another partner, so the changes to this partner could not be saved. They are discarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ID partenaire %1 est déjà attribué à un autre partenaire ; les modifications de ce partenaire n&apos;ont donc pas pu être enregistrées. Elles sont abandonnées.</translation>
     </message>
     <message>
         <source>The partner ID %1 is already assigned to another partner, so the changes to this partner were not saved.
 
 Change the partner ID and your changes are saved as usual, or discard them.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ID partenaire %1 est déjà attribué à un autre partenaire ; les modifications de ce partenaire n&apos;ont donc pas été enregistrées.
+
+Modifiez l&apos;ID partenaire pour que vos modifications soient enregistrées normalement, ou abandonnez-les.</translation>
     </message>
     <message>
         <source>Keep editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer l&apos;édition</translation>
     </message>
     <message>
         <source>Discard changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonner les modifications</translation>
+    </message>
+    <message>
+        <source>Recalculation successfully finished</source>
+        <translation>Recalcul terminé avec succès</translation>
+    </message>
+    <message>
+        <source>Not every price could be stored. The table shows the prices as they are stored.</source>
+        <translation>Tous les prix n&apos;ont pas pu être enregistrés. Le tableau affiche les prix tels qu&apos;ils sont enregistrés.</translation>
+    </message>
+    <message>
+        <source>Do You want to remove the .hvs files belonging to this session, too?</source>
+        <translation>Voulez-vous également supprimer les fichiers .hvs de cette session ?</translation>
+    </message>
+    <message>
+        <source>These recordings could not be removed:
+%1</source>
+        <translation>Ces enregistrements n&apos;ont pas pu être supprimés :
+%1</translation>
+    </message>
+    <message>
+        <source>Record at </source>
+        <translation>Enregistrement du </translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Goto</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>Do You really want to remove the file: %1 from your system?</source>
+        <translation>Voulez-vous vraiment supprimer le fichier %1 de votre système ?</translation>
+    </message>
+    <message>
+        <source>The recording could not be removed:
+%1</source>
+        <translation>L&apos;enregistrement n&apos;a pas pu être supprimé :
+%1</translation>
+    </message>
+    <message>
+        <source>Doubleclick here to play the file</source>
+        <translation>Double-cliquez ici pour lire le fichier</translation>
+    </message>
+    <message>
+        <source>Double click to edit</source>
+        <translation>Double-cliquez pour modifier</translation>
+    </message>
+    <message>
+        <source>Delete Connection</source>
+        <translation>Supprimer la connexion</translation>
+    </message>
+    <message>
+        <source>Current week</source>
+        <translation>Semaine en cours</translation>
+    </message>
+    <message>
+        <source>Current month</source>
+        <translation>Mois en cours</translation>
+    </message>
+    <message>
+        <source>Current year</source>
+        <translation>Année en cours</translation>
+    </message>
+    <message>
+        <source>[None]</source>
+        <translation>[Aucun]</translation>
+    </message>
+    <message>
+        <source>Partner</source>
+        <translation>Partenaire</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Costs</source>
+        <translation>Coûts</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Commentaire</translation>
+    </message>
+    <message>
+        <source>Double click to play the file</source>
+        <translation>Double-cliquez pour lire le fichier</translation>
+    </message>
+    <message>
+        <source>Double click to view the records</source>
+        <translation>Double-cliquez pour voir les enregistrements</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Récapitulatif</translation>
+    </message>
+    <message>
+        <source>Partner: </source>
+        <translation>Partenaire : </translation>
+    </message>
+    <message>
+        <source>User: </source>
+        <translation>Utilisateur : </translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Enregistrer sous...</translation>
+    </message>
+    <message>
+        <source>Excel (*.csv)</source>
+        <translation>Excel (*.csv)</translation>
+    </message>
+    <message>
+        <source>The connections could not be exported to %1:
+%2</source>
+        <translation>Les connexions n&apos;ont pas pu être exportées vers %1 :
+%2</translation>
+    </message>
+    <message>
+        <source>No private folder could be made for it.</source>
+        <translation>Aucun dossier privé n&apos;a pu être créé pour elle.</translation>
+    </message>
+    <message>
+        <source>The page for printing could not be written:
+%1</source>
+        <translation>La page à imprimer n&apos;a pas pu être écrite :
+%1</translation>
+    </message>
+    <message>
+        <source>The page for printing could not be opened in the browser. It is kept as %1 until the program ends.</source>
+        <translation>La page à imprimer n&apos;a pas pu être ouverte dans le navigateur. Elle est conservée sous %1 jusqu&apos;à la fermeture du programme.</translation>
     </message>
 </context>
 <context>
     <name>OptionsTabClass</name>
     <message>
         <source>OptionsTab</source>
-        <translation type="unfinished"></translation>
+        <translation>OptionsTab</translation>
     </message>
     <message>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexions</translation>
     </message>
     <message>
         <source>Group by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Regrouper par :</translation>
     </message>
     <message>
         <source>from</source>
-        <translation type="unfinished"></translation>
+        <translation>du</translation>
     </message>
     <message>
         <source>until</source>
-        <translation type="unfinished"></translation>
+        <translation>au</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Hourly rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux horaire</translation>
     </message>
     <message>
         <source>&amp;Recalculate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recalculer</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporter</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer</translation>
     </message>
     <message>
         <source>Common</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <source>&amp;Insert note</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une &amp;note</translation>
     </message>
     <message>
         <source>Remote Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Bureau à distance</translation>
     </message>
     <message>
         <source>Use RDP to connect to this user</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter à ce partenaire par RDP</translation>
     </message>
     <message>
         <source>Computer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordinateur :</translation>
     </message>
     <message>
         <source>User:</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur :</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
         <source>Domain:</source>
-        <translation type="unfinished"></translation>
+        <translation>Domaine :</translation>
     </message>
     <message>
         <source>Connect to the console session</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter à la session console</translation>
     </message>
     <message>
         <source>Advanced Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres avancés...</translation>
     </message>
     <message>
         <source>Load Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger les valeurs par défaut</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Database Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de base de données</translation>
     </message>
     <message>
         <source>Connection to database failed. Please check your configuration. Error message: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion à la base de données a échoué. Veuillez vérifier votre configuration. Message d&apos;erreur : &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Connected to database: %1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecté à la base de données : %1 - %2</translation>
     </message>
     <message>
         <source>Database Check failed. Please check your configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vérification de la base de données a échoué. Veuillez vérifier votre configuration.</translation>
     </message>
     <message>
         <source>The text could not be saved: it contains characters that the SQL Server database cannot hold (only Western European characters are possible). Please replace them and save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte n&apos;a pas pu être enregistré : il contient des caractères que la base de données SQL Server ne peut pas stocker (seuls les caractères d&apos;Europe occidentale sont possibles). Veuillez les remplacer et enregistrer à nouveau.</translation>
     </message>
     <message>
         <source>Error while executing database. Error message: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l&apos;accès à la base de données. Message d&apos;erreur : &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Could not create database. Internal error. Please contact the support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer la base de données. Erreur interne. Veuillez contacter l&apos;assistance.</translation>
     </message>
     <message>
         <source>Could not open the master database. Error message:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir la base de données master. Message d&apos;erreur :
+%1</translation>
     </message>
     <message>
         <source>Could not create database %1. Error message:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer la base de données %1. Message d&apos;erreur :
+%2</translation>
     </message>
     <message>
         <source>Could not create user login. Error message:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le compte de connexion. Message d&apos;erreur :
+%1</translation>
     </message>
     <message>
         <source>Could not switch to database %1. Error message:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de passer à la base de données %1. Message d&apos;erreur :
+%2</translation>
     </message>
     <message>
         <source>Could not grant database access. Error message:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;accorder l&apos;accès à la base de données. Message d&apos;erreur :
+%1</translation>
     </message>
     <message>
         <source>Could not create user role. Error message:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le rôle utilisateur. Message d&apos;erreur :
+%1</translation>
     </message>
     <message>
         <source>Could not create table. Error message:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer la table. Message d&apos;erreur :
+%1</translation>
     </message>
     <message>
         <source>Could not insert from current database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de reprendre les données de la base de données actuelle.</translation>
     </message>
     <message>
         <source>Create database: Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Création de la base de données : réussie</translation>
     </message>
     <message>
         <source>Database successfully created!</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données a été créée avec succès !</translation>
     </message>
     <message>
         <source>Your database needs to be updated.
 If you share the database with other users, make sure they use the same version of Halvora Manager.
 
 Click OK to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre base de données doit être mise à jour.
+Si vous partagez la base de données avec d&apos;autres utilisateurs, assurez-vous qu&apos;ils utilisent la même version de Halvora Manager.
+
+Cliquez sur OK pour continuer.</translation>
     </message>
     <message>
         <source>Invalid database version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version de base de données non valide : %1</translation>
     </message>
     <message>
         <source>The database needs to be updated to the new version of Halvora Manager.
 Please enter a username and password that is allowed to alter the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données doit être mise à jour pour la nouvelle version de Halvora Manager.
+Veuillez saisir un nom d&apos;utilisateur et un mot de passe autorisés à modifier la base de données.</translation>
     </message>
     <message>
         <source>Halvora Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvora Manager</translation>
     </message>
     <message>
         <source>The current group was deleted by another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le groupe actuel a été supprimé par un autre utilisateur.</translation>
     </message>
     <message>
         <source>This partner has been deleted by another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce partenaire a été supprimé par un autre utilisateur.</translation>
     </message>
     <message>
         <source>This partner has been modified. Do you want to overwrite those changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce partenaire a été modifié entre-temps. Voulez-vous écraser ces modifications ?</translation>
     </message>
     <message>
         <source>This partner group has been deleted by another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce groupe a été supprimé par un autre utilisateur.</translation>
     </message>
     <message>
         <source>This partner group has been modified. Do you want to overwrite this changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce groupe a été modifié entre-temps. Voulez-vous écraser ces modifications ?</translation>
     </message>
     <message>
         <source>You are using Halvora Manager Portable, but Halvora Portable can not be found in the expected directory!
@@ -1469,466 +1637,473 @@ Please copy Halvora Portable to the following directory to make full use of Halv
 %1
 
 Halvora Manager will use a locally installed Halvora if available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous utilisez Halvora Manager Portable, mais Halvora Portable est introuvable dans le dossier prévu !
+Veuillez copier Halvora Portable dans le dossier suivant pour profiter pleinement de Halvora Manager Portable :
+
+%1
+
+Halvora Manager utilisera un Halvora installé localement s&apos;il y en a un.</translation>
     </message>
 </context>
 <context>
     <name>RDPSettings</name>
     <message>
         <source>640 x 480</source>
-        <translation type="unfinished"></translation>
+        <translation>640 x 480</translation>
     </message>
     <message>
         <source>800 x 600</source>
-        <translation type="unfinished"></translation>
+        <translation>800 x 600</translation>
     </message>
     <message>
         <source>1024 x 768</source>
-        <translation type="unfinished"></translation>
+        <translation>1024 x 768</translation>
     </message>
     <message>
         <source>1152 x 864</source>
-        <translation type="unfinished"></translation>
+        <translation>1152 x 864</translation>
     </message>
     <message>
         <source>1280 x 1024</source>
-        <translation type="unfinished"></translation>
+        <translation>1280 x 1024</translation>
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Plein écran</translation>
     </message>
     <message>
         <source>256 Colors (8 bit)</source>
-        <translation type="unfinished"></translation>
+        <translation>256 couleurs (8 bits)</translation>
     </message>
     <message>
         <source>High Color (15 bit)</source>
-        <translation type="unfinished"></translation>
+        <translation>Milliers de couleurs (15 bits)</translation>
     </message>
     <message>
         <source>High Color (16 bit)</source>
-        <translation type="unfinished"></translation>
+        <translation>Milliers de couleurs (16 bits)</translation>
     </message>
     <message>
         <source>True Color (24 bit)</source>
-        <translation type="unfinished"></translation>
+        <translation>Millions de couleurs (24 bits)</translation>
     </message>
     <message>
         <source>Best Quality (32 bit)</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité optimale (32 bits)</translation>
     </message>
     <message>
         <source>Bring to this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire sur cet ordinateur</translation>
     </message>
     <message>
         <source>Leave at remote computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Laisser sur l&apos;ordinateur distant</translation>
     </message>
     <message>
         <source>Do not play</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas lire</translation>
     </message>
     <message>
         <source>On the local computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur l&apos;ordinateur local</translation>
     </message>
     <message>
         <source>On the remote computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur l&apos;ordinateur distant</translation>
     </message>
     <message>
         <source>In fullscreen mode only</source>
-        <translation type="unfinished"></translation>
+        <translation>En mode plein écran uniquement</translation>
     </message>
     <message>
         <source>Modem (28,8 Kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modem (28,8 kbit/s)</translation>
     </message>
     <message>
         <source>Modem (56 Kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modem (56 kbit/s)</translation>
     </message>
     <message>
         <source>Broadband (128 Kbps - 1,5 Mbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut débit (128 kbit/s - 1,5 Mbit/s)</translation>
     </message>
     <message>
         <source>LAN (10 Mbps or higher)</source>
-        <translation type="unfinished"></translation>
+        <translation>Réseau local (10 Mbit/s ou plus)</translation>
     </message>
     <message>
         <source>User defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Défini par l&apos;utilisateur</translation>
     </message>
     <message>
         <source>Always connect, even if authentication fails</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours se connecter, même si l&apos;authentification échoue</translation>
     </message>
     <message>
         <source>Don&apos;t connect if authentication fails</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas se connecter si l&apos;authentification échoue</translation>
     </message>
     <message>
         <source>Show warning if authentication fails</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertir si l&apos;authentification échoue</translation>
     </message>
     <message>
         <source>Don&apos;t use TS Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas utiliser de passerelle TS</translation>
     </message>
     <message>
         <source>Automatically determine TS Gateway settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Déterminer automatiquement les paramètres de la passerelle TS</translation>
     </message>
     <message>
         <source>Configure manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer manuellement</translation>
     </message>
     <message>
         <source>Use Password (NTLM)</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser un mot de passe (NTLM)</translation>
     </message>
     <message>
         <source>Smartcard</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte à puce</translation>
     </message>
     <message>
         <source>Choose later</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir plus tard</translation>
     </message>
 </context>
 <context>
     <name>RDPSettingsClass</name>
     <message>
         <source>RDP Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres RDP</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage</translation>
     </message>
     <message>
         <source>Remote desktop size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du bureau à distance</translation>
     </message>
     <message>
         <source>Choose the size of your remote desktop. Drag the slider all the way to the right to go fullscreen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez la taille de votre bureau à distance. Faites glisser le curseur complètement à droite pour passer en plein écran.</translation>
     </message>
     <message>
         <source>Less</source>
-        <translation type="unfinished"></translation>
+        <translation>Moins</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus</translation>
     </message>
     <message>
         <source>Client window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre du client</translation>
     </message>
     <message>
         <source>Start fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer en plein écran</translation>
     </message>
     <message>
         <source>Display the connection bar when in full screen mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la barre de connexion en mode plein écran</translation>
     </message>
     <message>
         <source>Enable scaling (Fit desktop to window instead of using scrollbars)</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer la mise à l&apos;échelle (adapter le bureau à la fenêtre au lieu d&apos;utiliser des barres de défilement)</translation>
     </message>
     <message>
         <source>Derive window size from desktop size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Déduire la taille de la fenêtre de la taille du bureau.</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Gauche</translation>
     </message>
     <message>
         <source> px</source>
-        <translation type="unfinished"></translation>
+        <translation> px</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur</translation>
     </message>
     <message>
         <source>Position is relative to the top left corner of your primary screen. Use negative values or values greater than your screen to refer to other screens.</source>
-        <translation type="unfinished"></translation>
+        <translation>La position est relative au coin supérieur gauche de votre écran principal. Utilisez des valeurs négatives ou supérieures à la taille de votre écran pour désigner d&apos;autres écrans.</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs</translation>
     </message>
     <message>
         <source>Note: Settings on the remote computer might override this setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque : les paramètres de l&apos;ordinateur distant peuvent remplacer ce paramètre.</translation>
     </message>
     <message>
         <source>Local Resources</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressources locales</translation>
     </message>
     <message>
         <source>Remote computer sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Son de l&apos;ordinateur distant</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavier</translation>
     </message>
     <message>
         <source>Apply Windows key combinations (for example ALT+TAB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer les combinaisons de touches Windows (par exemple ALT+TAB)</translation>
     </message>
     <message>
         <source>Local devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Périphériques locaux</translation>
     </message>
     <message>
         <source>Select the devices and resources you want to use in your remote session:</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez les périphériques et les ressources à utiliser dans votre session à distance :</translation>
     </message>
     <message>
         <source>Printers</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimantes</translation>
     </message>
     <message>
         <source>Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Presse-papiers</translation>
     </message>
     <message>
         <source>Smartcards</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes à puce</translation>
     </message>
     <message>
         <source>Serial ports</source>
-        <translation type="unfinished"></translation>
+        <translation>Ports série</translation>
     </message>
     <message>
         <source>PoS Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminaux de point de vente</translation>
     </message>
     <message>
         <source>Disk drives ( &apos;*&apos; for all, or list like &apos;C:;F:;X:;&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecteurs (&apos;*&apos; pour tous, ou une liste comme &apos;C:;F:;X:;&apos;)</translation>
     </message>
     <message>
         <source>Plug &amp;&amp; Play devices  ( &apos;*&apos; for all, or list)</source>
-        <translation type="unfinished"></translation>
+        <translation>Périphériques Plug &amp;&amp; Play (&apos;*&apos; pour tous, ou une liste)</translation>
     </message>
     <message>
         <source>Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmes</translation>
     </message>
     <message>
         <source>Start a program</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer un programme</translation>
     </message>
     <message>
         <source>Start the following program on connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer le programme suivant à la connexion</translation>
     </message>
     <message>
         <source>Program path and file name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin et nom du programme :</translation>
     </message>
     <message>
         <source>Start in the following folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer dans le dossier suivant :</translation>
     </message>
     <message>
         <source>Experience</source>
-        <translation type="unfinished"></translation>
+        <translation>Expérience</translation>
     </message>
     <message>
         <source>Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Performances</translation>
     </message>
     <message>
         <source>Choose your connection speed to optimize performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez votre vitesse de connexion pour optimiser les performances.</translation>
     </message>
     <message>
         <source>Allow the following:</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser les éléments suivants :</translation>
     </message>
     <message>
         <source>Desktop background</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrière-plan du bureau</translation>
     </message>
     <message>
         <source>Font smoothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Lissage des polices</translation>
     </message>
     <message>
         <source>Desktop composition (Aero)</source>
-        <translation type="unfinished"></translation>
+        <translation>Composition du bureau (Aero)</translation>
     </message>
     <message>
         <source>Show contents of window while dragging</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le contenu des fenêtres pendant le déplacement</translation>
     </message>
     <message>
         <source>Menu and window animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animation des menus et des fenêtres</translation>
     </message>
     <message>
         <source>Themes</source>
-        <translation type="unfinished"></translation>
+        <translation>Thèmes</translation>
     </message>
     <message>
         <source>Bitmap caching</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise en cache des bitmaps</translation>
     </message>
     <message>
         <source>Reconnect if connection is dropped</source>
-        <translation type="unfinished"></translation>
+        <translation>Se reconnecter si la connexion est interrompue</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancé</translation>
     </message>
     <message>
         <source>Server Authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Authentification du serveur</translation>
     </message>
     <message>
         <source>Authentication verifies that you are connecting to the correct remote computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;authentification vérifie que vous vous connectez au bon ordinateur distant.</translation>
     </message>
     <message>
         <source>Authentication options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Options d&apos;authentification :</translation>
     </message>
     <message>
         <source>Authentication might require you to type a full computer name on the General tab.
 
 Example: server01.office.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;authentification peut exiger que vous saisissiez le nom complet de l&apos;ordinateur dans l&apos;onglet Général.
+
+Exemple : server01.office.example.com</translation>
     </message>
     <message>
         <source>Connect from anywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter depuis n&apos;importe où</translation>
     </message>
     <message>
         <source>Configure Gateway server options for terminal services to connect to remote computers behind firewalls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurez les options de la passerelle des services Terminal Server pour atteindre des ordinateurs distants derrière un pare-feu.</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur</translation>
     </message>
     <message>
         <source>Authentication method</source>
-        <translation type="unfinished"></translation>
+        <translation>Méthode d&apos;authentification</translation>
     </message>
     <message>
         <source>Don&apos;t use TS-Gateway server for local addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas utiliser la passerelle TS pour les adresses locales</translation>
     </message>
 </context>
 <context>
     <name>SetAdminPwdForm</name>
     <message>
         <source>Set admin password</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le mot de passe administrateur</translation>
     </message>
 </context>
 <context>
     <name>SetAdminPwdFormClass</name>
     <message>
         <source>SetAdminPwdForm</source>
-        <translation type="unfinished"></translation>
+        <translation>SetAdminPwdForm</translation>
     </message>
     <message>
         <source>Set admin password</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le mot de passe administrateur</translation>
     </message>
     <message>
         <source>Administrative password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe administrateur :</translation>
     </message>
     <message>
         <source>Confirm password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer le mot de passe :</translation>
     </message>
     <message>
         <source>Wrong!</source>
-        <translation type="unfinished"></translation>
+        <translation>Incorrect !</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
     <name>ViewerNotInstalled</name>
     <message>
         <source>Not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Non installé</translation>
     </message>
     <message>
         <source>Your Halvora is either to old, or not installed. Please visit our website and download an up-to-date version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre Halvora est trop ancien ou n&apos;est pas installé. Veuillez visiter notre site web et télécharger une version à jour.</translation>
     </message>
     <message>
         <source>Download Halvora now</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger Halvora maintenant</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
     <name>ViewerNotInstalledClass</name>
     <message>
         <source>ViewerNotInstalled</source>
-        <translation type="unfinished"></translation>
+        <translation>ViewerNotInstalled</translation>
     </message>
 </context>
 <context>
     <name>WarningBoxClass</name>
     <message>
         <source>WarningBox</source>
-        <translation type="unfinished"></translation>
+        <translation>WarningBox</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre</translation>
     </message>
     <message>
         <source>UserInformation</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations pour l&apos;utilisateur</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien</translation>
     </message>
     <message>
         <source>Headline</source>
-        <translation type="unfinished"></translation>
+        <translation>En-tête</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 </TS>

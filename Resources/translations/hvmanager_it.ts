@@ -396,22 +396,6 @@ scarica il seguente software per avviare lo strumento di controllo remoto Halvor
         <translation>Halvora Manager</translation>
     </message>
     <message>
-        <source>QToolButton { background: transparent; border: 1px solid transparent; color: #6c6c6c; }
-QToolButton:hover { background: #f5f5f5; border-radius: 3px; }
-QToolButton:disabled { color: gray; }
-QToolButton:disabled:hover { background: transparent; color: #6c6c6c; }
-QToolButton::menu-button { width: 15px; background: transparent; }
-QToolButton::menu-button:hover { background: #f5f5f5; border: 1px solid #6c6c6c; border-radius: 3px; }
-QToolButton::menu-arrow, QToolButton::down-arrow { background: none; }</source>
-        <translation>QToolButton { background: transparent; border: 1px solid transparent; color: #6c6c6c; }
-QToolButton:hover { background: #f5f5f5; border-radius: 3px; }
-QToolButton:disabled { color: gray; }
-QToolButton:disabled:hover { background: transparent; color: #6c6c6c; }
-QToolButton::menu-button { width: 15px; background: transparent; }
-QToolButton::menu-button:hover { background: #f5f5f5; border: 1px solid #6c6c6c; border-radius: 3px; }
-QToolButton::menu-arrow, QToolButton::down-arrow { background: none; }</translation>
-    </message>
-    <message>
         <source>New</source>
         <translation>Nuovo</translation>
     </message>
@@ -1126,10 +1110,6 @@ has been restored.</source>
         <translation>già assegnato!</translation>
     </message>
     <message>
-        <source>color:red;</source>
-        <translation>color:red;</translation>
-    </message>
-    <message>
         <source>Password:</source>
         <translation>Password:</translation>
     </message>
@@ -1277,6 +1257,154 @@ Cambia l&apos;ID partner per salvare le modifiche come di consueto, oppure scart
     <message>
         <source>Discard changes</source>
         <translation>Scarta modifiche</translation>
+    </message>
+    <message>
+        <source>Recalculation successfully finished</source>
+        <translation>Ricalcolo completato correttamente</translation>
+    </message>
+    <message>
+        <source>Not every price could be stored. The table shows the prices as they are stored.</source>
+        <translation>Non è stato possibile salvare tutti i prezzi. La tabella mostra i prezzi così come sono salvati.</translation>
+    </message>
+    <message>
+        <source>Do You want to remove the .hvs files belonging to this session, too?</source>
+        <translation>Vuoi rimuovere anche i file .hvs di questa sessione?</translation>
+    </message>
+    <message>
+        <source>These recordings could not be removed:
+%1</source>
+        <translation>Impossibile rimuovere queste registrazioni:
+%1</translation>
+    </message>
+    <message>
+        <source>Record at </source>
+        <translation>Registrazione del </translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Riproduci</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Goto</source>
+        <translation>Vai alla cartella</translation>
+    </message>
+    <message>
+        <source>Do You really want to remove the file: %1 from your system?</source>
+        <translation>Vuoi davvero rimuovere il file %1 dal sistema?</translation>
+    </message>
+    <message>
+        <source>The recording could not be removed:
+%1</source>
+        <translation>Impossibile rimuovere la registrazione:
+%1</translation>
+    </message>
+    <message>
+        <source>Doubleclick here to play the file</source>
+        <translation>Fai doppio clic qui per riprodurre il file</translation>
+    </message>
+    <message>
+        <source>Double click to edit</source>
+        <translation>Doppio clic per modificare</translation>
+    </message>
+    <message>
+        <source>Delete Connection</source>
+        <translation>Elimina connessione</translation>
+    </message>
+    <message>
+        <source>Current week</source>
+        <translation>Settimana corrente</translation>
+    </message>
+    <message>
+        <source>Current month</source>
+        <translation>Mese corrente</translation>
+    </message>
+    <message>
+        <source>Current year</source>
+        <translation>Anno corrente</translation>
+    </message>
+    <message>
+        <source>[None]</source>
+        <translation>[Nessuno]</translation>
+    </message>
+    <message>
+        <source>Partner</source>
+        <translation>Partner</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Utente</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Inizio</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durata</translation>
+    </message>
+    <message>
+        <source>Costs</source>
+        <translation>Costi</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Commento</translation>
+    </message>
+    <message>
+        <source>Double click to play the file</source>
+        <translation>Doppio clic per riprodurre il file</translation>
+    </message>
+    <message>
+        <source>Double click to view the records</source>
+        <translation>Doppio clic per vedere le registrazioni</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Riepilogo</translation>
+    </message>
+    <message>
+        <source>Partner: </source>
+        <translation>Partner: </translation>
+    </message>
+    <message>
+        <source>User: </source>
+        <translation>Utente: </translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Salva con nome...</translation>
+    </message>
+    <message>
+        <source>Excel (*.csv)</source>
+        <translation>Excel (*.csv)</translation>
+    </message>
+    <message>
+        <source>The connections could not be exported to %1:
+%2</source>
+        <translation>Impossibile esportare le connessioni in %1:
+%2</translation>
+    </message>
+    <message>
+        <source>No private folder could be made for it.</source>
+        <translation>Impossibile creare una cartella privata per la pagina.</translation>
+    </message>
+    <message>
+        <source>The page for printing could not be written:
+%1</source>
+        <translation>Impossibile scrivere la pagina di stampa:
+%1</translation>
+    </message>
+    <message>
+        <source>The page for printing could not be opened in the browser. It is kept as %1 until the program ends.</source>
+        <translation>Impossibile aprire la pagina di stampa nel browser. Viene conservata come %1 fino alla chiusura del programma.</translation>
     </message>
 </context>
 <context>

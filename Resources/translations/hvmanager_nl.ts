@@ -396,22 +396,6 @@ Download de volgende software om het programma voor bediening op afstand Halvora
         <translation>Halvora Manager</translation>
     </message>
     <message>
-        <source>QToolButton { background: transparent; border: 1px solid transparent; color: #6c6c6c; }
-QToolButton:hover { background: #f5f5f5; border-radius: 3px; }
-QToolButton:disabled { color: gray; }
-QToolButton:disabled:hover { background: transparent; color: #6c6c6c; }
-QToolButton::menu-button { width: 15px; background: transparent; }
-QToolButton::menu-button:hover { background: #f5f5f5; border: 1px solid #6c6c6c; border-radius: 3px; }
-QToolButton::menu-arrow, QToolButton::down-arrow { background: none; }</source>
-        <translation>QToolButton { background: transparent; border: 1px solid transparent; color: #6c6c6c; }
-QToolButton:hover { background: #f5f5f5; border-radius: 3px; }
-QToolButton:disabled { color: gray; }
-QToolButton:disabled:hover { background: transparent; color: #6c6c6c; }
-QToolButton::menu-button { width: 15px; background: transparent; }
-QToolButton::menu-button:hover { background: #f5f5f5; border: 1px solid #6c6c6c; border-radius: 3px; }
-QToolButton::menu-arrow, QToolButton::down-arrow { background: none; }</translation>
-    </message>
-    <message>
         <source>New</source>
         <translation>Nieuw</translation>
     </message>
@@ -1126,10 +1110,6 @@ is hersteld.</translation>
         <translation>al toegewezen!</translation>
     </message>
     <message>
-        <source>color:red;</source>
-        <translation>color:red;</translation>
-    </message>
-    <message>
         <source>Password:</source>
         <translation>Wachtwoord:</translation>
     </message>
@@ -1277,6 +1257,154 @@ Wijzig de partner-ID, dan worden je wijzigingen zoals gewoonlijk opgeslagen, of 
     <message>
         <source>Discard changes</source>
         <translation>Wijzigingen verwerpen</translation>
+    </message>
+    <message>
+        <source>Recalculation successfully finished</source>
+        <translation>Herberekening voltooid</translation>
+    </message>
+    <message>
+        <source>Not every price could be stored. The table shows the prices as they are stored.</source>
+        <translation>Niet alle prijzen konden worden opgeslagen. De tabel toont de prijzen zoals ze zijn opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Do You want to remove the .hvs files belonging to this session, too?</source>
+        <translation>Wil je ook de .hvs-bestanden van deze sessie verwijderen?</translation>
+    </message>
+    <message>
+        <source>These recordings could not be removed:
+%1</source>
+        <translation>Deze opnamen konden niet worden verwijderd:
+%1</translation>
+    </message>
+    <message>
+        <source>Record at </source>
+        <translation>Opname van </translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Afspelen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Goto</source>
+        <translation>Naar map gaan</translation>
+    </message>
+    <message>
+        <source>Do You really want to remove the file: %1 from your system?</source>
+        <translation>Wil je het bestand %1 echt van je systeem verwijderen?</translation>
+    </message>
+    <message>
+        <source>The recording could not be removed:
+%1</source>
+        <translation>De opname kon niet worden verwijderd:
+%1</translation>
+    </message>
+    <message>
+        <source>Doubleclick here to play the file</source>
+        <translation>Dubbelklik hier om het bestand af te spelen</translation>
+    </message>
+    <message>
+        <source>Double click to edit</source>
+        <translation>Dubbelklik om te bewerken</translation>
+    </message>
+    <message>
+        <source>Delete Connection</source>
+        <translation>Verbinding verwijderen</translation>
+    </message>
+    <message>
+        <source>Current week</source>
+        <translation>Deze week</translation>
+    </message>
+    <message>
+        <source>Current month</source>
+        <translation>Deze maand</translation>
+    </message>
+    <message>
+        <source>Current year</source>
+        <translation>Dit jaar</translation>
+    </message>
+    <message>
+        <source>[None]</source>
+        <translation>[Geen]</translation>
+    </message>
+    <message>
+        <source>Partner</source>
+        <translation>Partner</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Gebruiker</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Begin</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Einde</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duur</translation>
+    </message>
+    <message>
+        <source>Costs</source>
+        <translation>Kosten</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Opmerking</translation>
+    </message>
+    <message>
+        <source>Double click to play the file</source>
+        <translation>Dubbelklik om het bestand af te spelen</translation>
+    </message>
+    <message>
+        <source>Double click to view the records</source>
+        <translation>Dubbelklik om de opnamen te bekijken</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Samenvatting</translation>
+    </message>
+    <message>
+        <source>Partner: </source>
+        <translation>Partner: </translation>
+    </message>
+    <message>
+        <source>User: </source>
+        <translation>Gebruiker: </translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Opslaan als...</translation>
+    </message>
+    <message>
+        <source>Excel (*.csv)</source>
+        <translation>Excel (*.csv)</translation>
+    </message>
+    <message>
+        <source>The connections could not be exported to %1:
+%2</source>
+        <translation>De verbindingen konden niet worden geëxporteerd naar %1:
+%2</translation>
+    </message>
+    <message>
+        <source>No private folder could be made for it.</source>
+        <translation>Er kon geen privémap voor worden aangemaakt.</translation>
+    </message>
+    <message>
+        <source>The page for printing could not be written:
+%1</source>
+        <translation>De afdrukpagina kon niet worden geschreven:
+%1</translation>
+    </message>
+    <message>
+        <source>The page for printing could not be opened in the browser. It is kept as %1 until the program ends.</source>
+        <translation>De afdrukpagina kon niet in de browser worden geopend. Hij blijft bewaard als %1 totdat het programma wordt afgesloten.</translation>
     </message>
 </context>
 <context>

@@ -396,22 +396,6 @@ baixe o software a seguir para iniciar a ferramenta de controle remoto Halvora: 
         <translation>Halvora Manager</translation>
     </message>
     <message>
-        <source>QToolButton { background: transparent; border: 1px solid transparent; color: #6c6c6c; }
-QToolButton:hover { background: #f5f5f5; border-radius: 3px; }
-QToolButton:disabled { color: gray; }
-QToolButton:disabled:hover { background: transparent; color: #6c6c6c; }
-QToolButton::menu-button { width: 15px; background: transparent; }
-QToolButton::menu-button:hover { background: #f5f5f5; border: 1px solid #6c6c6c; border-radius: 3px; }
-QToolButton::menu-arrow, QToolButton::down-arrow { background: none; }</source>
-        <translation>QToolButton { background: transparent; border: 1px solid transparent; color: #6c6c6c; }
-QToolButton:hover { background: #f5f5f5; border-radius: 3px; }
-QToolButton:disabled { color: gray; }
-QToolButton:disabled:hover { background: transparent; color: #6c6c6c; }
-QToolButton::menu-button { width: 15px; background: transparent; }
-QToolButton::menu-button:hover { background: #f5f5f5; border: 1px solid #6c6c6c; border-radius: 3px; }
-QToolButton::menu-arrow, QToolButton::down-arrow { background: none; }</translation>
-    </message>
-    <message>
         <source>New</source>
         <translation>Novo</translation>
     </message>
@@ -1126,10 +1110,6 @@ foi restaurado.</translation>
         <translation>já atribuído!</translation>
     </message>
     <message>
-        <source>color:red;</source>
-        <translation>color:red;</translation>
-    </message>
-    <message>
         <source>Password:</source>
         <translation>Senha:</translation>
     </message>
@@ -1277,6 +1257,154 @@ Altere o ID do parceiro para que suas alterações sejam salvas normalmente, ou 
     <message>
         <source>Discard changes</source>
         <translation>Descartar alterações</translation>
+    </message>
+    <message>
+        <source>Recalculation successfully finished</source>
+        <translation>Recálculo concluído com sucesso</translation>
+    </message>
+    <message>
+        <source>Not every price could be stored. The table shows the prices as they are stored.</source>
+        <translation>Não foi possível salvar todos os preços. A tabela mostra os preços como estão salvos.</translation>
+    </message>
+    <message>
+        <source>Do You want to remove the .hvs files belonging to this session, too?</source>
+        <translation>Deseja remover também os arquivos .hvs desta sessão?</translation>
+    </message>
+    <message>
+        <source>These recordings could not be removed:
+%1</source>
+        <translation>Não foi possível remover estas gravações:
+%1</translation>
+    </message>
+    <message>
+        <source>Record at </source>
+        <translation>Gravação de </translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproduzir</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Goto</source>
+        <translation>Ir para a pasta</translation>
+    </message>
+    <message>
+        <source>Do You really want to remove the file: %1 from your system?</source>
+        <translation>Deseja realmente remover o arquivo %1 do seu sistema?</translation>
+    </message>
+    <message>
+        <source>The recording could not be removed:
+%1</source>
+        <translation>Não foi possível remover a gravação:
+%1</translation>
+    </message>
+    <message>
+        <source>Doubleclick here to play the file</source>
+        <translation>Clique duas vezes aqui para reproduzir o arquivo</translation>
+    </message>
+    <message>
+        <source>Double click to edit</source>
+        <translation>Clique duas vezes para editar</translation>
+    </message>
+    <message>
+        <source>Delete Connection</source>
+        <translation>Excluir conexão</translation>
+    </message>
+    <message>
+        <source>Current week</source>
+        <translation>Semana atual</translation>
+    </message>
+    <message>
+        <source>Current month</source>
+        <translation>Mês atual</translation>
+    </message>
+    <message>
+        <source>Current year</source>
+        <translation>Ano atual</translation>
+    </message>
+    <message>
+        <source>[None]</source>
+        <translation>[Nenhum]</translation>
+    </message>
+    <message>
+        <source>Partner</source>
+        <translation>Parceiro</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Usuário</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Início</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Fim</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duração</translation>
+    </message>
+    <message>
+        <source>Costs</source>
+        <translation>Custos</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Comentário</translation>
+    </message>
+    <message>
+        <source>Double click to play the file</source>
+        <translation>Clique duas vezes para reproduzir o arquivo</translation>
+    </message>
+    <message>
+        <source>Double click to view the records</source>
+        <translation>Clique duas vezes para ver as gravações</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumo</translation>
+    </message>
+    <message>
+        <source>Partner: </source>
+        <translation>Parceiro: </translation>
+    </message>
+    <message>
+        <source>User: </source>
+        <translation>Usuário: </translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Salvar como...</translation>
+    </message>
+    <message>
+        <source>Excel (*.csv)</source>
+        <translation>Excel (*.csv)</translation>
+    </message>
+    <message>
+        <source>The connections could not be exported to %1:
+%2</source>
+        <translation>Não foi possível exportar as conexões para %1:
+%2</translation>
+    </message>
+    <message>
+        <source>No private folder could be made for it.</source>
+        <translation>Não foi possível criar uma pasta privada para ela.</translation>
+    </message>
+    <message>
+        <source>The page for printing could not be written:
+%1</source>
+        <translation>Não foi possível gravar a página de impressão:
+%1</translation>
+    </message>
+    <message>
+        <source>The page for printing could not be opened in the browser. It is kept as %1 until the program ends.</source>
+        <translation>Não foi possível abrir a página de impressão no navegador. Ela fica guardada como %1 até o programa ser encerrado.</translation>
     </message>
 </context>
 <context>
