@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 class ModalScript {
@@ -38,7 +39,8 @@ public:
     struct Seen {
         QString className;
         QString title;
-        QString text; // a message box's text
+        QString text;          // a message box's text
+        bool plainText = true; // whether a message box showed its text as plain text
     };
 
     explicit ModalScript(QList<Step> steps) : steps(std::move(steps))
@@ -80,6 +82,12 @@ public:
             result << window.title;
         return result;
     }
+    // Whether every message box answered showed its text as plain text (a name with "<" stays a name).
+    bool allPlainText() const
+    {
+        return std::all_of(seenWindows.cbegin(), seenWindows.cend(),
+                           [](const Seen& window) { return window.plainText; });
+    }
     // What came and what did not, for a failing check.
     QString report() const
     {
@@ -109,7 +117,8 @@ private:
             return;
         const QString className = QString::fromLatin1(modal->metaObject()->className());
         auto* messageBox = qobject_cast<QMessageBox*>(modal);
-        const Seen window{className, modal->windowTitle(), messageBox ? messageBox->text() : QString()};
+        const Seen window{className, modal->windowTitle(), messageBox ? messageBox->text() : QString(),
+                          !messageBox || messageBox->textFormat() == Qt::PlainText};
         lastActedOn = modal;
         if (next < steps.size() && steps.at(next).className == className &&
             window.text.contains(steps.at(next).textFragment)) {

@@ -5,6 +5,7 @@
 
 #include "cryptohelper.h"
 #include "guitestfixture.h"
+#include "modalscript.h"
 #include "optionspartner.h"
 #include "optionstab.h"
 #include "rdpsettingstestsupport.h"
@@ -25,66 +26,6 @@ namespace {
 
 const QString editMark = QStringLiteral("*");
 const int selectionTimeout = 2000;
-
-// Answers the modal boxes that come while it lives, one step per box in order: the box's text must hold
-// the step's fragment and the step's button is clicked. Any other box is closed and counted as unexpected,
-// so a test that gets another box, or fewer boxes, fails on done().
-class BoxScript {
-public:
-    struct Step {
-        QString fragment;
-        QMessageBox::StandardButton button;
-    };
-
-    explicit BoxScript(QList<Step> steps) : steps(std::move(steps))
-    {
-        QObject::connect(&timer, &QTimer::timeout, [this] { answer(); });
-        timer.start(20);
-    }
-
-    bool done() const { return answered == steps.size() && unexpected.isEmpty(); }
-    QString report() const
-    {
-        return QStringLiteral("answered %1 of %2; seen: [%3]; unexpected: [%4]")
-            .arg(answered)
-            .arg(steps.size())
-            .arg(seen.join(QStringLiteral(" | ")), unexpected.join(QStringLiteral(" | ")));
-    }
-    // Whether every box showed its text as plain text.
-    bool allPlainText() const { return plainOnly; }
-
-private:
-    void answer()
-    {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal == handled)
-            return;
-        handled = modal;
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        const QString text = box ? box->text() : modal->windowTitle();
-        seen << text;
-        if (box && box->textFormat() != Qt::PlainText)
-            plainOnly = false;
-        if (box && answered < steps.size() && text.contains(steps.at(answered).fragment) &&
-            box->button(steps.at(answered).button)) {
-            box->button(steps.at(answered++).button)->click();
-            return;
-        }
-        unexpected << text;
-        if (auto* dialog = qobject_cast<QDialog*>(modal))
-            dialog->done(QDialog::Rejected);
-        else
-            modal->close();
-    }
-
-    QList<Step> steps;
-    int answered = 0;
-    QStringList seen;
-    QStringList unexpected;
-    bool plainOnly = true;
-    QTimer timer;
-    QPointer<QWidget> handled;
-};
 
 // The pane's widgets, by their object names.
 struct Pane {
@@ -717,9 +658,9 @@ void TestOptionsTab::secondProgramChangedOrDeletedTheRecord()
     QCOMPARE(peer.finish(), 0);
 
     {
-        BoxScript boxes({{boxText, QMessageBox::StandardButton(answer)}});
+        ModalScript boxes({ModalScript::box(boxText, QMessageBox::StandardButton(answer))});
         selectPartner(gui, other);
-        QVERIFY2(boxes.done(), qPrintable(boxes.report()));
+        QVERIFY2(boxes.finished(), qPrintable(boxes.report()));
     }
     const QVariantMap stored =
         row(gui, QStringLiteral("SELECT Name, Notes, IsDeleted FROM %1 WHERE ID=:id").arg(table), id);
@@ -730,9 +671,9 @@ void TestOptionsTab::secondProgramChangedOrDeletedTheRecord()
 
     // Either way the edits are no longer pending: closing asks nothing and writes nothing more.
     {
-        BoxScript none({});
+        ModalScript none({});
         gui.closeWindow();
-        QVERIFY2(none.done(), qPrintable(none.report()));
+        QVERIFY2(none.finished(), qPrintable(none.report()));
     }
     QCOMPARE(row(gui, QStringLiteral("SELECT Name, Notes, IsDeleted FROM %1 WHERE ID=:id").arg(table), id),
              stored);
@@ -768,9 +709,10 @@ void TestOptionsTab::duplicateIDBlocksTheStoreAndKeepsTheEdits()
 
     const QString duplicateText = QStringLiteral("The partner ID 222 is already assigned to another partner");
     {
-        BoxScript boxes({{duplicateText, discard ? QMessageBox::Discard : QMessageBox::Ok}});
+        ModalScript boxes(
+            {ModalScript::box(duplicateText, discard ? QMessageBox::Discard : QMessageBox::Ok)});
         gui.clickNode(gui.findNode("Partner", bob));
-        QTRY_VERIFY_WITH_TIMEOUT(boxes.done(), selectionTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(boxes.finished(), selectionTimeout);
         QVERIFY(boxes.allPlainText());
     }
     const QString aliceFields = QStringLiteral("SELECT COUNT(*) FROM CustomField WHERE PartnerID=:id");
@@ -799,9 +741,9 @@ void TestOptionsTab::duplicateIDBlocksTheStoreAndKeepsTheEdits()
 
     // Closing the window does not lose them either: it asks and stays open.
     {
-        BoxScript boxes({{duplicateText, QMessageBox::Ok}});
+        ModalScript boxes({ModalScript::box(duplicateText, QMessageBox::Ok)});
         gui.window()->close();
-        QVERIFY2(boxes.done(), qPrintable(boxes.report()));
+        QVERIFY2(boxes.finished(), qPrintable(boxes.report()));
     }
     QVERIFY(gui.window()->isVisible());
 
@@ -809,9 +751,9 @@ void TestOptionsTab::duplicateIDBlocksTheStoreAndKeepsTheEdits()
     QVERIFY(!pane.form->isDublicate());
     QVERIFY(mark->isHidden());
     {
-        BoxScript none({});
+        ModalScript none({});
         selectPartner(gui, bob);
-        QVERIFY2(none.done(), qPrintable(none.report()));
+        QVERIFY2(none.finished(), qPrintable(none.report()));
     }
     QCOMPARE(addressOf(gui, alice), QStringLiteral("2225"));
     QCOMPARE(gui.value("SELECT Value FROM CustomField WHERE PartnerID=:id AND Type=1", {{":id", alice}})
@@ -836,9 +778,9 @@ void TestOptionsTab::ownIDIsNoDuplicate()
     QVERIFY(!pane.form->isDublicate());
     QTest::keyClicks(id, QStringLiteral("111"));
     {
-        BoxScript none({});
+        ModalScript none({});
         selectPartner(gui, bob);
-        QVERIFY2(none.done(), qPrintable(none.report()));
+        QVERIFY2(none.finished(), qPrintable(none.report()));
     }
     QCOMPARE(addressOf(gui, alice), QStringLiteral("111"));
     QCOMPARE(toInt(gui.value("SELECT COUNT(*) FROM Halvora")), 2);
@@ -884,9 +826,9 @@ void TestOptionsTab::duplicateMarkFollowsOnlyTheIDField()
     QCOMPARE(pane.form->getName(), QStringLiteral("trimmed"));
 
     {
-        BoxScript none({});
+        ModalScript none({});
         selectPartner(gui, bob);
-        QVERIFY2(none.done(), qPrintable(none.report()));
+        QVERIFY2(none.finished(), qPrintable(none.report()));
     }
     QCOMPARE(gui.value("SELECT Name FROM Partner WHERE ID=:id", {{":id", alice}}).toString(),
              QStringLiteral("trimmed"));
@@ -908,18 +850,20 @@ void TestOptionsTab::idTakenByAnotherProgramAfterTyping()
     QVERIFY(peer.ask({"store-partner", "Eve", "444"}).toInt() > 0);
     QCOMPARE(peer.finish(), 0);
     {
-        BoxScript boxes({{QStringLiteral("The partner ID 444 is already assigned"), QMessageBox::Ok}});
+        ModalScript boxes(
+            {ModalScript::box(QStringLiteral("The partner ID 444 is already assigned"), QMessageBox::Ok)});
         gui.clickNode(gui.findNode("Partner", bob));
-        QTRY_VERIFY_WITH_TIMEOUT(boxes.done(), selectionTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(boxes.finished(), selectionTimeout);
     }
     QVERIFY(pane.form->isDublicate());
     QCOMPARE(pane.tab->shownItem(), gui.findNode("Partner", alice));
     QCOMPARE(addressOf(gui, alice), QStringLiteral("111"));
     QCOMPARE(toInt(gui.value("SELECT COUNT(*) FROM Halvora WHERE Address='444'")), 1);
     {
-        BoxScript boxes({{QStringLiteral("The partner ID 444 is already assigned"), QMessageBox::Discard}});
+        ModalScript boxes({ModalScript::box(QStringLiteral("The partner ID 444 is already assigned"),
+                                            QMessageBox::Discard)});
         gui.closeWindow();
-        QVERIFY2(boxes.done(), qPrintable(boxes.report()));
+        QVERIFY2(boxes.finished(), qPrintable(boxes.report()));
     }
     QCOMPARE(addressOf(gui, alice), QStringLiteral("111"));
 }
@@ -955,9 +899,9 @@ void TestOptionsTab::deletedPartnersIDOffersTheRestore()
         "database that has been deleted.\n\nDo you want to restore the deleted partner?");
     QSignalSpy modified(pane.form, &OptionsPartner::modified);
     if (!restore) {
-        BoxScript boxes({{question, QMessageBox::Cancel}});
+        ModalScript boxes({ModalScript::box(question, QMessageBox::Cancel)});
         QTest::keyClicks(id, QStringLiteral("3"));
-        QVERIFY2(boxes.done(), qPrintable(boxes.report()));
+        QVERIFY2(boxes.finished(), qPrintable(boxes.report()));
         QCOMPARE(id->text(), QStringLiteral("111"));
         QVERIFY(!pane.form->isDublicate());
         QVERIFY(pane.find<QLabel>("labelAlreadyAssignedMsg")->isHidden());
@@ -971,14 +915,16 @@ void TestOptionsTab::deletedPartnersIDOffersTheRestore()
     {
         // The pane then follows the restored partner's node; the typed ID belongs to that partner now,
         // so the edits of this one are offered to be kept or discarded.
-        BoxScript boxes(
-            {{question, QMessageBox::Yes},
-             {QStringLiteral("The partner\n<i>Dora</i> & \"Co\" - 333\nhas been restored."), QMessageBox::Ok},
-             {QStringLiteral("The partner ID 333 is already assigned"), QMessageBox::Discard}});
+        ModalScript boxes(
+            {ModalScript::box(question, QMessageBox::Yes),
+             ModalScript::box(QStringLiteral("The partner\n<i>Dora</i> & \"Co\" - 333\nhas been restored."),
+                              QMessageBox::Ok),
+             ModalScript::box(QStringLiteral("The partner ID 333 is already assigned"),
+                              QMessageBox::Discard)});
         QTest::keyClicks(id, QStringLiteral("3"));
         QVERIFY(pane.form->isDublicate());
         QCOMPARE(modified.count(), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(boxes.done(), selectionTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(boxes.finished(), selectionTimeout);
         QVERIFY(boxes.allPlainText());
     }
     HVTreeWidgetItem* doraNode = gui.findNode("Partner", dora);
@@ -1151,9 +1097,10 @@ void TestOptionsTab::releasedNodeStoresItsEditsFirst()
     pane.retypeID(QStringLiteral("111"));
     QVERIFY(pane.form->isDublicate());
     {
-        BoxScript boxes({{QStringLiteral("could not be saved. They are discarded."), QMessageBox::Ok}});
+        ModalScript boxes(
+            {ModalScript::box(QStringLiteral("could not be saved. They are discarded."), QMessageBox::Ok)});
         pane.tab->releaseItem(gui.findNode("Partner", bob));
-        QVERIFY2(boxes.done(), qPrintable(boxes.report()));
+        QVERIFY2(boxes.finished(), qPrintable(boxes.report()));
     }
     QCOMPARE(pane.tab->shownItem(), nullptr);
     QCOMPARE(addressOf(gui, bob), QStringLiteral("222"));
@@ -1344,9 +1291,10 @@ void TestOptionsTab::rdpSettingsGoWithRefusedEdits()
         QStringLiteral("ok"));
     QCOMPARE(peer.finish(), 0);
     {
-        BoxScript boxes({{QStringLiteral("This partner has been modified."), QMessageBox::No}});
+        ModalScript boxes(
+            {ModalScript::box(QStringLiteral("This partner has been modified."), QMessageBox::No)});
         selectPartner(gui, scene.bob);
-        QVERIFY2(boxes.done(), qPrintable(boxes.report()));
+        QVERIFY2(boxes.finished(), qPrintable(boxes.report()));
     }
     QCOMPARE(RDPSettingsTest::storedFields(scene.alice), loaded);
 
