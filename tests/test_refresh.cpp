@@ -26,8 +26,6 @@ using SessionTest::typeNotes;
 namespace {
 
 const int startTimeout = 15000;
-// A little above the change poll's 3 s.
-const int pollTimeout = 4500;
 const QString colleague = QStringLiteral("colleague");
 const QString unknownID = QStringLiteral("555 666 777");
 
@@ -60,6 +58,23 @@ void writeRecording(const QString& folder, const QUuid& guid)
     file.open(QIODevice::WriteOnly);
     file.write("HVS session recording\nDate: 2009.02.01 10:00:00\nGUID: " + guid.toString().toLatin1() +
                "\nClientID: 1\nServerID: 2\nBEGIN\n");
+}
+
+// The window's change poll, held so that only the test fires it (its 3 s are not waited out).
+QTimer* holdChangePoll(const GuiTestFixture& gui)
+{
+    auto* poll = gui.child<QTimer>("changeCheckTimer");
+    poll->stop();
+    poll->setSingleShot(true);
+    return poll;
+}
+
+// Fires the held change poll once, as its interval would.
+bool pollNow(QTimer* poll)
+{
+    QSignalSpy fired(poll, &QTimer::timeout);
+    poll->start(0);
+    return fired.wait(1000);
 }
 
 QStringList selectedNames(const GuiTestFixture& gui)
@@ -260,6 +275,12 @@ void TestRefresh::changePollFollowsASecondProgram()
                 .toInt() > 0);
 
     gui.openWindow();
+    QTimer* poll = holdChangePoll(gui);
+    // The change log counts whole seconds: the last write so far (the colleague's, or this program's
+    // import at the start) is dated a minute back, so that the colleague's next one counts without the
+    // test waiting for the clock.
+    gui.query(QStringLiteral("UPDATE ChangeLog SET DateModified = :earlier"),
+              {{QStringLiteral(":earlier"), QDateTime::currentDateTime().addSecs(-60)}}, [](QSqlQuery&) {});
     QCOMPARE(count(gui, QStringLiteral("SELECT COUNT(*) FROM HalvoraConnection")), readOnly ? 0 : 1);
     QCOMPARE(importTimer(gui) == nullptr, readOnly);
     QCOMPARE(RecordingsImporter::FileList.size(), readOnly ? 0 : 1);
@@ -268,13 +289,13 @@ void TestRefresh::changePollFollowsASecondProgram()
     gui.findNode("PartnerGroup", office)->setExpanded(true);
     selectNode(gui, gui.findNode("Partner", bob));
     markTree(gui);
-    QSignalSpy polls(gui.child<QTimer>("changeCheckTimer"), &QTimer::timeout);
-    QVERIFY(polls.wait(pollTimeout));
+    QVERIFY(pollNow(poll));
     QVERIFY(!treeWasRebuilt(gui));
 
     QVERIFY(peer.ask({QStringLiteral("store-partner"), QStringLiteral("Late"), QStringLiteral("444444444")})
                 .toInt() > 0);
-    QTRY_VERIFY_WITH_TIMEOUT(gui.findNode(QStringLiteral("Late (444444444)")), pollTimeout);
+    QVERIFY(pollNow(poll));
+    QVERIFY(gui.findNode(QStringLiteral("Late (444444444)")));
     QVERIFY(treeWasRebuilt(gui));
     QVERIFY(gui.findNode("PartnerGroup", office)->isExpanded());
     QCOMPARE(selectedNames(gui), QStringList{QStringLiteral("Bob (123456789)")});
