@@ -660,7 +660,7 @@ Download venligst følgende software for at starte fjernstyringsværktøjet Halv
     </message>
     <message>
         <source>Login failed! Please try again.</source>
-        <translation>Logon mislykkedes! Prøv igen.</translation>
+        <translation>Login mislykkedes! Prøv igen.</translation>
     </message>
 </context>
 <context>
@@ -1471,7 +1471,7 @@ Skift partner-ID&apos;et, så gemmes dine ændringer som normalt, eller kassér 
     </message>
     <message>
         <source>Use RDP to connect to this user</source>
-        <translation>Brug RDP til at oprette forbindelse til denne bruger</translation>
+        <translation>Brug RDP til at oprette forbindelse til denne partner</translation>
     </message>
     <message>
         <source>Computer:</source>
@@ -2084,22 +2084,6 @@ Eksempel: server01.office.example.com</translation>
     <message>
         <source>WarningBox</source>
         <translation>WarningBox</translation>
-    </message>
-    <message>
-        <source>Title</source>
-        <translation>Title</translation>
-    </message>
-    <message>
-        <source>UserInformation</source>
-        <translation>UserInformation</translation>
-    </message>
-    <message>
-        <source>Link</source>
-        <translation>Link</translation>
-    </message>
-    <message>
-        <source>Headline</source>
-        <translation>Headline</translation>
     </message>
     <message>
         <source>Close</source>

@@ -372,7 +372,7 @@ Kopieren Sie Halvora Portable an den folgenden Ort, um es mit Ihrem exportierten
     </message>
     <message>
         <source>Do you really want to delete this/these Group(s)?</source>
-        <translation>Möchten Sie die ausgewählte(n) Gruppe(n) wirklich löschen?</translation>
+        <translation>Möchten Sie die ausgewählte Gruppe bzw. die ausgewählten Gruppen wirklich löschen?</translation>
     </message>
     <message>
         <source>Do you really want to delete all Groups and Partners?</source>
@@ -2084,22 +2084,6 @@ Beispiel: server01.office.example.com</translation>
     <message>
         <source>WarningBox</source>
         <translation>WarningBox</translation>
-    </message>
-    <message>
-        <source>Title</source>
-        <translation>Titel</translation>
-    </message>
-    <message>
-        <source>UserInformation</source>
-        <translation>Benutzerinformation</translation>
-    </message>
-    <message>
-        <source>Link</source>
-        <translation>Link</translation>
-    </message>
-    <message>
-        <source>Headline</source>
-        <translation>Überschrift</translation>
     </message>
     <message>
         <source>Close</source>

@@ -176,7 +176,7 @@ Don&apos;t leave any fields empty!</source>
     <name>ExportManagerForm</name>
     <message>
         <source>Export manager</source>
-        <translation>Exportar el Manager</translation>
+        <translation>Exportar Halvora Manager</translation>
     </message>
     <message>
         <source>Open destination folder</source>
@@ -2084,22 +2084,6 @@ Ejemplo: server01.office.example.com</translation>
     <message>
         <source>WarningBox</source>
         <translation>WarningBox</translation>
-    </message>
-    <message>
-        <source>Title</source>
-        <translation>Título</translation>
-    </message>
-    <message>
-        <source>UserInformation</source>
-        <translation>Información para el usuario</translation>
-    </message>
-    <message>
-        <source>Link</source>
-        <translation>Enlace</translation>
-    </message>
-    <message>
-        <source>Headline</source>
-        <translation>Encabezado</translation>
     </message>
     <message>
         <source>Close</source>

@@ -176,7 +176,7 @@ Ne laissez aucun champ vide !</translation>
     <name>ExportManagerForm</name>
     <message>
         <source>Export manager</source>
-        <translation>Exporter le Manager</translation>
+        <translation>Exporter Halvora Manager</translation>
     </message>
     <message>
         <source>Open destination folder</source>
@@ -853,7 +853,7 @@ Ne laissez aucun champ vide !</translation>
     </message>
     <message>
         <source>Merge connections with interruption smaller than:</source>
-        <translation>Fusionner les connexions interrompues moins de :</translation>
+        <translation>Fusionner les connexions dont l&apos;interruption est inférieure à :</translation>
     </message>
     <message>
         <source>(m)</source>
@@ -2084,22 +2084,6 @@ Exemple : server01.office.example.com</translation>
     <message>
         <source>WarningBox</source>
         <translation>WarningBox</translation>
-    </message>
-    <message>
-        <source>Title</source>
-        <translation>Titre</translation>
-    </message>
-    <message>
-        <source>UserInformation</source>
-        <translation>Informations pour l&apos;utilisateur</translation>
-    </message>
-    <message>
-        <source>Link</source>
-        <translation>Lien</translation>
-    </message>
-    <message>
-        <source>Headline</source>
-        <translation>En-tête</translation>
     </message>
     <message>
         <source>Close</source>

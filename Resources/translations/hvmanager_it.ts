@@ -1471,7 +1471,7 @@ Cambia l&apos;ID partner per salvare le modifiche come di consueto, oppure scart
     </message>
     <message>
         <source>Use RDP to connect to this user</source>
-        <translation>Usa RDP per connetterti a questo utente</translation>
+        <translation>Usa RDP per connetterti a questo partner</translation>
     </message>
     <message>
         <source>Computer:</source>
@@ -1828,7 +1828,7 @@ Halvora Manager userà un Halvora installato localmente, se disponibile.</transl
     </message>
     <message>
         <source>Top</source>
-        <translation>Alto</translation>
+        <translation>In alto</translation>
     </message>
     <message>
         <source>Width</source>
@@ -2084,22 +2084,6 @@ Esempio: server01.office.example.com</translation>
     <message>
         <source>WarningBox</source>
         <translation>WarningBox</translation>
-    </message>
-    <message>
-        <source>Title</source>
-        <translation>Title</translation>
-    </message>
-    <message>
-        <source>UserInformation</source>
-        <translation>UserInformation</translation>
-    </message>
-    <message>
-        <source>Link</source>
-        <translation>Link</translation>
-    </message>
-    <message>
-        <source>Headline</source>
-        <translation>Headline</translation>
     </message>
     <message>
         <source>Close</source>

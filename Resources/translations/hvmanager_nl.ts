@@ -386,7 +386,7 @@ Kopieer Halvora Portable naar de volgende locatie om het te gebruiken met je ge√
         <source>Hello,
 Please download the following software to start the remote control tool Halvora: </source>
         <translation>Hallo,
-Download de volgende software om het programma voor bediening op afstand Halvora te starten: </translation>
+Download de volgende software om Halvora, het programma voor bediening op afstand, te starten: </translation>
     </message>
 </context>
 <context>
@@ -1471,7 +1471,7 @@ Wijzig de partner-ID, dan worden je wijzigingen zoals gewoonlijk opgeslagen, of 
     </message>
     <message>
         <source>Use RDP to connect to this user</source>
-        <translation>RDP gebruiken om verbinding te maken met deze gebruiker</translation>
+        <translation>RDP gebruiken om verbinding te maken met deze partner</translation>
     </message>
     <message>
         <source>Computer:</source>
@@ -2084,22 +2084,6 @@ Voorbeeld: server01.office.example.com</translation>
     <message>
         <source>WarningBox</source>
         <translation>WarningBox</translation>
-    </message>
-    <message>
-        <source>Title</source>
-        <translation>Title</translation>
-    </message>
-    <message>
-        <source>UserInformation</source>
-        <translation>UserInformation</translation>
-    </message>
-    <message>
-        <source>Link</source>
-        <translation>Link</translation>
-    </message>
-    <message>
-        <source>Headline</source>
-        <translation>Headline</translation>
     </message>
     <message>
         <source>Close</source>

@@ -308,7 +308,7 @@ Copie o Halvora Portable para o local a seguir para usá-lo com o Halvora Manage
     </message>
     <message>
         <source>All partner - filtered</source>
-        <translation>Todos os parceiros - filtrado</translation>
+        <translation>Todos os parceiros - filtrados</translation>
     </message>
     <message>
         <source>Connect</source>
@@ -1471,7 +1471,7 @@ Altere o ID do parceiro para que suas alterações sejam salvas normalmente, ou 
     </message>
     <message>
         <source>Use RDP to connect to this user</source>
-        <translation>Usar RDP para se conectar a este usuário</translation>
+        <translation>Usar RDP para se conectar a este parceiro</translation>
     </message>
     <message>
         <source>Computer:</source>
@@ -1693,7 +1693,7 @@ O Halvora Manager usará um Halvora instalado localmente, se houver.</translatio
     </message>
     <message>
         <source>Bring to this computer</source>
-        <translation>Trazer para este computador</translation>
+        <translation>Reproduzir neste computador</translation>
     </message>
     <message>
         <source>Leave at remote computer</source>
@@ -1828,7 +1828,7 @@ O Halvora Manager usará um Halvora instalado localmente, se houver.</translatio
     </message>
     <message>
         <source>Top</source>
-        <translation>Topo</translation>
+        <translation>Superior</translation>
     </message>
     <message>
         <source>Width</source>
@@ -2084,22 +2084,6 @@ Exemplo: server01.office.example.com</translation>
     <message>
         <source>WarningBox</source>
         <translation>WarningBox</translation>
-    </message>
-    <message>
-        <source>Title</source>
-        <translation>Title</translation>
-    </message>
-    <message>
-        <source>UserInformation</source>
-        <translation>UserInformation</translation>
-    </message>
-    <message>
-        <source>Link</source>
-        <translation>Link</translation>
-    </message>
-    <message>
-        <source>Headline</source>
-        <translation>Headline</translation>
     </message>
     <message>
         <source>Close</source>
