@@ -734,6 +734,9 @@ void HVManager::showEvent(QShowEvent* event)
     if (!firstShowDone) {
         FormHelper::restoreState(this);
         TreeHelper::restoreState(ui.tree);
+        // The restored selection is reported like any other: the pane may have followed the first tree's
+        // root already (while the login dialog waited).
+        treeSelectionChanged();
         firstShowDone = true;
     }
     QMainWindow::showEvent(event);

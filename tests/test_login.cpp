@@ -4,10 +4,14 @@
 #include "applicationstart.h"
 #include "dbtestfixture.h"
 #include "dialogtestsupport.h"
+#include "halvora.h"
 #include "hvmanager.h"
+#include "hvtreewidgetitem.h"
 #include "loginform.h"
 #include "mainwindowwatcher.h"
 #include "modalscript.h"
+#include "optionstab.h"
+#include "partner.h"
 #include "setadminpwdform.h"
 
 #include <QCryptographicHash>
@@ -15,6 +19,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QTimer>
+#include <QTreeWidget>
 
 #include <memory>
 
@@ -46,6 +52,23 @@ ModalScript::Step login(const QString& password)
                 retype(child<QLineEdit>(window, "lineEditPassword"), password);
                 click(child<QPushButton>(window, "pushButtonLogin"));
             }};
+}
+
+// The window being built behind the login dialog.
+HVManager* mainWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<HVManager*>(widget))
+            return window;
+    }
+    return nullptr;
+}
+
+// Waits out the window's short delay before the details pane follows the tree's selection.
+bool paneFollowedTheTree(HVManager* window)
+{
+    auto* delay = window ? window->findChild<QTimer*>(QStringLiteral("selectionTimer")) : nullptr;
+    return delay && QTest::qWaitFor([delay] { return !delay->isActive(); });
 }
 
 // The last button of a row of buttons.
@@ -241,6 +264,55 @@ private slots:
         QVERIFY(databaseOpenAtLogin);
         // The window is gone, and with it the program's database connection.
         QVERIFY(!DBObjectManager::isInitialized());
+    }
+
+    // A user who left a partner selected and has to log in: the window opens on that partner, and the pane
+    // shows it, although the pane had followed the first tree (its root) while the login waited.
+    void savedSelectionIsShownAfterTheLogin()
+    {
+        AppSettings::setAdminPwdHash(QStringLiteral("geheim"));
+        AppSettings::setUseLogin(true);
+        Partner bob;
+        bob.Name = QStringLiteral("Bob");
+        auto* record = new Halvora;
+        record->Address = QStringLiteral("123456789");
+        bob.setHalvora(record);
+        bob.Store(false);
+        QVERIFY(!bob.IsEmpty());
+        const QString bobsNode = QStringLiteral("Bob (123456789)");
+        fixture->closeDatabase();
+        {
+            // The last session: the user selects Bob and closes the window, which keeps the selection.
+            HVManager window;
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            auto* tree = window.findChild<QTreeWidget*>(QStringLiteral("tree"));
+            QTreeWidgetItem* node = tree->findItems(bobsNode, Qt::MatchExactly | Qt::MatchRecursive).value(0);
+            QVERIFY(node);
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
+            window.close();
+        }
+
+        const ModalScript::Step typePassword = login(QStringLiteral("geheim"));
+        ModalScript script({{typePassword.className, [typePassword](QWidget* form) {
+                                 QVERIFY(paneFollowedTheTree(mainWindow()));
+                                 typePassword.action(form);
+                             }}});
+        QStringList selected;
+        QString shownInPane;
+        MainWindowWatcher watcher([&selected, &shownInPane](HVManager* window) {
+            QVERIFY(paneFollowedTheTree(window));
+            for (QTreeWidgetItem* node :
+                 window->findChild<QTreeWidget*>(QStringLiteral("tree"))->selectedItems())
+                selected << node->text(0);
+            HVTreeWidgetItem* shown =
+                window->findChild<OptionsTab*>(QStringLiteral("optionsWidget"))->shownItem();
+            shownInPane = shown ? shown->text(0) : QString();
+        });
+        QCOMPARE(ApplicationStart::run(*qApp), 0);
+        QVERIFY2(script.finished(), qPrintable(script.report()));
+        QCOMPARE(selected, QStringList{bobsNode});
+        QCOMPARE(shownInPane, bobsNode);
     }
 
     void unprotectedStartShowsTheWindowAtOnce()
