@@ -18,7 +18,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QLoggingCategory>
 #include <QSet>
 #include <QSettings>
 #include <QSqlQuery>
@@ -248,8 +247,6 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // The records announce their destruction on the debug channel; here that is only noise.
-    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
     const QString startFolder = QDir::currentPath();
     QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());

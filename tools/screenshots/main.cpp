@@ -22,9 +22,11 @@
 #include <QSettings>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+#include <QTimer>
 #include <QTranslator>
 #include <QTreeWidget>
 #include <QUuid>
@@ -51,6 +53,7 @@ struct SamplePartner {
     const char* notes;
 };
 
+// The partner's ID, or 0 when it could not be stored.
 int storePartner(const SamplePartner& sample, int groupID)
 {
     Partner partner;
@@ -62,6 +65,10 @@ int storePartner(const SamplePartner& sample, int groupID)
     record->Password = QStringLiteral("sample");
     partner.setHalvora(record);
     partner.Store(false);
+    if (partner.IsEmpty()) {
+        QTextStream(stderr) << "hvscreenshots: a sample partner could not be stored\n";
+        return 0;
+    }
     // The custom fields are rows of their own, written for a partner that is stored.
     partner.setFFByType(Partner::Company, QString::fromUtf8(sample.company));
     partner.setFFByType(Partner::Phone, QString::fromUtf8(sample.phone));
@@ -106,10 +113,11 @@ QString fillSampleDatabase()
                                   customers);
     const int tom =
         storePartner({"Tom Hansen", "234 567 890", "Hansen Tools", "+45 33 123456", ""}, customers);
-    storePartner({"Workshop laptop", "345 678 901", "Hansen Tools", "", ""}, north);
+    const int laptop = storePartner({"Workshop laptop", "345 678 901", "Hansen Tools", "", ""}, north);
     const int reception = storePartner({"Reception", "456 789 012", "", "", ""}, office);
-    storePartner({"Server room", "567 890 123", "", "", ""}, office);
+    const int serverRoom = storePartner({"Server room", "567 890 123", "", "", ""}, office);
     const bool stored =
+        anna && tom && laptop && reception && serverRoom &&
         storeSession(anna, 0, 9, 25, QStringLiteral("support"), QStringLiteral("Printer driver")) &&
         storeSession(anna, 2, 14, 50, QStringLiteral("support"), QStringLiteral("Backup check")) &&
         storeSession(anna, 6, 11, 15, QStringLiteral("lena"), QString()) &&
@@ -191,9 +199,13 @@ int main(int argc, char* argv[])
         QTextStream(stderr) << "hvscreenshots: the sample partner is not in the tree\n";
         return 1;
     }
-    // The pane follows the selection a moment after the click.
+    // The pane follows the selection a moment after the click, when the window's delay has run out.
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
-    QTest::qWait(500);
+    auto* selectionDelay = window.findChild<QTimer*>(QStringLiteral("selectionTimer"));
+    if (!QTest::qWaitFor([selectionDelay] { return !selectionDelay->isActive(); })) {
+        QTextStream(stderr) << "hvscreenshots: the pane did not follow the selection\n";
+        return 1;
+    }
     bool saved = save(&window, output, QStringLiteral("main-window.png"));
 
     AddPartnerForm dialog(&window, -1);
@@ -211,7 +223,11 @@ int main(int argc, char* argv[])
     const int connectionsPage = pages->indexOf(pages->findChild<QWidget*>(QStringLiteral("tab_connections")));
     QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {},
                       pages->tabBar()->tabRect(connectionsPage).center());
-    QTest::qWait(500);
+    auto* table = window.findChild<QTableWidget*>(QStringLiteral("tableWidget"));
+    if (!table || !QTest::qWaitFor([table] { return table->rowCount() > 0; })) {
+        QTextStream(stderr) << "hvscreenshots: the Connections page shows no sessions\n";
+        return 1;
+    }
     saved = save(&window, output, QStringLiteral("connections.png")) && saved;
     window.close();
     return saved ? 0 : 1;

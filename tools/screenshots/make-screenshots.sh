@@ -10,6 +10,6 @@ output="${2:-$here/docs/screenshots}"
 
 cmake -S "$here" -B "$build" >/dev/null
 cmake --build "$build" --target hvscreenshots -j4
-QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 LANG=C.UTF-8 TZ=UTC QT_LOGGING_RULES=default.debug=false \
+QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 LANG=C.UTF-8 TZ=UTC \
     "$build/tools/hvscreenshots" "$output"
 echo "screenshots written to $output"
