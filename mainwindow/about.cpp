@@ -1,14 +1,12 @@
 #include "about.h"
 
 #include "appsettings.h"
-#include "formhelper.h"
 #include "hvwaitcursor.h"
 
-About::About(QWidget* parent) : QDialog(parent)
+About::About(QWidget* parent) : StateKeepingDialog(parent, EveryClose)
 {
     HVWaitCursor waitCursor;
     ui.setupUi(this);
-    firstShowDone = false;
     initialize();
 }
 
@@ -23,18 +21,4 @@ void About::initialize()
 void About::closeButton_Click()
 {
     accept();
-}
-
-void About::showEvent(QShowEvent* event)
-{
-    if (!firstShowDone)
-        FormHelper::restoreState(this);
-    firstShowDone = true;
-    QDialog::showEvent(event);
-}
-
-void About::done(int result)
-{
-    FormHelper::storeState(this);
-    QDialog::done(result);
 }

@@ -1,23 +1,15 @@
 #pragma once
 
+#include "statekeepingdialog.h"
 #include "ui_about.h"
 
-#include <QDialog>
-
-class QShowEvent;
-
-// The product name and version, opened from "About..." in the main window's "?" menu.
-class About : public QDialog {
+// The product name and version, opened from "About..." in the main window's "?" menu. Its window state is
+// written whenever it closes, by its Close button too.
+class About : public StateKeepingDialog {
     Q_OBJECT
 
 public:
     explicit About(QWidget* parent);
-
-    // The window-state rows are written whenever the box closes, by its Close button too.
-    void done(int result) override;
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private slots:
     void closeButton_Click();
@@ -26,5 +18,4 @@ private:
     void initialize();
 
     Ui::AboutClass ui;
-    bool firstShowDone = false;
 };

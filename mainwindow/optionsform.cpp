@@ -4,7 +4,6 @@
 #include "constants.h"
 #include "currency.h"
 #include "dbtransaction.h"
-#include "formhelper.h"
 #include "halvoraconnection.h"
 #include "halvoramode.h"
 #include "halvoraquality.h"
@@ -45,11 +44,13 @@ QLineEdit* freeFieldEdit(Ui::OptionsFormClass& ui, int type)
 
 } // namespace
 
-OptionsForm::OptionsForm(QWidget* parent, bool sqlconfigonly) : QDialog(parent), sqlconfigonly(sqlconfigonly)
+OptionsForm::OptionsForm(QWidget* parent, bool sqlconfigonly)
+    : StateKeepingDialog(parent, EveryClose), sqlconfigonly(sqlconfigonly)
 {
     HVWaitCursor waitCursor;
     ui.setupUi(this);
-    firstShowDone = false;
+    // The database-only form, before the database is open, has no window-state rows to read or write.
+    setKeepsState(!sqlconfigonly);
     dbData.currentDatabaseLabel = currentDatabaseLabelFromSettings();
     dbData.insertCurrentData = !dbData.currentDatabaseLabel.isEmpty();
     initialize();
@@ -200,21 +201,6 @@ bool OptionsForm::eventFilter(QObject* watched, QEvent* event)
             return true;
     }
     return QDialog::eventFilter(watched, event);
-}
-
-void OptionsForm::showEvent(QShowEvent* event)
-{
-    if (!sqlconfigonly && !firstShowDone)
-        FormHelper::restoreState(this);
-    firstShowDone = true;
-    QDialog::showEvent(event);
-}
-
-void OptionsForm::done(int result)
-{
-    if (!sqlconfigonly)
-        FormHelper::storeState(this);
-    QDialog::done(result);
 }
 
 void OptionsForm::updateUI()

@@ -1,29 +1,23 @@
 #pragma once
 
 #include "dbobjectmanager.h"
+#include "statekeepingdialog.h"
 #include "ui_optionsform.h"
-
-#include <QDialog>
-
-class QShowEvent;
 
 // The options: standard rate, currency, connection type and quality for new partners, the import
 // thresholds, the database in use (with the SQL Server connection test and creation), the free-field
 // captions, the admin-password protection and logging. Run with exec(); Accepted means stored.
 // In the database-only mode (a first start that asks for SQL Server, before the database is open) only
-// the Database page is enabled and only the settings file is read and written.
-class OptionsForm : public QDialog {
+// the Database page is enabled and only the settings file is read and written. The full dialog's window
+// state is written whenever it closes, by its buttons too.
+class OptionsForm : public StateKeepingDialog {
     Q_OBJECT
 
 public:
     OptionsForm(QWidget* parent, bool sqlconfigonly);
 
-    // The window-state rows are written whenever the dialog closes, by its buttons too.
-    void done(int result) override;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private slots:
     void pushButtonOK_clicked();
@@ -66,6 +60,5 @@ private:
 
     Ui::OptionsFormClass ui;
     sDBData dbData;
-    bool firstShowDone = false;
     bool sqlconfigonly;
 };

@@ -5,19 +5,28 @@
 #include <QCloseEvent>
 #include <QShowEvent>
 
-StateKeepingDialog::StateKeepingDialog(QWidget* parent) : QDialog(parent) {}
+StateKeepingDialog::StateKeepingDialog(QWidget* parent, SavedOn savedOn) : QDialog(parent), savedOn(savedOn)
+{
+}
 
 void StateKeepingDialog::showEvent(QShowEvent* event)
 {
-    if (!shownOnce) {
+    if (!shownOnce && keepsState)
         FormHelper::restoreState(this);
-        shownOnce = true;
-    }
+    shownOnce = true;
     QDialog::showEvent(event);
 }
 
 void StateKeepingDialog::closeEvent(QCloseEvent* event)
 {
-    FormHelper::storeState(this);
+    if (keepsState && savedOn == CloseControl)
+        FormHelper::storeState(this);
     QDialog::closeEvent(event);
+}
+
+void StateKeepingDialog::done(int result)
+{
+    if (keepsState && savedOn == EveryClose)
+        FormHelper::storeState(this);
+    QDialog::done(result);
 }
