@@ -9,6 +9,8 @@
 #include <QSqlQuery>
 #include <QTextStream>
 
+#include <algorithm>
+
 namespace {
 
 // The characters that the server's single-byte code page (Windows-1252) holds besides Latin-1.
@@ -141,17 +143,18 @@ QString ServerTextGuard::refusal(const QSqlQuery& query)
     const QSqlDriver* driver = query.driver();
     if (!driver || driver->dbmsType() == QSqlDriver::SQLite)
         return QString();
-    if (!SqlServerDriver::hasUnicode(driver)) {
-        // The toolkit hands every text to the driver as narrow characters, which the server converts to
-        // its code page.
-        const QVariantList values = query.boundValues();
-        for (const QVariant& value : values) {
-            if (value.typeId() == QMetaType::QString && !fitsCodePage(value.toString()))
-                return notSent(QStringLiteral("text"), query);
-        }
+    const QVariantList values = query.boundValues();
+    const bool allFit = std::all_of(values.cbegin(), values.cend(), [](const QVariant& value) {
+        return value.typeId() != QMetaType::QString || fitsCodePage(value.toString());
+    });
+    if (allFit)
         return QString();
-    }
-    // The server would store a text that its single-byte column cannot hold with "?" in its place.
+    // The toolkit hands every text to the driver as narrow characters, which the server converts to its
+    // code page.
+    if (!SqlServerDriver::hasUnicode(driver))
+        return notSent(QStringLiteral("text"), query);
+    // The server would store a text that its single-byte column cannot hold with "?" in its place; only a
+    // statement with such a text is read for the columns it writes.
     const QList<BoundColumn> columns = boundColumns(query.lastQuery());
     for (const BoundColumn& bound : columns) {
         const QVariant value = query.boundValue(bound.placeholder);
