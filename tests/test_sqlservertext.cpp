@@ -2,6 +2,7 @@
 // against the stand-in: every script stored and read back whole, long notes kept, a copy from SQLite, the
 // refusal of what a column cannot hold, the narrow fallback without the shim, and the installed program.
 
+#include "buildinstall.h"
 #include "dbtestfixture.h"
 #include "enginedatabase.h"
 #include "partner.h"
@@ -411,11 +412,8 @@ private slots:
     void installedProgramFindsItsShim()
     {
         QTemporaryDir prefix;
-        QProcess install;
-        install.start(QStringLiteral(HV_CMAKE), {QStringLiteral("--install"), QStringLiteral(HV_BUILD_DIR),
-                                                 QStringLiteral("--prefix"), prefix.path()});
-        QVERIFY(install.waitForFinished(60000));
-        QVERIFY2(install.exitCode() == 0, install.readAllStandardError().constData());
+        const BuildInstall install = installBuildTree(prefix.path());
+        QVERIFY2(install.succeeded, qPrintable(install.output));
         QVERIFY(QFileInfo(prefix.filePath(QStringLiteral(HV_INSTALLED_SHIM))).isFile());
 
         DbTestFixture fixture;
