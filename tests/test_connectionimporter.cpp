@@ -96,14 +96,7 @@ std::unique_ptr<Partner> partnerWithAddress(const QString& address)
 
 std::unique_ptr<Partner> storePartner(const QString& name, const QString& address, bool deleted = false)
 {
-    auto partner = std::make_unique<Partner>();
-    partner->Name = name;
-    partner->IsDeleted = deleted;
-    auto* record = new Halvora();
-    record->Address = address;
-    partner->setHalvora(record);
-    partner->Store(false);
-    return partner;
+    return TestData::storePartner(name, -1, address, QString(), false, deleted);
 }
 
 quint32 lineHash(const QByteArray& line)

@@ -66,27 +66,6 @@ private:
     QString path;
 };
 
-std::unique_ptr<Partner> newPartner(const QString& name, const QString& address, int group = -1)
-{
-    auto partner = std::make_unique<Partner>();
-    partner->Name = name;
-    partner->PartnerGroup_ID = group;
-    auto* record = new Halvora;
-    record->Address = address;
-    partner->setHalvora(record);
-    partner->Store(false);
-    return partner;
-}
-
-int newGroup(const QString& name, int parent = -1)
-{
-    PartnerGroup group;
-    group.Name = name;
-    group.ParentGroup_ID = parent;
-    group.Store(false);
-    return group.ID;
-}
-
 bool listed(const QList<Partner*>& partners, int id)
 {
     bool found = false;
@@ -246,10 +225,10 @@ private slots:
         QFETCH(bool, parentDeleted);
         HV_OPEN_RUN(run, EngineDatabase::SQLite);
         DBObjectManager* db = DBObjectManager::current();
-        const int parent = newGroup(QStringLiteral("Customers"));
-        const int group = newGroup(QStringLiteral("Smith & Co"), parent);
+        const int parent = TestData::storeGroup(QStringLiteral("Customers"));
+        const int group = TestData::storeGroup(QStringLiteral("Smith & Co"), parent);
         const std::unique_ptr<Partner> smith =
-            newPartner(QStringLiteral("Smith"), QStringLiteral("111"), group);
+            TestData::storePartner(QStringLiteral("Smith"), group, QStringLiteral("111"));
         smith->Delete();
         const std::unique_ptr<PartnerGroup> deleted(
             db->getPartnerGroupByIDIgnoreDeleted(parentDeleted ? parent : group));

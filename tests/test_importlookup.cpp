@@ -30,12 +30,7 @@ QByteArray logLine(const QString& address, int session)
 
 std::unique_ptr<Partner> storedPartner(const QString& name, const QString& address, bool deleted)
 {
-    auto partner = std::make_unique<Partner>();
-    partner->Name = name;
-    auto* record = new Halvora;
-    record->Address = address;
-    partner->setHalvora(record);
-    partner->Store(false);
+    std::unique_ptr<Partner> partner = TestData::storePartner(name, -1, address);
     if (deleted)
         partner->Delete();
     return partner;

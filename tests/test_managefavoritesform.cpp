@@ -18,15 +18,7 @@ namespace {
 
 int storePartner(const QString& name, const QString& address, bool favorite, bool deleted = false)
 {
-    Partner partner;
-    partner.Name = name;
-    partner.IsFavorite = favorite;
-    partner.IsDeleted = deleted;
-    auto* record = new Halvora();
-    record->Address = address;
-    partner.setHalvora(record);
-    partner.Store(false);
-    return partner.ID;
+    return TestData::storePartner(name, -1, address, QString(), favorite, deleted)->ID;
 }
 
 // The names of the partners whose favourite mark is set, live or deleted, by name.

@@ -115,11 +115,10 @@ QStringList differingTexts(const QMap<QString, QVariant>& source, const QMap<QSt
 // A new partner stored by the program; its ID.
 int storedPartner(const QString& name, const QString& notes)
 {
-    Partner partner;
-    partner.Name = name;
-    partner.Notes = notes;
-    partner.Store(false);
-    return partner.ID;
+    std::unique_ptr<Partner> partner = TestData::newPartner(name);
+    partner->Notes = notes;
+    partner->Store(false);
+    return partner->ID;
 }
 
 QProcessEnvironment probeEnvironment()
