@@ -5,6 +5,7 @@
 #include "appsettings.h"
 #include "connectionimporter.h"
 #include "connectionlogline.h"
+#include "connectionlogtext.h"
 #include "halvora.h"
 #include "halvoraconnection.h"
 #include "partner.h"
@@ -27,15 +28,10 @@ QDateTime utc(int hour, int minute)
     return QDateTime(QDate(2024, 3, 5), QTime(hour, minute), Qt::UTC);
 }
 
-// A line as the Halvora application writes it: tab-separated, ended by a line feed.
-QByteArray logLine(const QString& address, const QDateTime& start, const QDateTime& finish, const QUuid& guid,
-                   const QString& user = QStringLiteral("john"))
+// A line of the log, tab-separated, ended by a line feed.
+QByteArray logLine(const QString& address, const QDateTime& start, const QDateTime& finish, const QUuid& guid)
 {
-    const QString format = QStringLiteral("dd-MM-yyyy hh:mm:ss");
-    return QStringList{address, start.toString(format),          finish.toString(format),
-                       user,    QStringLiteral("RemoteControl"), guid.toString(QUuid::WithBraces)}
-               .join(QLatin1Char('\t'))
-               .toUtf8() +
+    return connectionLogLine(address, start, finish, QStringLiteral("john"), guid, QStringLiteral("\t")) +
            '\n';
 }
 
