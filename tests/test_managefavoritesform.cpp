@@ -5,6 +5,7 @@
 #include "dialogtestsupport.h"
 #include "halvora.h"
 #include "managefavoritesform.h"
+#include "modalscript.h"
 #include "partner.h"
 
 #include <QListWidget>
@@ -179,9 +180,10 @@ private slots:
         const QString annaModified = modified(anna);
 
         form.select(0);
-        ModalBoxAnswerer boxes(QMessageBox::Yes);
+        ModalScript boxes(
+            {ModalScript::box(QStringLiteral("Do you really want to remove this item?"), QMessageBox::Yes)});
         DialogTest::click(form.remove());
-        QCOMPARE(boxes.count(), 1);
+        QVERIFY2(boxes.finished(), qPrintable(boxes.report()));
         QCOMPARE(form.list()->count(), 0);
         // The deleted partner was not stored again: its mark and modification date stay.
         QCOMPARE(favoritesInDatabase(), QStringList{"Anna"});

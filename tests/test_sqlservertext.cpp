@@ -284,22 +284,16 @@ private slots:
         TdsStandIn server;
         QString error;
         QVERIFY2(server.start(&error), qPrintable(error));
-        sDBData data;
-        data.server = server.host();
-        data.database = QStringLiteral("hvcopy");
-        data.user = QStringLiteral("copier");
-        data.password = QStringLiteral("Hv-user-1");
-        data.adminUser = server.adminUser();
-        data.adminPassword = server.adminPassword();
-        data.insertCurrentData = true;
-        ModalBoxAnswerer boxes(QMessageBox::Ok);
-        const sReturnWithReport result = DBObjectManager::CreateDatabaseMicrosoft(data, nullptr);
-        QVERIFY2(result.ok, qPrintable(result.report));
+        const QString copyDatabase = QStringLiteral("hvcopy");
+        const QString copyUser = QStringLiteral("copier");
+        const QString copyPassword = QStringLiteral("Hv-user-1");
+        QVERIFY2(EngineDatabase::createOnServer(server, copyDatabase, copyUser, copyPassword, &error, true),
+                 qPrintable(error));
 
         const QString name = QStringLiteral("copyCheck");
         {
             QSqlDatabase copy =
-                DBObjectManager::InitMicrosoftSQL(data.server, data.database, data.user, data.password, name);
+                DBObjectManager::InitMicrosoftSQL(server.host(), copyDatabase, copyUser, copyPassword, name);
             QVERIFY2(copy.open(), qPrintable(copy.lastError().text()));
             const QMap<QString, QVariant> source = valuesOf(manager->database());
             QVERIFY(source.size() > 10 * scriptTexts().size());
