@@ -13,6 +13,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStyleOptionButton>
@@ -297,8 +298,11 @@ private slots:
         QAbstractItemView* list = network->view();
         QTRY_VERIFY(list->isVisible());
         QCOMPARE(list->currentIndex().data().toString(), QStringLiteral("User defined"));
+        QSignalSpy picked(network, &QComboBox::activated);
         QTest::keyClick(list, Qt::Key_Return);
         QTRY_VERIFY(!list->isVisible());
+        QCOMPARE(picked.count(), 1);
+        QCOMPARE(picked.at(0).at(0).toInt(), network->findText(QStringLiteral("User defined")));
         QCOMPARE(network->currentText(), QStringLiteral("User defined"));
         QCOMPARE(boxesOn(), userDefined);
         // Nor does reaching it from a preset.
