@@ -2,7 +2,8 @@
 
 // What every database test needs: a fresh profile in a temporary working folder, the database manager
 // opened on it (a new SQLite file made from the creation script, or a SQL Server), its disposal between
-// cases, the log file's text, and an answerer for the modal boxes the code under test shows.
+// cases, the log file's text, the partners and groups a test stores, and an answerer for the modal boxes
+// the code under test shows.
 //
 // Typical use, one fixture per test function:
 //
@@ -18,7 +19,10 @@
 #include "changelog.h"
 #include "constants.h"
 #include "dbobjectmanager.h"
+#include "halvora.h"
 #include "logging.h"
+#include "partner.h"
+#include "partnergroup.h"
 #include "testenvironment.h"
 
 #include <QAbstractButton>
@@ -36,6 +40,7 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <memory>
 
 class DbTestFixture {
 public:
@@ -166,6 +171,49 @@ inline QStringList tableKeys(QSqlDatabase db, const QString& table)
         rows << query.value(0).toString() + QLatin1Char('=') + query.value(1).toString();
     return rows;
 }
+
+// Records a test stores through the program's own classes while the manager is open.
+namespace TestData {
+
+// A partner with its remote-control ID record (address and password may be empty), not stored yet.
+inline std::unique_ptr<Partner> newPartner(const QString& name, int groupID = -1,
+                                           const QString& address = QString(),
+                                           const QString& password = QString())
+{
+    auto partner = std::make_unique<Partner>();
+    partner->Name = name;
+    partner->PartnerGroup_ID = groupID;
+    auto* record = new Halvora;
+    record->Address = address;
+    record->Password = password;
+    partner->setHalvora(record);
+    return partner;
+}
+
+// The same, stored with the marks asked for.
+inline std::unique_ptr<Partner> storePartner(const QString& name, int groupID = -1,
+                                             const QString& address = QString(),
+                                             const QString& password = QString(), bool favorite = false,
+                                             bool deleted = false)
+{
+    std::unique_ptr<Partner> partner = newPartner(name, groupID, address, password);
+    partner->IsFavorite = favorite;
+    partner->IsDeleted = deleted;
+    partner->Store(false);
+    return partner;
+}
+
+// A stored group; its ID.
+inline int storeGroup(const QString& name, int parentID = -1)
+{
+    PartnerGroup group;
+    group.Name = name;
+    group.ParentGroup_ID = parentID;
+    group.Store(false);
+    return group.ID;
+}
+
+} // namespace TestData
 
 // Answers every modal window that appears while it lives: a message box by clicking the given button,
 // any other dialog by the given function (which must close it). It remembers the title and text of each

@@ -11,6 +11,7 @@
 //     database.openManager();
 
 #include "dbtestfixture.h"
+#include "modalscript.h"
 #include "tdsstandin.h"
 
 #include <QDialogButtonBox>
@@ -76,24 +77,41 @@ public:
             if (!standIn.start(error))
                 return false;
             fixture.useSqlServer(standIn.host(), serverDatabase, serverUser, serverPassword, keys);
-            sDBData data;
-            data.server = standIn.host();
-            data.database = serverDatabase;
-            data.user = serverUser;
-            data.password = serverPassword;
-            data.adminUser = standIn.adminUser();
-            data.adminPassword = standIn.adminPassword();
-            ModalBoxAnswerer successBox(QMessageBox::Ok);
-            const sReturnWithReport created = DBObjectManager::CreateDatabaseMicrosoft(data, nullptr);
-            if (!created.ok) {
-                *error = QStringLiteral("the SQL Server database was not created: ") + created.report;
+            if (!createOnServer(standIn, serverDatabase, serverUser, serverPassword, error))
                 return false;
-            }
             setup = DBObjectManager::InitMicrosoftSQL(standIn.host(), serverDatabase, standIn.adminUser(),
                                                       standIn.adminPassword(), setupConnectionName);
         }
         if (!setup.open()) {
             *error = QStringLiteral("the test's connection did not open: ") + setup.lastError().text();
+            return false;
+        }
+        return true;
+    }
+
+    // Makes a database with its login on the stand-in as the options dialog makes it (with the current
+    // database's rows when asked), through the administrator's login; its success box must come and is
+    // answered with OK.
+    static bool createOnServer(const TdsStandIn& server, const QString& database, const QString& user,
+                               const QString& password, QString* error, bool insertCurrentData = false)
+    {
+        sDBData data;
+        data.server = server.host();
+        data.database = database;
+        data.user = user;
+        data.password = password;
+        data.adminUser = server.adminUser();
+        data.adminPassword = server.adminPassword();
+        data.insertCurrentData = insertCurrentData;
+        ModalScript successBox(
+            {ModalScript::box(QStringLiteral("Database successfully created!"), QMessageBox::Ok)});
+        const sReturnWithReport created = DBObjectManager::CreateDatabaseMicrosoft(data, nullptr);
+        if (!created.ok) {
+            *error = QStringLiteral("the SQL Server database was not created: ") + created.report;
+            return false;
+        }
+        if (!successBox.finished()) {
+            *error = QStringLiteral("the success box did not come: ") + successBox.report();
             return false;
         }
         return true;

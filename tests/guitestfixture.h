@@ -82,11 +82,7 @@ public:
     int addGroup(const QString& name, int parentID = -1)
     {
         database();
-        PartnerGroup group;
-        group.Name = name;
-        group.ParentGroup_ID = parentID;
-        group.Store(false);
-        return group.ID;
+        return TestData::storeGroup(name, parentID);
     }
 
     // A partner with its remote-control ID record (address and password may be empty).
@@ -94,16 +90,7 @@ public:
                    const QString& password = QString(), bool favorite = false)
     {
         database();
-        Partner partner;
-        partner.Name = name;
-        partner.PartnerGroup_ID = groupID;
-        partner.IsFavorite = favorite;
-        auto* record = new Halvora;
-        record->Address = address;
-        record->Password = password;
-        partner.setHalvora(record);
-        partner.Store(false);
-        return partner.ID;
+        return TestData::storePartner(name, groupID, address, password, favorite)->ID;
     }
 
     // A connection of the partner's ID record, start and finish in UTC.
@@ -374,7 +361,6 @@ private:
             qWarning("GuiTestFixture: the database is filled while the window is open");
         return DBObjectManager::current();
     }
-
 
     std::unique_ptr<HVManager> mainWindow;
 };

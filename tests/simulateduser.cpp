@@ -14,7 +14,7 @@
 //                      waits for that node's pages)
 //   "survey"           true: with the look, every menu, shortcut and text of the main window goes into the
 //                      report as well
-//   "open"             the object names of actions of the main window that are triggered one after the
+//   "open"             the object names of entries of the main window's menus that are chosen one after the
 //                      other after the look; the dialogs they open are recorded and cancelled
 //   "closeWhenExists"  a file: the main window is closed only once it exists
 // Every message box is answered with OK, any other dialog (a file dialog, say) is cancelled. When it is
@@ -26,7 +26,7 @@
 //   "window"  what the main window showed: "title", "menus" (the menu bar's visible entries), "extras"
 //             (the Extras menu's visible entries), "newPartnerEnabled", "nameReadOnly", "notesReadOnly",
 //             "pages" (the details pane's page titles), "tree" (every node as the path from the root,
-//             "All partner > Office > Anna"),
+//             "All partner > Office > Anna"), "selected" (the text of the tree's current node),
 //             "connections" (the Connections table, one text per row)
 //   "survey"  the main window in full: "title", "icon", "menuBar" (the visible entries), "menus" (every
 //             menu the window owns, context menus too: {"name", "title", "entries" (the visible ones), "all"
@@ -34,7 +34,9 @@
 //             (every action and shortcut object with a key: {"name", "keys"}), "texts" (object name -> text
 //             of every label, button and group box), "items" (object name -> the items of each combo box),
 //             "tabs" (object name of each tab widget -> its page titles)
-//   "exported" true once the export dialog has closed
+//   "exported" true once the export dialog has closed (false when the menu entry could not be chosen)
+
+#include "menubarclick.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -183,9 +185,9 @@ private:
             exportStarted = true;
             busy = true;
             later([this, window] {
-                if (QAction* entry = window->findChild<QAction*>(QStringLiteral("actionExportPortable")))
-                    entry->trigger();
-                report.insert(QStringLiteral("exported"), true);
+                report.insert(QStringLiteral("exported"),
+                              chooseFromMenuBar(window, window->findChild<QAction*>(
+                                                            QStringLiteral("actionExportPortable"))));
                 writeReport();
                 busy = false;
             });
@@ -209,8 +211,7 @@ private:
         if (opened < open.size()) {
             busy = true;
             later([this, window, name = open.at(opened++).toString()] {
-                if (QAction* entry = window->findChild<QAction*>(name))
-                    entry->trigger();
+                chooseFromMenuBar(window, window->findChild<QAction*>(name));
                 busy = false;
             });
             return;
@@ -378,7 +379,10 @@ private:
             }
         }
         QJsonArray nodes;
+        QString selected;
         if (auto* tree = window->findChild<QTreeWidget*>(QStringLiteral("tree"))) {
+            if (tree->currentItem())
+                selected = tree->currentItem()->text(0);
             for (QTreeWidgetItemIterator it(tree); *it; ++it) {
                 QStringList path;
                 for (QTreeWidgetItem* node = *it; node; node = node->parent())
@@ -411,6 +415,7 @@ private:
                 {QStringLiteral("notesReadOnly"), notes && notes->isReadOnly()},
                 {QStringLiteral("pages"), pages},
                 {QStringLiteral("tree"), nodes},
+                {QStringLiteral("selected"), selected},
                 {QStringLiteral("connections"), rows}};
     }
 

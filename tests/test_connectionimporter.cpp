@@ -4,6 +4,7 @@
 #include "appsettings.h"
 #include "connectionimporter.h"
 #include "connectionlogline.h"
+#include "connectionlogtext.h"
 #include "dbtestfixture.h"
 #include "halvora.h"
 #include "halvoraconnection.h"
@@ -24,21 +25,9 @@
 
 namespace {
 
-const QString timeFormat = QStringLiteral("dd-MM-yyyy hh:mm:ss");
-
 QDateTime utc(int year, int month, int day, int hour, int minute, int second = 0)
 {
     return QDateTime(QDate(year, month, day), QTime(hour, minute, second), Qt::UTC);
-}
-
-// A line as the application writes it: fields separated by runs of blanks.
-QByteArray logLine(const QString& id, const QDateTime& start, const QDateTime& finish, const QString& user,
-                   const QUuid& guid = QUuid::createUuid())
-{
-    return (id + QStringLiteral("    ") + start.toString(timeFormat) + QStringLiteral("   ") +
-            finish.toString(timeFormat) + QStringLiteral("   ") + user +
-            QStringLiteral("   RemoteControl   ") + guid.toString(QUuid::WithBraces))
-        .toUtf8();
 }
 
 void writeFile(const QString& path, const QByteArray& content)
@@ -96,14 +85,7 @@ std::unique_ptr<Partner> partnerWithAddress(const QString& address)
 
 std::unique_ptr<Partner> storePartner(const QString& name, const QString& address, bool deleted = false)
 {
-    auto partner = std::make_unique<Partner>();
-    partner->Name = name;
-    partner->IsDeleted = deleted;
-    auto* record = new Halvora();
-    record->Address = address;
-    partner->setHalvora(record);
-    partner->Store(false);
-    return partner;
+    return TestData::storePartner(name, -1, address, QString(), false, deleted);
 }
 
 quint32 lineHash(const QByteArray& line)
@@ -379,8 +361,8 @@ private slots:
         for (int i = 0; i < 12; ++i) {
             const QDateTime start = utc(2009, 2, 1 + i, 8 + i % 5, 15);
             guids << QUuid::createUuid();
-            lines << logLine(ids.at(i % 3), start, start.addSecs(600 + 60 * i), users.at(i % 3),
-                             guids.last());
+            lines << connectionLogLine(ids.at(i % 3), start, start.addSecs(600 + 60 * i), users.at(i % 3),
+                                       guids.last());
         }
         QByteArray content = "Halvora connection log\n\n";
         for (const QByteArray& line : lines)
@@ -423,7 +405,8 @@ private slots:
         const QString log = logFolder() + QStringLiteral("/Connections.TXT");
         const QDateTime start = utc(2009, 2, 1, 10, 0);
         writeFile(log,
-                  logLine(QStringLiteral("111"), start, start.addSecs(60), QStringLiteral("john")) + '\n');
+                  connectionLogLine(QStringLiteral("111"), start, start.addSecs(60), QStringLiteral("john")) +
+                      '\n');
 
         ConnectionImporter importer;
         QCOMPARE(rowCount(QStringLiteral("HalvoraConnection")), 1);
@@ -432,7 +415,8 @@ private slots:
         // New content under the old time is not read at all.
         const QDateTime modified = QFileInfo(log).lastModified();
         writeFile(log,
-                  logLine(QStringLiteral("222"), start, start.addSecs(60), QStringLiteral("john")) + '\n');
+                  connectionLogLine(QStringLiteral("222"), start, start.addSecs(60), QStringLiteral("john")) +
+                      '\n');
         setModified(log, modified);
         QVERIFY(!importer.import());
         QCOMPARE(rowCount(QStringLiteral("HalvoraConnection")), 1);
@@ -457,7 +441,8 @@ private slots:
 
         const QDateTime start = utc(2009, 2, 1, 10, 0);
         writeFile(logFolder() + QStringLiteral("/connections.txt"),
-                  logLine(QStringLiteral("111"), start, start.addSecs(60), QStringLiteral("john")) + '\n');
+                  connectionLogLine(QStringLiteral("111"), start, start.addSecs(60), QStringLiteral("john")) +
+                      '\n');
         // The search that finds it imports it, and the call says that sessions came in, so that the
         // view shows them.
         QVERIFY(importer.import());
@@ -490,9 +475,10 @@ private slots:
         QFETCH(bool, stored);
         openDatabase({{QStringLiteral("minSecForConnectionImport"), 5}});
         const QDateTime start = utc(2009, 2, 1, 10, 0);
-        writeFile(fixture->workPath() + QStringLiteral("/log.txt"),
-                  logLine(QStringLiteral("111"), start, start.addSecs(seconds), QStringLiteral("john")) +
-                      '\n');
+        writeFile(
+            fixture->workPath() + QStringLiteral("/log.txt"),
+            connectionLogLine(QStringLiteral("111"), start, start.addSecs(seconds), QStringLiteral("john")) +
+                '\n');
         QCOMPARE(importFile(fixture->workPath() + QStringLiteral("/log.txt")), stored ? 1 : 0);
         QCOMPARE(rowCount(QStringLiteral("HalvoraConnection")), stored ? 1 : 0);
         // A short session creates no partner either.
@@ -521,11 +507,12 @@ private slots:
         const QDateTime firstStart = utc(2009, 2, 1, 10, 0);
         const QDateTime firstEnd = firstStart.addSecs(1800);
         const QDateTime secondStart = firstEnd.addSecs(gapSeconds);
-        const QByteArray first = logLine(QStringLiteral("111"), firstStart, firstEnd, QStringLiteral("john"));
-        const QByteArray second =
-            logLine(QStringLiteral("111"), secondStart, secondStart.addSecs(900), QStringLiteral("john"));
+        const QByteArray first =
+            connectionLogLine(QStringLiteral("111"), firstStart, firstEnd, QStringLiteral("john"));
+        const QByteArray second = connectionLogLine(QStringLiteral("111"), secondStart,
+                                                    secondStart.addSecs(900), QStringLiteral("john"));
         const QByteArray otherID =
-            logLine(QStringLiteral("222"), firstStart, firstEnd, QStringLiteral("john"));
+            connectionLogLine(QStringLiteral("222"), firstStart, firstEnd, QStringLiteral("john"));
         writeFile(fixture->workPath() + QStringLiteral("/log.txt"),
                   otherID + '\n' + first + '\n' + second + '\n');
 
@@ -548,10 +535,11 @@ private slots:
         openDatabase({{QStringLiteral("standardMode"), 3}, {QStringLiteral("standardQuality"), 2}});
         const QDateTime start = utc(2009, 2, 1, 10, 0);
         writeFile(fixture->workPath() + QStringLiteral("/log.txt"),
-                  logLine(QStringLiteral("444 555 666"), start, start.addSecs(60), QStringLiteral("john")) +
+                  connectionLogLine(QStringLiteral("444 555 666"), start, start.addSecs(60),
+                                    QStringLiteral("john")) +
                       '\n' +
-                      logLine(QStringLiteral("444 555 666"), start.addDays(1), start.addDays(1).addSecs(60),
-                              QStringLiteral("john")) +
+                      connectionLogLine(QStringLiteral("444 555 666"), start.addDays(1),
+                                        start.addDays(1).addSecs(60), QStringLiteral("john")) +
                       '\n');
         QCOMPARE(importFile(fixture->workPath() + QStringLiteral("/log.txt")), 2);
 
@@ -582,7 +570,8 @@ private slots:
         const int partners = rowCount(QStringLiteral("Partner"));
         const QDateTime start = utc(2009, 2, 1, 10, 0);
         writeFile(fixture->workPath() + QStringLiteral("/log.txt"),
-                  logLine(QStringLiteral("777"), start, start.addSecs(60), QStringLiteral("john")) + '\n');
+                  connectionLogLine(QStringLiteral("777"), start, start.addSecs(60), QStringLiteral("john")) +
+                      '\n');
         QCOMPARE(importFile(fixture->workPath() + QStringLiteral("/log.txt")), 1);
         QCOMPARE(rowCount(QStringLiteral("Partner")), partners);
         const std::unique_ptr<Partner> restored = partnerWithAddress(QStringLiteral("777"));
@@ -596,9 +585,9 @@ private slots:
         openDatabase();
         const QDateTime start = utc(2009, 2, 1, 10, 0);
         const QByteArray good1 =
-            logLine(QStringLiteral("111"), start, start.addSecs(60), QStringLiteral("john"));
+            connectionLogLine(QStringLiteral("111"), start, start.addSecs(60), QStringLiteral("john"));
         const QByteArray good2 =
-            logLine(QStringLiteral("222"), start, start.addSecs(60), QStringLiteral("J\u00fcrgen"));
+            connectionLogLine(QStringLiteral("222"), start, start.addSecs(60), QStringLiteral("J\u00fcrgen"));
         QByteArray garbage;
         for (int i = 0; i < 200000; ++i)
             garbage += char((i * 7919 + 13) % 256);
@@ -630,9 +619,10 @@ private slots:
         const QDateTime start = utc(2009, 2, 1, 10, 0);
         const QUuid guid = QUuid::createUuid();
         const QByteArray first =
-            logLine(QStringLiteral("111"), start, start.addSecs(60), QStringLiteral("john"), guid);
-        const QByteArray second = logLine(QStringLiteral("111"), start.addDays(1),
-                                          start.addDays(1).addSecs(60), QStringLiteral("john"), guid);
+            connectionLogLine(QStringLiteral("111"), start, start.addSecs(60), QStringLiteral("john"), guid);
+        const QByteArray second =
+            connectionLogLine(QStringLiteral("111"), start.addDays(1), start.addDays(1).addSecs(60),
+                              QStringLiteral("john"), guid);
         writeFile(fixture->workPath() + QStringLiteral("/log.txt"), first + '\n' + second + '\n');
         // Each connection keeps its session GUID, which the table holds once only: the second row is refused.
         const int stored = importFile(fixture->workPath() + QStringLiteral("/log.txt"));
@@ -646,8 +636,8 @@ private slots:
     {
         openDatabase();
         const QDateTime start = utc(2009, 2, 1, 10, 0);
-        const QString line = QString::fromUtf8(
-            logLine(QStringLiteral("111"), start, start.addSecs(60), QStringLiteral("\u65e5\u672c")));
+        const QString line = QString::fromUtf8(connectionLogLine(
+            QStringLiteral("111"), start, start.addSecs(60), QStringLiteral("\u65e5\u672c")));
         QByteArray content("\xff\xfe", 2);
         const QString text = line + QLatin1Char('\n');
         content.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
@@ -663,7 +653,7 @@ private slots:
         openDatabase();
         const QDateTime start = utc(2009, 2, 1, 10, 0);
         const QByteArray earlierLine =
-            logLine(QStringLiteral("100"), start, start.addSecs(60), QStringLiteral("john"));
+            connectionLogLine(QStringLiteral("100"), start, start.addSecs(60), QStringLiteral("john"));
         writeFile(fixture->workPath() + QStringLiteral("/earlier.txt"), earlierLine + '\n');
         QCOMPARE(importFile(fixture->workPath() + QStringLiteral("/earlier.txt")), 1);
         const int connectionsBefore = rowCount(QStringLiteral("HalvoraConnection"));
@@ -677,9 +667,9 @@ private slots:
         QByteArray firstHalf;
         for (int i = 0; i < lineCount; ++i) {
             const QDateTime begin = start.addSecs(3600 * (i + 1));
-            lines +=
-                logLine(QString::number(200 + i % 7), begin, begin.addSecs(120), QStringLiteral("john")) +
-                '\n';
+            lines += connectionLogLine(QString::number(200 + i % 7), begin, begin.addSecs(120),
+                                       QStringLiteral("john")) +
+                     '\n';
             if (i == lineCount / 2 - 1)
                 firstHalf = lines;
         }

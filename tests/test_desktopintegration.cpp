@@ -2,6 +2,8 @@
 // menu entry and its own icon where the desktop looks for them, and desktop-file-validate (the desktop's
 // own checker) accepts the entry that was installed.
 
+#include "buildinstall.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -57,12 +59,8 @@ private slots:
     void installedIntoAPrefix()
     {
         QTemporaryDir prefix;
-        QProcess install;
-        install.setProcessChannelMode(QProcess::MergedChannels);
-        install.start(QStringLiteral(HV_CMAKE), {QStringLiteral("--install"), QStringLiteral(HV_BUILD_DIR),
-                                                 QStringLiteral("--prefix"), prefix.path()});
-        QVERIFY(install.waitForFinished(60000));
-        QVERIFY2(install.exitCode() == 0, install.readAll().constData());
+        const BuildInstall install = installBuildTree(prefix.path());
+        QVERIFY2(install.succeeded, qPrintable(install.output));
 
         const QFileInfo program(prefix.filePath(QStringLiteral(HV_INSTALLED_PROGRAM)));
         QVERIFY(program.isFile() && program.isExecutable());

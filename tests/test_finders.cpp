@@ -18,13 +18,7 @@ namespace {
 // Stores a partner with its ID record.
 std::unique_ptr<Partner> storePartner(const QString& name, const QString& address, int group = -1)
 {
-    auto partner = std::make_unique<Partner>();
-    partner->Name = name;
-    partner->PartnerGroup_ID = group;
-    partner->setHalvora(new Halvora);
-    partner->halvora()->Address = address;
-    partner->Store(false);
-    return partner;
+    return TestData::storePartner(name, group, address);
 }
 
 QStringList names(const QList<Partner*>& partners)

@@ -3,6 +3,7 @@
 
 #include "connectionimporter.h"
 #include "connectionlogline.h"
+#include "connectionlogtext.h"
 #include "dbtestfixture.h"
 #include "dialogtestsupport.h"
 #include "importconnectionsform.h"
@@ -18,8 +19,6 @@
 
 namespace {
 
-const QString timeFormat = QStringLiteral("dd-MM-yyyy hh:mm:ss");
-
 // The size of the one-line files. The text stream grows its line by reallocation, which the address
 // sanitizer always turns into a copy, so there the same test would take minutes; what the sanitizer
 // checks does not depend on the size.
@@ -31,10 +30,7 @@ const int oneLineSize = 50 * 1024 * 1024;
 
 QByteArray logLine(const QString& id, const QDateTime& start, int seconds, const QString& user)
 {
-    return (id + QStringLiteral("    ") + start.toString(timeFormat) + QStringLiteral("   ") +
-            start.addSecs(seconds).toString(timeFormat) + QStringLiteral("   ") + user +
-            QStringLiteral("   RemoteControl   ") + QUuid::createUuid().toString())
-        .toUtf8();
+    return connectionLogLine(id, start, start.addSecs(seconds), user);
 }
 
 QDateTime utc(int day, int hour)

@@ -5,6 +5,7 @@
 #include "appsettings.h"
 #include "connectionimporter.h"
 #include "connectionlogline.h"
+#include "connectionlogtext.h"
 #include "halvora.h"
 #include "halvoraconnection.h"
 #include "partner.h"
@@ -27,15 +28,10 @@ QDateTime utc(int hour, int minute)
     return QDateTime(QDate(2024, 3, 5), QTime(hour, minute), Qt::UTC);
 }
 
-// A line as the Halvora application writes it: tab-separated, ended by a line feed.
-QByteArray logLine(const QString& address, const QDateTime& start, const QDateTime& finish, const QUuid& guid,
-                   const QString& user = QStringLiteral("john"))
+// A line of the log, tab-separated, ended by a line feed.
+QByteArray logLine(const QString& address, const QDateTime& start, const QDateTime& finish, const QUuid& guid)
 {
-    const QString format = QStringLiteral("dd-MM-yyyy hh:mm:ss");
-    return QStringList{address, start.toString(format),          finish.toString(format),
-                       user,    QStringLiteral("RemoteControl"), guid.toString(QUuid::WithBraces)}
-               .join(QLatin1Char('\t'))
-               .toUtf8() +
+    return connectionLogLine(address, start, finish, QStringLiteral("john"), guid, QStringLiteral("\t")) +
            '\n';
 }
 
@@ -65,27 +61,6 @@ public:
 private:
     QString path;
 };
-
-std::unique_ptr<Partner> newPartner(const QString& name, const QString& address, int group = -1)
-{
-    auto partner = std::make_unique<Partner>();
-    partner->Name = name;
-    partner->PartnerGroup_ID = group;
-    auto* record = new Halvora;
-    record->Address = address;
-    partner->setHalvora(record);
-    partner->Store(false);
-    return partner;
-}
-
-int newGroup(const QString& name, int parent = -1)
-{
-    PartnerGroup group;
-    group.Name = name;
-    group.ParentGroup_ID = parent;
-    group.Store(false);
-    return group.ID;
-}
 
 bool listed(const QList<Partner*>& partners, int id)
 {
@@ -246,10 +221,10 @@ private slots:
         QFETCH(bool, parentDeleted);
         HV_OPEN_RUN(run, EngineDatabase::SQLite);
         DBObjectManager* db = DBObjectManager::current();
-        const int parent = newGroup(QStringLiteral("Customers"));
-        const int group = newGroup(QStringLiteral("Smith & Co"), parent);
+        const int parent = TestData::storeGroup(QStringLiteral("Customers"));
+        const int group = TestData::storeGroup(QStringLiteral("Smith & Co"), parent);
         const std::unique_ptr<Partner> smith =
-            newPartner(QStringLiteral("Smith"), QStringLiteral("111"), group);
+            TestData::storePartner(QStringLiteral("Smith"), group, QStringLiteral("111"));
         smith->Delete();
         const std::unique_ptr<PartnerGroup> deleted(
             db->getPartnerGroupByIDIgnoreDeleted(parentDeleted ? parent : group));

@@ -2,6 +2,7 @@
 // without loading the partner, and forgotten when the pass's transaction is rolled back.
 
 #include "connectionimporter.h"
+#include "connectionlogtext.h"
 #include "dbtransaction.h"
 #include "halvora.h"
 #include "halvoraconnection.h"
@@ -21,21 +22,12 @@ QByteArray logLine(const QString& address, int session)
 {
     const QDateTime start =
         QDateTime(QDate(2009, 2, 1), QTime(10, 0), Qt::UTC).addSecs(qint64(session) * 7200);
-    const QString format = QStringLiteral("dd-MM-yyyy hh:mm:ss");
-    return (address + QStringLiteral("    ") + start.toString(format) + QStringLiteral("   ") +
-            start.addSecs(600).toString(format) + QStringLiteral("   john   RemoteControl   ") +
-            QUuid::createUuid().toString(QUuid::WithBraces) + QLatin1Char('\n'))
-        .toUtf8();
+    return connectionLogLine(address, start, start.addSecs(600), QStringLiteral("john")) + '\n';
 }
 
 std::unique_ptr<Partner> storedPartner(const QString& name, const QString& address, bool deleted)
 {
-    auto partner = std::make_unique<Partner>();
-    partner->Name = name;
-    auto* record = new Halvora;
-    record->Address = address;
-    partner->setHalvora(record);
-    partner->Store(false);
+    std::unique_ptr<Partner> partner = TestData::storePartner(name, -1, address);
     if (deleted)
         partner->Delete();
     return partner;

@@ -28,13 +28,7 @@ const QString groupModifiedText =
 
 std::unique_ptr<Partner> storedPartner(const QString& name, int group = -1)
 {
-    auto partner = std::make_unique<Partner>();
-    partner->Name = name;
-    partner->PartnerGroup_ID = group;
-    partner->setHalvora(new Halvora);
-    partner->halvora()->Address = QStringLiteral("123 456 789");
-    partner->Store(false);
-    return partner;
+    return TestData::storePartner(name, group, QStringLiteral("123 456 789"));
 }
 
 // What another program's store leaves in the row: a later time, and for a change a new name.

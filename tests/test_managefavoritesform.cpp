@@ -5,6 +5,7 @@
 #include "dialogtestsupport.h"
 #include "halvora.h"
 #include "managefavoritesform.h"
+#include "modalscript.h"
 #include "partner.h"
 
 #include <QListWidget>
@@ -18,15 +19,7 @@ namespace {
 
 int storePartner(const QString& name, const QString& address, bool favorite, bool deleted = false)
 {
-    Partner partner;
-    partner.Name = name;
-    partner.IsFavorite = favorite;
-    partner.IsDeleted = deleted;
-    auto* record = new Halvora();
-    record->Address = address;
-    partner.setHalvora(record);
-    partner.Store(false);
-    return partner.ID;
+    return TestData::storePartner(name, -1, address, QString(), favorite, deleted)->ID;
 }
 
 // The names of the partners whose favourite mark is set, live or deleted, by name.
@@ -187,9 +180,10 @@ private slots:
         const QString annaModified = modified(anna);
 
         form.select(0);
-        ModalBoxAnswerer boxes(QMessageBox::Yes);
+        ModalScript boxes(
+            {ModalScript::box(QStringLiteral("Do you really want to remove this item?"), QMessageBox::Yes)});
         DialogTest::click(form.remove());
-        QCOMPARE(boxes.count(), 1);
+        QVERIFY2(boxes.finished(), qPrintable(boxes.report()));
         QCOMPARE(form.list()->count(), 0);
         // The deleted partner was not stored again: its mark and modification date stay.
         QCOMPARE(favoritesInDatabase(), QStringList{"Anna"});

@@ -6,6 +6,7 @@
 #include "applicationstart.h"
 #include "dbtestfixture.h"
 #include "dialogtestsupport.h"
+#include "enginedatabase.h"
 #include "halvora.h"
 #include "halvoraconnection.h"
 #include "hvtreewidget.h"
@@ -180,16 +181,9 @@ private slots:
         QVERIFY2(server.start(&error), qPrintable(error));
         DbTestFixture setup;
         setup.writeSettings();
-        sDBData data;
-        data.server = server.host();
-        data.database = existingDatabase;
-        data.user = existingUser;
-        data.password = existingPassword;
-        data.adminUser = server.adminUser();
-        data.adminPassword = server.adminPassword();
-        ModalBoxAnswerer successBox(QMessageBox::Ok);
-        const sReturnWithReport created = DBObjectManager::CreateDatabaseMicrosoft(data, nullptr);
-        QVERIFY2(created.ok, qPrintable(created.report));
+        QVERIFY2(
+            EngineDatabase::createOnServer(server, existingDatabase, existingUser, existingPassword, &error),
+            qPrintable(error));
     }
 
     void init()

@@ -10,6 +10,7 @@
 #include "exportmanagerform.h"
 #include "exportsource.h"
 #include "guitestfixture.h"
+#include "menubarclick.h"
 #include "programrun.h"
 
 #include <QJsonArray>
@@ -125,11 +126,11 @@ private slots:
             QVERIFY(dialog->isModal());
             dialog->findChild<QPushButton*>(QStringLiteral("pushButtonCancel"))->click();
         });
-        gui.action("actionExportPortable")->trigger();
+        QVERIFY(chooseFromMenuBar(window, gui.action("actionExportPortable")));
         QCOMPARE(answer.count(), 1);
         QCOMPARE(seen, QStringLiteral("ExportManagerFormClass"));
         QCOMPARE(answer.lastTitle(), exportTitle);
-        // The original entry is connected to nothing.
+        // The original entry, which no user reaches, is connected to nothing.
         gui.action("actionExport_manager")->trigger();
         QCOMPARE(answer.count(), 1);
     }
@@ -203,6 +204,23 @@ private slots:
         const QJsonObject window = report.value(QStringLiteral("window")).toObject();
         QCOMPARE(window.value(QStringLiteral("title")).toString(), title);
         QCOMPARE(sorted(texts(window.value(QStringLiteral("tree")))), sourceTree);
+        // With every partner selected the copy lists the source's connections that are not deleted (the
+        // user and comment of each) and their summary.
+        QCOMPARE(window.value(QStringLiteral("selected")).toString(), QStringLiteral("All partner"));
+        const QStringList users = database.column(
+            QStringLiteral("SELECT WindowsUser FROM HalvoraConnection WHERE IsDeleted = 0 ORDER BY ID"));
+        const QStringList comments = database.column(
+            QStringLiteral("SELECT Notes FROM HalvoraConnection WHERE IsDeleted = 0 ORDER BY ID"));
+        QCOMPARE(users.size(), 2);
+        QStringList undeleted;
+        for (int i = 0; i < users.size(); ++i)
+            undeleted << users.at(i) + QStringLiteral(" | ") + comments.at(i);
+        QStringList shown = texts(window.value(QStringLiteral("connections")));
+        QVERIFY(!shown.isEmpty());
+        QVERIFY2(shown.takeLast().startsWith(QStringLiteral(" | Summary |")), qPrintable(shown.join('\n')));
+        for (QString& row : shown)
+            row = row.section(QStringLiteral(" | "), -2);
+        QCOMPARE(sorted(shown), sorted(undeleted));
         QCOMPARE(texts(window.value(QStringLiteral("menus"))),
                  readOnly ? QStringList({"File", "&View", "Favorites", "?"})
                           : QStringList({"File", "Edit", "&View", "Favorites", "Extras", "?"}));

@@ -7,11 +7,13 @@
 #include "rdpsettings.h"
 #include "rdpsettingstestsupport.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStyleOptionButton>
@@ -290,10 +292,23 @@ private slots:
         dialog.click(dialog.control<QCheckBox>("checkCaching"));
         QCOMPARE(network->currentText(), QStringLiteral("User defined"));
         const QList<bool> userDefined = boxesOn();
+        QVERIFY(userDefined.contains(false));
+        // "User defined" picked again in the open list changes no box.
+        QTest::mouseClick(network, Qt::LeftButton);
+        QAbstractItemView* list = network->view();
+        QTRY_VERIFY(list->isVisible());
+        QCOMPARE(list->currentIndex().data().toString(), QStringLiteral("User defined"));
+        QSignalSpy picked(network, &QComboBox::activated);
+        QTest::keyClick(list, Qt::Key_Return);
+        QTRY_VERIFY(!list->isVisible());
+        QCOMPARE(picked.count(), 1);
+        QCOMPARE(picked.at(0).at(0).toInt(), network->findText(QStringLiteral("User defined")));
+        QCOMPARE(network->currentText(), QStringLiteral("User defined"));
+        QCOMPARE(boxesOn(), userDefined);
+        // Nor does reaching it from a preset.
         dialog.choose(network, 3);
         dialog.choose(network, 4);
-        QCOMPARE(boxesOn(), QList<bool>(7, true)); // "User defined" itself changes no box
-        Q_UNUSED(userDefined);
+        QCOMPARE(boxesOn(), QList<bool>(7, true));
         // The reconnect box belongs to no preset.
         dialog.click(dialog.control<QCheckBox>("checkReconnect"));
         QCOMPARE(network->currentText(), QStringLiteral("User defined"));

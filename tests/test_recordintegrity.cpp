@@ -24,12 +24,8 @@ namespace {
 
 std::unique_ptr<Partner> newPartner(const QString& name, const QString& address, const QString& computer)
 {
-    auto partner = std::make_unique<Partner>();
-    partner->Name = name;
+    std::unique_ptr<Partner> partner = TestData::newPartner(name, -1, address);
     partner->rdpData().mainComputer = computer;
-    auto* record = new Halvora;
-    record->Address = address;
-    partner->setHalvora(record);
     return partner;
 }
 

@@ -30,12 +30,7 @@ const QString awkward =
 
 std::unique_ptr<Partner> newPartner(const QString& name, const QString& address)
 {
-    auto partner = std::make_unique<Partner>();
-    partner->Name = name;
-    auto* record = new Halvora;
-    record->Address = address;
-    partner->setHalvora(record);
-    return partner;
+    return TestData::newPartner(name, -1, address);
 }
 
 QDateTime utc(const QString& text)

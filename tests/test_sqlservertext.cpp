@@ -2,6 +2,7 @@
 // against the stand-in: every script stored and read back whole, long notes kept, a copy from SQLite, the
 // refusal of what a column cannot hold, the narrow fallback without the shim, and the installed program.
 
+#include "buildinstall.h"
 #include "dbtestfixture.h"
 #include "enginedatabase.h"
 #include "partner.h"
@@ -114,11 +115,10 @@ QStringList differingTexts(const QMap<QString, QVariant>& source, const QMap<QSt
 // A new partner stored by the program; its ID.
 int storedPartner(const QString& name, const QString& notes)
 {
-    Partner partner;
-    partner.Name = name;
-    partner.Notes = notes;
-    partner.Store(false);
-    return partner.ID;
+    std::unique_ptr<Partner> partner = TestData::newPartner(name);
+    partner->Notes = notes;
+    partner->Store(false);
+    return partner->ID;
 }
 
 QProcessEnvironment probeEnvironment()
@@ -284,22 +284,16 @@ private slots:
         TdsStandIn server;
         QString error;
         QVERIFY2(server.start(&error), qPrintable(error));
-        sDBData data;
-        data.server = server.host();
-        data.database = QStringLiteral("hvcopy");
-        data.user = QStringLiteral("copier");
-        data.password = QStringLiteral("Hv-user-1");
-        data.adminUser = server.adminUser();
-        data.adminPassword = server.adminPassword();
-        data.insertCurrentData = true;
-        ModalBoxAnswerer boxes(QMessageBox::Ok);
-        const sReturnWithReport result = DBObjectManager::CreateDatabaseMicrosoft(data, nullptr);
-        QVERIFY2(result.ok, qPrintable(result.report));
+        const QString copyDatabase = QStringLiteral("hvcopy");
+        const QString copyUser = QStringLiteral("copier");
+        const QString copyPassword = QStringLiteral("Hv-user-1");
+        QVERIFY2(EngineDatabase::createOnServer(server, copyDatabase, copyUser, copyPassword, &error, true),
+                 qPrintable(error));
 
         const QString name = QStringLiteral("copyCheck");
         {
             QSqlDatabase copy =
-                DBObjectManager::InitMicrosoftSQL(data.server, data.database, data.user, data.password, name);
+                DBObjectManager::InitMicrosoftSQL(server.host(), copyDatabase, copyUser, copyPassword, name);
             QVERIFY2(copy.open(), qPrintable(copy.lastError().text()));
             const QMap<QString, QVariant> source = valuesOf(manager->database());
             QVERIFY(source.size() > 10 * scriptTexts().size());
@@ -411,11 +405,8 @@ private slots:
     void installedProgramFindsItsShim()
     {
         QTemporaryDir prefix;
-        QProcess install;
-        install.start(QStringLiteral(HV_CMAKE), {QStringLiteral("--install"), QStringLiteral(HV_BUILD_DIR),
-                                                 QStringLiteral("--prefix"), prefix.path()});
-        QVERIFY(install.waitForFinished(60000));
-        QVERIFY2(install.exitCode() == 0, install.readAllStandardError().constData());
+        const BuildInstall install = installBuildTree(prefix.path());
+        QVERIFY2(install.succeeded, qPrintable(install.output));
         QVERIFY(QFileInfo(prefix.filePath(QStringLiteral(HV_INSTALLED_SHIM))).isFile());
 
         DbTestFixture fixture;

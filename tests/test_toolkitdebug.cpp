@@ -59,7 +59,10 @@ void TestToolkitDebug::silentByDefault()
 
 void TestToolkitDebug::environmentRuleTurnsItOn()
 {
+    // The child runs in this profile and opens its database, so that it writes the log read below.
     DbTestFixture fixture;
+    fixture.writeSettings();
+    DbTestFixture::clearLog();
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("hv.toolkit.debug=true"));
@@ -76,7 +79,9 @@ void TestToolkitDebug::environmentRuleTurnsItOn()
         QVERIFY2(from >= 0, qPrintable(line));
         from += line.size();
     }
-    QVERIFY(!fixture.logText().contains(QStringLiteral("Object destroyed")));
+    const QString log = DbTestFixture::logText();
+    QVERIFY2(log.contains(QStringLiteral("[INFO] - Database successfully created.")), qPrintable(log));
+    QVERIFY2(!log.contains(QStringLiteral("Object destroyed")), qPrintable(log));
 }
 
 // Runs only as the child of environmentRuleTurnsItOn.
@@ -85,7 +90,11 @@ void TestToolkitDebug::childFreesNodes()
     if (!qEnvironmentVariableIsSet("HV_TOOLKIT_CHILD"))
         QSKIP("run by environmentRuleTurnsItOn");
     QVERIFY(hvToolkit().isDebugEnabled());
+    // The parent's HOME, working folder and settings, not a fixture's fresh ones.
+    AppSettings::Init();
+    QVERIFY(DBObjectManager::current()->isInitialized());
     freeTwoNodes();
+    DBObjectManager::dispose();
 }
 
 QTEST_MAIN(TestToolkitDebug)
