@@ -62,7 +62,7 @@ void reportTransactionStep(const QSqlDatabase& db, bool done, const QString& suc
     if (done)
         Logging::LogDebug(success);
     else
-        Logging::LogError(failure.arg(db.lastError().text()));
+        Logging::LogError(failure.arg(DBObjectManager::errorText(db)));
 }
 
 } // namespace
@@ -140,8 +140,7 @@ bool DBObjectManager::initialize()
     }
 
     if (!(dbType == MicrosoftSQL ? SqlServerDriver::open(db) : db.open())) {
-        const QString error = withoutPasswords(
-            db.lastError().text(), {dbType == MicrosoftSQL ? AppSettings::getSqlPwd() : QString()});
+        const QString error = errorText(db);
         Logging::LogError(QStringLiteral("Connection to database failed. Error message: '%1' ").arg(error));
         QMessageBox::critical(
             nullptr, QObject::tr("Database Error"),
@@ -203,7 +202,7 @@ sReturnWithReport DBObjectManager::TestConnection(const QString& host, const QSt
             test.close();
             result.ok = true;
         } else {
-            result.report = withoutPasswords(test.lastError().text(), {password});
+            result.report = errorText(test);
         }
     }
     QSqlDatabase::removeDatabase(name);
@@ -221,6 +220,15 @@ QString DBObjectManager::withoutPasswords(QString text, const QStringList& passw
             text.replace(password, QString(password.size(), QLatin1Char('*')));
     }
     return text;
+}
+
+QString DBObjectManager::errorText(const QSqlDatabase& connection, const QStringList& otherSecrets)
+{
+    // The connection holds the password as it is appended to the connection string; the server is sent,
+    // and may repeat, the password itself.
+    const QString password = connection.password();
+    return withoutPasswords(connection.lastError().text(),
+                            QStringList{password, SqlServerDriver::valueOfAppended(password)} + otherSecrets);
 }
 
 QSqlQuery DBObjectManager::getNewQuery()

@@ -69,6 +69,9 @@ public:
     // The text with every occurrence of the given passwords replaced by as many asterisks: a server's error
     // text may repeat what it was sent, and it is logged and shown.
     static QString withoutPasswords(QString text, const QStringList& passwords);
+    // The connection's last error text without its password or any of the other secrets given: the one
+    // way in which a connection's error reaches the log or the user.
+    static QString errorText(const QSqlDatabase& connection, const QStringList& otherSecrets = {});
 
     // Query execution and transactions.
     QSqlQuery getNewQuery();

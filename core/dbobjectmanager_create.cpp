@@ -95,7 +95,7 @@ private:
                                                        data.adminPassword, tempConnectionName);
         if (!SqlServerDriver::open(connection))
             return fail(QObject::tr("Could not open the master database. Error message:\n%1")
-                            .arg(connection.lastError().text()));
+                            .arg(DBObjectManager::errorText(connection)));
 
         if (!execute(QStringLiteral("CREATE DATABASE %1").arg(bracketed(data.database))))
             return fail(
@@ -106,7 +106,7 @@ private:
             return fail(QObject::tr("Could not create user login. Error message:\n%1").arg(errors()));
         if (!execute(QStringLiteral("USE %1").arg(bracketed(data.database))))
             return fail(QObject::tr("Could not switch to database %1. Error message:\n%2")
-                            .arg(data.database, connection.lastError().text()));
+                            .arg(data.database, DBObjectManager::errorText(connection)));
         if (!execute(QStringLiteral("EXEC sp_grantdbaccess %1, %1").arg(quoted(data.user))))
             return fail(QObject::tr("Could not grant database access. Error message:\n%1").arg(errors()));
         if (!execute(QStringLiteral("EXEC sp_addrolemember 'db_owner', %1").arg(quoted(data.user))))
@@ -144,7 +144,7 @@ private:
         return query.prepare(statement) && query.exec();
     }
 
-    QString errors() const { return connection.lastError().text() + query.lastError().text(); }
+    QString errors() const { return DBObjectManager::errorText(connection) + query.lastError().text(); }
 
     bool fail(const QString& text)
     {

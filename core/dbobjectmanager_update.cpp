@@ -64,7 +64,7 @@ public:
             failure = QStringLiteral("Could not commit database update. ");
         if (failure.isEmpty())
             return true;
-        Logging::LogError(failure + query.lastError().text() + connection.lastError().text());
+        Logging::LogError(failure + query.lastError().text() + DBObjectManager::errorText(connection));
         connection.rollback();
         return false;
     }
@@ -201,7 +201,7 @@ bool DBObjectManager::databaseUpdate(const QString& version)
             InitMicrosoftSQL(login.server, login.database, login.user, login.password, upgradeConnectionName);
         if (!SqlServerDriver::open(connection)) {
             Logging::LogError(QStringLiteral("Update: Connection to database failed. Error message: '%1' ")
-                                  .arg(connection.lastError().text()));
+                                  .arg(errorText(connection)));
             return false;
         }
     } else {
@@ -213,7 +213,7 @@ bool DBObjectManager::databaseUpdate(const QString& version)
         db.close();
         if (!db.open()) {
             Logging::LogError(QStringLiteral("Update: Could not reopen temp database. Error message: '%1' ")
-                                  .arg(db.lastError().text()));
+                                  .arg(errorText(db)));
             return false;
         }
         connection = db;

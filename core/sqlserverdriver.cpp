@@ -61,6 +61,13 @@ QString SqlServerDriver::appendedValue(const QString& value)
     return written == value ? value : written + QLatin1Char(';');
 }
 
+QString SqlServerDriver::valueOfAppended(const QString& appended)
+{
+    if (appended.startsWith(QLatin1Char('{')) && appended.endsWith(QLatin1String("};")))
+        return appended.mid(1, appended.size() - 3);
+    return appended;
+}
+
 QString SqlServerDriver::connectionString(const QString& host, const QString& database)
 {
     const QString shim = shimPath();

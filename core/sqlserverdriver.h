@@ -19,6 +19,8 @@ public:
     static QString connectionValue(const QString& value);
     // A value the toolkit appends to the string as it stands (user and password).
     static QString appendedValue(const QString& value);
+    // The value that a text written by appendedValue() carries to the server.
+    static QString valueOfAppended(const QString& appended);
 
     // Opens the connection; when the shim cannot be loaded, opens it through FreeTDS itself. A connection
     // that is open without Unicode is logged as such, unless `logTextMode` is false.

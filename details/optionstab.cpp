@@ -20,6 +20,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSqlRecord>
 #include <QTextCursor>
 #include <QTreeWidget>
 
@@ -162,6 +163,8 @@ void OptionsTab::selectedItemChanged(HVTreeWidgetItem* item)
         startListening();
         if (isPartner(currentItem->getDBObject()))
             emit selectPartner(currentItem->getDBObject()->ID);
+        else
+            TreeHelper::setFocusOnObject(currentItem->treeWidget(), currentItem);
         return;
     }
     settle();
@@ -374,17 +377,15 @@ OptionsTab::StoreOutcome OptionsTab::store(StoreMode mode)
     StoreOutcome outcome = StoreOutcome::Stored;
     if (isPartner(record)) {
         outcome = storeCheckedPartner(static_cast<Partner*>(record), mode, wait);
-        if (outcome == StoreOutcome::Kept)
-            return outcome;
     } else if (isGroup(record)) {
         auto* group = static_cast<PartnerGroup*>(record);
-        if (SimpleLockingHelper::storePartnerGroup(group)) {
-            DBTransaction transaction;
-            storePartnerGroup(group);
-        } else {
-            outcome = StoreOutcome::Dropped;
-        }
+        outcome = SimpleLockingHelper::storePartnerGroup(group)
+                      ? storeInTransaction(
+                            group, [this, group] { storePartnerGroup(group); }, mode, wait)
+                      : StoreOutcome::Dropped;
     }
+    if (outcome == StoreOutcome::Kept)
+        return outcome;
     tabEditing = false;
     return outcome;
 }
@@ -405,9 +406,53 @@ OptionsTab::StoreOutcome OptionsTab::storeCheckedPartner(Partner* partner, Store
         return keepEditsOfDuplicate(mode, wait) ? StoreOutcome::Kept : StoreOutcome::Dropped;
     if (!SimpleLockingHelper::storePartner(partner))
         return StoreOutcome::Dropped;
+    return storeInTransaction(
+        partner, [this, partner] { storePartner(partner); }, mode, wait);
+}
+
+// The edits written in one transaction. A commit that the database refuses (another program holding the
+// file, a lost connection) has stored nothing: the user is told, and the edits stay pending where they may.
+OptionsTab::StoreOutcome OptionsTab::storeInTransaction(DBObjectBase* record,
+                                                        const std::function<void()>& write, StoreMode mode,
+                                                        HVWaitCursor& wait)
+{
     DBTransaction transaction;
-    storePartner(partner);
-    return StoreOutcome::Stored;
+    write();
+    if (transaction.commit())
+        return StoreOutcome::Stored;
+    rereadRecord(record);
+    const bool keep = keepEdits(
+        tr("The changes could not be saved in the database. They are discarded."),
+        tr("The changes could not be saved in the database.\n\nKeep editing and they are saved again when "
+           "you leave them, or discard them."),
+        mode, wait);
+    return keep ? StoreOutcome::Kept : StoreOutcome::Dropped;
+}
+
+// After a store that the database refused, the record holds edits that the database does not, and a stamp
+// that the next store would take for somebody else's change: it is read again, and its node shows it as
+// stored. Pending edits stay in the controls.
+void OptionsTab::rereadRecord(DBObjectBase* record)
+{
+    const bool partner = isPartner(record);
+    QSqlQuery query = DBObjectManager::current()->getNewQuery();
+    query.prepare(QStringLiteral("SELECT * FROM %1 WHERE ID=:id")
+                      .arg(partner ? QStringLiteral("Partner") : QStringLiteral("PartnerGroup")));
+    query.bindValue(QStringLiteral(":id"), record->ID);
+    if (!DBObjectManager::ExecQueryAndRetry(query, QStringLiteral("OptionsTab")) || !query.next()) {
+        Logging::LogError(
+            QStringLiteral("OptionsTab: the record %1 could not be read again.").arg(record->ID));
+        return;
+    }
+    if (partner) {
+        QSqlRecord row = query.record();
+        query.finish();
+        static_cast<Partner*>(record)->Load(row);
+    } else {
+        static_cast<PartnerGroup*>(record)->Load(std::as_const(query));
+    }
+    if (record->sibling())
+        record->sibling()->updateAfterDBObjectStore();
 }
 
 // A partner ID that another partner holds cannot be stored. The edits are not dropped behind the user's
@@ -415,22 +460,32 @@ OptionsTab::StoreOutcome OptionsTab::storeCheckedPartner(Partner* partner, Store
 // node is going away.
 bool OptionsTab::keepEditsOfDuplicate(StoreMode mode, HVWaitCursor& wait)
 {
-    wait.restore();
     const QString id = ui.widgetPartner->getHVID();
+    return keepEdits(tr("The partner ID %1 is already assigned to another partner, so the changes to this "
+                        "partner could not be saved. They are discarded.")
+                         .arg(id),
+                     tr("The partner ID %1 is already assigned to another partner, so the changes to this "
+                        "partner were not saved.\n\nChange the partner ID and your changes are saved as "
+                        "usual, or discard them.")
+                         .arg(id),
+                     mode, wait);
+}
+
+// Tells the user that the edits were not saved: when the node is going away they are discarded, otherwise
+// the user chooses between keeping them pending and discarding them. True when they are kept.
+bool OptionsTab::keepEdits(const QString& discardedText, const QString& keptText, StoreMode mode,
+                           HVWaitCursor& wait)
+{
+    wait.restore();
     QMessageBox box(QMessageBox::Warning, tr("Halvora Manager"), QString(), QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     if (mode == StoreMode::NodeGoes) {
-        box.setText(tr("The partner ID %1 is already assigned to another partner, so the changes to this "
-                       "partner could not be saved. They are discarded.")
-                        .arg(id));
+        box.setText(discardedText);
         box.exec();
         wait.setWait();
         return false;
     }
-    box.setText(tr("The partner ID %1 is already assigned to another partner, so the changes to this "
-                   "partner were not saved.\n\nChange the partner ID and your changes are saved as usual, "
-                   "or discard them.")
-                    .arg(id));
+    box.setText(keptText);
     box.addButton(QMessageBox::Discard);
     box.button(QMessageBox::Ok)->setText(tr("Keep editing"));
     box.button(QMessageBox::Discard)->setText(tr("Discard changes"));

@@ -15,9 +15,11 @@
 #include <QUuid>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
+class DBObjectBase;
 class HalvoraConnection;
 class HVTreeWidgetItem;
 class HVWaitCursor;
@@ -118,7 +120,11 @@ private:
 
     StoreOutcome store(StoreMode mode);
     StoreOutcome storeCheckedPartner(Partner* partner, StoreMode mode, HVWaitCursor& wait);
+    StoreOutcome storeInTransaction(DBObjectBase* record, const std::function<void()>& write, StoreMode mode,
+                                    HVWaitCursor& wait);
+    void rereadRecord(DBObjectBase* record);
     bool keepEditsOfDuplicate(StoreMode mode, HVWaitCursor& wait);
+    bool keepEdits(const QString& discardedText, const QString& keptText, StoreMode mode, HVWaitCursor& wait);
     void storePartner(Partner* partner);
     void storeRDPEdits(Partner* partner);
     void storePartnerGroup(PartnerGroup* group);

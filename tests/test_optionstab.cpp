@@ -17,6 +17,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -75,6 +76,21 @@ struct Pane {
     OptionsPartner* form = nullptr;
     QTextEdit* notes = nullptr;
 };
+
+// The record the pane edits ("Mine", a group or a partner) and a partner to leave it for ("Other").
+struct MineAndOther {
+    QString table;
+    int mine = 0;
+    int other = 0;
+};
+
+MineAndOther addMineAndOther(GuiTestFixture& gui, bool group)
+{
+    return {group ? QStringLiteral("PartnerGroup") : QStringLiteral("Partner"),
+            group ? gui.addGroup(QStringLiteral("Mine"))
+                  : gui.addPartner(QStringLiteral("Mine"), -1, QStringLiteral("111")),
+            gui.addPartner(QStringLiteral("Other"), -1, QStringLiteral("222"))};
+}
 
 // What the editor holds, each character as it stands (toPlainText() would show a non-breaking space as a
 // blank).
@@ -136,6 +152,8 @@ private slots:
     void modeTheListDoesNotOfferIsKept();
     void secondProgramChangedOrDeletedTheRecord_data();
     void secondProgramChangedOrDeletedTheRecord();
+    void failedCommitKeepsTheEditsPending_data();
+    void failedCommitKeepsTheEditsPending();
     void duplicateIDBlocksTheStoreAndKeepsTheEdits_data();
     void duplicateIDBlocksTheStoreAndKeepsTheEdits();
     void ownIDIsNoDuplicate();
@@ -635,10 +653,7 @@ void TestOptionsTab::secondProgramChangedOrDeletedTheRecord()
     QFETCH(QString, storedNotes);
     QFETCH(int, storedDeleted);
     GuiTestFixture gui;
-    const QString table = group ? QStringLiteral("PartnerGroup") : QStringLiteral("Partner");
-    const int id = group ? gui.addGroup(QStringLiteral("Mine"))
-                         : gui.addPartner(QStringLiteral("Mine"), -1, QStringLiteral("111"));
-    const int other = gui.addPartner(QStringLiteral("Other"), -1, QStringLiteral("222"));
+    const auto [table, id, other] = addMineAndOther(gui, group);
     // The row as this program reads it is a day old, so any store by the other program comes later.
     gui.query(QStringLiteral("UPDATE %1 SET DateModified=:old WHERE ID=:id").arg(table),
               {{":old", QDateTime::currentDateTime().addDays(-1)}, {":id", id}}, [](QSqlQuery&) {});
@@ -677,6 +692,84 @@ void TestOptionsTab::secondProgramChangedOrDeletedTheRecord()
     }
     QCOMPARE(row(gui, QStringLiteral("SELECT Name, Notes, IsDeleted FROM %1 WHERE ID=:id").arg(table), id),
              stored);
+}
+
+// The commit fails for real: a second program holds a read transaction on the file. Nothing of the edits is
+// stored, the user is told, and they stay pending until stored or discarded.
+void TestOptionsTab::failedCommitKeepsTheEditsPending_data()
+{
+    QTest::addColumn<bool>("group");
+    QTest::addColumn<bool>("discard");
+    QTest::newRow("partner, keep editing") << false << false;
+    QTest::newRow("partner, discard") << false << true;
+    QTest::newRow("group, keep editing") << true << false;
+    QTest::newRow("group, discard") << true << true;
+}
+
+void TestOptionsTab::failedCommitKeepsTheEditsPending()
+{
+    QFETCH(bool, group);
+    QFETCH(bool, discard);
+    GuiTestFixture gui;
+    const auto [table, id, other] = addMineAndOther(gui, group);
+    const QString storedRow =
+        QStringLiteral("SELECT Name, Notes, DateModified FROM %1 WHERE ID=:id").arg(table);
+    const QVariantMap before = row(gui, storedRow, id);
+    gui.openWindow();
+    Pane pane(gui);
+    HVTreeWidgetItem* node = gui.findNode(group ? "PartnerGroup" : "Partner", id);
+    selectNode(gui, node);
+    if (!group)
+        pane.clickPage("tab_notes");
+    QTest::keyClicks(pane.notes, QStringLiteral("my notes"));
+
+    RecordsTest::Peer peer(gui);
+    QVERIFY(peer.ready());
+    QCOMPARE(peer.ask({QStringLiteral("hold-read")}), QStringLiteral("holding"));
+    // The test's own delay: the program does not wait long for the reader's lock.
+    QVERIFY(
+        QSqlQuery(DBObjectManager::current()->database()).exec(QStringLiteral("PRAGMA busy_timeout = 100")));
+    DbTestFixture::clearLog();
+    {
+        ModalScript boxes({ModalScript::box(QStringLiteral("The changes could not be saved in the database."),
+                                            discard ? QMessageBox::Discard : QMessageBox::Ok)});
+        gui.clickNode(gui.findNode("Partner", other));
+        QTRY_VERIFY_WITH_TIMEOUT(boxes.finished(), selectionTimeout);
+        QVERIFY2(boxes.finished(), qPrintable(boxes.report()));
+        QVERIFY(boxes.allPlainText());
+    }
+    QVERIFY2(DbTestFixture::logText().contains(QStringLiteral("[ERROR] - Commit Transaction failed: ")),
+             qPrintable(DbTestFixture::logText()));
+    QCOMPARE(peer.ask({QStringLiteral("end-transaction")}), QStringLiteral("ended"));
+    QCOMPARE(peer.finish(), 0);
+    QCOMPARE(row(gui, storedRow, id), before);
+
+    if (discard) {
+        QTRY_COMPARE_WITH_TIMEOUT(pane.tab->shownItem(), gui.findNode("Partner", other), selectionTimeout);
+        QVERIFY(pane.tab->canRefresh());
+        // Shown again, the node does not offer the discarded text as stored, nor is it stored on closing.
+        ModalScript none({});
+        selectNode(gui, node);
+        QCOMPARE(shownText(pane.notes), before.value("Notes").toString());
+        gui.closeWindow();
+        QVERIFY2(none.finished(), qPrintable(none.report()));
+        QCOMPARE(row(gui, storedRow, id), before);
+        return;
+    }
+
+    // Kept: still shown, marked and pending; the next way out stores them, asking nothing (the record's
+    // stamp is still the one the database holds).
+    QCOMPARE(pane.tab->shownItem(), node);
+    QVERIFY(!pane.tab->canRefresh());
+    QCOMPARE(shownText(pane.notes), QStringLiteral("my notes"));
+    QVERIFY(pane.tabs->tabText(pane.tabs->currentIndex()).endsWith(editMark));
+    {
+        ModalScript none({});
+        selectPartner(gui, other);
+        QVERIFY2(none.finished(), qPrintable(none.report()));
+    }
+    QCOMPARE(row(gui, storedRow, id).value("Notes").toString(), QStringLiteral("my notes"));
+    QVERIFY(pane.tab->canRefresh());
 }
 
 // ---- duplicate IDs

@@ -501,24 +501,47 @@ private slots:
         QCOMPARE(database.snapshot(), before);
     }
 
+    void serverLoginRefused_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("wrong password") << "sa"
+                                        << "wrong password"
+                                        << "Login failed for user 'sa'.";
+        // The server repeats the login's name; here it is the password as well.
+        QTest::newRow("a password the server repeats") << "Echo-Secret-9"
+                                                       << "Echo-Secret-9"
+                                                       << "Login failed for user '*************'.";
+        // The connection holds such a password braced, as the connection string carries it.
+        QTest::newRow("a password in braces the server repeats") << "Echo;Secret}9"
+                                                                 << "Echo;Secret}9"
+                                                                 << "Login failed for user '*************'.";
+    }
+
     void serverLoginRefused()
     {
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        QFETCH(QString, refusal);
         DbTestFixture fixture;
         EngineDatabase database(fixture, EngineDatabase::SqlServer, testKeys);
         QVERIFY(database.create());
         OldContent content;
         QVERIFY(makeOldDatabase(database, QStringLiteral("3.3"), &content));
 
-        ModalBoxAnswerer boxes(QMessageBox::Ok, [](QDialog* dialog) {
-            EngineDatabase::answerUpgradeDialog(dialog, QStringLiteral("sa"),
-                                                QStringLiteral("wrong password"));
+        ModalBoxAnswerer boxes(QMessageBox::Ok, [&](QDialog* dialog) {
+            EngineDatabase::answerUpgradeDialog(dialog, user, password);
         });
         QVERIFY(database.openManager() != nullptr);
         QVERIFY(!DBObjectManager::isInitialized());
         QCOMPARE(boxes.lastText(), checkFailedText);
-        QVERIFY2(fixture.logText().contains(
-                     QStringLiteral("[ERROR] - Update: Connection to database failed. Error message: '")),
-                 qPrintable(fixture.logText()));
+        const QString log = fixture.logText();
+        QVERIFY2(
+            log.contains(QStringLiteral("[ERROR] - Update: Connection to database failed. Error message: '")),
+            qPrintable(log));
+        QVERIFY2(log.contains(refusal), qPrintable(log));
+        QVERIFY2(!log.contains(password), qPrintable(log));
         fixture.closeDatabase();
         QCOMPARE(database.version(), QStringLiteral("3.3"));
     }

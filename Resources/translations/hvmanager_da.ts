@@ -1251,6 +1251,18 @@ Change the partner ID and your changes are saved as usual, or discard them.</sou
 Skift partner-ID&apos;et, så gemmes dine ændringer som normalt, eller kassér dem.</translation>
     </message>
     <message>
+        <source>The changes could not be saved in the database. They are discarded.</source>
+        <translation>Ændringerne kunne ikke gemmes i databasen. De kasseres.</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved in the database.
+
+Keep editing and they are saved again when you leave them, or discard them.</source>
+        <translation>Ændringerne kunne ikke gemmes i databasen.
+
+Fortsæt redigeringen, så gemmes de igen, når du forlader dem, eller kassér dem.</translation>
+    </message>
+    <message>
         <source>Keep editing</source>
         <translation>Fortsæt redigeringen</translation>
     </message>

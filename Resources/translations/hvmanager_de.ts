@@ -1251,6 +1251,18 @@ Change the partner ID and your changes are saved as usual, or discard them.</sou
 Ändern Sie die Partner-ID, dann werden Ihre Änderungen wie gewohnt gespeichert, oder verwerfen Sie sie.</translation>
     </message>
     <message>
+        <source>The changes could not be saved in the database. They are discarded.</source>
+        <translation>Die Änderungen konnten nicht in der Datenbank gespeichert werden. Sie werden verworfen.</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved in the database.
+
+Keep editing and they are saved again when you leave them, or discard them.</source>
+        <translation>Die Änderungen konnten nicht in der Datenbank gespeichert werden.
+
+Bearbeiten Sie weiter, dann werden sie erneut gespeichert, wenn Sie sie verlassen, oder verwerfen Sie sie.</translation>
+    </message>
+    <message>
         <source>Keep editing</source>
         <translation>Weiter bearbeiten</translation>
     </message>

@@ -1251,6 +1251,18 @@ Change the partner ID and your changes are saved as usual, or discard them.</sou
 Cambie el ID de asociado y sus cambios se guardarán como de costumbre, o descártelos.</translation>
     </message>
     <message>
+        <source>The changes could not be saved in the database. They are discarded.</source>
+        <translation>No se han podido guardar los cambios en la base de datos. Se descartan.</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved in the database.
+
+Keep editing and they are saved again when you leave them, or discard them.</source>
+        <translation>No se han podido guardar los cambios en la base de datos.
+
+Siga editando y se guardarán de nuevo cuando los deje, o descártelos.</translation>
+    </message>
+    <message>
         <source>Keep editing</source>
         <translation>Seguir editando</translation>
     </message>

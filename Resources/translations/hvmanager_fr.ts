@@ -1251,6 +1251,18 @@ Change the partner ID and your changes are saved as usual, or discard them.</sou
 Modifiez l&apos;ID partenaire pour que vos modifications soient enregistrées normalement, ou abandonnez-les.</translation>
     </message>
     <message>
+        <source>The changes could not be saved in the database. They are discarded.</source>
+        <translation>Les modifications n&apos;ont pas pu être enregistrées dans la base de données. Elles sont abandonnées.</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved in the database.
+
+Keep editing and they are saved again when you leave them, or discard them.</source>
+        <translation>Les modifications n&apos;ont pas pu être enregistrées dans la base de données.
+
+Continuez la modification et elles seront de nouveau enregistrées quand vous les quitterez, ou abandonnez-les.</translation>
+    </message>
+    <message>
         <source>Keep editing</source>
         <translation>Continuer l&apos;édition</translation>
     </message>

@@ -1251,6 +1251,18 @@ Change the partner ID and your changes are saved as usual, or discard them.</sou
 Cambia l&apos;ID partner per salvare le modifiche come di consueto, oppure scartale.</translation>
     </message>
     <message>
+        <source>The changes could not be saved in the database. They are discarded.</source>
+        <translation>Non è stato possibile salvare le modifiche nel database. Vengono scartate.</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved in the database.
+
+Keep editing and they are saved again when you leave them, or discard them.</source>
+        <translation>Non è stato possibile salvare le modifiche nel database.
+
+Continui a modificare e verranno salvate di nuovo quando le lascia, oppure le scarti.</translation>
+    </message>
+    <message>
         <source>Keep editing</source>
         <translation>Continua a modificare</translation>
     </message>

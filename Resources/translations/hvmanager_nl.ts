@@ -1251,6 +1251,18 @@ Change the partner ID and your changes are saved as usual, or discard them.</sou
 Wijzig de partner-ID, dan worden je wijzigingen zoals gewoonlijk opgeslagen, of verwerp ze.</translation>
     </message>
     <message>
+        <source>The changes could not be saved in the database. They are discarded.</source>
+        <translation>De wijzigingen konden niet in de database worden opgeslagen. Ze worden verworpen.</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved in the database.
+
+Keep editing and they are saved again when you leave them, or discard them.</source>
+        <translation>De wijzigingen konden niet in de database worden opgeslagen.
+
+Blijf bewerken, dan worden ze opnieuw opgeslagen wanneer u ze verlaat, of verwerp ze.</translation>
+    </message>
+    <message>
         <source>Keep editing</source>
         <translation>Verder bewerken</translation>
     </message>

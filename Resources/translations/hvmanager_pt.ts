@@ -1251,6 +1251,18 @@ Change the partner ID and your changes are saved as usual, or discard them.</sou
 Altere o ID do parceiro para que suas alterações sejam salvas normalmente, ou descarte-as.</translation>
     </message>
     <message>
+        <source>The changes could not be saved in the database. They are discarded.</source>
+        <translation>Não foi possível guardar as alterações na base de dados. São descartadas.</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved in the database.
+
+Keep editing and they are saved again when you leave them, or discard them.</source>
+        <translation>Não foi possível guardar as alterações na base de dados.
+
+Continue a editar e serão guardadas novamente quando as deixar, ou descarte-as.</translation>
+    </message>
+    <message>
         <source>Keep editing</source>
         <translation>Continuar editando</translation>
     </message>
