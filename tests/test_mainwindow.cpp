@@ -354,9 +354,10 @@ void TestMainWindow::filterRunsOnceAfterTypingAndResetRestoresEverything()
     QElapsedTimer typing;
     typing.start();
     QTest::keyClicks(gui.filterEdit(), QStringLiteral("bob"));
-    QVERIFY(typing.elapsed() < 500);
-    // Nothing is filtered while the user is still typing.
+    // Nothing is filtered while the user is still typing: the filter waits on its timer.
+    QVERIFY(gui.child<QTimer>("filterTimer")->isActive());
     QCOMPARE(root->text(0), QStringLiteral("All partner"));
+    QCOMPARE(rootChangeCount(), 0);
     QVERIFY(reset->isEnabled());
     QTRY_COMPARE_WITH_TIMEOUT(root->text(0), QStringLiteral("All partner - filtered"), 1500);
     QVERIFY(typing.elapsed() >= 500);
@@ -592,11 +593,11 @@ void TestMainWindow::quickSelectionChangesAreReportedOnce()
     QVERIFY(waitForSelectionReport(reports));
     reports.clear();
 
-    QElapsedTimer moving;
-    moving.start();
     for (int i = 0; i < 5; ++i)
         QTest::keyClick(gui.tree(), Qt::Key_Down);
-    QVERIFY(moving.elapsed() < 200);
+    // The report waits on the selection timer, which every move started anew.
+    QVERIFY(gui.child<QTimer>("selectionTimer")->isActive());
+    QCOMPARE(gui.tree()->currentItem(), gui.findNode("Partner", partners.last()));
     QCOMPARE(reports.count(), 0);
     QVERIFY(reports.wait(1000));
     QCOMPARE(reports.count(), 1);
