@@ -23,16 +23,18 @@
 // action(name) give its parts, child<T>(name) any other by object name (the window's timers are
 // "filterTimer", "selectionTimer" and "changeCheckTimer", so a test can see whether one still waits).
 // The tree: rootNode(), findNode(text), findNode(className, id), shape(node), childTexts(node), clickNode,
-// doubleClickNode, rightClickNode and rightClickAt (with the mouse cursor moved there), chooseFromContextMenu
-// (a right-click, then a click on the entry; menuEntry and clickMenuEntry serve any open menu), and dragNode,
-// a real drag with the mouse. The offscreen platform ends every drag at once, so a test program that drags
-// runs on the "minimal" platform (its main sets QT_QPA_PLATFORM; see test_treedragdrop.cpp). The selection:
-// selectNode clicks a node and waits until the details pane, pane(), shows it; selectionSettled() waits until
-// the window has reported the selection; clickPage clicks a tab of the pane. filter(text) types into the
-// filter field and runs the filter at once instead of waiting out its delay. Reading back: value() and rows()
-// run a statement on a connection of their own to the same file, so they see what the program committed, with
-// the window open or closed. The operating-system user is LOGNAME; setUserName() switches it for the settings
-// stored per user. A Halvora application is "installed" (an empty "Halvora.app" in the home folder) unless
+// doubleClickNode, rightClickNode and rightClickAt (with the mouse cursor moved there), and dragNode, a real
+// drag with the mouse. The offscreen platform ends every drag at once, so a test program that drags runs on
+// the "minimal" platform (its main sets QT_QPA_PLATFORM; see test_treedragdrop.cpp).
+// Menus: chooseFromContextMenu(node, caption) right-clicks the node and clicks the entry with the mouse;
+// menuEntry and clickMenuEntry serve any open menu.
+// The selection: selectNode clicks a node and waits until the details pane, pane(), shows it;
+// selectionSettled() waits until the window has reported the selection; clickPage clicks a pane's tab.
+// The filter: filter(text) types into the filter field and runs the filter without waiting out its delay.
+// Reading back: value() and rows() run a statement on a connection of their own to the same file, so
+// they see what the program committed, with the window open or closed.
+// The operating-system user is LOGNAME; setUserName() switches it for the settings stored per user.
+// A Halvora application is "installed" (an empty "Halvora.app" in the home folder) unless
 // removeHalvora() is called before openWindow(), so no locator dialog ever opens.
 
 #include "dbtestfixture.h"

@@ -459,11 +459,9 @@ void TestMainWindow::enablingRules()
     };
     const QList<QTreeWidgetItem*> nodes = clicks.value(selection);
     if (cutFirst) {
-        reports.clear();
         gui.clickNode(gui.findNode("Partner", bob));
         QVERIFY(gui.selectionSettled());
         QTest::keyClick(gui.tree(), Qt::Key_X, Qt::ControlModifier);
-        reports.clear();
     }
     // Start from a selection that every row changes, so that each row ends in a new report.
     gui.clickNode(gui.findNode("PartnerGroup", office));
@@ -472,6 +470,7 @@ void TestMainWindow::enablingRules()
     for (int i = 0; i < nodes.size(); ++i)
         gui.clickNode(nodes.at(i), i == 0 ? Qt::NoModifier : Qt::ControlModifier);
     QVERIFY(gui.selectionSettled());
+    QCOMPARE(reports.count(), 1);
     QCOMPARE(gui.tree()->selectedItems().size(), selection == QLatin1String("nothing") ? 0 : nodes.size());
     QVERIFY(gui.tree()->hasFocus());
 
@@ -902,6 +901,7 @@ void TestMainWindow::addedRecordsGetNodes()
              (QStringList{QStringLiteral("Zed"), QStringLiteral("Amy")}));
     QCOMPARE(gui.tree()->selectedItems(), QList<QTreeWidgetItem*>{amyNode});
     QVERIFY(gui.selectionSettled());
+    QCOMPARE(reports.count(), 1);
     QCOMPARE(reports.last().first().value<HVTreeWidgetItem*>(), amyNode);
 
     auto* unknown = new Partner;
