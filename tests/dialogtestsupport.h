@@ -1,8 +1,8 @@
 #pragma once
 
 // What the tests of the dialogs share: the dialog under test shown the way a user meets it, the user's
-// typing and clicking, the settings file as it stands on disk, and a stand-in for the desktop's folder
-// opener.
+// typing and clicking, the settings file as it stands on disk, and stand-ins for the desktop's folder
+// opener and its URL handlers.
 //
 //     AddPartnerForm form(nullptr, -1);
 //     DialogTest::show(form);                      // no box answerer mistakes the form for a box
@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
 #include <QEvent>
@@ -24,6 +25,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 #include <QVariantMap>
 
 namespace DialogTest {
@@ -176,6 +178,36 @@ public:
 private:
     QTemporaryDir folder;
     QByteArray previousPath;
+};
+
+// Takes the URLs of the given schemes that the program hands to the desktop while it lives, so that no
+// mail program, browser or viewer starts during a test. The desktop calls a slot, so a test program that
+// uses it ends with #include "moc_dialogtestsupport.cpp" (this header is moc'ed only where it is asked for).
+class UrlCatcher : public QObject {
+    Q_OBJECT
+
+public:
+    explicit UrlCatcher(const QStringList& schemes) : schemes(schemes)
+    {
+        for (const QString& scheme : schemes)
+            QDesktopServices::setUrlHandler(scheme, this, "open");
+    }
+    ~UrlCatcher() override
+    {
+        for (const QString& scheme : schemes)
+            QDesktopServices::unsetUrlHandler(scheme);
+    }
+    UrlCatcher(const UrlCatcher&) = delete;
+    UrlCatcher& operator=(const UrlCatcher&) = delete;
+
+    // What the program asked the desktop to open, in order.
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl& url) { urls << url; }
+
+private:
+    QStringList schemes;
 };
 
 } // namespace DialogTest

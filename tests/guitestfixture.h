@@ -26,6 +26,11 @@
 // doubleClickNode, rightClickNode and rightClickAt (with the mouse cursor moved there), and dragNode, a real
 // drag with the mouse. The offscreen platform ends every drag at once, so a test program that drags runs on
 // the "minimal" platform (its main sets QT_QPA_PLATFORM; see test_treedragdrop.cpp).
+// Menus: chooseFromContextMenu(node, caption) right-clicks the node and clicks the entry with the mouse;
+// menuEntry and clickMenuEntry serve any open menu.
+// The selection: selectNode clicks a node and waits until the details pane, pane(), shows it;
+// selectionSettled() waits until the window has reported the selection; clickPage clicks a pane's tab.
+// The filter: filter(text) types into the filter field and runs the filter without waiting out its delay.
 // Reading back: value() and rows() run a statement on a connection of their own to the same file, so
 // they see what the program committed, with the window open or closed.
 // The operating-system user is LOGNAME; setUserName() switches it for the settings stored per user.
@@ -33,12 +38,14 @@
 // removeHalvora() is called before openWindow(), so no locator dialog ever opens.
 
 #include "dbtestfixture.h"
+#include "dialogtestsupport.h"
 #include "formhelper.h"
 #include "halvora.h"
 #include "halvoraconnection.h"
 #include "hvmanager.h"
 #include "hvtreewidget.h"
 #include "hvtreewidgetitem.h"
+#include "optionstab.h"
 #include "partner.h"
 #include "partnergroup.h"
 
@@ -48,9 +55,11 @@
 #include <QDrag>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidgetItemIterator>
@@ -62,6 +71,9 @@
 
 class GuiTestFixture : public DbTestFixture {
 public:
+    // A little above the window's selection delay.
+    static constexpr int selectionTimeout = 2000;
+
     GuiTestFixture()
     {
         // So that a QSignalSpy can record the window's selection report.
@@ -298,6 +310,83 @@ public:
     bool dragNode(QTreeWidgetItem* node, QTreeWidgetItem* target) const
     {
         return dragNode(node, nodeCenter(target));
+    }
+
+    // ---- the selection and the details pane
+
+    OptionsTab* pane() const { return child<OptionsTab>("optionsWidget"); }
+
+    // Waits until the window has told the details pane of the selection (and set its commands' states):
+    // its selection timer no longer waits.
+    bool selectionSettled() const
+    {
+        QTimer* timer = child<QTimer>("selectionTimer");
+        return timer && QTest::qWaitFor([timer] { return !timer->isActive(); }, selectionTimeout);
+    }
+
+    // A click on the node, and the pane showing it once the window's selection delay has passed.
+    void selectNode(HVTreeWidgetItem* node) const
+    {
+        QVERIFY(node);
+        clickNode(node);
+        QTRY_COMPARE_WITH_TIMEOUT(pane()->shownItem(), node, selectionTimeout);
+    }
+
+    // A click on the tab of the pane's page with the object name.
+    void clickPage(const char* name) const
+    {
+        auto* tabs = pane()->findChild<QTabWidget*>(QStringLiteral("tabWidget"));
+        QVERIFY(tabs);
+        const int index = tabs->indexOf(pane()->findChild<QWidget*>(QLatin1String(name)));
+        QVERIFY2(index >= 0, name);
+        DialogTest::clickTab(tabs, index);
+    }
+
+    // ---- the filter
+
+    // Types into the filter field, then runs the window's filter at once instead of waiting out its delay.
+    // False when the typing left the filter nothing to do or it did not run.
+    bool filter(const QString& text) const
+    {
+        QTest::keyClicks(filterEdit(), text);
+        QTimer* timer = child<QTimer>("filterTimer");
+        if (!timer || !timer->isActive())
+            return false;
+        const int delay = timer->interval();
+        QSignalSpy ran(timer, &QTimer::timeout);
+        timer->start(0);
+        const bool filtered = ran.wait(1000);
+        timer->setInterval(delay);
+        return filtered;
+    }
+
+    // ---- menus
+
+    // The entry of the menu with the caption, or null.
+    static QAction* menuEntry(const QMenu* menu, const QString& caption)
+    {
+        const QList<QAction*> entries = menu ? menu->actions() : QList<QAction*>();
+        const auto found = std::find_if(entries.cbegin(), entries.cend(),
+                                        [&](const QAction* entry) { return entry->text() == caption; });
+        return found == entries.cend() ? nullptr : *found;
+    }
+
+    // A click with the mouse on the open menu's entry, which must be enabled.
+    static void clickMenuEntry(QMenu* menu, const QString& caption)
+    {
+        QAction* entry = menuEntry(menu, caption);
+        QVERIFY2(entry && entry->isEnabled(), qPrintable(caption));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+    }
+
+    // A right-click on the node, then a click on the context menu's entry.
+    void chooseFromContextMenu(QTreeWidgetItem* node, const QString& caption) const
+    {
+        QMenu* menu = contextMenu();
+        QVERIFY(menu);
+        rightClickNode(node);
+        QTRY_VERIFY(menu->isVisible());
+        clickMenuEntry(menu, caption);
     }
 
     // ---- reading the database back

@@ -2,8 +2,8 @@
 
 // Shared by the tests of the session launch and of the view's refresh: the stand-in Halvora application
 // installed where the locator looks, what it was started with (its record file), its connection log, the
-// application's version, the details pane's selection and notes, and a mark on the tree that tells
-// whether the view was rebuilt.
+// application's version, the details pane's notes, and a mark on the tree that tells whether the view was
+// rebuilt.
 
 #include "guitestfixture.h"
 #include "optionstab.h"
@@ -19,6 +19,9 @@
 #include <QTextEdit>
 
 namespace SessionTest {
+
+// How long a start of the stand-in may take: a child process, slow under the sanitizers.
+const int startTimeout = 15000;
 
 // The stand-in as "Halvora.app" in the home folder, as a bundle or as a plain file. The program's
 // children inherit the environment, so the stand-in writes its record file and its connection log into
@@ -117,27 +120,13 @@ private:
     QString executable;
 };
 
-// The details pane of the window.
-inline OptionsTab* pane(const GuiTestFixture& gui)
-{
-    return gui.child<OptionsTab>("optionsWidget");
-}
-
-// A click on the node, and the pane showing it once the window's selection delay has passed.
-inline void selectNode(const GuiTestFixture& gui, HVTreeWidgetItem* node)
-{
-    QVERIFY(node);
-    gui.clickNode(node);
-    QTRY_COMPARE_WITH_TIMEOUT(pane(gui)->shownItem(), node, 2000);
-}
-
 // Types into the notes of the node the pane shows, which leaves the edit pending.
 inline void typeNotes(const GuiTestFixture& gui, const QString& text)
 {
-    auto* tabs = pane(gui)->findChild<QTabWidget*>(QStringLiteral("tabWidget"));
+    auto* tabs = gui.pane()->findChild<QTabWidget*>(QStringLiteral("tabWidget"));
     tabs->setCurrentWidget(tabs->findChild<QWidget*>(QStringLiteral("tab_notes")));
-    QTest::keyClicks(pane(gui)->findChild<QTextEdit*>(QStringLiteral("textEditNotes")), text);
-    QVERIFY(!pane(gui)->canRefresh());
+    QTest::keyClicks(gui.pane()->findChild<QTextEdit*>(QStringLiteral("textEditNotes")), text);
+    QVERIFY(!gui.pane()->canRefresh());
 }
 
 // A mark on the root node: a rebuild of the tree replaces every node, and the new root has none.

@@ -10,6 +10,7 @@
 #include "dialogtestsupport.h"
 #include "guitestfixture.h"
 #include "hvtablewidget.h"
+#include "modalscript.h"
 #include "optionstab.h"
 #include "recordingsimporter.h"
 #include "sessiontestsupport.h"
@@ -201,15 +202,6 @@ struct Page {
         return all;
     }
 
-    static QAction* entry(const QMenu* menu, const QString& text)
-    {
-        for (QAction* action : menu->actions()) {
-            if (action->text() == text)
-                return action;
-        }
-        return nullptr;
-    }
-
     OptionsTab* pane = nullptr;
     HVTableWidget* table = nullptr;
     QTabWidget* tabs = nullptr;
@@ -317,30 +309,14 @@ QList<QStringList> starts(const SessionTest::StandIn& application)
     return all;
 }
 
-// Clicks an entry of an open menu; for an entry of a submenu, the mouse rests on the submenu's entry
-// until the submenu opens.
-void clickMenuEntry(QMenu* menu, const QString& text)
-{
-    QAction* action = nullptr;
-    for (QAction* candidate : menu->actions()) {
-        if (candidate->text() == text)
-            action = candidate;
-    }
-    QVERIFY2(action, qPrintable(text));
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-}
-
+// For an entry of a submenu, the mouse rests on the submenu's entry until the submenu opens.
 void clickSubmenuEntry(QMenu* menu, const QString& submenuText, const QString& text)
 {
-    QAction* submenuAction = nullptr;
-    for (QAction* candidate : menu->actions()) {
-        if (candidate->text() == submenuText)
-            submenuAction = candidate;
-    }
+    QAction* submenuAction = GuiTestFixture::menuEntry(menu, submenuText);
     QVERIFY2(submenuAction && submenuAction->menu(), qPrintable(submenuText));
     QTest::mouseMove(menu, menu->actionGeometry(submenuAction).center());
     QTRY_VERIFY(submenuAction->menu()->isVisible());
-    clickMenuEntry(submenuAction->menu(), text);
+    GuiTestFixture::clickMenuEntry(submenuAction->menu(), text);
 }
 
 // The data rows of the scene of groupedRows.
@@ -454,14 +430,10 @@ int TestConnectionsTable::addConnection(int partnerID, const Session& session)
 // the Connections page's tab when it is not the current page.
 void TestConnectionsTable::showConnections(GuiTestFixture& gui, HVTreeWidgetItem* node)
 {
-    SessionTest::selectNode(gui, node);
+    gui.selectNode(node);
     const Page page(gui);
-    if (page.tabs->currentWidget() != page.find<QWidget>("tab_connections")) {
-        const int index = page.tabs->indexOf(page.find<QWidget>("tab_connections"));
-        QVERIFY(index >= 0);
-        QTest::mouseClick(page.tabs->tabBar(), Qt::LeftButton, {},
-                          page.tabs->tabBar()->tabRect(index).center());
-    }
+    if (page.tabs->currentWidget() != page.find<QWidget>("tab_connections"))
+        gui.clickPage("tab_connections");
     QCOMPARE(page.tabs->currentWidget(), page.find<QWidget>("tab_connections"));
 }
 
@@ -566,7 +538,7 @@ void TestConnectionsTable::durationsAndCostsSumExactly()
     gui.openWindow();
     showConnections(gui, gui.findNode("Partner", scene.alice));
     const Page page(gui);
-    Page::entry(page.calendar->menu(), QStringLiteral("Current year"))->trigger();
+    GuiTestFixture::menuEntry(page.calendar->menu(), QStringLiteral("Current year"))->trigger();
     QCOMPARE(page.from->date(), QDate(2024, 1, 1));
     QCOMPARE(page.to->date(), QDate(2024, 12, 31));
     QCOMPARE(page.rows(), rows);
@@ -668,7 +640,7 @@ void TestConnectionsTable::sortKeepsHeadersAndSummariesInPlace()
     gui.openWindow();
     showConnections(gui, gui.rootNode());
     const Page page(gui);
-    Page::entry(page.calendar->menu(), QStringLiteral("Current year"))->trigger();
+    GuiTestFixture::menuEntry(page.calendar->menu(), QStringLiteral("Current year"))->trigger();
     page.chooseGrouping(OptionsTab::ByUser);
     const QStringList before = page.rows();
     QCOMPARE(before.size(), 12);
@@ -774,7 +746,7 @@ void TestConnectionsTable::presetsRefillTheTable()
     QCOMPARE(page.table->rowCount(), 2);
     const QList<QPair<QString, int>> ranges{{"Current week", 3}, {"Current year", 6}, {"Current month", 5}};
     for (const auto& [text, rows] : ranges) {
-        Page::entry(menu, text)->trigger();
+        GuiTestFixture::menuEntry(menu, text)->trigger();
         QCOMPARE(page.table->rowCount(), rows);
     }
     gui.closeWindow();
@@ -899,9 +871,10 @@ void TestConnectionsTable::repricingAtTheTypedRate()
 
     page.typeRate(QStringLiteral("33.33"));
     {
-        ModalBoxAnswerer boxes(QMessageBox::Ok);
+        ModalScript boxes(
+            {ModalScript::box(QStringLiteral("Recalculation successfully finished"), QMessageBox::Ok)});
         QTest::mouseClick(page.recalculate, Qt::LeftButton);
-        QCOMPARE(boxes.count(), 1);
+        QVERIFY2(boxes.finished(), qPrintable(boxes.report()));
     }
     // 33.33 for a third of an hour is 11.11 to the cent, stored unrounded.
     QCOMPARE(page.table->item(2, TableHelper::CostsColumn)->text(), QStringLiteral("11,11"));
@@ -909,9 +882,10 @@ void TestConnectionsTable::repricingAtTheTypedRate()
 
     page.typeRate(QString());
     {
-        ModalBoxAnswerer boxes(QMessageBox::Ok);
+        ModalScript boxes(
+            {ModalScript::box(QStringLiteral("Recalculation successfully finished"), QMessageBox::Ok)});
         QTest::mouseClick(page.recalculate, Qt::LeftButton);
-        QCOMPARE(boxes.count(), 1);
+        QVERIFY2(boxes.finished(), qPrintable(boxes.report()));
     }
     QCOMPARE(page.rows().at(3), QStringLiteral("S|Summary|00:01:50:00|0,00"));
     gui.closeWindow();
@@ -1007,7 +981,7 @@ void TestConnectionsTable::deletingConnections()
     QCOMPARE(Page::texts(menu), (QStringList{"Delete Connection", "Record at 08:00h", "Record at 08:30h"}));
     {
         ModalBoxAnswerer boxes(answer);
-        clickMenuEntry(menu, QStringLiteral("Delete Connection"));
+        GuiTestFixture::clickMenuEntry(menu, QStringLiteral("Delete Connection"));
         QTRY_COMPARE(page.table->rowCount(), 2);
         QCOMPARE(boxes.count(), 2);
         for (const ModalBoxAnswerer::SeenBox& box : boxes.boxes()) {
@@ -1063,9 +1037,9 @@ void TestConnectionsTable::recordingsMenu()
     QMenu* menu = page.openMenu();
     QVERIFY(menu);
     QCOMPARE(Page::texts(menu), (QStringList{"Delete Connection", "Record at 08:00h", "Record at 09:00h"}));
-    QVERIFY(!Page::entry(menu, QStringLiteral("Record at 08:00h"))->icon().isNull());
+    QVERIFY(!GuiTestFixture::menuEntry(menu, QStringLiteral("Record at 08:00h"))->icon().isNull());
     clickSubmenuEntry(menu, QStringLiteral("Record at 08:00h"), QStringLiteral("Play"));
-    QTRY_COMPARE(starts(application).size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(starts(application).size(), 1, SessionTest::startTimeout);
     QCOMPARE(starts(application).first(), (QStringList{"--play", earlier}));
 
     page.rightClickRow(0);
@@ -1073,10 +1047,11 @@ void TestConnectionsTable::recordingsMenu()
     QTRY_COMPARE(opener.arguments(), QStringList{folder});
 
     {
-        ModalBoxAnswerer boxes(QMessageBox::No);
+        ModalScript boxes({ModalScript::box(
+            QStringLiteral("Do You really want to remove the file: ") + laterPath, QMessageBox::No)});
         page.rightClickRow(0);
         clickSubmenuEntry(page.openMenu(), QStringLiteral("Record at 09:00h"), QStringLiteral("Delete"));
-        QTRY_COMPARE(boxes.count(), 1);
+        QTRY_VERIFY2(boxes.finished(), qPrintable(boxes.report()));
     }
     QVERIFY(QFile::exists(laterPath));
     {
@@ -1130,15 +1105,15 @@ void TestConnectionsTable::doubleClickOnTheMarker()
              QStringLiteral("Double click to play the file"));
 
     page.doubleClickCell(0, TableHelper::MarkerColumn);
-    QTRY_COMPARE(starts(application).size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(starts(application).size(), 1, SessionTest::startTimeout);
     QCOMPARE(starts(application).last(), (QStringList{"--play", single}));
 
     page.doubleClickCell(1, TableHelper::MarkerColumn);
     QMenu* choice = page.openMenu();
     QVERIFY(choice);
     QCOMPARE(Page::texts(choice), (QStringList{"09:45h", "10:15h"}));
-    clickMenuEntry(choice, QStringLiteral("10:15h"));
-    QTRY_COMPARE(starts(application).size(), 2);
+    GuiTestFixture::clickMenuEntry(choice, QStringLiteral("10:15h"));
+    QTRY_COMPARE_WITH_TIMEOUT(starts(application).size(), 2, SessionTest::startTimeout);
     QCOMPARE(starts(application).last(), (QStringList{"--play", folder + QStringLiteral("/first.hvs")}));
     QVERIFY(QFile::exists(second));
     gui.closeWindow();

@@ -249,7 +249,7 @@ private slots:
         QList<ModalScript::Step> steps;
         for (int i = 0; i < attempts.size(); ++i) {
             if (i > 0)
-                steps << ModalScript::box(QMessageBox::Ok);
+                steps << ModalScript::box(QStringLiteral("Login failed! Please try again."), QMessageBox::Ok);
             const ModalScript::Step attempt = login(attempts.at(i));
             steps << ModalScript::Step{attempt.className, [&databaseOpenAtLogin, attempt](QWidget* window) {
                                            databaseOpenAtLogin = DBObjectManager::isInitialized();

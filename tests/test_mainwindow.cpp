@@ -55,12 +55,6 @@ QString selectedObjectNames(QTreeWidget* tree)
     return names.join(QLatin1Char(','));
 }
 
-// Waits until the window has reported its settled selection to the details pane.
-bool waitForSelectionReport(QSignalSpy& spy)
-{
-    return spy.count() > 0 || spy.wait(1000);
-}
-
 } // namespace
 
 class TestMainWindow : public QObject {
@@ -155,7 +149,7 @@ void TestMainWindow::emptyDatabaseShowsRootAndUnknownFolder()
     QVERIFY(root->isExpanded());
     QCOMPARE(gui.tree()->selectedItems(), QList<QTreeWidgetItem*>{root});
     QCOMPARE(gui.tree()->currentItem(), root);
-    QVERIFY(waitForSelectionReport(reports));
+    QVERIFY(gui.selectionSettled());
     QCOMPARE(reports.count(), 1);
     QCOMPARE(reports.first().first().value<HVTreeWidgetItem*>(), root);
 
@@ -321,8 +315,8 @@ void TestMainWindow::filterMatches()
     gui.addPartner(QString(), -1, QStringLiteral("456 000"));
     gui.openWindow();
 
-    QTest::keyClicks(gui.filterEdit(), typed);
-    QTRY_COMPARE_WITH_TIMEOUT(gui.rootNode()->text(0), QStringLiteral("All partner - filtered"), 1500);
+    QVERIFY(gui.filter(typed));
+    QCOMPARE(gui.rootNode()->text(0), QStringLiteral("All partner - filtered"));
     shown.sort();
     QCOMPARE(shownTexts(gui.rootNode()), shown);
     QVERIFY(!gui.rootNode()->isHidden());
@@ -354,9 +348,10 @@ void TestMainWindow::filterRunsOnceAfterTypingAndResetRestoresEverything()
     QElapsedTimer typing;
     typing.start();
     QTest::keyClicks(gui.filterEdit(), QStringLiteral("bob"));
-    QVERIFY(typing.elapsed() < 500);
-    // Nothing is filtered while the user is still typing.
+    // Nothing is filtered while the user is still typing: the filter waits on its timer.
+    QVERIFY(gui.child<QTimer>("filterTimer")->isActive());
     QCOMPARE(root->text(0), QStringLiteral("All partner"));
+    QCOMPARE(rootChangeCount(), 0);
     QVERIFY(reset->isEnabled());
     QTRY_COMPARE_WITH_TIMEOUT(root->text(0), QStringLiteral("All partner - filtered"), 1500);
     QVERIFY(typing.elapsed() >= 500);
@@ -384,8 +379,8 @@ void TestMainWindow::filterHidingTheSelectedNodeSelectsTheRoot()
     gui.clickNode(gui.findNode("Partner", carol));
     QSignalSpy reports(window, &HVManager::selectedItemChanged);
 
-    QTest::keyClicks(gui.filterEdit(), QStringLiteral("dave"));
-    QTRY_COMPARE_WITH_TIMEOUT(gui.rootNode()->text(0), QStringLiteral("All partner - filtered"), 1500);
+    QVERIFY(gui.filter(QStringLiteral("dave")));
+    QCOMPARE(gui.rootNode()->text(0), QStringLiteral("All partner - filtered"));
     QCOMPARE(gui.tree()->selectedItems(), QList<QTreeWidgetItem*>{gui.rootNode()});
     QCOMPARE(gui.tree()->currentItem(), gui.rootNode());
     QTRY_VERIFY_WITH_TIMEOUT(
@@ -450,7 +445,7 @@ void TestMainWindow::enablingRules()
     HVManager* window = gui.openWindow();
     gui.findNode("PartnerGroup", office)->setExpanded(true);
     QSignalSpy reports(window, &HVManager::selectedItemChanged);
-    QVERIFY(waitForSelectionReport(reports));
+    QVERIFY(gui.selectionSettled());
 
     const QMap<QString, QList<QTreeWidgetItem*>> clicks = {
         {QStringLiteral("nothing"), {gui.rootNode(), gui.rootNode()}},
@@ -464,19 +459,18 @@ void TestMainWindow::enablingRules()
     };
     const QList<QTreeWidgetItem*> nodes = clicks.value(selection);
     if (cutFirst) {
-        reports.clear();
         gui.clickNode(gui.findNode("Partner", bob));
-        QVERIFY(waitForSelectionReport(reports));
+        QVERIFY(gui.selectionSettled());
         QTest::keyClick(gui.tree(), Qt::Key_X, Qt::ControlModifier);
-        reports.clear();
     }
     // Start from a selection that every row changes, so that each row ends in a new report.
     gui.clickNode(gui.findNode("PartnerGroup", office));
-    QVERIFY(waitForSelectionReport(reports));
+    QVERIFY(gui.selectionSettled());
     reports.clear();
     for (int i = 0; i < nodes.size(); ++i)
         gui.clickNode(nodes.at(i), i == 0 ? Qt::NoModifier : Qt::ControlModifier);
-    QVERIFY(waitForSelectionReport(reports));
+    QVERIFY(gui.selectionSettled());
+    QCOMPARE(reports.count(), 1);
     QCOMPARE(gui.tree()->selectedItems().size(), selection == QLatin1String("nothing") ? 0 : nodes.size());
     QVERIFY(gui.tree()->hasFocus());
 
@@ -587,16 +581,16 @@ void TestMainWindow::quickSelectionChangesAreReportedOnce()
         partners << gui.addPartner(QLatin1String(name));
     HVManager* window = gui.openWindow();
     QSignalSpy reports(window, &HVManager::selectedItemChanged);
-    QVERIFY(waitForSelectionReport(reports));
+    QVERIFY(gui.selectionSettled());
     gui.clickNode(gui.findNode("Partner", partners.first()));
-    QVERIFY(waitForSelectionReport(reports));
+    QVERIFY(gui.selectionSettled());
     reports.clear();
 
-    QElapsedTimer moving;
-    moving.start();
     for (int i = 0; i < 5; ++i)
         QTest::keyClick(gui.tree(), Qt::Key_Down);
-    QVERIFY(moving.elapsed() < 200);
+    // The report waits on the selection timer, which every move started anew.
+    QVERIFY(gui.child<QTimer>("selectionTimer")->isActive());
+    QCOMPARE(gui.tree()->currentItem(), gui.findNode("Partner", partners.last()));
     QCOMPARE(reports.count(), 0);
     QVERIFY(reports.wait(1000));
     QCOMPARE(reports.count(), 1);
@@ -853,8 +847,8 @@ void TestMainWindow::hostileNamesAreShownAsTheyAre()
         QCOMPARE(node->data(0, Qt::DisplayRole).toString(), names.at(i));
     }
     QCOMPARE(gui.findNode("PartnerGroup", group)->text(0), QStringLiteral("<i>group</i> & co\r\n"));
-    QTest::keyClicks(gui.filterEdit(), QStringLiteral("<b>"));
-    QTRY_COMPARE_WITH_TIMEOUT(shownTexts(gui.rootNode()), QStringList{QStringLiteral("<b>bold</b>")}, 1500);
+    QVERIFY(gui.filter(QStringLiteral("<b>")));
+    QCOMPARE(shownTexts(gui.rootNode()), QStringList{QStringLiteral("<b>bold</b>")});
 
     gui.closeWindow();
     for (int i = 0; i < names.size(); ++i)
@@ -892,7 +886,7 @@ void TestMainWindow::addedRecordsGetNodes()
     gui.addPartner(QStringLiteral("Zed"), office);
     HVManager* window = gui.openWindow();
     QSignalSpy reports(window, &HVManager::selectedItemChanged);
-    QVERIFY(waitForSelectionReport(reports));
+    QVERIFY(gui.selectionSettled());
     reports.clear();
 
     auto* amy = new Partner;
@@ -906,7 +900,8 @@ void TestMainWindow::addedRecordsGetNodes()
     QCOMPARE(GuiTestFixture::childTexts(gui.findNode("PartnerGroup", office)),
              (QStringList{QStringLiteral("Zed"), QStringLiteral("Amy")}));
     QCOMPARE(gui.tree()->selectedItems(), QList<QTreeWidgetItem*>{amyNode});
-    QVERIFY(waitForSelectionReport(reports));
+    QVERIFY(gui.selectionSettled());
+    QCOMPARE(reports.count(), 1);
     QCOMPARE(reports.last().first().value<HVTreeWidgetItem*>(), amyNode);
 
     auto* unknown = new Partner;

@@ -26,7 +26,6 @@
 namespace {
 
 const QString editMark = QStringLiteral("*");
-const int selectionTimeout = 2000;
 
 // The pane's widgets, by their object names.
 struct Pane {
@@ -61,14 +60,6 @@ struct Pane {
     QString currentPage() const
     {
         return tabs->currentWidget() ? tabs->currentWidget()->objectName() : QString();
-    }
-
-    // A click on the page's tab, as the user changes the page.
-    void clickPage(const char* name) const
-    {
-        const int index = tabs->indexOf(page(name));
-        QVERIFY2(index >= 0, name);
-        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(index).center());
     }
 
     OptionsTab* tab = nullptr;
@@ -110,21 +101,24 @@ int toInt(const QVariant& value)
 }
 
 // Clicks the Remote Desktop page's "Advanced Settings..." and hands the dialog that opens to act, which
-// closes it with OK or Cancel (should it not, the dialog is cancelled). Returns the class of every modal
-// window that came, each followed by "*" unless the pane was its parent.
+// closes it with OK or Cancel (should it not, the dialog is cancelled). Any other window that comes, or no
+// dialog at all, fails the test. Returns the class of the dialog, followed by "*" unless the pane was its
+// parent.
 QStringList openAdvancedSettings(const Pane& pane,
                                  const std::function<void(RDPSettingsTest::RDPSettingsUser&)>& act)
 {
     QStringList seen;
-    ModalBoxAnswerer answer(QMessageBox::Ok, [&](QDialog* dialog) {
+    ModalScript script({ModalScript::dialog("RDPSettings", [&](QWidget* window) {
+        auto* dialog = static_cast<QDialog*>(window);
         seen << QString::fromLatin1(dialog->metaObject()->className()) +
                     (dialog->parentWidget() == pane.tab ? QString() : QStringLiteral("*"));
         RDPSettingsTest::RDPSettingsUser user(*dialog);
         act(user);
         if (dialog->isVisible())
             dialog->reject();
-    });
+    })});
     QTest::mouseClick(pane.find<QPushButton>("buttonRDPSettings"), Qt::LeftButton);
+    QTest::qVerify(script.finished(), "script.finished()", qPrintable(script.report()), __FILE__, __LINE__);
     return seen;
 }
 
@@ -179,7 +173,6 @@ private:
     };
     static Scene addAliceAndBob(GuiTestFixture& gui, const QString& aliceID = QStringLiteral("111 111 111"),
                                 const QString& bobID = QStringLiteral("222 222 222"));
-    static void selectNode(GuiTestFixture& gui, HVTreeWidgetItem* node);
     static void selectPartner(GuiTestFixture& gui, int id);
     static QVariantMap row(const GuiTestFixture& gui, const QString& statement, int id);
     // Opens the window and shows the partner's Remote Desktop page.
@@ -195,18 +188,9 @@ TestOptionsTab::Scene TestOptionsTab::addAliceAndBob(GuiTestFixture& gui, const 
     return scene;
 }
 
-// A click on the node and the pane showing it once the window's selection delay has passed.
-void TestOptionsTab::selectNode(GuiTestFixture& gui, HVTreeWidgetItem* node)
-{
-    QVERIFY(node);
-    gui.clickNode(node);
-    const Pane pane(gui);
-    QTRY_COMPARE_WITH_TIMEOUT(pane.tab->shownItem(), node, selectionTimeout);
-}
-
 void TestOptionsTab::selectPartner(GuiTestFixture& gui, int id)
 {
-    selectNode(gui, gui.findNode("Partner", id));
+    gui.selectNode(gui.findNode("Partner", id));
 }
 
 QVariantMap TestOptionsTab::row(const GuiTestFixture& gui, const QString& statement, int id)
@@ -317,7 +301,7 @@ void TestOptionsTab::everyEditReachesTheDatabaseOnce()
 
     const QString typedNotes = QStringLiteral("Called back <b>twice</b> & \"done\"");
     if (onNotesPage) {
-        pane.clickPage("tab_notes");
+        gui.clickPage("tab_notes");
         QCOMPARE(pane.currentPage(), QStringLiteral("tab_notes"));
         QTest::keyClicks(pane.notes, typedNotes);
     } else {
@@ -339,7 +323,7 @@ void TestOptionsTab::everyEditReachesTheDatabaseOnce()
     if (way == QLatin1String("another node")) {
         selectPartner(gui, scene.bob);
     } else if (way == QLatin1String("another page")) {
-        pane.clickPage("tab_connections");
+        gui.clickPage("tab_connections");
     } else if (way == QLatin1String("session start")) {
         // The session launch stores the pending edits before it starts the Halvora application.
         gui.doubleClickNode(gui.findNode("Partner", scene.alice));
@@ -448,15 +432,15 @@ void TestOptionsTab::pagesFollowTheKindOfNode()
     gui.addGroup(QStringLiteral("Lab"));
     gui.openWindow();
     Pane pane(gui);
-    selectNode(gui, gui.findNode(first));
+    gui.selectNode(gui.findNode(first));
     if (pane.currentPage() != firstPage)
-        pane.clickPage(qPrintable(firstPage));
+        gui.clickPage(qPrintable(firstPage));
     QCOMPARE(pane.currentPage(), firstPage);
-    selectNode(gui, gui.findNode(second));
+    gui.selectNode(gui.findNode(second));
     QCOMPARE(pane.titles(), secondTitles);
     QCOMPARE(pane.currentPage(), secondPage);
     gui.clickNode(gui.rootNode());
-    QTRY_COMPARE_WITH_TIMEOUT(pane.tab->shownItem(), gui.rootNode(), selectionTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(pane.tab->shownItem(), gui.rootNode(), GuiTestFixture::selectionTimeout);
     QCOMPARE(pane.titles(), QStringList{QStringLiteral("Connections")});
     // Nothing is written by looking.
     QCOMPARE(toInt(gui.value("SELECT COUNT(*) FROM CustomField")), 0);
@@ -475,7 +459,7 @@ void TestOptionsTab::editMarkAndRegistration()
 
     // A range change on the Connections page refills the table; it never counts as an edit.
     selectPartner(gui, scene.alice);
-    pane.clickPage("tab_connections");
+    gui.clickPage("tab_connections");
     auto* from = pane.find<QDateEdit>("dateEditFrom");
     from->setFocus();
     QTest::keyClick(from, Qt::Key_Up);
@@ -483,19 +467,19 @@ void TestOptionsTab::editMarkAndRegistration()
     QVERIFY(!db->wasTabEditing());
     QVERIFY(!pane.titles().join(QString()).contains(editMark));
 
-    pane.clickPage("tab_notes");
+    gui.clickPage("tab_notes");
     QTest::keyClicks(pane.notes, QStringLiteral("ab"));
     QCOMPARE(pane.titles(), (QStringList{"Common", "Connections", "Notes*", "Remote Desktop"}));
     QVERIFY(db->wasTabEditing());
     QCOMPARE(db->getTabObj(), pane.tab);
 
     // A group's notes: leaving the partner stores it; the group opens on Notes with plain titles.
-    selectNode(gui, gui.findNode("PartnerGroup", office));
+    gui.selectNode(gui.findNode("PartnerGroup", office));
     QCOMPARE(pane.titles(), (QStringList{"Notes", "Connections"}));
     QVERIFY(!db->wasTabEditing());
     QTest::keyClicks(pane.notes, QStringLiteral("group notes"));
     QCOMPARE(pane.titles(), (QStringList{"Notes*", "Connections"}));
-    pane.clickPage("tab_connections");
+    gui.clickPage("tab_connections");
     QCOMPARE(pane.titles(), (QStringList{"Notes", "Connections"}));
     QCOMPARE(gui.value("SELECT Notes FROM PartnerGroup WHERE ID=:id", {{":id", office}}).toString(),
              QStringLiteral("group notes"));
@@ -506,7 +490,7 @@ void TestOptionsTab::editMarkAndRegistration()
     selectPartner(gui, scene.bob);
     QTest::keyClicks(pane.edit("lineEditFF2"), QStringLiteral("Acme"));
     gui.clickNode(gui.findNode("Partner", scene.bob), Qt::ControlModifier);
-    QTRY_VERIFY_WITH_TIMEOUT(pane.tab->shownItem() == nullptr, selectionTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(pane.tab->shownItem() == nullptr, GuiTestFixture::selectionTimeout);
     QCOMPARE(pane.tabs->count(), 0);
     QCOMPARE(gui.value("SELECT Value FROM CustomField WHERE PartnerID=:id AND Type=2", {{":id", scene.bob}})
                  .toString(),
@@ -520,7 +504,7 @@ void TestOptionsTab::timeStampOnTopOfTheNotes()
     gui.openWindow();
     Pane pane(gui);
     selectPartner(gui, scene.alice);
-    pane.clickPage("tab_notes");
+    gui.clickPage("tab_notes");
     auto stampAt = [](const QDateTime& time) {
         return QStringLiteral("**** ") + QLocale::system().toString(time, QLocale::ShortFormat) +
                QStringLiteral(" - tester ****\n\n\n\n");
@@ -562,7 +546,7 @@ void TestOptionsTab::remoteDesktopPageStoresOnlyItsEdits()
 
     // A Common edit leaves the Remote Desktop settings as loaded.
     QTest::keyClicks(pane.edit("lineEditName"), QStringLiteral("!"));
-    pane.clickPage("tab_rdp");
+    gui.clickPage("tab_rdp");
     QVariantMap afterCommon = row(gui, columns, scene.alice);
     QVariantMap expected = loaded;
     // The stored password is encrypted afresh at every store.
@@ -599,7 +583,7 @@ void TestOptionsTab::modeTheListDoesNotOfferIsKept()
     // Not Bob's mode: no choice at all, since the list has no VPN.
     QCOMPARE(modes->currentIndex(), -1);
     QCOMPARE(pane.find<QComboBox>("comboBoxQuality")->currentData().toInt(), 3);
-    pane.clickPage("tab_notes");
+    gui.clickPage("tab_notes");
     QTest::keyClicks(pane.notes, QStringLiteral("vpn only"));
     selectPartner(gui, scene.bob);
     QCOMPARE(toInt(gui.value("SELECT M_ID FROM Halvora WHERE Partner_ID=:id", {{":id", scene.alice}})), 4);
@@ -659,9 +643,9 @@ void TestOptionsTab::secondProgramChangedOrDeletedTheRecord()
               {{":old", QDateTime::currentDateTime().addDays(-1)}, {":id", id}}, [](QSqlQuery&) {});
     gui.openWindow();
     Pane pane(gui);
-    selectNode(gui, gui.findNode(group ? "PartnerGroup" : "Partner", id));
+    gui.selectNode(gui.findNode(group ? "PartnerGroup" : "Partner", id));
     if (!group)
-        pane.clickPage("tab_notes");
+        gui.clickPage("tab_notes");
     QTest::keyClicks(pane.notes, QStringLiteral("my notes"));
 
     RecordsTest::Peer peer(gui);
@@ -805,7 +789,7 @@ void TestOptionsTab::duplicateIDBlocksTheStoreAndKeepsTheEdits()
         ModalScript boxes(
             {ModalScript::box(duplicateText, discard ? QMessageBox::Discard : QMessageBox::Ok)});
         gui.clickNode(gui.findNode("Partner", bob));
-        QTRY_VERIFY_WITH_TIMEOUT(boxes.finished(), selectionTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(boxes.finished(), GuiTestFixture::selectionTimeout);
         QVERIFY(boxes.allPlainText());
     }
     const QString aliceFields = QStringLiteral("SELECT COUNT(*) FROM CustomField WHERE PartnerID=:id");
@@ -813,7 +797,8 @@ void TestOptionsTab::duplicateIDBlocksTheStoreAndKeepsTheEdits()
     QCOMPARE(toInt(gui.value(aliceFields, {{":id", alice}})), 0);
 
     if (discard) {
-        QTRY_COMPARE_WITH_TIMEOUT(pane.tab->shownItem(), gui.findNode("Partner", bob), selectionTimeout);
+        QTRY_COMPARE_WITH_TIMEOUT(pane.tab->shownItem(), gui.findNode("Partner", bob),
+                                  GuiTestFixture::selectionTimeout);
         QVERIFY(pane.tab->canRefresh());
         selectPartner(gui, alice);
         QCOMPARE(id->text(), QStringLiteral("111"));
@@ -946,7 +931,7 @@ void TestOptionsTab::idTakenByAnotherProgramAfterTyping()
         ModalScript boxes(
             {ModalScript::box(QStringLiteral("The partner ID 444 is already assigned"), QMessageBox::Ok)});
         gui.clickNode(gui.findNode("Partner", bob));
-        QTRY_VERIFY_WITH_TIMEOUT(boxes.finished(), selectionTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(boxes.finished(), GuiTestFixture::selectionTimeout);
     }
     QVERIFY(pane.form->isDublicate());
     QCOMPARE(pane.tab->shownItem(), gui.findNode("Partner", alice));
@@ -1017,12 +1002,12 @@ void TestOptionsTab::deletedPartnersIDOffersTheRestore()
         QTest::keyClicks(id, QStringLiteral("3"));
         QVERIFY(pane.form->isDublicate());
         QCOMPARE(modified.count(), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(boxes.finished(), selectionTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(boxes.finished(), GuiTestFixture::selectionTimeout);
         QVERIFY(boxes.allPlainText());
     }
     HVTreeWidgetItem* doraNode = gui.findNode("Partner", dora);
     QVERIFY(doraNode);
-    QTRY_COMPARE_WITH_TIMEOUT(pane.tab->shownItem(), doraNode, selectionTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(pane.tab->shownItem(), doraNode, GuiTestFixture::selectionTimeout);
     QCOMPARE(pane.form->getName(), QStringLiteral("<i>Dora</i> & \"Co\""));
     QVERIFY(gui.findNode("PartnerGroup", outer));
     QVERIFY(gui.findNode("PartnerGroup", inner));
@@ -1061,21 +1046,21 @@ void TestOptionsTab::readOnlyModeWritesNothing()
     }
     QVERIFY(!pane.find<QComboBox>("comboBoxType")->isEnabled());
     QVERIFY(!pane.find<QComboBox>("comboBoxQuality")->isEnabled());
-    pane.clickPage("tab_notes");
+    gui.clickPage("tab_notes");
     QTest::keyClicks(pane.notes, QStringLiteral("x"));
     QCOMPARE(pane.notes->toPlainText(), QString());
     QVERIFY(!pane.find<QPushButton>("pushButtonTimestamp")->isEnabled());
-    pane.clickPage("tab_rdp");
+    gui.clickPage("tab_rdp");
     QVERIFY(!pane.find<QCheckBox>("checkUseRDP")->isEnabled());
     QTest::keyClicks(pane.edit("lineUser"), QStringLiteral("x"));
     QCOMPARE(pane.edit("lineUser")->text(), QString());
-    pane.clickPage("tab_connections");
+    gui.clickPage("tab_connections");
     QVERIFY(pane.find<QPushButton>("pushButtonExport")->isEnabled());
     QVERIFY(pane.find<QPushButton>("pushButtonPrint")->isEnabled());
     QVERIFY(!pane.find<QPushButton>("pushButtonRecalculate")->isEnabled());
     QVERIFY(pane.edit("lineEditRate")->isReadOnly());
 
-    selectNode(gui, gui.findNode("PartnerGroup", office));
+    gui.selectNode(gui.findNode("PartnerGroup", office));
     QTest::keyClicks(pane.notes, QStringLiteral("x"));
     QVERIFY(pane.tab->canRefresh());
     QVERIFY(!DBObjectManager::current()->wasTabEditing());
@@ -1110,14 +1095,14 @@ void TestOptionsTab::oddInputStaysUnchanged()
     QCOMPARE(phoneCaption->textFormat(), Qt::PlainText);
 
     selectPartner(gui, scene.alice);
-    pane.clickPage("tab_notes");
+    gui.clickPage("tab_notes");
     QApplication::clipboard()->setText(longNote);
     pane.notes->setFocus();
     QTest::keyClick(pane.notes, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(pane.notes->toPlainText().size(), longNote.size());
     selectPartner(gui, scene.bob);
     QTest::keyClicks(pane.notes, markupNotes);
-    pane.clickPage("tab_partner");
+    gui.clickPage("tab_partner");
     QLineEdit* name = pane.edit("lineEditName");
     name->selectAll();
     QTest::keyClicks(name, markupName);
@@ -1166,7 +1151,7 @@ void TestOptionsTab::releasedNodeStoresItsEditsFirst()
     HVTreeWidgetItem* officeNode = gui.findNode("PartnerGroup", office);
     officeNode->setExpanded(true);
     selectPartner(gui, alice);
-    pane.clickPage("tab_notes");
+    gui.clickPage("tab_notes");
     QTest::keyClicks(pane.notes, QStringLiteral("before the delete"));
 
     // Releasing another subtree leaves the pane alone.
@@ -1215,7 +1200,7 @@ void TestOptionsTab::nodesFreedUnderThePaneLeaveNoDanglingPointer()
     gui.findNode("PartnerGroup", office)->setExpanded(true);
 
     selectPartner(gui, alice);
-    pane.clickPage("tab_notes");
+    gui.clickPage("tab_notes");
     QTest::keyClicks(pane.notes, QStringLiteral("never stored"));
     delete gui.findNode("PartnerGroup", office);
     QCOMPARE(pane.tab->shownItem(), nullptr);
@@ -1229,7 +1214,7 @@ void TestOptionsTab::nodesFreedUnderThePaneLeaveNoDanglingPointer()
     // The tree cleared for a rebuild: the pages stay (the rebuild reports the restored selection a moment
     // later) but take no input until then.
     selectPartner(gui, bob);
-    pane.clickPage("tab_notes");
+    gui.clickPage("tab_notes");
     gui.tree()->clear();
     QCOMPARE(pane.tab->shownItem(), nullptr);
     QVERIFY(!pane.tabs->isEnabled());
@@ -1251,7 +1236,7 @@ void TestOptionsTab::showRDPPage(GuiTestFixture& gui, int id)
 {
     gui.openWindow();
     selectPartner(gui, id);
-    Pane(gui).clickPage("tab_rdp");
+    gui.clickPage("tab_rdp");
 }
 
 void TestOptionsTab::rdpSettingsRoundTripThroughThePane_data()

@@ -3,6 +3,7 @@
 // the same SQLite file, read-only mode, the rebuild by F5 and the context menu with an edit pending in the
 // details pane, and the connection-log import dialog.
 
+#include "modalscript.h"
 #include "optionstab.h"
 #include "recordstestsupport.h"
 #include "refreshtimer.h"
@@ -17,15 +18,13 @@
 #include <QtTest>
 
 using SessionTest::markTree;
-using SessionTest::pane;
-using SessionTest::selectNode;
 using SessionTest::StandIn;
+using SessionTest::startTimeout;
 using SessionTest::treeWasRebuilt;
 using SessionTest::typeNotes;
 
 namespace {
 
-const int startTimeout = 15000;
 const QString colleague = QStringLiteral("colleague");
 const QString unknownID = QStringLiteral("555 666 777");
 
@@ -154,7 +153,7 @@ void TestRefresh::tickImportsTheSessionAndRebuilds()
     gui.openWindow();
     const int before = count(gui, QStringLiteral("SELECT COUNT(*) FROM HalvoraConnection"));
     gui.findNode("PartnerGroup", office)->setExpanded(true);
-    selectNode(gui, gui.findNode("Partner", bob));
+    gui.selectNode(gui.findNode("Partner", bob));
     markTree(gui);
 
     if (session == QLatin1String("known partner")) {
@@ -183,7 +182,8 @@ void TestRefresh::tickImportsTheSessionAndRebuilds()
     }
     QVERIFY(gui.findNode("PartnerGroup", office)->isExpanded());
     QCOMPARE(selectedNames(gui), QStringList{QStringLiteral("Bob (123456789)")});
-    QTRY_COMPARE_WITH_TIMEOUT(pane(gui)->shownItem(), gui.findNode("Partner", bob), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(gui.pane()->shownItem(), gui.findNode("Partner", bob),
+                              GuiTestFixture::selectionTimeout);
 
     // A tick with nothing new leaves the view alone.
     markTree(gui);
@@ -222,7 +222,7 @@ void TestRefresh::tickDuringAnUnsavedEditStoresButKeepsTheView()
     StandIn standIn(gui);
     HVManager* window = gui.openWindow();
     HVTreeWidgetItem* node = gui.findNode("Partner", alice);
-    selectNode(gui, node);
+    gui.selectNode(node);
     typeNotes(gui, QStringLiteral("call back"));
     markTree(gui);
 
@@ -233,8 +233,8 @@ void TestRefresh::tickDuringAnUnsavedEditStoresButKeepsTheView()
                    {{QStringLiteral(":id"), unknownID}}),
              1);
     QVERIFY(!treeWasRebuilt(gui));
-    QCOMPARE(pane(gui)->shownItem(), node);
-    QVERIFY(!pane(gui)->canRefresh());
+    QCOMPARE(gui.pane()->shownItem(), node);
+    QVERIFY(!gui.pane()->canRefresh());
     QVERIFY(GuiTestFixture::childTexts(gui.findNode(QStringLiteral("Unknown partner"))).isEmpty());
     QCOMPARE(gui.value("SELECT Notes FROM Partner WHERE ID=:id", {{":id", alice}}).toString(), QString());
 
@@ -287,7 +287,7 @@ void TestRefresh::changePollFollowsASecondProgram()
     QVERIFY(gui.findNode(QStringLiteral("Early (333333333)")));
 
     gui.findNode("PartnerGroup", office)->setExpanded(true);
-    selectNode(gui, gui.findNode("Partner", bob));
+    gui.selectNode(gui.findNode("Partner", bob));
     markTree(gui);
     QVERIFY(pollNow(poll));
     QVERIFY(!treeWasRebuilt(gui));
@@ -326,21 +326,12 @@ void TestRefresh::refreshStoresTheEditAndKeepsTheView()
     HVManager* window = gui.openWindow();
     gui.findNode("PartnerGroup", office)->setExpanded(true);
     gui.findNode("PartnerGroup", team)->setExpanded(true);
-    selectNode(gui, gui.findNode("Partner", bob));
+    gui.selectNode(gui.findNode("Partner", bob));
     typeNotes(gui, QStringLiteral("new notes"));
     markTree(gui);
 
     if (byContextMenu) {
-        gui.rightClickNode(gui.findNode("Partner", bob));
-        QTRY_VERIFY(gui.contextMenu()->isVisible());
-        QAction* refresh = nullptr;
-        for (QAction* action : gui.contextMenu()->actions()) {
-            if (action->text() == QLatin1String("Refresh"))
-                refresh = action;
-        }
-        QVERIFY(refresh && refresh->isEnabled());
-        refresh->trigger();
-        gui.contextMenu()->close();
+        gui.chooseFromContextMenu(gui.findNode("Partner", bob), QStringLiteral("Refresh"));
     } else {
         QTest::keyClick(window, Qt::Key_F5);
     }
@@ -348,7 +339,7 @@ void TestRefresh::refreshStoresTheEditAndKeepsTheView()
     QVERIFY(treeWasRebuilt(gui));
     QCOMPARE(gui.value("SELECT Notes FROM Partner WHERE ID=:id", {{":id", bob}}).toString(),
              QStringLiteral("new notes"));
-    QVERIFY(pane(gui)->canRefresh());
+    QVERIFY(gui.pane()->canRefresh());
     QVERIFY(!DBObjectManager::current()->wasTabEditing());
     QVERIFY(gui.findNode("PartnerGroup", office)->isExpanded());
     QVERIFY(gui.findNode("PartnerGroup", team)->isExpanded());
@@ -356,11 +347,11 @@ void TestRefresh::refreshStoresTheEditAndKeepsTheView()
     HVTreeWidgetItem* bobNode = gui.findNode("Partner", bob);
     QCOMPARE(gui.tree()->selectedItems(), QList<QTreeWidgetItem*>{bobNode});
     QCOMPARE(gui.tree()->currentItem(), bobNode);
-    QTRY_COMPARE_WITH_TIMEOUT(pane(gui)->shownItem(), bobNode, 2000);
-    auto* tabs = pane(gui)->findChild<QTabWidget*>(QStringLiteral("tabWidget"));
+    QTRY_COMPARE_WITH_TIMEOUT(gui.pane()->shownItem(), bobNode, GuiTestFixture::selectionTimeout);
+    auto* tabs = gui.pane()->findChild<QTabWidget*>(QStringLiteral("tabWidget"));
     for (int i = 0; i < tabs->count(); ++i)
         QVERIFY(!tabs->tabText(i).contains(QLatin1Char('*')));
-    QCOMPARE(pane(gui)->findChild<QTextEdit*>(QStringLiteral("textEditNotes"))->toPlainText(),
+    QCOMPARE(gui.pane()->findChild<QTextEdit*>(QStringLiteral("textEditNotes"))->toPlainText(),
              QStringLiteral("new notes"));
     gui.closeWindow();
     QCOMPARE(gui.value("SELECT Notes FROM Partner WHERE ID=:id", {{":id", bob}}).toString(),
@@ -376,8 +367,8 @@ void TestRefresh::refreshLeavesAnEditThatCannotBeStoredYet()
     gui.addPartner(QStringLiteral("Bob"), -1, QStringLiteral("222222222"));
     HVManager* window = gui.openWindow();
     HVTreeWidgetItem* node = gui.findNode("Partner", alice);
-    selectNode(gui, node);
-    auto* id = pane(gui)->findChild<QLineEdit*>(QStringLiteral("lineEditHalvoraID"));
+    gui.selectNode(node);
+    auto* id = gui.pane()->findChild<QLineEdit*>(QStringLiteral("lineEditHalvoraID"));
     id->selectAll();
     QTest::keyClicks(id, QStringLiteral("222222222"));
     markTree(gui);
@@ -389,14 +380,19 @@ void TestRefresh::refreshLeavesAnEditThatCannotBeStoredYet()
                  qPrintable(keepEditing.lastText()));
     }
     QVERIFY(!treeWasRebuilt(gui));
-    QCOMPARE(pane(gui)->shownItem(), node);
-    QVERIFY(!pane(gui)->canRefresh());
+    QCOMPARE(gui.pane()->shownItem(), node);
+    QVERIFY(!gui.pane()->canRefresh());
     QCOMPARE(id->text(), QStringLiteral("222222222"));
 
     // Closing asks again; the edit is discarded.
-    ModalBoxAnswerer discard(QMessageBox::Discard);
-    gui.closeWindow();
-    QCOMPARE(discard.count(), 1);
+    {
+        ModalScript discard(
+            {ModalScript::box(QStringLiteral("already assigned to another partner, so the changes to this "
+                                             "partner were not saved."),
+                              QMessageBox::Discard)});
+        gui.closeWindow();
+        QVERIFY2(discard.finished(), qPrintable(discard.report()));
+    }
     QCOMPARE(gui.value("SELECT Address FROM Halvora WHERE Partner_ID=:id", {{":id", alice}}).toString(),
              QStringLiteral("111111111"));
 }

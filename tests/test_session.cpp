@@ -16,41 +16,12 @@
 #include <QUrlQuery>
 #include <QtTest>
 
-using SessionTest::pane;
-using SessionTest::selectNode;
 using SessionTest::sessionLogLines;
 using SessionTest::StandIn;
+using SessionTest::startTimeout;
 using SessionTest::typeNotes;
 
 namespace {
-
-const int startTimeout = 15000;
-
-// Takes the URLs of the given schemes that the program hands to the desktop, so that no mail program,
-// browser or viewer starts during a test.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-
-public:
-    explicit UrlCatcher(const QStringList& schemes) : schemes(schemes)
-    {
-        for (const QString& scheme : schemes)
-            QDesktopServices::setUrlHandler(scheme, this, "open");
-    }
-    ~UrlCatcher() override
-    {
-        for (const QString& scheme : schemes)
-            QDesktopServices::unsetUrlHandler(scheme);
-    }
-
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl& url) { urls << url; }
-
-private:
-    QStringList schemes;
-};
 
 // A translation whose texts hold the characters that end a field of a URL.
 class HostileTranslator : public QTranslator {
@@ -86,15 +57,6 @@ QAction* favoritesEntry(const GuiTestFixture& gui, int partnerID)
 {
     for (QAction* action : gui.child<QMenu>("menuFavorites")->actions()) {
         if (!action->isSeparator() && action->data().toInt() == partnerID)
-            return action;
-    }
-    return nullptr;
-}
-
-QAction* contextEntry(const GuiTestFixture& gui, const QString& caption)
-{
-    for (QAction* action : gui.contextMenu()->actions()) {
-        if (action->text() == caption)
             return action;
     }
     return nullptr;
@@ -247,15 +209,15 @@ void TestSession::typedIDIsStoredThenStartedWithoutBlanks()
     standIn.setVersion(QStringLiteral("4.0.4830"));
     gui.openWindow();
     HVTreeWidgetItem* node = gui.findNode("Partner", carol);
-    selectNode(gui, node);
-    QTest::keyClicks(pane(gui)->findChild<QLineEdit*>(QStringLiteral("lineEditHalvoraID")),
+    gui.selectNode(node);
+    QTest::keyClicks(gui.pane()->findChild<QLineEdit*>(QStringLiteral("lineEditHalvoraID")),
                      QStringLiteral("987 654 321"));
-    QTest::keyClicks(pane(gui)->findChild<QLineEdit*>(QStringLiteral("lineEditPassword")),
+    QTest::keyClicks(gui.pane()->findChild<QLineEdit*>(QStringLiteral("lineEditPassword")),
                      QStringLiteral("pw"));
-    QVERIFY(!pane(gui)->canRefresh());
+    QVERIFY(!gui.pane()->canRefresh());
 
     gui.doubleClickNode(node);
-    QVERIFY(pane(gui)->canRefresh());
+    QVERIFY(gui.pane()->canRefresh());
     QTRY_COMPARE_WITH_TIMEOUT(standIn.records().size(), 1, startTimeout);
     QCOMPARE(StandIn::argumentsOf(standIn.records().first()),
              (QStringList{"-i", "987654321", "-P", "pw", "--mode", "remoteControl", "--quality", "1"}));
@@ -291,17 +253,14 @@ void TestSession::waysToStartASession()
         QVERIFY(entry);
         entry->trigger();
     } else {
-        selectNode(gui, node);
+        gui.selectNode(node);
         QVERIFY(gui.action("actionConnect_partner")->isEnabled());
         if (way == QLatin1String("Ctrl+Shift+C")) {
             QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         } else if (way == QLatin1String("Connect button")) {
             QTest::mouseClick(gui.child<QToolButton>("connectToolbarButton"), Qt::LeftButton);
         } else {
-            gui.rightClickNode(node);
-            QTRY_VERIFY(gui.contextMenu()->isVisible());
-            contextEntry(gui, QStringLiteral("Connect"))->trigger();
-            gui.contextMenu()->close();
+            gui.chooseFromContextMenu(node, QStringLiteral("Connect"));
         }
     }
     QTRY_COMPARE_WITH_TIMEOUT(standIn.records().size(), 1, startTimeout);
@@ -324,7 +283,7 @@ void TestSession::remoteDesktopPartnerStartsNothingButStoresTheEdit()
     DbTestFixture::clearLog();
 
     HVTreeWidgetItem* node = gui.findNode("Partner", rdp);
-    selectNode(gui, node);
+    gui.selectNode(node);
     typeNotes(gui, QStringLiteral("by RDP only"));
     gui.doubleClickNode(node);
     // A start writes its log line before the call returns.
@@ -374,7 +333,7 @@ void TestSession::missingApplicationShowsTheNoticeAndStartsNothing()
     QVERIFY(!window->isViewerInstalled());
 
     HVTreeWidgetItem* node = gui.findNode("Partner", alice);
-    selectNode(gui, node);
+    gui.selectNode(node);
     QVERIFY(!gui.action("actionConnect_partner")->isEnabled());
     QVERIFY(!gui.child<QToolButton>("connectToolbarButton")->isEnabled());
 
@@ -459,7 +418,8 @@ void TestSession::invitationMail()
     if (hostileTranslation)
         QCoreApplication::installTranslator(&translator);
     HVManager* window = gui.openWindow();
-    UrlCatcher catcher({QStringLiteral("mailto"), QStringLiteral("https"), QStringLiteral("http")});
+    DialogTest::UrlCatcher catcher(
+        {QStringLiteral("mailto"), QStringLiteral("https"), QStringLiteral("http")});
 
     if (way == QLatin1String("Ctrl+I"))
         QTest::keyClick(window, Qt::Key_I, Qt::ControlModifier);
@@ -514,7 +474,7 @@ void TestSession::helpMenuAddresses()
     if (!configured.isEmpty())
         gui.writeSettings({{QStringLiteral("halvoraWebsiteUrl"), configured}});
     gui.openWindow();
-    UrlCatcher catcher({QStringLiteral("https"), QStringLiteral("http"), QStringLiteral("file")});
+    DialogTest::UrlCatcher catcher({QStringLiteral("https"), QStringLiteral("http"), QStringLiteral("file")});
 
     gui.action("actionWebsite")->trigger();
     QCOMPARE(catcher.urls, QList<QUrl>{QUrl(website)});
@@ -530,4 +490,5 @@ void TestSession::helpMenuAddresses()
 }
 
 QTEST_MAIN(TestSession)
+#include "moc_dialogtestsupport.cpp"
 #include "test_session.moc"

@@ -138,7 +138,7 @@ void TestTreeDragDrop::groupDroppedOnItselfKeepsItsParent()
     const QRect row = gui.tree()->visualItemRect(homeNode);
     const int y = offset == 0 ? row.center().y() : (offset > 0 ? row.bottom() - 1 : row.top() + 1);
 
-    gui.dragNode(homeNode, QPoint(row.center().x(), y));
+    QVERIFY(gui.dragNode(homeNode, QPoint(row.center().x(), y)));
 
     QCOMPARE(homeNode->QTreeWidgetItem::parent(), gui.findNode("PartnerGroup", office));
     gui.closeWindow();

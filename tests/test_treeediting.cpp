@@ -24,16 +24,8 @@
 
 namespace {
 
-const int settleTimeout = 2000;
 const QColor cutMark(Qt::lightGray);
 const QColor uncut(Qt::black);
-
-// Waits until the window has told the details pane of the selection (and set its commands' states).
-bool settled(const GuiTestFixture& gui)
-{
-    QTimer* timer = gui.child<QTimer>("selectionTimer");
-    return timer && QTest::qWaitFor([timer] { return !timer->isActive(); }, settleTimeout);
-}
 
 // Selects the nodes as the user does, a click on the first and Ctrl+click on the others, and waits for
 // the window to take the selection.
@@ -43,7 +35,7 @@ void select(const GuiTestFixture& gui, const QList<QTreeWidgetItem*>& nodes)
         QVERIFY(nodes.at(i));
         gui.clickNode(nodes.at(i), i == 0 ? Qt::NoModifier : Qt::ControlModifier);
     }
-    QVERIFY(settled(gui));
+    QVERIFY(gui.selectionSettled());
 }
 
 // A key pressed in the tree, where the Edit and File menus' shortcuts reach their commands. The window is
@@ -58,26 +50,6 @@ void press(const GuiTestFixture& gui, Qt::Key key, Qt::KeyboardModifiers modifie
     QTest::keyClick(gui.tree(), key, modifiers);
 }
 
-QAction* entryOf(const QMenu* menu, const QString& caption)
-{
-    for (QAction* action : menu->actions()) {
-        if (action->text() == caption)
-            return action;
-    }
-    return nullptr;
-}
-
-// A right-click on the node, then a click on the context menu's entry.
-void chooseFromContextMenu(const GuiTestFixture& gui, QTreeWidgetItem* node, const QString& caption)
-{
-    QMenu* menu = gui.contextMenu();
-    gui.rightClickNode(node);
-    QTRY_VERIFY(menu->isVisible());
-    QAction* entry = entryOf(menu, caption);
-    QVERIFY2(entry && entry->isEnabled(), qPrintable(caption));
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
-}
-
 // A click on the New tool button, whose menu pops up at once (and runs its own event loop), then a click
 // on the menu's entry.
 void chooseFromNewButton(const GuiTestFixture& gui, const QString& caption)
@@ -88,11 +60,11 @@ void chooseFromNewButton(const GuiTestFixture& gui, const QString& caption)
     QTimer choose;
     QObject::connect(&choose, &QTimer::timeout, [&] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QAction* entry = menu ? entryOf(menu, caption) : nullptr;
+        QAction* entry = menu ? GuiTestFixture::menuEntry(menu, caption) : nullptr;
         if (!entry || chosen)
             return;
         chosen = true;
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+        GuiTestFixture::clickMenuEntry(menu, caption);
     });
     choose.start(20);
     QTest::mouseClick(button, Qt::LeftButton);
@@ -139,20 +111,6 @@ ModalScript::Answer clickButton(const char* name)
 {
     return
         [name](QWidget* dialog) { DialogTest::click(dialog->findChild<QPushButton*>(QLatin1String(name))); };
-}
-
-OptionsTab* pane(const GuiTestFixture& gui)
-{
-    return gui.child<OptionsTab>("optionsWidget");
-}
-
-// A click on a page of the details pane.
-void clickPage(const GuiTestFixture& gui, const char* name)
-{
-    auto* tabs = pane(gui)->findChild<QTabWidget*>(QStringLiteral("tabWidget"));
-    const int index = tabs->indexOf(pane(gui)->findChild<QWidget*>(QLatin1String(name)));
-    QVERIFY2(index >= 0, name);
-    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(index).center());
 }
 
 int integer(const GuiTestFixture& gui, const QString& statement, int id = 0)
@@ -268,8 +226,8 @@ void TestTreeEditing::cutAndPasteTwoPartnersOntoAGroup()
     QCOMPARE(node(bob)->foreground(0).color(), uncut);
     QVERIFY(gui.findNode("PartnerGroup", office)->isExpanded());
     QCOMPARE(gui.tree()->selectedItems(), QList<QTreeWidgetItem*>{node(bob)});
-    QVERIFY(settled(gui));
-    QCOMPARE(pane(gui)->shownItem(), node(bob));
+    QVERIFY(gui.selectionSettled());
+    QCOMPARE(gui.pane()->shownItem(), node(bob));
     // The cut list is empty: the group takes nothing more.
     select(gui, {gui.findNode("PartnerGroup", office)});
     QVERIFY(!gui.action("actionPaste")->isEnabled());
@@ -353,9 +311,9 @@ void TestTreeEditing::pasteOnTheRootLeavesNoGroup()
     select(gui, groups
                     ? QList<QTreeWidgetItem*>{gui.findNode("PartnerGroup", lab)}
                     : QList<QTreeWidgetItem*>{gui.findNode("Partner", alice), gui.findNode("Partner", bob)});
-    chooseFromContextMenu(gui, gui.tree()->selectedItems().first(), QStringLiteral("Cut"));
+    gui.chooseFromContextMenu(gui.tree()->selectedItems().first(), QStringLiteral("Cut"));
     select(gui, {gui.rootNode()});
-    chooseFromContextMenu(gui, gui.rootNode(), QStringLiteral("Paste"));
+    gui.chooseFromContextMenu(gui.rootNode(), QStringLiteral("Paste"));
     QCOMPARE(GuiTestFixture::shape(gui.rootNode()),
              groups ? QStringLiteral("All partner[Unknown partner,Office[Alice],Lab[Bob]]")
                     : QStringLiteral("All partner[Unknown partner,Office[Lab],Alice,Bob]"));
@@ -494,14 +452,14 @@ void TestTreeEditing::renameGroupInPlace()
     const QString modifiedBefore = modified();
     HVTreeWidgetItem* node = gui.findNode("PartnerGroup", office);
     select(gui, {node});
-    chooseFromContextMenu(gui, node, QStringLiteral("Rename"));
+    gui.chooseFromContextMenu(node, QStringLiteral("Rename"));
     typeIntoEditor(treeEditor(gui), typed);
 
     QCOMPARE(GuiTestFixture::childTexts(gui.rootNode()), shown);
     // The group stays selected, and the pane shows it.
     QCOMPARE(gui.tree()->selectedItems(), QList<QTreeWidgetItem*>{node});
-    QVERIFY(settled(gui));
-    QCOMPARE(pane(gui)->shownItem(), node);
+    QVERIFY(gui.selectionSettled());
+    QCOMPARE(gui.pane()->shownItem(), node);
     gui.closeWindow();
     QCOMPARE(column(gui, QStringLiteral("PartnerGroup"), QStringLiteral("Name"), office).toString(), stored);
     QCOMPARE(modified() != modifiedBefore, stored != QLatin1String("Office"));
@@ -550,7 +508,7 @@ void TestTreeEditing::addGroupBelowTheSelection()
         if (way == QLatin1String("shortcut"))
             press(gui, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
         else if (way == QLatin1String("context menu"))
-            chooseFromContextMenu(gui, node, QStringLiteral("New group..."));
+            gui.chooseFromContextMenu(node, QStringLiteral("New group..."));
         else
             chooseFromNewButton(gui, QStringLiteral("New group..."));
     }
@@ -609,8 +567,8 @@ void TestTreeEditing::addPartnerWithAnIDTheTreeShows()
 
     QCOMPARE(gui.findNode("Partner", known), knownNode);
     QCOMPARE(gui.tree()->selectedItems(), QList<QTreeWidgetItem*>{knownNode});
-    QVERIFY(settled(gui));
-    QCOMPARE(pane(gui)->shownItem(), knownNode);
+    QVERIFY(gui.selectionSettled());
+    QCOMPARE(gui.pane()->shownItem(), knownNode);
     if (unnamed) {
         QCOMPARE(knownNode->text(0), QStringLiteral("Carol (555111)"));
         QCOMPARE(GuiTestFixture::shape(gui.rootNode()),
@@ -647,8 +605,8 @@ void TestTreeEditing::addPartnerBringsBackADeletedPartner()
     QVERIFY(node);
     QCOMPARE(node->text(0), QStringLiteral("Dora again (333)"));
     QCOMPARE(node->parent(), gui.rootNode());
-    QVERIFY(settled(gui));
-    QCOMPARE(pane(gui)->shownItem(), node);
+    QVERIFY(gui.selectionSettled());
+    QCOMPARE(gui.pane()->shownItem(), node);
 
     gui.closeWindow();
     QCOMPARE(integer(gui, "SELECT COUNT(*) FROM Partner"), 1);
@@ -709,7 +667,7 @@ void TestTreeEditing::addPartnerIntoAGroupAnotherProgramDeleted()
         {ModalScript::dialog("AddPartnerForm", enterPartner(QStringLiteral("Eve"), QStringLiteral("777"))),
          ModalScript::box(QStringLiteral("The current group was deleted by another user."),
                           QMessageBox::Ok)});
-    chooseFromContextMenu(gui, gui.findNode("PartnerGroup", office), QStringLiteral("New partner..."));
+    gui.chooseFromContextMenu(gui.findNode("PartnerGroup", office), QStringLiteral("New partner..."));
     QVERIFY2(script.finished(), qPrintable(script.report()));
     HVTreeWidgetItem* eve = gui.findNode(QStringLiteral("Eve (777)"));
     QVERIFY(eve);
@@ -895,22 +853,22 @@ void TestTreeEditing::deleteGroupWithItsPartners()
         members << gui.addPartner(name, office, QString(), QString(), name == QLatin1String("Bob"));
     const int dan = gui.addPartner(QStringLiteral("Dan"));
     gui.openWindow();
-    QVERIFY(entryOf(gui.child<QMenu>("menuFavorites"), QStringLiteral("Bob")));
+    QVERIFY(GuiTestFixture::menuEntry(gui.child<QMenu>("menuFavorites"), QStringLiteral("Bob")));
     const QString modifiedBefore =
         column(gui, QStringLiteral("Partner"), QStringLiteral("DateModified"), dan).toString();
     HVTreeWidgetItem* officeNode = gui.findNode("PartnerGroup", office);
     select(gui, {officeNode});
     ModalScript script({ModalScript::box(QStringLiteral("Do you really want to delete this/these Group(s)?"),
                                          QMessageBox::Yes)});
-    chooseFromContextMenu(gui, officeNode, QStringLiteral("Delete"));
+    gui.chooseFromContextMenu(officeNode, QStringLiteral("Delete"));
     QVERIFY2(script.finished(), qPrintable(script.report()));
 
     QCOMPARE(GuiTestFixture::shape(gui.rootNode()), QStringLiteral("All partner[Unknown partner,Dan]"));
     QCOMPARE(gui.tree()->selectedItems(), QList<QTreeWidgetItem*>{gui.rootNode()});
-    QVERIFY(settled(gui));
-    QCOMPARE(pane(gui)->shownItem(), gui.rootNode());
+    QVERIFY(gui.selectionSettled());
+    QCOMPARE(gui.pane()->shownItem(), gui.rootNode());
     // A deleted favourite leaves the Favorites menu.
-    QVERIFY(!entryOf(gui.child<QMenu>("menuFavorites"), QStringLiteral("Bob")));
+    QVERIFY(!GuiTestFixture::menuEntry(gui.child<QMenu>("menuFavorites"), QStringLiteral("Bob")));
     gui.closeWindow();
     QVERIFY(isDeleted(gui, QStringLiteral("PartnerGroup"), office));
     for (const int id : std::as_const(members)) {
@@ -977,8 +935,8 @@ void TestTreeEditing::deleteRootAndAGroupLeavesOnlyTheSpecialNodes()
     QVERIFY2(script.finished(), qPrintable(script.report()));
     QCOMPARE(GuiTestFixture::shape(gui.rootNode()), QStringLiteral("All partner[Unknown partner]"));
     QCOMPARE(gui.tree()->selectedItems(), QList<QTreeWidgetItem*>{gui.rootNode()});
-    QVERIFY(settled(gui));
-    QCOMPARE(pane(gui)->shownItem(), gui.rootNode());
+    QVERIFY(gui.selectionSettled());
+    QCOMPARE(gui.pane()->shownItem(), gui.rootNode());
     gui.closeWindow();
     QCOMPARE(integer(gui, "SELECT COUNT(*) FROM Partner WHERE IsDeleted=1"), 3);
     QCOMPARE(integer(gui, "SELECT COUNT(*) FROM PartnerGroup WHERE IsDeleted=1"), 2);
@@ -1028,20 +986,20 @@ void TestTreeEditing::deleteWhileThePaneShowsANodeThatGoes()
     const int shownID = ids.value(shown);
     HVTreeWidgetItem* shownNode = gui.findNode("Partner", shownID);
     select(gui, {shownNode});
-    QCOMPARE(pane(gui)->shownItem(), shownNode);
+    QCOMPARE(gui.pane()->shownItem(), shownNode);
     const QString typedNotes = QStringLiteral("typed before the delete");
     if (edit == QLatin1String("notes")) {
-        clickPage(gui, "tab_notes");
-        QTest::keyClicks(pane(gui)->findChild<QTextEdit*>(QStringLiteral("textEditNotes")), typedNotes);
+        gui.clickPage("tab_notes");
+        QTest::keyClicks(gui.pane()->findChild<QTextEdit*>(QStringLiteral("textEditNotes")), typedNotes);
     } else if (edit == QLatin1String("name")) {
-        QTest::keyClicks(pane(gui)->findChild<QLineEdit*>(QStringLiteral("lineEditName")),
+        QTest::keyClicks(gui.pane()->findChild<QLineEdit*>(QStringLiteral("lineEditName")),
                          QStringLiteral("Named at last"));
     } else if (edit == QLatin1String("duplicate")) {
-        QLineEdit* id = pane(gui)->findChild<QLineEdit*>(QStringLiteral("lineEditHalvoraID"));
+        QLineEdit* id = gui.pane()->findChild<QLineEdit*>(QStringLiteral("lineEditHalvoraID"));
         id->selectAll();
         QTest::keyClicks(id, QStringLiteral("111"));
     }
-    QCOMPARE(pane(gui)->canRefresh(), edit.isEmpty());
+    QCOMPARE(gui.pane()->canRefresh(), edit.isEmpty());
 
     QList<ModalScript::Step> steps;
     if (shown == QLatin1String("Alice") && quick) {
@@ -1063,13 +1021,13 @@ void TestTreeEditing::deleteWhileThePaneShowsANodeThatGoes()
         QVERIFY2(script.finished(), qPrintable(script.report()));
     }
     QVERIFY(!gui.findNode("Partner", shownID));
-    QVERIFY(pane(gui)->canRefresh());
+    QVERIFY(gui.pane()->canRefresh());
     QVERIFY(!DBObjectManager::current()->wasTabEditing());
-    QVERIFY(settled(gui));
-    QVERIFY(pane(gui)->shownItem());
-    QCOMPARE(pane(gui)->shownItem(), gui.tree()->selectedItems().value(0));
+    QVERIFY(gui.selectionSettled());
+    QVERIFY(gui.pane()->shownItem());
+    QCOMPARE(gui.pane()->shownItem(), gui.tree()->selectedItems().value(0));
     // Typing now goes to the node shown now, not to the freed one.
-    QTest::keyClicks(pane(gui)->findChild<QTextEdit*>(QStringLiteral("textEditNotes")), QStringLiteral("x"));
+    QTest::keyClicks(gui.pane()->findChild<QTextEdit*>(QStringLiteral("textEditNotes")), QStringLiteral("x"));
     gui.closeWindow();
 
     QVERIFY(isDeleted(gui, QStringLiteral("Partner"), shownID));
@@ -1096,7 +1054,7 @@ void TestTreeEditing::treeRebuiltWhileThePaneAsksStopsTheDelete()
     const int bob = gui.addPartner(QStringLiteral("Bob"), -1, QStringLiteral("222"));
     gui.openWindow();
     select(gui, {gui.findNode("Partner", bob)});
-    QLineEdit* id = pane(gui)->findChild<QLineEdit*>(QStringLiteral("lineEditHalvoraID"));
+    QLineEdit* id = gui.pane()->findChild<QLineEdit*>(QStringLiteral("lineEditHalvoraID"));
     id->selectAll();
     QTest::keyClicks(id, QStringLiteral("111"));
     ModalScript script({ModalScript::box(QStringLiteral("Partner(s)?"), QMessageBox::Yes),
@@ -1109,7 +1067,7 @@ void TestTreeEditing::treeRebuiltWhileThePaneAsksStopsTheDelete()
     press(gui, Qt::Key_Delete, Qt::NoModifier);
     QVERIFY2(script.finished(), qPrintable(script.report()));
     QCOMPARE(gui.tree()->topLevelItemCount(), 0);
-    QVERIFY(pane(gui)->canRefresh());
+    QVERIFY(gui.pane()->canRefresh());
     gui.closeWindow();
     QCOMPARE(integer(gui, "SELECT COUNT(*) FROM Partner WHERE IsDeleted=0"), 2);
     QCOMPARE(gui.value(QStringLiteral("SELECT Address FROM Halvora WHERE Partner_ID=:id"),
@@ -1167,7 +1125,7 @@ void TestTreeEditing::restoreOfAGroupChainThreeLevelsDeep()
     QCOMPARE(GuiTestFixture::shape(gui.rootNode()),
              QStringLiteral("All partner[Unknown partner,Customers,Alice (111)]"));
     select(gui, {gui.findNode("Partner", alice)});
-    QLineEdit* id = pane(gui)->findChild<QLineEdit*>(QStringLiteral("lineEditHalvoraID"));
+    QLineEdit* id = gui.pane()->findChild<QLineEdit*>(QStringLiteral("lineEditHalvoraID"));
     {
         ModalScript script({ModalScript::box(QStringLiteral("Do you want to restore the deleted partner?"),
                                              QMessageBox::Yes),
@@ -1176,12 +1134,14 @@ void TestTreeEditing::restoreOfAGroupChainThreeLevelsDeep()
                                              QMessageBox::Discard)});
         id->selectAll();
         QTest::keyClicks(id, QStringLiteral("444"));
-        QTRY_VERIFY2_WITH_TIMEOUT(script.finished(), qPrintable(script.report()), settleTimeout);
+        QTRY_VERIFY2_WITH_TIMEOUT(script.finished(), qPrintable(script.report()),
+                                  GuiTestFixture::selectionTimeout);
     }
     QCOMPARE(
         GuiTestFixture::shape(gui.rootNode()),
         QStringLiteral("All partner[Unknown partner,Customers[Old[Older[Oldest[Pat (444)]]]],Alice (111)]"));
-    QTRY_COMPARE_WITH_TIMEOUT(pane(gui)->shownItem(), gui.findNode("Partner", pat), settleTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(gui.pane()->shownItem(), gui.findNode("Partner", pat),
+                              GuiTestFixture::selectionTimeout);
     gui.closeWindow();
     for (const int group : {kept, top, middle, bottom})
         QVERIFY(!isDeleted(gui, QStringLiteral("PartnerGroup"), group));
@@ -1219,7 +1179,7 @@ void TestTreeEditing::favoritesAddedAndManaged()
     QCOMPARE(listed(), QStringList{QStringLiteral("Zed")});
     HVTreeWidgetItem* aliceNode = gui.findNode("Partner", alice);
     select(gui, {aliceNode});
-    chooseFromContextMenu(gui, aliceNode, QStringLiteral("Add to favorites"));
+    gui.chooseFromContextMenu(aliceNode, QStringLiteral("Add to favorites"));
     QCOMPARE(listed(), (QStringList{QStringLiteral("Alice"), QStringLiteral("Zed")}));
     QCOMPARE(integer(gui, "SELECT IsFavorite FROM Partner WHERE ID=:id", alice), 1);
 
@@ -1239,7 +1199,7 @@ void TestTreeEditing::favoritesAddedAndManaged()
                                  }),
              ModalScript::box(QStringLiteral("Do you really want to remove this item?"), QMessageBox::Yes),
              ModalScript::dialog("ManageFavoritesForm", clickButton("pushButtonClose"))});
-        QAction* manage = entryOf(favorites, QStringLiteral("Manage favorites..."));
+        QAction* manage = GuiTestFixture::menuEntry(favorites, QStringLiteral("Manage favorites..."));
         QVERIFY(manage);
         manage->trigger();
         QVERIFY2(script.finished(), qPrintable(script.report()));
@@ -1249,8 +1209,8 @@ void TestTreeEditing::favoritesAddedAndManaged()
 
     // An edit of the partner afterwards neither marks it again nor is taken for another user's change.
     select(gui, {aliceNode});
-    clickPage(gui, "tab_notes");
-    QTest::keyClicks(pane(gui)->findChild<QTextEdit*>(QStringLiteral("textEditNotes")),
+    gui.clickPage("tab_notes");
+    QTest::keyClicks(gui.pane()->findChild<QTextEdit*>(QStringLiteral("textEditNotes")),
                      QStringLiteral("called"));
     {
         ModalScript noBoxes({});

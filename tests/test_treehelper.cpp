@@ -174,8 +174,8 @@ void TestTreeHelper::filteredPartnerListLeavesOutHiddenSubtrees()
 
     // "a" matches Amy, Annex, Carol, Dave and Lab; Deep and Deeper stay hidden, so Zoe is left out
     // although her own node is marked shown.
-    QTest::keyClicks(gui.filterEdit(), QStringLiteral("a"));
-    QTRY_COMPARE_WITH_TIMEOUT(gui.rootNode()->text(0), QStringLiteral("All partner - filtered"), 1500);
+    QVERIFY(gui.filter(QStringLiteral("a")));
+    QCOMPARE(gui.rootNode()->text(0), QStringLiteral("All partner - filtered"));
     gui.findNode("Partner", data.zoe)->setHidden(false);
     QCOMPARE(names(TreeHelper::getFilteredPartnerListFromNode(office)), QStringList{QStringLiteral("Amy")});
     QCOMPARE(names(TreeHelper::getFilteredPartnerListFromNode(gui.rootNode())),

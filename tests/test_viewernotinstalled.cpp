@@ -13,32 +13,6 @@
 #include <QTextDocumentFragment>
 #include <QUrl>
 
-namespace {
-
-// Receives what the desktop's URL handler would open.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-
-public:
-    UrlCatcher()
-    {
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open");
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "open");
-    }
-    ~UrlCatcher() override
-    {
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-    }
-
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl& url) { opened << url; }
-};
-
-} // namespace
-
 class TestViewerNotInstalled : public QObject {
     Q_OBJECT
 
@@ -107,7 +81,7 @@ private slots:
             keys.insert(QStringLiteral("halvoraDownloadUrl"), setting);
         fixture.writeSettings(keys);
 
-        UrlCatcher catcher;
+        DialogTest::UrlCatcher catcher({QStringLiteral("https"), QStringLiteral("http")});
         ViewerNotInstalled notice(nullptr);
         notice.show();
         QVERIFY(QTest::qWaitForWindowExposed(&notice));
@@ -115,10 +89,11 @@ private slots:
         QCOMPARE(QTextDocumentFragment::fromHtml(link->text()).toPlainText(),
                  QStringLiteral("Download Halvora now"));
         QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(4, link->height() / 2));
-        QCOMPARE(catcher.opened, QList<QUrl>{opened});
+        QCOMPARE(catcher.urls, QList<QUrl>{opened});
         QCOMPARE(QUrl(AppSettings::getHalvoraDownloadUrl()), opened);
     }
 };
 
 QTEST_MAIN(TestViewerNotInstalled)
+#include "moc_dialogtestsupport.cpp"
 #include "test_viewernotinstalled.moc"

@@ -47,20 +47,6 @@ QUrl helpDocument()
 
 } // namespace
 
-// Takes the place of the desktop's handler for local files while it lives, and notes what it was asked
-// to open.
-class OpenedDocuments : public QObject {
-    Q_OBJECT
-
-public:
-    OpenedDocuments() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
-    ~OpenedDocuments() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl& url) { urls << url; }
-};
-
 class TestWarningAbout : public QObject {
     Q_OBJECT
 
@@ -123,7 +109,7 @@ private slots:
     void linkOpensTheSqlServerHelp()
     {
         QFETCH(QString, target);
-        OpenedDocuments opened;
+        DialogTest::UrlCatcher opened({QStringLiteral("file")});
         WarningBox box(properties(QStringLiteral("error"), target), nullptr);
         box.setWindowTitle(QStringLiteral("Connection test"));
         ModalScript script({{QStringLiteral("WarningBox"), [&opened](QWidget* window) {
@@ -186,4 +172,5 @@ private slots:
 };
 
 QTEST_MAIN(TestWarningAbout)
+#include "moc_dialogtestsupport.cpp"
 #include "test_warningabout.moc"
