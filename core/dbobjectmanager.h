@@ -115,6 +115,8 @@ public:
     PartnerGroup* getPartnerGroupByID(int id);
     PartnerGroup* getPartnerGroupByIDIgnoreDeleted(int id);
     QList<PartnerGroup*> getPartnerGroupsWithoutParent();
+    // Every group not deleted, in the order of their IDs.
+    QList<PartnerGroup*> getAllPartnerGroups();
     QList<Currency*> getAllCurrency();
     Currency* getCurrencyByID(int id);
     bool containsCurrency(const QString& value);

@@ -227,6 +227,13 @@ QList<PartnerGroup*> DBObjectManager::getPartnerGroupsWithoutParent()
     return loadAll<PartnerGroup>(query);
 }
 
+QList<PartnerGroup*> DBObjectManager::getAllPartnerGroups()
+{
+    QSqlQuery query = getNewQuery();
+    query.prepare(QStringLiteral("SELECT * FROM PartnerGroup WHERE IsDeleted=0 ORDER BY ID"));
+    return loadAll<PartnerGroup>(query);
+}
+
 QList<Currency*> DBObjectManager::getAllCurrency()
 {
     QSqlQuery query = getNewQuery();

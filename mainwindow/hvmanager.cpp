@@ -5,6 +5,7 @@
 #include "blocksignals.h"
 #include "dbobjectmanager.h"
 #include "formhelper.h"
+#include "groupedpartners.h"
 #include "halvora.h"
 #include "hvtreewidgetitem.h"
 #include "hvwaitcursor.h"
@@ -339,9 +340,10 @@ void HVManager::fillTreeWidget()
     QList<QTreeWidgetItem*> rootChildren;
     for (Partner* partner : db->getPartnerWithoutGroup())
         rootChildren << makePartnerNode(partner);
-    for (PartnerGroup* group : db->getPartnerGroupsWithoutParent()) {
+    GroupedPartners grouped;
+    for (PartnerGroup* group : grouped.takeGroups(GroupedPartners::topLevel)) {
         HVTreeWidgetItem* node = makeGroupNode(group, icons.folderClosed);
-        addChildNodesRecursive(node, group);
+        addChildNodesRecursive(node, group->ID, grouped);
         rootChildren << node;
     }
     root->addChildren(rootChildren);
@@ -362,15 +364,15 @@ void HVManager::fillTreeWidget()
     connect(ui.tree, &QTreeWidget::itemChanged, this, &HVManager::treeItemChanged, Qt::UniqueConnection);
 }
 
-void HVManager::addChildNodesRecursive(HVTreeWidgetItem* node, PartnerGroup* group)
+void HVManager::addChildNodesRecursive(HVTreeWidgetItem* node, int groupID, GroupedPartners& grouped)
 {
     QList<QTreeWidgetItem*> children;
-    for (PartnerGroup* childGroup : group->getChildren()) {
+    for (PartnerGroup* childGroup : grouped.takeGroups(groupID)) {
         HVTreeWidgetItem* childNode = makeGroupNode(childGroup, icons.folderOpen);
-        addChildNodesRecursive(childNode, childGroup);
+        addChildNodesRecursive(childNode, childGroup->ID, grouped);
         children << childNode;
     }
-    for (Partner* partner : group->getPartner())
+    for (Partner* partner : grouped.takePartners(groupID))
         children << makePartnerNode(partner);
     node->addChildren(children);
 }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+class GroupedPartners;
 class HVTreeWidgetItem;
 class Partner;
 class PartnerGroup;
@@ -149,7 +150,7 @@ private:
     void initializeComponents();
     void wireupSignals();
     void fillTreeWidget();
-    void addChildNodesRecursive(HVTreeWidgetItem* node, PartnerGroup* group);
+    void addChildNodesRecursive(HVTreeWidgetItem* node, int groupID, GroupedPartners& grouped);
     void treeSortItemsChildren(HVTreeWidgetItem* node);
     void applySortOrder(QAction* other, bool checked);
     void fillTreeContextMenu();

@@ -65,6 +65,7 @@ private slots:
     void everyPictureIsCompiledIn();
     void emptyDatabaseShowsRootAndUnknownFolder();
     void treeShapeFollowsNamesGroupsAndDeletion();
+    void treeLeavesOutWhatHangsBelowADeletedOrMissingGroup();
     void sortOrdersKeepGroupsFirstAtEveryLevel();
     void filterMatches_data();
     void filterMatches();
@@ -224,6 +225,52 @@ void TestMainWindow::treeShapeFollowsNamesGroupsAndDeletion()
     gui.closeWindow();
     QCOMPARE(gui.value(QStringLiteral("SELECT COUNT(*) FROM Partner")).toInt(), 7);
     QCOMPARE(gui.value(QStringLiteral("SELECT COUNT(*) FROM Partner WHERE IsDeleted=1")).toInt(), 1);
+}
+
+// A chain of three groups shows whole; a group below a deleted group, its own subgroups and partners,
+// and a group whose parent is gone, are not reachable from the root and have no node, at the start as
+// after a rebuild.
+void TestMainWindow::treeLeavesOutWhatHangsBelowADeletedOrMissingGroup()
+{
+    GuiTestFixture gui;
+    const int office = gui.addGroup(QStringLiteral("Office"));
+    const int lab = gui.addGroup(QStringLiteral("Lab"), office);
+    const int bench = gui.addGroup(QStringLiteral("Bench"), lab);
+    gui.addPartner(QStringLiteral("Ann"), bench);
+    gui.addPartner(QString(), lab, QStringLiteral("777"));
+    const int gone = gui.addGroup(QStringLiteral("Gone"));
+    const int orphan = gui.addGroup(QStringLiteral("Orphan"), gone);
+    const int deep = gui.addGroup(QStringLiteral("Deep"), orphan);
+    gui.addPartner(QStringLiteral("Orphan member"), orphan);
+    gui.addPartner(QStringLiteral("Deep member"), deep);
+    gui.deleteGroup(gone);
+    const int lost = gui.addGroup(QStringLiteral("Lost"));
+    gui.addPartner(QStringLiteral("Lost member"), lost);
+    {
+        QSqlQuery detach = DBObjectManager::current()->getNewQuery();
+        QVERIFY(detach.exec(QStringLiteral("UPDATE PartnerGroup SET ParentGroup_ID=%1 WHERE ID=%2")
+                                .arg(lost + 1000)
+                                .arg(lost)));
+    }
+    HVManager* window = gui.openWindow();
+
+    const QString shape = QStringLiteral("All partner[Unknown partner,Office[Lab[Bench[Ann],777]]]");
+    QCOMPARE(GuiTestFixture::shape(gui.rootNode()), shape);
+    const int carl = gui.addPartner(QStringLiteral("Carl"));
+    gui.addPartner(QStringLiteral("Second deep member"), deep);
+    QTest::keyClick(window, Qt::Key_F5);
+    QCOMPARE(GuiTestFixture::shape(gui.rootNode()),
+             QStringLiteral("All partner[Unknown partner,Office[Lab[Bench[Ann],777]],Carl]"));
+    QVERIFY(gui.findNode("Partner", carl));
+    QVERIFY(!gui.findNode("PartnerGroup", orphan));
+    QVERIFY(!gui.findNode("PartnerGroup", lost));
+    QVERIFY(showsIcon(gui.findNode("PartnerGroup", office), "tree-folder-closed.png"));
+    for (const int nested : {lab, bench})
+        QVERIFY(showsIcon(gui.findNode("PartnerGroup", nested), "tree-Folder-open.png"));
+
+    gui.closeWindow();
+    QCOMPARE(gui.value(QStringLiteral("SELECT COUNT(*) FROM PartnerGroup WHERE IsDeleted=0")).toInt(), 6);
+    QCOMPARE(gui.value(QStringLiteral("SELECT COUNT(*) FROM Partner WHERE IsDeleted=0")).toInt(), 7);
 }
 
 void TestMainWindow::sortOrdersKeepGroupsFirstAtEveryLevel()

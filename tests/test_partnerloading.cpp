@@ -3,6 +3,7 @@
 // SQL Server does not grow with the partners), and stored passwords decrypted only when they are read.
 
 #include "cryptohelper.h"
+#include "groupedpartners.h"
 #include "halvora.h"
 #include "partner.h"
 #include "partnergroup.h"
@@ -58,6 +59,25 @@ public:
             }
         }
         return std::all_of(groups.cbegin(), groups.cend(), [](int id) { return id > 0; });
+    }
+
+    // Groups until there are count: the first three a chain (a top-level group, one below it, one below
+    // that), each later one below an earlier one (every tenth at the top), so the tree nests several
+    // levels deep.
+    bool addGroups(int count)
+    {
+        while (groups.size() < count) {
+            const int index = groups.size();
+            PartnerGroup group;
+            group.Name = QStringLiteral("Group %1").arg(index);
+            if (index % 10 != 0)
+                group.ParentGroup_ID = groups.at(index < 3 ? index - 1 : index / 2);
+            group.Store(false);
+            if (group.ID <= 0)
+                return false;
+            groups << group.ID;
+        }
+        return true;
     }
 
     // Partners first to last - 1 in the layout.
@@ -151,21 +171,20 @@ struct OwnedPartners {
     ~OwnedPartners() { qDeleteAll(list); }
 };
 
-// Every partner that the tree rebuild's finders give, the groups' subtrees included.
+// Every partner that the tree rebuild reads, in the order it meets them: the groups' subtrees (each
+// group's child groups before its partners), then the partners without group and the unknown ones.
 QList<Partner*> treePartners(DBObjectManager* db)
 {
     QList<Partner*> partners;
-    std::function<void(const QList<PartnerGroup*>&)> collect = [&](const QList<PartnerGroup*>& groups) {
-        for (const PartnerGroup* group : groups) {
-            const QList<PartnerGroup*> children = group->getChildren();
-            collect(children);
-            qDeleteAll(children);
-            partners << group->getPartner();
+    GroupedPartners grouped;
+    std::function<void(int)> collect = [&](int parentID) {
+        for (PartnerGroup* group : grouped.takeGroups(parentID)) {
+            collect(group->ID);
+            partners << grouped.takePartners(group->ID);
+            delete group;
         }
     };
-    const QList<PartnerGroup*> top = db->getPartnerGroupsWithoutParent();
-    collect(top);
-    qDeleteAll(top);
+    collect(GroupedPartners::topLevel);
     partners << db->getPartnerWithoutGroup() << db->getUnknownPartner();
     return partners;
 }
@@ -330,12 +349,12 @@ private slots:
         QCOMPARE(DbTestFixture::logText().count(decryptionFailure), 2);
     }
 
-    // The statements of a tree rebuild on the SQL Server stand-in: as many for 500 partners as for 50.
+    // The statements of a tree rebuild on the SQL Server stand-in: as many for 500 partners as for 50,
+    // and as many for 60 nested groups as for 3.
     void treeRebuildStatementsDoNotGrowWithPartners()
     {
         HV_OPEN_RUN(run, EngineDatabase::SqlServer);
         PartnerData data(run);
-        QVERIFY(data.makeGroups());
         Layout layout;
         layout.place = [](int n) {
             return n % 10 < 6 ? Layout::InGroup : n % 10 < 8 ? Layout::WithoutGroup : Layout::Unknown;
@@ -343,28 +362,40 @@ private slots:
         DBObjectManager* db = DBObjectManager::current();
         TdsStandIn& server = run.database.standIn;
         QString error;
-        QList<int> statements;
-        for (const int partners : {50, 500}) {
-            QVERIFY(data.add(statements.isEmpty() ? 0 : 50, partners, layout));
+        // The statements the SQL Server received while the list was read.
+        const auto statementsReading = [&](const std::function<QList<Partner*>()>& read,
+                                           OwnedPartners& owned) {
             const int before = server.statementCount(&error);
-            QVERIFY2(before >= 0, qPrintable(error));
-            const OwnedPartners owned{treePartners(db)};
-            const QList<Partner*>& loaded = owned.list;
+            owned.list = read();
             const int after = server.statementCount(&error);
-            QVERIFY2(after >= 0, qPrintable(error));
-            statements << after - before;
-
-            QCOMPARE(loaded.size(), partners + 1);
-            for (const Partner* partner : loaded) {
+            return before < 0 || after < 0 ? -1 : after - before;
+        };
+        struct Step {
+            int groups;
+            int partners;
+        };
+        QList<int> statements;
+        int added = 0;
+        for (const Step step : {Step{3, 50}, Step{3, 500}, Step{60, 550}, Step{60, 1000}}) {
+            QVERIFY(data.addGroups(step.groups));
+            QVERIFY(data.add(added, step.partners, layout));
+            added = step.partners;
+            OwnedPartners owned;
+            statements << statementsReading([db] { return treePartners(db); }, owned);
+            QVERIFY2(statements.last() >= 0, qPrintable(error));
+            QCOMPARE(owned.list.size(), step.partners + 1);
+            for (const Partner* partner : std::as_const(owned.list)) {
                 if (partner->Name != QLatin1String("Template"))
                     verifyPartner(partner);
             }
         }
-        // Per group its children and its partners with their records and rows, the same for the two
-        // lists beside the groups, and the top-level groups.
-        const int groups = data.groups.size();
-        QCOMPARE(statements.at(0), 4 * groups + 3 + 3 + 1);
-        QCOMPARE(statements.at(1), statements.at(0));
+        // One statement for the groups, and three partner lists (those in groups, those without group
+        // and the unknown ones), each read as a finder reads its list with the records and rows.
+        OwnedPartners withoutGroup;
+        const int perList = statementsReading([db] { return db->getPartnerWithoutGroup(); }, withoutGroup);
+        QVERIFY2(perList > 0, qPrintable(error));
+        for (const int count : std::as_const(statements))
+            QCOMPARE(count, 1 + 3 * perList);
     }
 };
 

@@ -1,0 +1,79 @@
+#include "groupedpartners.h"
+
+#include "dbobjectmanager.h"
+#include "partner.h"
+#include "partnergroup.h"
+
+#include <QSet>
+#include <QSqlRecord>
+
+#include <utility>
+
+namespace {
+
+const QString label = QStringLiteral("GroupedPartners");
+
+// The IDs of the groups reachable from the top level through the groups read.
+QSet<int> reachableGroups(const QHash<int, QList<PartnerGroup*>>& groupsByParent)
+{
+    QSet<int> reachable;
+    QList<int> pending{GroupedPartners::topLevel};
+    while (!pending.isEmpty()) {
+        const int parentID = pending.takeLast();
+        for (const PartnerGroup* group : groupsByParent.value(parentID)) {
+            reachable.insert(group->ID);
+            pending.append(group->ID);
+        }
+    }
+    return reachable;
+}
+
+// The partners filed in one of the groups, with their rows. Every partner row is read before the rows'
+// statements run (an ODBC connection serves one open result at a time), and only the partners that the
+// tree shows are made at all.
+QList<Partner*> readPartnersIn(const QSet<int>& groups)
+{
+    QList<Partner*> partners;
+    if (groups.isEmpty())
+        return partners;
+    QSqlQuery query = DBObjectManager::current()->getNewQuery();
+    query.prepare(
+        QStringLiteral("SELECT * FROM Partner WHERE IsDeleted=0 AND PartnerGroup_ID > 0 ORDER BY ID"));
+    if (!DBObjectManager::ExecQueryAndRetry(query, label))
+        return partners;
+    QList<QSqlRecord> records;
+    DBObjectManager::GetRecordsFromQuery(records, query);
+    const QString groupColumn = QStringLiteral("PartnerGroup_ID");
+    records.removeIf(
+        [&](const QSqlRecord& record) { return !groups.contains(record.value(groupColumn).toInt()); });
+    DBObjectManager::AppendRecordsToPartnerList(records, partners);
+    return partners;
+}
+
+} // namespace
+
+GroupedPartners::GroupedPartners()
+{
+    for (PartnerGroup* group : DBObjectManager::current()->getAllPartnerGroups())
+        groupsByParent[group->hasParent() ? group->ParentGroup_ID : topLevel].append(group);
+    for (Partner* partner : readPartnersIn(reachableGroups(groupsByParent)))
+        partnersByGroup[partner->PartnerGroup_ID].append(partner);
+}
+
+GroupedPartners::~GroupedPartners()
+{
+    for (const QList<PartnerGroup*>& groups : std::as_const(groupsByParent))
+        qDeleteAll(groups);
+    for (const QList<Partner*>& partners : std::as_const(partnersByGroup))
+        qDeleteAll(partners);
+}
+
+QList<PartnerGroup*> GroupedPartners::takeGroups(int parentID)
+{
+    return groupsByParent.take(parentID);
+}
+
+QList<Partner*> GroupedPartners::takePartners(int groupID)
+{
+    return partnersByGroup.take(groupID);
+}
