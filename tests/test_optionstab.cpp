@@ -702,9 +702,9 @@ void TestOptionsTab::failedCommitKeepsTheEditsPending()
     gui.openWindow();
     Pane pane(gui);
     HVTreeWidgetItem* node = gui.findNode(group ? "PartnerGroup" : "Partner", id);
-    selectNode(gui, node);
+    gui.selectNode(node);
     if (!group)
-        pane.clickPage("tab_notes");
+        gui.clickPage("tab_notes");
     QTest::keyClicks(pane.notes, QStringLiteral("my notes"));
 
     RecordsTest::Peer peer(gui);
@@ -718,7 +718,7 @@ void TestOptionsTab::failedCommitKeepsTheEditsPending()
         ModalScript boxes({ModalScript::box(QStringLiteral("The changes could not be saved in the database."),
                                             discard ? QMessageBox::Discard : QMessageBox::Ok)});
         gui.clickNode(gui.findNode("Partner", other));
-        QTRY_VERIFY_WITH_TIMEOUT(boxes.finished(), selectionTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(boxes.finished(), GuiTestFixture::selectionTimeout);
         QVERIFY2(boxes.finished(), qPrintable(boxes.report()));
         QVERIFY(boxes.allPlainText());
     }
@@ -729,11 +729,12 @@ void TestOptionsTab::failedCommitKeepsTheEditsPending()
     QCOMPARE(row(gui, storedRow, id), before);
 
     if (discard) {
-        QTRY_COMPARE_WITH_TIMEOUT(pane.tab->shownItem(), gui.findNode("Partner", other), selectionTimeout);
+        QTRY_COMPARE_WITH_TIMEOUT(pane.tab->shownItem(), gui.findNode("Partner", other),
+                                  GuiTestFixture::selectionTimeout);
         QVERIFY(pane.tab->canRefresh());
         // Shown again, the node does not offer the discarded text as stored, nor is it stored on closing.
         ModalScript none({});
-        selectNode(gui, node);
+        gui.selectNode(node);
         QCOMPARE(shownText(pane.notes), before.value("Notes").toString());
         gui.closeWindow();
         QVERIFY2(none.finished(), qPrintable(none.report()));
