@@ -334,7 +334,13 @@ void OptionsForm::pushButtonOK_clicked()
         createMicrosoftDatabase();
         return;
     }
-    store();
+    if (!store()) {
+        // The settings file holds what it could; OK tries the database's part again.
+        QMessageBox::warning(this, AppSettings::getApplicationTitle(false),
+                             tr("The options could not be saved in the database. Please try again."),
+                             QMessageBox::Ok);
+        return;
+    }
     accept();
 }
 
@@ -343,7 +349,7 @@ void OptionsForm::pushButtonCancel_clicked()
     reject();
 }
 
-void OptionsForm::store()
+bool OptionsForm::store()
 {
     if (!AppSettings::isManagerPortable()) {
         AppSettings::setUseHalvoraSessionFolder(ui.checkHalvoraRecordPath->isChecked());
@@ -352,11 +358,12 @@ void OptionsForm::store()
     }
     storeDatabaseSettings();
     if (sqlconfigonly)
-        return;
+        return true;
 
     DBTransaction transaction;
     const QString rate = ui.lineEditStandardRate->text().trimmed();
-    const bool rateChanged = rate != AppSettings::getStandardRate();
+    const QString previousRate = AppSettings::getStandardRate();
+    const bool rateChanged = rate != previousRate;
     AppSettings::setStandardRate(rate);
     AppSettings::setStandardCurrency(ui.comboBoxCurrency->currentText().trimmed());
     AppSettings::setStandardMode(ui.comboBoxType->currentData().toInt());
@@ -371,6 +378,11 @@ void OptionsForm::store()
                                      freeFieldEdit(ui, type)->text());
     if (rateChanged)
         HalvoraConnection::recalculatePrice();
+    if (transaction.commit())
+        return true;
+    // The prices stand at the rate they were stored at, and so does the setting: OK re-prices them.
+    AppSettings::setStandardRate(previousRate);
+    return false;
 }
 
 // ---- The Database page
@@ -528,7 +540,13 @@ void OptionsForm::createMicrosoftDatabase()
         showDatabaseFailure(tr("Database error"), tr("Creating database failed !"), result.report);
         return;
     }
-    store();
+    if (!store()) {
+        // The settings file holds what it could; OK tries the database's part again.
+        QMessageBox::warning(this, AppSettings::getApplicationTitle(false),
+                             tr("The options could not be saved in the database. Please try again."),
+                             QMessageBox::Ok);
+        return;
+    }
     accept();
 }
 

@@ -46,7 +46,8 @@ private:
     void fillLookupsAndCurrencies();
     void wireupSignals();
     bool checkForm();
-    void store();
+    // False when the database's part of the options was not stored (the settings file's part is).
+    bool store();
     void storeDatabaseSettings();
     void setSessionPath(bool showMessage);
     // The Database page.

@@ -8,6 +8,7 @@
 #include "modalscript.h"
 #include "nativeapi.h"
 #include "optionsform.h"
+#include "recordstestsupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlQuery>
 #include <QToolButton>
 
 #include <memory>
@@ -530,6 +532,43 @@ private slots:
                              }}});
         QCOMPARE(exec(form, script), int(QDialog::Accepted));
         QCOMPARE(database->column(QStringLiteral("SELECT Price FROM HalvoraConnection")), QStringList{price});
+    }
+
+    // Re-pricing at a new standard rate is the database's part of the options: when its commit fails (a
+    // second program reads the file), the user is told and the dialog stays open with what was typed; the
+    // prices stand as they were, and OK stores them once the reader has gone.
+    void failedCommitKeepsTheDialogOpen()
+    {
+        open({{QStringLiteral("standardRate"), QStringLiteral("10")}});
+        addConnection(15);
+        RecordsTest::Peer peer(*fixture);
+        QVERIFY(peer.ready());
+        QCOMPARE(peer.ask({QStringLiteral("hold-read")}), QStringLiteral("holding"));
+        // The test's own delay: the program does not wait long for the reader's lock.
+        QVERIFY(QSqlQuery(DBObjectManager::current()->database())
+                    .exec(QStringLiteral("PRAGMA busy_timeout = 100")));
+        OptionsForm form(nullptr, false);
+        QString typedRate;
+        ModalScript script(
+            {{QStringLiteral("OptionsForm"),
+              [](QWidget* window) {
+                  retype(edit(window, "lineEditStandardRate"), QStringLiteral("40"));
+                  click(child<QPushButton>(window, "pushButtonOK"));
+              }},
+             ModalScript::box(QStringLiteral("The options could not be saved in the database."),
+                              QMessageBox::Ok),
+             {QStringLiteral("OptionsForm"), [&peer, &typedRate](QWidget* window) {
+                  typedRate = edit(window, "lineEditStandardRate")->text();
+                  QCOMPARE(peer.ask({QStringLiteral("end-transaction")}), QStringLiteral("ended"));
+                  click(child<QPushButton>(window, "pushButtonOK"));
+              }}});
+        QCOMPARE(exec(form, script), int(QDialog::Accepted));
+        QVERIFY2(script.finished(), qPrintable(script.report()));
+        QCOMPARE(typedRate, QStringLiteral("40"));
+        QCOMPARE(peer.finish(), 0);
+        // 5,400 seconds at 40 an hour.
+        QCOMPARE(database->column(QStringLiteral("SELECT Price FROM HalvoraConnection")),
+                 QStringList{QStringLiteral("60")});
     }
 
     void readOnlyDatabaseRefusesTheChanges()

@@ -812,6 +812,10 @@ Lad ingen felter stå tomme!</translation>
         <source>Database file (*.db)</source>
         <translation>Databasefil (*.db)</translation>
     </message>
+    <message>
+        <source>The options could not be saved in the database. Please try again.</source>
+        <translation>Indstillingerne kunne ikke gemmes i databasen. Prøv igen.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFormClass</name>

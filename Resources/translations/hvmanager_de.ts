@@ -812,6 +812,10 @@ Lassen Sie kein Feld leer!</translation>
         <source>Database file (*.db)</source>
         <translation>Datenbankdatei (*.db)</translation>
     </message>
+    <message>
+        <source>The options could not be saved in the database. Please try again.</source>
+        <translation>Die Optionen konnten nicht in der Datenbank gespeichert werden. Bitte versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFormClass</name>

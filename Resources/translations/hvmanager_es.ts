@@ -812,6 +812,10 @@ Don&apos;t leave any fields empty!</source>
         <source>Database file (*.db)</source>
         <translation>Archivo de base de datos (*.db)</translation>
     </message>
+    <message>
+        <source>The options could not be saved in the database. Please try again.</source>
+        <translation>No se han podido guardar las opciones en la base de datos. Inténtelo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFormClass</name>

@@ -812,6 +812,10 @@ Ne laissez aucun champ vide !</translation>
         <source>Database file (*.db)</source>
         <translation>Fichier de base de données (*.db)</translation>
     </message>
+    <message>
+        <source>The options could not be saved in the database. Please try again.</source>
+        <translation>Les options n&apos;ont pas pu être enregistrées dans la base de données. Veuillez réessayer.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFormClass</name>

@@ -812,6 +812,10 @@ Non lasciare vuoto nessun campo!</translation>
         <source>Database file (*.db)</source>
         <translation>File di database (*.db)</translation>
     </message>
+    <message>
+        <source>The options could not be saved in the database. Please try again.</source>
+        <translation>Impossibile salvare le opzioni nel database. Riprova.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFormClass</name>

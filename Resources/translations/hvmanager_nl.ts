@@ -812,6 +812,10 @@ Laat geen velden leeg!</translation>
         <source>Database file (*.db)</source>
         <translation>Databasebestand (*.db)</translation>
     </message>
+    <message>
+        <source>The options could not be saved in the database. Please try again.</source>
+        <translation>De opties konden niet in de database worden opgeslagen. Probeer het opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFormClass</name>

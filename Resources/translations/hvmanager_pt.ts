@@ -812,6 +812,10 @@ Não deixe nenhum campo vazio!</translation>
         <source>Database file (*.db)</source>
         <translation>Arquivo de banco de dados (*.db)</translation>
     </message>
+    <message>
+        <source>The options could not be saved in the database. Please try again.</source>
+        <translation>Não foi possível salvar as opções no banco de dados. Tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFormClass</name>
