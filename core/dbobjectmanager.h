@@ -108,6 +108,8 @@ public:
     QList<Partner*> getPartnerWithoutGroup();
     QList<Partner*> getFavoritePartner();
     Partner* getPartnerByHalvoraAddress(const QString& address, int excludedID, int flags);
+    // getPartnerByHalvoraAddress's statement for the given columns, its rows in a defined order.
+    static QString partnerByAddressStatement(const QString& columns, int excludedID, int flags);
     Partner* getPartnerByID(int id, int flags);
     PartnerGroup* getPartnerGroupByID(int id);
     PartnerGroup* getPartnerGroupByIDIgnoreDeleted(int id);

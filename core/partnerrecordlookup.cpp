@@ -15,10 +15,10 @@ PartnerRecordLookup::Found PartnerRecordLookup::find(const QString& address)
         return remembered.value();
 
     Found found;
-    // The rows and the order of the address finder's statement, so the same partner comes first.
+    // The address finder's statement, so that the same partner comes first.
     QSqlQuery query = db->getNewQuery();
-    query.prepare(QStringLiteral("SELECT Partner.ID, Partner.IsDeleted FROM Partner INNER JOIN Halvora ON "
-                                 "Partner.ID = Halvora.Partner_ID WHERE Halvora.Address = :id "));
+    query.prepare(DBObjectManager::partnerByAddressStatement(QStringLiteral("Partner.ID, Partner.IsDeleted"),
+                                                             -1, DBObjectManager::AllRows));
     query.bindValue(QStringLiteral(":id"), address);
     if (!DBObjectManager::ExecQueryAndRetry(query, QStringLiteral("DBObjectManager")) || !query.next())
         return found;

@@ -285,6 +285,31 @@ private slots:
         QCOMPARE(fault->finish(), 0);
     }
 
+    // A deleted partner and a live one with the same address (written by another program): the session
+    // goes to the live partner. Bringing the deleted one back would be refused as a second partner of
+    // the address, and the refusal would undo the whole pass.
+    void sharedAddressGoesToTheLivePartner_data() { RecordsTest::addEngineRows(); }
+
+    void sharedAddressGoesToTheLivePartner()
+    {
+        QFETCH(EngineDatabase::Engine, engine);
+        HV_OPEN_RUN(run, engine);
+        const std::unique_ptr<Partner> deleted = newPartner(QStringLiteral("Deleted"), QStringLiteral("111"));
+        deleted->Delete();
+        const std::unique_ptr<Partner> live = newPartner(QStringLiteral("Live"), QStringLiteral("112"));
+        QVERIFY(run.database.exec(QStringLiteral("UPDATE Halvora SET Address='111'")));
+        LogFile log(run.fixture.workPath());
+        log.write(logLine(QStringLiteral("111"), utc(10, 0), utc(10, 30), QUuid::createUuid()));
+
+        QCOMPARE(log.importPass(), 1);
+        QCOMPARE(run.count(QStringLiteral("HalvoraConnection"), QStringLiteral("Halvora_ID=?"),
+                           {live->halvora()->ID}),
+                 1);
+        QCOMPARE(run.count(QStringLiteral("Partner")), 2);
+        QCOMPARE(run.value(QStringLiteral("SELECT IsDeleted FROM Partner WHERE ID=?"), {deleted->ID}),
+                 QStringLiteral("1"));
+    }
+
     // The application appends its lines; a pass may find the last one half written.
     void unfinishedLastLineWaitsForItsEnd_data()
     {
