@@ -74,7 +74,7 @@ bool importLine(const QString& line, int minSecs, int mergeDistanceMin, PartnerR
 
     DBObjectManager* db = DBObjectManager::current();
     const quint32 hash = session->hash();
-    if (db->containsConnection(hash))
+    if (partners.isImported(hash))
         return false;
 
     HalvoraConnection connection;

@@ -172,8 +172,6 @@ private:
     bool tabEditing = false;
     QObject* tabObj = nullptr;
     bool transactionOpen = false;
-    // containsConnection's statement, prepared once: the import asks it for every line of the log.
-    QSqlQuery connectionHashQuery;
 
     static DBObjectManager* inst;
     static bool initialized;

@@ -408,25 +408,8 @@ HalvoraConnection* DBObjectManager::getHalvoraConnectionMerge(const QString& add
 
 bool DBObjectManager::containsConnection(quint32 hash)
 {
-    static const QString statement = QStringLiteral("SELECT ID FROM HalvoraConnection WHERE Hash=:hash");
-    const auto prepareAnew = [this] {
-        connectionHashQuery = getNewQuery();
-        connectionHashQuery.prepare(statement);
-    };
-    // The statement prepared before runs anew with the new hash. When it cannot run (the connection
-    // was opened again since, say), the finder goes the way of every other: a new statement, executed
-    // and retried, its failure logged.
-    if (connectionHashQuery.lastQuery() != statement)
-        prepareAnew();
-    connectionHashQuery.bindValue(QStringLiteral(":hash"), RecordSql::hash(hash));
-    bool ran = connectionHashQuery.exec();
-    if (!ran) {
-        prepareAnew();
-        connectionHashQuery.bindValue(QStringLiteral(":hash"), RecordSql::hash(hash));
-        ran = run(connectionHashQuery);
-    }
-    const bool found = ran && connectionHashQuery.next();
-    // An ODBC connection serves one open result at a time.
-    connectionHashQuery.finish();
-    return found;
+    QSqlQuery query = getNewQuery();
+    query.prepare(QStringLiteral("SELECT ID FROM HalvoraConnection WHERE Hash=:hash"));
+    query.bindValue(QStringLiteral(":hash"), RecordSql::hash(hash));
+    return hasRow(query);
 }
