@@ -74,7 +74,7 @@ bool importLine(const QString& line, int minSecs, int mergeDistanceMin, PartnerR
 
     DBObjectManager* db = DBObjectManager::current();
     const quint32 hash = session->hash();
-    if (db->containsConnection(hash))
+    if (partners.isImported(hash))
         return false;
 
     HalvoraConnection connection;
@@ -166,9 +166,7 @@ int ConnectionImporter::findAndImport()
         if (entry.fileName().toLower() != logFileName)
             continue;
         path = entry.absoluteFilePath();
-        lastModified = entry.lastModified();
-        QFile file(path);
-        return importConnections(file);
+        return importChanged(entry.lastModified());
     }
     Logging::LogWarn(QStringLiteral("ConnectionImporter: 'Connections.txt' not found"));
     return 0;
@@ -184,9 +182,18 @@ bool ConnectionImporter::import()
     const QDateTime modified = log.lastModified();
     if (modified <= lastModified)
         return false;
-    lastModified = modified;
+    return importChanged(modified) > 0;
+}
+
+int ConnectionImporter::importChanged(const QDateTime& modified)
+{
     QFile file(path);
-    return importConnections(file) > 0;
+    const int count = importConnections(file);
+    // A pass that failed is tried again on the next call, whether or not the application writes again.
+    if (count < 0)
+        return 0;
+    lastModified = modified;
+    return count;
 }
 
 int ConnectionImporter::importConnections(QFile& file)
@@ -198,7 +205,7 @@ int ConnectionImporter::importConnections(QFile& file)
 
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         Logging::LogError(QStringLiteral("Can't open file 'Connections.txt'"));
-        return 0;
+        return -1;
     }
     // Hashes are computed on the decoded text, so every pass must decode alike: UTF-8 (or what a
     // byte-order mark names), invalid bytes becoming replacement characters.
@@ -212,7 +219,7 @@ int ConnectionImporter::importConnections(QFile& file)
     });
     file.close();
     // Connections count once committed: a pass whose commit failed has been rolled back.
-    return transaction.commit() ? count : 0;
+    return transaction.commit() ? count : -1;
 }
 
 double ConnectionImporter::calculatePrice(const QDateTime& start, const QDateTime& finish)

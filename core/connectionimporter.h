@@ -21,7 +21,8 @@ public:
     // or from one found only now.
     bool import();
 
-    // Imports every session line of the file in one transaction; the number of connections stored.
+    // Imports every session line of the file in one transaction; the number of connections stored, or
+    // -1 when the file could not be read or the transaction was rolled back (nothing of it stored).
     static int importConnections(QFile& file);
     static double calculatePrice(const QDateTime& start, const QDateTime& finish);
     // Lengthens the earlier session by the later one's duration; the later one is kept as deleted.
@@ -30,6 +31,9 @@ public:
 private:
     // Looks for the log and imports it when it is found; the number of connections stored.
     int findAndImport();
+    // Imports the log at path, last changed at modified; the time is remembered only after a pass that
+    // stood, so that a failed one is tried again. The number of connections stored.
+    int importChanged(const QDateTime& modified);
 
     QString path;
     QDateTime lastModified;

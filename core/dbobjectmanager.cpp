@@ -71,7 +71,6 @@ DBObjectManager::DBObjectManager() = default;
 
 DBObjectManager::~DBObjectManager()
 {
-    connectionHashQuery = QSqlQuery();
     const QString connectionName = db.connectionName();
     if (db.isOpen())
         db.commit();
@@ -164,7 +163,6 @@ bool DBObjectManager::initialize()
         initialized = true;
         return true;
     }
-    connectionHashQuery = QSqlQuery();
     db.close();
     QMessageBox::critical(nullptr, QObject::tr("Database Error"),
                           QObject::tr("Database Check failed. Please check your configuration."),
@@ -328,9 +326,6 @@ QSqlQuery DBObjectManager::RetryDBOpen(QSqlQuery query)
 
 bool DBObjectManager::reconnect()
 {
-    // A statement kept across calls belongs to the connection being closed; freeing it afterwards would
-    // hand the driver a handle of a connection that is gone.
-    connectionHashQuery = QSqlQuery();
     db.close();
     transactionOpen = false;
     Logging::LogWarn(QStringLiteral("[DatabaseConnection] Lost - Trying to reconnect..."));

@@ -111,6 +111,8 @@ public:
     QList<Partner*> getPartnerWithoutGroup();
     QList<Partner*> getFavoritePartner();
     Partner* getPartnerByHalvoraAddress(const QString& address, int excludedID, int flags);
+    // getPartnerByHalvoraAddress's statement for the given columns, its rows in a defined order.
+    static QString partnerByAddressStatement(const QString& columns, int excludedID, int flags);
     Partner* getPartnerByID(int id, int flags);
     PartnerGroup* getPartnerGroupByID(int id);
     PartnerGroup* getPartnerGroupByIDIgnoreDeleted(int id);
@@ -175,8 +177,6 @@ private:
     bool tabEditing = false;
     QObject* tabObj = nullptr;
     bool transactionOpen = false;
-    // containsConnection's statement, prepared once: the import asks it for every line of the log.
-    QSqlQuery connectionHashQuery;
 
     static DBObjectManager* inst;
     static bool initialized;

@@ -170,16 +170,26 @@ QList<Partner*> DBObjectManager::getFavoritePartner()
     return loadPartners(query);
 }
 
-Partner* DBObjectManager::getPartnerByHalvoraAddress(const QString& address, int excludedID, int flags)
+QString DBObjectManager::partnerByAddressStatement(const QString& columns, int excludedID, int flags)
 {
-    QString statement = QStringLiteral("SELECT Partner.* FROM Partner INNER JOIN Halvora ON Partner.ID = "
-                                       "Halvora.Partner_ID WHERE Halvora.Address = :id ");
+    QString statement =
+        QStringLiteral("SELECT ") + columns +
+        QStringLiteral(" FROM Partner INNER JOIN Halvora ON Partner.ID = Halvora.Partner_ID WHERE "
+                       "Halvora.Address = :id ");
     if (excludedID != -1)
         statement += QStringLiteral("AND Partner.ID <> :current ");
     if (flags == OnlyNotDeleted)
-        statement += QStringLiteral("AND IsDeleted = 0");
+        statement += QStringLiteral("AND IsDeleted = 0 ");
+    // Partners written by other programs may share an address. Whoever asks then gets the same one:
+    // the live partner before a deleted one, so that the import does not bring back a deleted partner
+    // whose address a live one holds (a store that the duplicate check refuses).
+    return statement + QStringLiteral("ORDER BY Partner.IsDeleted ASC, Partner.ID ASC");
+}
+
+Partner* DBObjectManager::getPartnerByHalvoraAddress(const QString& address, int excludedID, int flags)
+{
     QSqlQuery query = getNewQuery();
-    query.prepare(statement);
+    query.prepare(partnerByAddressStatement(QStringLiteral("Partner.*"), excludedID, flags));
     query.bindValue(QStringLiteral(":id"), address);
     if (excludedID != -1)
         query.bindValue(QStringLiteral(":current"), excludedID);
@@ -405,25 +415,8 @@ HalvoraConnection* DBObjectManager::getHalvoraConnectionMerge(const QString& add
 
 bool DBObjectManager::containsConnection(quint32 hash)
 {
-    static const QString statement = QStringLiteral("SELECT ID FROM HalvoraConnection WHERE Hash=:hash");
-    const auto prepareAnew = [this] {
-        connectionHashQuery = getNewQuery();
-        connectionHashQuery.prepare(statement);
-    };
-    // The statement prepared before runs anew with the new hash. When it cannot run (the connection
-    // was opened again since, say), the finder goes the way of every other: a new statement, executed
-    // and retried, its failure logged.
-    if (connectionHashQuery.lastQuery() != statement)
-        prepareAnew();
-    connectionHashQuery.bindValue(QStringLiteral(":hash"), RecordSql::hash(hash));
-    bool ran = connectionHashQuery.exec();
-    if (!ran) {
-        prepareAnew();
-        connectionHashQuery.bindValue(QStringLiteral(":hash"), RecordSql::hash(hash));
-        ran = run(connectionHashQuery);
-    }
-    const bool found = ran && connectionHashQuery.next();
-    // An ODBC connection serves one open result at a time.
-    connectionHashQuery.finish();
-    return found;
+    QSqlQuery query = getNewQuery();
+    query.prepare(QStringLiteral("SELECT ID FROM HalvoraConnection WHERE Hash=:hash"));
+    query.bindValue(QStringLiteral(":hash"), RecordSql::hash(hash));
+    return hasRow(query);
 }

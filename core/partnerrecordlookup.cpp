@@ -2,6 +2,7 @@
 
 #include "dbobjectmanager.h"
 #include "halvora.h"
+#include "recordsql.h"
 
 #include <memory>
 
@@ -15,10 +16,10 @@ PartnerRecordLookup::Found PartnerRecordLookup::find(const QString& address)
         return remembered.value();
 
     Found found;
-    // The rows and the order of the address finder's statement, so the same partner comes first.
+    // The address finder's statement, so that the same partner comes first.
     QSqlQuery query = db->getNewQuery();
-    query.prepare(QStringLiteral("SELECT Partner.ID, Partner.IsDeleted FROM Partner INNER JOIN Halvora ON "
-                                 "Partner.ID = Halvora.Partner_ID WHERE Halvora.Address = :id "));
+    query.prepare(DBObjectManager::partnerByAddressStatement(QStringLiteral("Partner.ID, Partner.IsDeleted"),
+                                                             -1, DBObjectManager::AllRows));
     query.bindValue(QStringLiteral(":id"), address);
     if (!DBObjectManager::ExecQueryAndRetry(query, QStringLiteral("DBObjectManager")) || !query.next())
         return found;
@@ -37,4 +38,31 @@ void PartnerRecordLookup::remember(const QString& address, int partnerID, int re
 {
     if (partnerID > 0 && recordID > 0 && DBObjectManager::current()->isTransactionOpen())
         known.insert(address, Found{partnerID, false, recordID});
+}
+
+bool PartnerRecordLookup::isImported(quint32 hash)
+{
+    static const QString statement = QStringLiteral("SELECT ID FROM HalvoraConnection WHERE Hash=:hash");
+    DBObjectManager* db = DBObjectManager::current();
+    const auto prepareAnew = [this, db] {
+        hashQuery = db->getNewQuery();
+        hashQuery.prepare(statement);
+    };
+    // The statement prepared before runs anew with the new hash while the pass's transaction is open: a
+    // reconnect ends the transaction, and the statement belonged to the connection it closed. When it
+    // cannot run, the look-up goes the way of every other: a new statement, executed and retried, its
+    // failure logged.
+    if (!db->isTransactionOpen() || hashQuery.lastQuery() != statement)
+        prepareAnew();
+    hashQuery.bindValue(QStringLiteral(":hash"), RecordSql::hash(hash));
+    bool ran = hashQuery.exec();
+    if (!ran) {
+        prepareAnew();
+        hashQuery.bindValue(QStringLiteral(":hash"), RecordSql::hash(hash));
+        ran = DBObjectManager::ExecQueryAndRetry(hashQuery, QStringLiteral("DBObjectManager"));
+    }
+    const bool found = ran && hashQuery.next();
+    // An ODBC connection serves one open result at a time.
+    hashQuery.finish();
+    return found;
 }

@@ -7,7 +7,6 @@
 
 #include <QMultiHash>
 
-#include <algorithm>
 #include <utility>
 
 namespace {
@@ -78,14 +77,12 @@ void PartnerRows::load(const QList<Partner*>& partners)
     PartnersByID byID;
     byID.reserve(partners.size());
     QList<int> ids;
+    ids.reserve(partners.size());
     for (Partner* partner : partners) {
-        if (!byID.contains(partner->ID))
-            ids << partner->ID;
+        ids << partner->ID;
         byID.insert(partner->ID, partner);
     }
-    std::sort(ids.begin(), ids.end());
-    for (qsizetype first = 0; first < ids.size(); first += chunkSize) {
-        const QList<int> chunk = ids.mid(first, chunkSize);
+    for (const QList<int>& chunk : RecordSql::idChunks(ids)) {
         loadIDRecords(byID, chunk);
         loadRemoteDesktopRows(byID, chunk);
     }

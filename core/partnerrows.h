@@ -1,7 +1,5 @@
 #pragma once
 
-#include "recordsql.h"
-
 #include <QList>
 
 class Partner;
@@ -15,7 +13,4 @@ class Partner;
 class PartnerRows {
 public:
     static void load(const QList<Partner*>& partners);
-
-    // IDs bound to one statement.
-    static constexpr int chunkSize = RecordSql::idChunkSize;
 };

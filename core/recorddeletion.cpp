@@ -12,8 +12,7 @@ namespace {
 void markRows(const QString& table, const QList<int>& ids, const QDateTime& modified)
 {
     DBObjectManager* db = DBObjectManager::current();
-    for (qsizetype first = 0; first < ids.size(); first += RecordSql::idChunkSize) {
-        const QList<int> chunk = ids.mid(first, RecordSql::idChunkSize);
+    for (const QList<int>& chunk : RecordSql::idChunks(ids)) {
         QSqlQuery query = db->getNewQuery();
         query.prepare(QStringLiteral("UPDATE %1 SET IsDeleted=1, DateModified=:modified WHERE ").arg(table) +
                       RecordSql::inCondition(QStringLiteral("ID"), chunk.size()));

@@ -456,7 +456,8 @@ private slots:
     void unreadableFileStoresNothing()
     {
         openDatabase();
-        QCOMPARE(importFile(fixture->workPath() + QStringLiteral("/missing.txt")), 0);
+        // Told apart from a log with nothing new, so that the importer tries it again.
+        QCOMPARE(importFile(fixture->workPath() + QStringLiteral("/missing.txt")), -1);
         QVERIFY(fixture->logText().contains(QStringLiteral("[ERROR] - Can't open file 'Connections.txt'")));
     }
 

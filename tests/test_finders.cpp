@@ -3,10 +3,12 @@
 // empty answers when their statement fails.
 
 #include "currency.h"
+#include "dbtransaction.h"
 #include "halvora.h"
 #include "halvoraconnection.h"
 #include "partner.h"
 #include "partnergroup.h"
+#include "partnerrecordlookup.h"
 #include "recordstestsupport.h"
 
 #include <QTest>
@@ -128,6 +130,42 @@ private slots:
         QVERIFY(found && found->ID == live->ID);
         QCOMPARE(db->getHalvoraIDByAddress(QStringLiteral("111")), live->halvora()->ID);
         QCOMPARE(db->getHalvoraIDByAddress(QStringLiteral("999")), -1);
+    }
+
+    // Partners written by other programs may share an address: every finder of it takes the live
+    // partner before a deleted one, then the lowest ID, whatever order the rows were stored in.
+    void partnersSharingAnAddress_data() { RecordsTest::addEngineRows(); }
+
+    void partnersSharingAnAddress()
+    {
+        QFETCH(EngineDatabase::Engine, engine);
+        HV_OPEN_RUN(run, engine);
+        DBObjectManager* db = DBObjectManager::current();
+        auto deleted = storePartner(QStringLiteral("Deleted"), QStringLiteral("555"));
+        deleted->Delete();
+        auto live = storePartner(QStringLiteral("Live"), QStringLiteral("556"));
+        auto later = storePartner(QStringLiteral("Later"), QStringLiteral("557"));
+        QVERIFY(run.database.exec(QStringLiteral("UPDATE Halvora SET Address='555'")));
+        const auto foundID = [db](int excludedID, int flags) {
+            const std::unique_ptr<Partner> found(
+                db->getPartnerByHalvoraAddress(QStringLiteral("555"), excludedID, flags));
+            return found ? found->ID : 0;
+        };
+
+        QCOMPARE(foundID(-1, DBObjectManager::AllRows), live->ID);
+        QCOMPARE(foundID(-1, DBObjectManager::OnlyNotDeleted), live->ID);
+        QCOMPARE(foundID(live->ID, DBObjectManager::AllRows), later->ID);
+        DBTransaction pass;
+        PartnerRecordLookup partners;
+        const PartnerRecordLookup::Found byImport = partners.find(QStringLiteral("555"));
+        QCOMPARE(byImport.partnerID, live->ID);
+        QVERIFY(!byImport.deleted);
+        QVERIFY(pass.commit());
+
+        live->Delete();
+        later->Delete();
+        QCOMPARE(foundID(-1, DBObjectManager::AllRows), deleted->ID);
+        QCOMPARE(foundID(-1, DBObjectManager::OnlyNotDeleted), 0);
     }
 
     void byIdEdges_data() { RecordsTest::addEngineRows(); }

@@ -13,7 +13,9 @@
 #include "recordsql.h"
 #include "recordstestsupport.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -51,6 +53,13 @@ public:
         QCOMPARE(file.write(content), content.size());
     }
     void append(const QByteArray& content) { write(content, QIODevice::Append); }
+    // Dates the file a minute later, as a write in a later second would.
+    bool setModifiedLater()
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadWrite) && file.setFileTime(QFileInfo(file).lastModified().addSecs(60),
+                                                                   QFileDevice::FileModificationTime);
+    }
 
     int importPass()
     {
@@ -60,6 +69,50 @@ public:
 
 private:
     QString path;
+};
+
+// Makes the next commit fail: on SQLite a second program holds a read lock that the commit cannot get
+// past, on the SQL Server stand-in the connection drops on the commit.
+class CommitFault {
+public:
+    CommitFault(RecordsTest::Run& run, EngineDatabase::Engine engine) : run(run)
+    {
+        if (engine == EngineDatabase::SQLite) {
+            reader = std::make_unique<Peer>(run.fixture);
+            isArmed = reader->ready() &&
+                      reader->ask({QStringLiteral("hold-read")}) == QLatin1String("holding") &&
+                      // The test's own delays: neither connection waits long for a lock.
+                      QSqlQuery(DBObjectManager::current()->database())
+                          .exec(QStringLiteral("PRAGMA busy_timeout = 100")) &&
+                      run.database.exec(QStringLiteral("PRAGMA busy_timeout = 100"));
+        } else {
+            QString error;
+            isArmed =
+                run.database.standIn.dropConnectionOnNext(1, QStringLiteral("^COMMIT TRANSACTION$"), &error);
+            if (!isArmed)
+                qWarning("%s", qPrintable(error));
+        }
+    }
+
+    bool armed() const { return isArmed; }
+
+    // Lets commits through again; false when the rolled-back pass still held the database.
+    bool disarm()
+    {
+        if (!reader)
+            return true;
+        return run.database.exec(QStringLiteral("BEGIN IMMEDIATE")) &&
+               run.database.exec(QStringLiteral("ROLLBACK")) &&
+               reader->ask({QStringLiteral("end-transaction")}) == QLatin1String("ended");
+    }
+
+    // The second program's exit code (0 where there is none).
+    int finish() { return reader ? reader->finish() : 0; }
+
+private:
+    RecordsTest::Run& run;
+    std::unique_ptr<Peer> reader;
+    bool isArmed = false;
 };
 
 bool listed(const QList<Partner*>& partners, int id)
@@ -134,32 +187,15 @@ private slots:
         LogFile log(run.fixture.workPath());
         const QUuid guid = QUuid::createUuid();
         log.write(logLine(QStringLiteral("111"), utc(10, 0), utc(10, 30), guid));
-        std::unique_ptr<Peer> reader;
-        if (engine == EngineDatabase::SQLite) {
-            reader = std::make_unique<Peer>(run.fixture);
-            QVERIFY(reader->ready());
-            QCOMPARE(reader->ask({QStringLiteral("hold-read")}), QStringLiteral("holding"));
-            // The test's own delays: neither connection waits long for a lock.
-            QVERIFY(QSqlQuery(DBObjectManager::current()->database())
-                        .exec(QStringLiteral("PRAGMA busy_timeout = 100")));
-            QVERIFY(run.database.exec(QStringLiteral("PRAGMA busy_timeout = 100")));
-        } else {
-            QString error;
-            QVERIFY2(
-                run.database.standIn.dropConnectionOnNext(1, QStringLiteral("^COMMIT TRANSACTION$"), &error),
-                qPrintable(error));
-        }
+        CommitFault fault(run, engine);
+        QVERIFY(fault.armed());
         DbTestFixture::clearLog();
 
-        QCOMPARE(log.importPass(), 0);
+        QCOMPARE(log.importPass(), -1);
         QVERIFY2(DbTestFixture::logText().contains(QStringLiteral("[ERROR] - Commit Transaction failed: ")),
                  qPrintable(DbTestFixture::logText()));
-        if (reader) {
-            // Nothing of the pass holds the file: another program can begin to write while the reader reads.
-            QVERIFY(run.database.exec(QStringLiteral("BEGIN IMMEDIATE")));
-            QVERIFY(run.database.exec(QStringLiteral("ROLLBACK")));
-            QCOMPARE(reader->ask({QStringLiteral("end-transaction")}), QStringLiteral("ended"));
-        }
+        // Nothing of the pass holds the file: another program can begin to write while the reader reads.
+        QVERIFY(fault.disarm());
         QCOMPARE(run.count(QStringLiteral("HalvoraConnection")), 0);
 
         // The next pass runs in a transaction of its own and commits.
@@ -167,8 +203,88 @@ private slots:
         QCOMPARE(
             run.count(QStringLiteral("HalvoraConnection"), QStringLiteral("UniqueID=?"), {guid.toString()}),
             1);
-        if (reader)
-            QCOMPARE(reader->finish(), 0);
+        QCOMPARE(fault.finish(), 0);
+    }
+
+    // A pass that was rolled back is tried again by the next call, though the application has not
+    // written the log since: its sessions must not wait for the next session to be logged.
+    void rolledBackPassIsTriedAgainOnAnUnchangedLog_data()
+    {
+        QTest::addColumn<EngineDatabase::Engine>("engine");
+        QTest::addColumn<bool>("failsWhenFound");
+        for (const bool failsWhenFound : {true, false}) {
+            const char* pass = failsWhenFound ? "the pass of the log found" : "the pass of the log changed";
+            QTest::addRow("SQLite, %s", pass) << EngineDatabase::SQLite << failsWhenFound;
+            QTest::addRow("SQL Server, %s", pass) << EngineDatabase::SqlServer << failsWhenFound;
+        }
+    }
+
+    void rolledBackPassIsTriedAgainOnAnUnchangedLog()
+    {
+        QFETCH(EngineDatabase::Engine, engine);
+        QFETCH(bool, failsWhenFound);
+        HV_OPEN_RUN(run, engine);
+        const QString folder = run.fixture.homePath() + QStringLiteral("/Library/Logs/Halvora");
+        QVERIFY(QDir().mkpath(folder));
+        LogFile log(folder);
+        const QUuid first = QUuid::createUuid();
+        const QUuid second = QUuid::createUuid();
+        log.write(logLine(QStringLiteral("111"), utc(10, 0), utc(10, 30), first));
+
+        std::unique_ptr<CommitFault> fault;
+        if (failsWhenFound) {
+            fault = std::make_unique<CommitFault>(run, engine);
+            QVERIFY(fault->armed());
+        }
+        ConnectionImporter importer;
+        if (!failsWhenFound) {
+            QCOMPARE(run.count(QStringLiteral("HalvoraConnection")), 1);
+            log.append(logLine(QStringLiteral("222"), utc(11, 0), utc(11, 30), second));
+            QVERIFY(log.setModifiedLater());
+            fault = std::make_unique<CommitFault>(run, engine);
+            QVERIFY(fault->armed());
+            QVERIFY(!importer.import());
+        }
+        QVERIFY(fault->disarm());
+        const int storedBefore = run.count(QStringLiteral("HalvoraConnection"));
+        QCOMPARE(storedBefore, failsWhenFound ? 0 : 1);
+
+        QVERIFY(importer.import());
+        const QUuid retried = failsWhenFound ? first : second;
+        QCOMPARE(run.count(QStringLiteral("HalvoraConnection"), QStringLiteral("UniqueID=?"),
+                           {retried.toString()}),
+                 1);
+        QCOMPARE(run.count(QStringLiteral("HalvoraConnection")), storedBefore + 1);
+        // Once a pass stood, the unchanged log is not read again.
+        QVERIFY(!importer.import());
+        QCOMPARE(fault->finish(), 0);
+    }
+
+    // A deleted partner and a live one with the same address (written by another program): the session
+    // goes to the live partner. Bringing the deleted one back would be refused as a second partner of
+    // the address, and the refusal would undo the whole pass.
+    void sharedAddressGoesToTheLivePartner_data() { RecordsTest::addEngineRows(); }
+
+    void sharedAddressGoesToTheLivePartner()
+    {
+        QFETCH(EngineDatabase::Engine, engine);
+        HV_OPEN_RUN(run, engine);
+        const std::unique_ptr<Partner> deleted =
+            TestData::storePartner(QStringLiteral("Deleted"), -1, QStringLiteral("111"));
+        deleted->Delete();
+        const std::unique_ptr<Partner> live =
+            TestData::storePartner(QStringLiteral("Live"), -1, QStringLiteral("112"));
+        QVERIFY(run.database.exec(QStringLiteral("UPDATE Halvora SET Address='111'")));
+        LogFile log(run.fixture.workPath());
+        log.write(logLine(QStringLiteral("111"), utc(10, 0), utc(10, 30), QUuid::createUuid()));
+
+        QCOMPARE(log.importPass(), 1);
+        QCOMPARE(run.count(QStringLiteral("HalvoraConnection"), QStringLiteral("Halvora_ID=?"),
+                           {live->halvora()->ID}),
+                 1);
+        QCOMPARE(run.count(QStringLiteral("Partner")), 2);
+        QCOMPARE(run.value(QStringLiteral("SELECT IsDeleted FROM Partner WHERE ID=?"), {deleted->ID}),
+                 QStringLiteral("1"));
     }
 
     // The application appends its lines; a pass may find the last one half written.

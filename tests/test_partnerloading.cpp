@@ -7,7 +7,7 @@
 #include "halvora.h"
 #include "partner.h"
 #include "partnergroup.h"
-#include "partnerrows.h"
+#include "recordsql.h"
 #include "recordstestsupport.h"
 
 #include <QSqlRecord>
@@ -243,7 +243,7 @@ private slots:
         QFETCH(EngineDatabase::Engine, engine);
         HV_OPEN_RUN(run, engine);
         PartnerData data(run);
-        const int count = PartnerRows::chunkSize + 60;
+        const int count = RecordSql::idChunkSize + 60;
         QVERIFY(data.add(0, count, Layout()));
 
         const OwnedPartners owned{DBObjectManager::current()->getPartnerWithoutGroup()};
