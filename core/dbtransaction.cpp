@@ -18,3 +18,9 @@ bool DBTransaction::commit()
     ended = true;
     return DBObjectManager::current()->endTransaction();
 }
+
+void DBTransaction::rollback()
+{
+    ended = true;
+    DBObjectManager::current()->rollbackTransaction();
+}

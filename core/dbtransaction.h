@@ -13,6 +13,8 @@ public:
 
     // Commits now, for a caller that reports whether its work was stored; false when it was not.
     bool commit();
+    // Undoes the transaction's work, for a caller whose statement failed.
+    void rollback();
 
 private:
     bool ended = false;

@@ -9,7 +9,8 @@
 namespace {
 
 // The table's name is also the label under which a failed statement is logged, as the records log theirs.
-void markRows(const QString& table, const QList<int>& ids, const QDateTime& modified)
+// False at the first statement that failed.
+bool markRows(const QString& table, const QList<int>& ids, const QDateTime& modified)
 {
     DBObjectManager* db = DBObjectManager::current();
     for (const QList<int>& chunk : RecordSql::idChunks(ids)) {
@@ -18,18 +19,22 @@ void markRows(const QString& table, const QList<int>& ids, const QDateTime& modi
                       RecordSql::inCondition(QStringLiteral("ID"), chunk.size()));
         query.bindValue(QStringLiteral(":modified"), modified);
         RecordSql::bindIDs(query, chunk);
-        DBObjectManager::ExecQueryAndRetry(query, table);
+        if (!DBObjectManager::ExecQueryAndRetry(query, table))
+            return false;
     }
+    return true;
 }
 
 } // namespace
 
-void RecordDeletion::markDeleted(const QList<int>& partnerIDs, const QList<int>& groupIDs)
+bool RecordDeletion::markDeleted(const QList<int>& partnerIDs, const QList<int>& groupIDs)
 {
     if (partnerIDs.isEmpty() && groupIDs.isEmpty())
-        return;
+        return true;
     const QDateTime now = QDateTime::currentDateTime();
-    markRows(QStringLiteral("Partner"), partnerIDs, now);
-    markRows(QStringLiteral("PartnerGroup"), groupIDs, now);
+    if (!markRows(QStringLiteral("Partner"), partnerIDs, now) ||
+        !markRows(QStringLiteral("PartnerGroup"), groupIDs, now))
+        return false;
     ChangeLog::WriteLog();
+    return true;
 }

@@ -125,7 +125,6 @@ public slots:
 public:
     // Marks every partner and group of the node's subtree deleted and frees their nodes; the root and the
     // folder "Unknown partner" have no record and stay, with whatever children are left.
-    void deleteNodesRecursive(QTreeWidgetItem* node);
 
 private:
     PartnerGroup* firstSelectedGroup() const;
@@ -134,7 +133,7 @@ private:
     void fillInPartnerShownByTree(Partner* shown, const Partner& entered);
     void storeEnteredPartner(std::unique_ptr<Partner> entered);
     bool releaseFromDetailsPane(const QList<QTreeWidgetItem*>& nodes);
-    void deleteNodes(const QList<QTreeWidgetItem*>& nodes);
+    bool deleteNodes(const QList<QTreeWidgetItem*>& nodes);
     void takeFavoriteMarksFromDatabase();
     // ---- end of editing the tree
 

@@ -402,7 +402,12 @@ void HVManager::treeContextMenuDelete()
     if (QTreeWidgetItem* parent =
             survivingAncestor(selected.first(), QSet<QTreeWidgetItem*>(selected.cbegin(), selected.cend())))
         TreeHelper::setFocusOnObject(ui.tree, nodeOf(parent));
-    deleteNodes(going);
+    if (!deleteNodes(going)) {
+        wait.restore();
+        QMessageBox::warning(this, boxTitle(),
+                             tr("The selected partners and groups could not be deleted. Please try again."),
+                             QMessageBox::Ok);
+    }
     fillFavoriteMenu();
     // The pane follows the node that is selected now.
     treeSelectionChanged();
@@ -430,15 +435,10 @@ bool HVManager::releaseFromDetailsPane(const QList<QTreeWidgetItem*>& nodes)
     return !cleared;
 }
 
-void HVManager::deleteNodesRecursive(QTreeWidgetItem* node)
-{
-    if (node && releaseFromDetailsPane({node}))
-        deleteNodes({node});
-}
-
 // Every record of the subtrees is marked deleted in one transaction with a few statements per table, then
-// the nodes are freed (each node frees its record). Nodes that go also leave the cut list.
-void HVManager::deleteNodes(const QList<QTreeWidgetItem*>& nodes)
+// the nodes are freed (each node frees its record). Nodes that go also leave the cut list. When the
+// database refuses, nothing is deleted and every node stays: false.
+bool HVManager::deleteNodes(const QList<QTreeWidgetItem*>& nodes)
 {
     QList<QTreeWidgetItem*> freed;
     for (QTreeWidgetItem* node : nodes)
@@ -449,7 +449,12 @@ void HVManager::deleteNodes(const QList<QTreeWidgetItem*>& nodes)
         collectRecordIDs(node, partnerIDs, groupIDs);
     {
         DBTransaction transaction;
-        RecordDeletion::markDeleted(partnerIDs, groupIDs);
+        if (!RecordDeletion::markDeleted(partnerIDs, groupIDs)) {
+            transaction.rollback();
+            return false;
+        }
+        if (!transaction.commit())
+            return false;
     }
     const QSet<QTreeWidgetItem*> freedSet(freed.cbegin(), freed.cend());
     cutList.removeIf([&freedSet](const QTreeWidgetItem* cut) { return liesIn(cut, freedSet); });
@@ -458,4 +463,5 @@ void HVManager::deleteNodes(const QList<QTreeWidgetItem*>& nodes)
     ui.tree->setUpdatesEnabled(false);
     qDeleteAll(freed);
     ui.tree->setUpdatesEnabled(true);
+    return true;
 }

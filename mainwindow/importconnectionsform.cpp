@@ -71,15 +71,23 @@ void ImportConnectionsForm::pushButtonOK_Click()
                                  tr("Please check your input."), QMessageBox::Ok);
         return;
     }
-    import(chosenPath());
-    accept();
+    if (import(chosenPath()))
+        accept();
 }
 
-void ImportConnectionsForm::import(const QString& path)
+bool ImportConnectionsForm::import(const QString& path)
 {
     QFile file(path);
     const int count = ConnectionImporter::importConnections(file);
+    if (count < 0) {
+        // Nothing of the file was stored; the dialog stays open for another try.
+        QMessageBox::warning(this, AppSettings::getApplicationTitle(false),
+                             tr("The connections could not be imported. The log file says why."),
+                             QMessageBox::Ok);
+        return false;
+    }
     const QString text = count > 0 ? QString::number(count) + tr(" connections successfully imported.")
                                    : tr("No new connections imported.");
     QMessageBox::information(this, AppSettings::getApplicationTitle(false), text, QMessageBox::Ok);
+    return true;
 }

@@ -21,7 +21,8 @@ private slots:
 private:
     void initialize();
     bool checkForm() const;
-    void import(const QString& path);
+    // False when the import failed (the user has been told), so that the dialog stays open.
+    bool import(const QString& path);
     QString chosenPath() const;
 
     Ui_ImportConnectionsFormClass ui;

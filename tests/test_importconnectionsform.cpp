@@ -7,6 +7,8 @@
 #include "dbtestfixture.h"
 #include "dialogtestsupport.h"
 #include "importconnectionsform.h"
+#include "modalscript.h"
+#include "recordstestsupport.h"
 
 #include <QFileDialog>
 #include <QLineEdit>
@@ -173,6 +175,42 @@ private slots:
         QCOMPARE(boxes.lastText(), QStringLiteral("No new connections imported."));
         QCOMPARE(again.dialog.result(), int(QDialog::Accepted));
         QCOMPARE(count(QStringLiteral("HalvoraConnection")), 3);
+    }
+
+    // A pass whose commit fails (a second program reads the file) stores nothing: the user is told so,
+    // not "No new connections imported.", and the dialog stays open; OK then imports the file.
+    void failedImportIsReportedAndTheDialogStays()
+    {
+        const QByteArray line =
+            logLine(QStringLiteral("111 222 333"), utc(2, 9), 1800, QStringLiteral("alice"));
+        const QString path = fixture->workPath() + QStringLiteral("/sessions.txt");
+        DialogTest::writeFile(path, line + '\n');
+        Form form;
+        QTest::keyClicks(form.file(), path);
+
+        RecordsTest::Peer reader(*fixture);
+        QVERIFY(reader.ready());
+        QCOMPARE(reader.ask({QStringLiteral("hold-read")}), QStringLiteral("holding"));
+        // The test's own delay: the program does not wait long for the reader's lock.
+        QVERIFY(QSqlQuery(DBObjectManager::current()->database())
+                    .exec(QStringLiteral("PRAGMA busy_timeout = 100")));
+        {
+            ModalScript boxes({ModalScript::box(QStringLiteral("The connections could not be imported."),
+                                                QMessageBox::Ok)});
+            DialogTest::click(form.ok());
+            QVERIFY2(boxes.finished(), qPrintable(boxes.report()));
+        }
+        QVERIFY(form.dialog.isVisible());
+        QCOMPARE(count(QStringLiteral("HalvoraConnection")), 0);
+        QCOMPARE(reader.ask({QStringLiteral("end-transaction")}), QStringLiteral("ended"));
+        QCOMPARE(reader.finish(), 0);
+
+        ModalScript boxes(
+            {ModalScript::box(QStringLiteral("1 connections successfully imported."), QMessageBox::Ok)});
+        DialogTest::click(form.ok());
+        QVERIFY2(boxes.finished(), qPrintable(boxes.report()));
+        QCOMPARE(form.dialog.result(), int(QDialog::Accepted));
+        QVERIFY(connectionStored(hashOf(line)));
     }
 
     void fileThatIsNoLog_data()

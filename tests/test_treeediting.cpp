@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -188,6 +189,7 @@ private slots:
     void deleteQuestionFollowsTheFirstNode_data();
     void deleteQuestionFollowsTheFirstNode();
     void deleteGroupWithItsPartners();
+    void deleteRefusedByTheDatabaseKeepsEverything();
     void deleteParentAndChildSelectedTogether_data();
     void deleteParentAndChildSelectedTogether();
     void deleteRootAndAGroupLeavesOnlyTheSpecialNodes();
@@ -882,6 +884,53 @@ void TestTreeEditing::deleteGroupWithItsPartners()
              modifiedBefore);
     // The rows stay: the delete is soft.
     QCOMPARE(integer(gui, "SELECT COUNT(*) FROM Halvora"), 4);
+}
+
+// A delete whose statements the database refuses (a second program reads the file) deletes nothing: the
+// user is told, the nodes stay in the tree, the rows stay as they were; the same delete works afterwards.
+void TestTreeEditing::deleteRefusedByTheDatabaseKeepsEverything()
+{
+    GuiTestFixture gui;
+    const int office = gui.addGroup(QStringLiteral("Office"));
+    const int alice = gui.addPartner(QStringLiteral("Alice"), office);
+    gui.openWindow();
+    RecordsTest::Peer reader(gui);
+    QVERIFY(reader.ready());
+    QCOMPARE(reader.ask({QStringLiteral("hold-read")}), QStringLiteral("holding"));
+    // The test's own delay: the program does not wait long for the reader's lock.
+    QVERIFY(
+        QSqlQuery(DBObjectManager::current()->database()).exec(QStringLiteral("PRAGMA busy_timeout = 100")));
+
+    HVTreeWidgetItem* officeNode = gui.findNode("PartnerGroup", office);
+    select(gui, {officeNode});
+    {
+        ModalScript script(
+            {ModalScript::box(QStringLiteral("Do you really want to delete this/these Group(s)?"),
+                              QMessageBox::Yes),
+             ModalScript::box(QStringLiteral("could not be deleted"), QMessageBox::Ok)});
+        gui.chooseFromContextMenu(officeNode, QStringLiteral("Delete"));
+        QVERIFY2(script.finished(), qPrintable(script.report()));
+    }
+    QCOMPARE(GuiTestFixture::shape(gui.rootNode()),
+             QStringLiteral("All partner[Unknown partner,Office[Alice]]"));
+    QCOMPARE(reader.ask({QStringLiteral("end-transaction")}), QStringLiteral("ended"));
+    QCOMPARE(reader.finish(), 0);
+    QVERIFY(!isDeleted(gui, QStringLiteral("PartnerGroup"), office));
+    QVERIFY(!isDeleted(gui, QStringLiteral("Partner"), alice));
+
+    officeNode = gui.findNode("PartnerGroup", office);
+    QVERIFY(officeNode);
+    select(gui, {officeNode});
+    {
+        ModalScript script({ModalScript::box(
+            QStringLiteral("Do you really want to delete this/these Group(s)?"), QMessageBox::Yes)});
+        gui.chooseFromContextMenu(officeNode, QStringLiteral("Delete"));
+        QVERIFY2(script.finished(), qPrintable(script.report()));
+    }
+    QCOMPARE(GuiTestFixture::shape(gui.rootNode()), QStringLiteral("All partner[Unknown partner]"));
+    gui.closeWindow();
+    QVERIFY(isDeleted(gui, QStringLiteral("PartnerGroup"), office));
+    QVERIFY(isDeleted(gui, QStringLiteral("Partner"), alice));
 }
 
 void TestTreeEditing::deleteParentAndChildSelectedTogether_data()

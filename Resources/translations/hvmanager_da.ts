@@ -388,6 +388,10 @@ Please download the following software to start the remote control tool Halvora:
         <translation>Hej,
 Download venligst følgende software for at starte fjernstyringsværktøjet Halvora: </translation>
     </message>
+    <message>
+        <source>The selected partners and groups could not be deleted. Please try again.</source>
+        <translation>De valgte partnere og grupper kunne ikke slettes. Prøv igen.</translation>
+    </message>
 </context>
 <context>
     <name>HVManagerClass</name>
@@ -627,6 +631,10 @@ Download venligst følgende software for at starte fjernstyringsværktøjet Halv
     <message>
         <source>No new connections imported.</source>
         <translation>Ingen nye forbindelser blev importeret.</translation>
+    </message>
+    <message>
+        <source>The connections could not be imported. The log file says why.</source>
+        <translation>Forbindelserne kunne ikke importeres. Logfilen oplyser årsagen.</translation>
     </message>
 </context>
 <context>

@@ -388,6 +388,10 @@ Please download the following software to start the remote control tool Halvora:
         <translation>Hallo,
 bitte laden Sie die folgende Software herunter, um das Fernsteuerungsprogramm Halvora zu starten: </translation>
     </message>
+    <message>
+        <source>The selected partners and groups could not be deleted. Please try again.</source>
+        <translation>Die ausgewählten Partner und Gruppen konnten nicht gelöscht werden. Bitte versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>HVManagerClass</name>
@@ -627,6 +631,10 @@ bitte laden Sie die folgende Software herunter, um das Fernsteuerungsprogramm Ha
     <message>
         <source>No new connections imported.</source>
         <translation>Es wurden keine neuen Verbindungen importiert.</translation>
+    </message>
+    <message>
+        <source>The connections could not be imported. The log file says why.</source>
+        <translation>Die Verbindungen konnten nicht importiert werden. Die Protokolldatei nennt den Grund.</translation>
     </message>
 </context>
 <context>

@@ -388,6 +388,10 @@ Please download the following software to start the remote control tool Halvora:
         <translation>Hola:
 Descargue el siguiente software para iniciar la herramienta de control remoto Halvora: </translation>
     </message>
+    <message>
+        <source>The selected partners and groups could not be deleted. Please try again.</source>
+        <translation>No se han podido eliminar los asociados y grupos seleccionados. Inténtelo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>HVManagerClass</name>
@@ -627,6 +631,10 @@ Descargue el siguiente software para iniciar la herramienta de control remoto Ha
     <message>
         <source>No new connections imported.</source>
         <translation>No se ha importado ninguna conexión nueva.</translation>
+    </message>
+    <message>
+        <source>The connections could not be imported. The log file says why.</source>
+        <translation>No se han podido importar las conexiones. El archivo de registro indica el motivo.</translation>
     </message>
 </context>
 <context>

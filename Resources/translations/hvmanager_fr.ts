@@ -388,6 +388,10 @@ Please download the following software to start the remote control tool Halvora:
         <translation>Bonjour,
 veuillez télécharger le logiciel suivant pour démarrer l&apos;outil de contrôle à distance Halvora : </translation>
     </message>
+    <message>
+        <source>The selected partners and groups could not be deleted. Please try again.</source>
+        <translation>Les partenaires et groupes sélectionnés n&apos;ont pas pu être supprimés. Veuillez réessayer.</translation>
+    </message>
 </context>
 <context>
     <name>HVManagerClass</name>
@@ -627,6 +631,10 @@ veuillez télécharger le logiciel suivant pour démarrer l&apos;outil de contr�
     <message>
         <source>No new connections imported.</source>
         <translation>Aucune nouvelle connexion n&apos;a été importée.</translation>
+    </message>
+    <message>
+        <source>The connections could not be imported. The log file says why.</source>
+        <translation>Les connexions n&apos;ont pas pu être importées. Le fichier journal en indique la raison.</translation>
     </message>
 </context>
 <context>

@@ -388,6 +388,10 @@ Please download the following software to start the remote control tool Halvora:
         <translation>Salve,
 scarica il seguente software per avviare lo strumento di controllo remoto Halvora: </translation>
     </message>
+    <message>
+        <source>The selected partners and groups could not be deleted. Please try again.</source>
+        <translation>Impossibile eliminare i partner e i gruppi selezionati. Riprova.</translation>
+    </message>
 </context>
 <context>
     <name>HVManagerClass</name>
@@ -627,6 +631,10 @@ scarica il seguente software per avviare lo strumento di controllo remoto Halvor
     <message>
         <source>No new connections imported.</source>
         <translation>Nessuna nuova connessione importata.</translation>
+    </message>
+    <message>
+        <source>The connections could not be imported. The log file says why.</source>
+        <translation>Impossibile importare le connessioni. Il file di log ne indica il motivo.</translation>
     </message>
 </context>
 <context>

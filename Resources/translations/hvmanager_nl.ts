@@ -388,6 +388,10 @@ Please download the following software to start the remote control tool Halvora:
         <translation>Hallo,
 Download de volgende software om Halvora, het programma voor bediening op afstand, te starten: </translation>
     </message>
+    <message>
+        <source>The selected partners and groups could not be deleted. Please try again.</source>
+        <translation>De geselecteerde partners en groepen konden niet worden verwijderd. Probeer het opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>HVManagerClass</name>
@@ -627,6 +631,10 @@ Download de volgende software om Halvora, het programma voor bediening op afstan
     <message>
         <source>No new connections imported.</source>
         <translation>Geen nieuwe verbindingen geïmporteerd.</translation>
+    </message>
+    <message>
+        <source>The connections could not be imported. The log file says why.</source>
+        <translation>De verbindingen konden niet worden geïmporteerd. Het logbestand vermeldt de reden.</translation>
     </message>
 </context>
 <context>

@@ -388,6 +388,10 @@ Please download the following software to start the remote control tool Halvora:
         <translation>Olá,
 baixe o software a seguir para iniciar a ferramenta de controle remoto Halvora: </translation>
     </message>
+    <message>
+        <source>The selected partners and groups could not be deleted. Please try again.</source>
+        <translation>Não foi possível excluir os parceiros e grupos selecionados. Tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>HVManagerClass</name>
@@ -627,6 +631,10 @@ baixe o software a seguir para iniciar a ferramenta de controle remoto Halvora: 
     <message>
         <source>No new connections imported.</source>
         <translation>Nenhuma conexão nova importada.</translation>
+    </message>
+    <message>
+        <source>The connections could not be imported. The log file says why.</source>
+        <translation>Não foi possível importar as conexões. O arquivo de log informa o motivo.</translation>
     </message>
 </context>
 <context>
