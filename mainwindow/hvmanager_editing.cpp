@@ -169,6 +169,15 @@ void HVManager::pasteObject()
             target->addChild(node);
             ui.tree->storeDBObjectAfterDrop(nodeOf(node), group);
         }
+        if (!transaction.commit()) {
+            // Nothing moved in the database: the tree is built again as it is stored.
+            wait.restore();
+            QMessageBox::warning(this, boxTitle(),
+                                 tr("The pasted partners and groups could not be stored. Please try again."),
+                                 QMessageBox::Ok);
+            refreshView();
+            return;
+        }
     }
     // Focusing each pasted node in turn would leave only the last one selected.
     if (moves)

@@ -165,6 +165,7 @@ class TestTreeEditing : public QObject {
 
 private slots:
     void cutAndPasteTwoPartnersOntoAGroup();
+    void pasteRefusedByTheDatabaseMovesNothing();
     void pasteInsideTheCutNodesMovesNothing_data();
     void pasteInsideTheCutNodesMovesNothing();
     void pasteOnTheRootLeavesNoGroup_data();
@@ -202,6 +203,40 @@ private slots:
 };
 
 // ---- cut and paste
+
+// A paste whose commit the database refuses (a second program reads the file) moves nothing: the user is
+// told and the tree shows the partners where they are stored.
+void TestTreeEditing::pasteRefusedByTheDatabaseMovesNothing()
+{
+    GuiTestFixture gui;
+    const int office = gui.addGroup(QStringLiteral("Office"));
+    const int alice = gui.addPartner(QStringLiteral("Alice"), -1, QStringLiteral("111"));
+    gui.openWindow();
+    select(gui, {gui.findNode("Partner", alice)});
+    press(gui, Qt::Key_X);
+    select(gui, {gui.findNode("PartnerGroup", office)});
+
+    RecordsTest::Peer reader(gui);
+    QVERIFY(reader.ready());
+    QCOMPARE(reader.ask({QStringLiteral("hold-read")}), QStringLiteral("holding"));
+    // The test's own delay: the program does not wait long for the reader's lock.
+    QVERIFY(
+        QSqlQuery(DBObjectManager::current()->database()).exec(QStringLiteral("PRAGMA busy_timeout = 100")));
+    {
+        ModalScript script({ModalScript::box(QStringLiteral("could not be stored"), QMessageBox::Ok)});
+        press(gui, Qt::Key_V);
+        QVERIFY2(script.finished(), qPrintable(script.report()));
+    }
+    QCOMPARE(reader.ask({QStringLiteral("end-transaction")}), QStringLiteral("ended"));
+    QCOMPARE(reader.finish(), 0);
+    QCOMPARE(GuiTestFixture::shape(gui.rootNode()),
+             QStringLiteral("All partner[Unknown partner,Office,Alice (111)]"));
+    gui.closeWindow();
+    QCOMPARE(gui.value(QStringLiteral("SELECT COALESCE(PartnerGroup_ID, -1) FROM Partner WHERE ID=:id"),
+                       {{QStringLiteral(":id"), alice}})
+                 .toInt(),
+             -1);
+}
 
 void TestTreeEditing::cutAndPasteTwoPartnersOntoAGroup()
 {

@@ -392,6 +392,10 @@ Download venligst følgende software for at starte fjernstyringsværktøjet Halv
         <source>The selected partners and groups could not be deleted. Please try again.</source>
         <translation>De valgte partnere og grupper kunne ikke slettes. Prøv igen.</translation>
     </message>
+    <message>
+        <source>The pasted partners and groups could not be stored. Please try again.</source>
+        <translation>De indsatte partnere og grupper kunne ikke gemmes. Prøv igen.</translation>
+    </message>
 </context>
 <context>
     <name>HVManagerClass</name>

@@ -392,6 +392,10 @@ bitte laden Sie die folgende Software herunter, um das Fernsteuerungsprogramm Ha
         <source>The selected partners and groups could not be deleted. Please try again.</source>
         <translation>Die ausgewählten Partner und Gruppen konnten nicht gelöscht werden. Bitte versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>The pasted partners and groups could not be stored. Please try again.</source>
+        <translation>Die eingefügten Partner und Gruppen konnten nicht gespeichert werden. Bitte versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>HVManagerClass</name>

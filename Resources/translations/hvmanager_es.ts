@@ -392,6 +392,10 @@ Descargue el siguiente software para iniciar la herramienta de control remoto Ha
         <source>The selected partners and groups could not be deleted. Please try again.</source>
         <translation>No se han podido eliminar los asociados y grupos seleccionados. Inténtelo de nuevo.</translation>
     </message>
+    <message>
+        <source>The pasted partners and groups could not be stored. Please try again.</source>
+        <translation>No se han podido guardar los asociados y grupos pegados. Inténtelo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>HVManagerClass</name>

@@ -392,6 +392,10 @@ veuillez télécharger le logiciel suivant pour démarrer l&apos;outil de contr�
         <source>The selected partners and groups could not be deleted. Please try again.</source>
         <translation>Les partenaires et groupes sélectionnés n&apos;ont pas pu être supprimés. Veuillez réessayer.</translation>
     </message>
+    <message>
+        <source>The pasted partners and groups could not be stored. Please try again.</source>
+        <translation>Les partenaires et groupes collés n&apos;ont pas pu être enregistrés. Veuillez réessayer.</translation>
+    </message>
 </context>
 <context>
     <name>HVManagerClass</name>

@@ -392,6 +392,10 @@ scarica il seguente software per avviare lo strumento di controllo remoto Halvor
         <source>The selected partners and groups could not be deleted. Please try again.</source>
         <translation>Impossibile eliminare i partner e i gruppi selezionati. Riprova.</translation>
     </message>
+    <message>
+        <source>The pasted partners and groups could not be stored. Please try again.</source>
+        <translation>Impossibile salvare i partner e i gruppi incollati. Riprova.</translation>
+    </message>
 </context>
 <context>
     <name>HVManagerClass</name>

@@ -392,6 +392,10 @@ Download de volgende software om Halvora, het programma voor bediening op afstan
         <source>The selected partners and groups could not be deleted. Please try again.</source>
         <translation>De geselecteerde partners en groepen konden niet worden verwijderd. Probeer het opnieuw.</translation>
     </message>
+    <message>
+        <source>The pasted partners and groups could not be stored. Please try again.</source>
+        <translation>De geplakte partners en groepen konden niet worden opgeslagen. Probeer het opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>HVManagerClass</name>

@@ -392,6 +392,10 @@ baixe o software a seguir para iniciar a ferramenta de controle remoto Halvora: 
         <source>The selected partners and groups could not be deleted. Please try again.</source>
         <translation>Não foi possível excluir os parceiros e grupos selecionados. Tente novamente.</translation>
     </message>
+    <message>
+        <source>The pasted partners and groups could not be stored. Please try again.</source>
+        <translation>Não foi possível salvar os parceiros e grupos colados. Tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>HVManagerClass</name>
