@@ -50,17 +50,6 @@ QIcon resourceIcon(const QString& name)
     return QIcon(resources + name);
 }
 
-HVTreeWidgetItem* treeNode(QTreeWidgetItem* item)
-{
-    return dynamic_cast<HVTreeWidgetItem*>(item);
-}
-
-DBObjectBase* recordOf(QTreeWidgetItem* item)
-{
-    HVTreeWidgetItem* node = treeNode(item);
-    return node ? node->getDBObject() : nullptr;
-}
-
 bool isPartner(const DBObjectBase* record)
 {
     return QObjectHelper::isTypeOf(record, QStringLiteral("Partner"));
@@ -295,7 +284,7 @@ HVTreeWidgetItem* HVManager::findGroupNode(int groupID) const
     for (QTreeWidgetItemIterator it(ui.tree); *it; ++it) {
         DBObjectBase* record = recordOf(*it);
         if (isGroup(record) && record->ID == groupID)
-            return treeNode(*it);
+            return treeNodeOf(*it);
     }
     return nullptr;
 }
@@ -412,7 +401,7 @@ void HVManager::addGroupToTree(PartnerGroup* group)
     }
     parent->addChild(node);
     TreeHelper::storeState(ui.tree);
-    treeNode(rootItem)->sortChildren(0, treeSortOrder());
+    treeNodeOf(rootItem)->sortChildren(0, treeSortOrder());
     TreeHelper::restoreState(ui.tree);
     TreeHelper::setFocusOnObject(ui.tree, node);
     ui.tree->editItem(node, 0);
@@ -457,7 +446,7 @@ void HVManager::applySortOrder(QAction* other, bool checked)
         BlockSignals blockedAction(other);
         BlockSignals blockedTree(ui.tree);
         other->setChecked(!checked);
-        treeSortItemsChildren(treeNode(rootItem));
+        treeSortItemsChildren(treeNodeOf(rootItem));
     }
     if (!filterEdit->text().trimmed().isEmpty())
         filterTreeByFilterText();
@@ -487,19 +476,19 @@ void HVManager::filterTreeByFilterText()
 
     if (text.isEmpty()) {
         for (QTreeWidgetItemIterator it(rootItem); *it; ++it) {
-            HVTreeWidgetItem* node = treeNode(*it);
+            HVTreeWidgetItem* node = treeNodeOf(*it);
             if (node && node->nodeKind != HVTreeWidgetItem::RootNode)
                 node->setHidden(false);
         }
         rootItem->setText(0, tr("All partner"));
     } else {
         for (QTreeWidgetItemIterator it(rootItem); *it; ++it) {
-            HVTreeWidgetItem* node = treeNode(*it);
+            HVTreeWidgetItem* node = treeNodeOf(*it);
             if (node && node->nodeKind != HVTreeWidgetItem::RootNode)
                 node->setHidden(true);
         }
         for (QTreeWidgetItemIterator it(rootItem); *it; ++it) {
-            HVTreeWidgetItem* node = treeNode(*it);
+            HVTreeWidgetItem* node = treeNodeOf(*it);
             if (!node || node->nodeKind != HVTreeWidgetItem::DBObjectNode)
                 continue;
             DBObjectBase* record = node->getDBObject();
@@ -543,7 +532,7 @@ void HVManager::selectedTreeObjectChanges()
 {
     selectionTimer->stop();
     const QList<QTreeWidgetItem*> selected = ui.tree->selectedItems();
-    emit selectedItemChanged(selected.isEmpty() ? nullptr : treeNode(selected.first()));
+    emit selectedItemChanged(selected.isEmpty() ? nullptr : treeNodeOf(selected.first()));
     updateUI();
 }
 
@@ -616,7 +605,7 @@ void HVManager::updateTreeContextMenu()
         cut = writable && TreeHelper::areSelectedItemsSameDBObjectType(ui.tree);
         remove = writable;
     } else if (selected.size() == 1) {
-        HVTreeWidgetItem* node = treeNode(selected.first());
+        HVTreeWidgetItem* node = treeNodeOf(selected.first());
         DBObjectBase* record = node ? node->getDBObject() : nullptr;
         if (isPartner(record)) {
             connectOn = viewerInstalled;

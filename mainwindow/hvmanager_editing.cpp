@@ -27,27 +27,6 @@
 
 namespace {
 
-HVTreeWidgetItem* nodeOf(QTreeWidgetItem* item)
-{
-    return dynamic_cast<HVTreeWidgetItem*>(item);
-}
-
-DBObjectBase* recordAt(QTreeWidgetItem* item)
-{
-    const HVTreeWidgetItem* node = nodeOf(item);
-    return node ? node->getDBObject() : nullptr;
-}
-
-Partner* partnerAt(QTreeWidgetItem* item)
-{
-    return qobject_cast<Partner*>(recordAt(item));
-}
-
-PartnerGroup* groupAt(QTreeWidgetItem* item)
-{
-    return qobject_cast<PartnerGroup*>(recordAt(item));
-}
-
 // Whether node is one of nodes or lies below one of them.
 bool liesIn(const QTreeWidgetItem* node, const QSet<QTreeWidgetItem*>& nodes)
 {
@@ -76,7 +55,7 @@ QList<QTreeWidgetItem*> topMostNodes(const QList<QTreeWidgetItem*>& selected)
 QTreeWidgetItem* survivingAncestor(QTreeWidgetItem* node, const QSet<QTreeWidgetItem*>& selected)
 {
     QTreeWidgetItem* ancestor = node->parent();
-    while (ancestor && recordAt(ancestor) && liesIn(ancestor, selected))
+    while (ancestor && recordOf(ancestor) && liesIn(ancestor, selected))
         ancestor = ancestor->parent();
     return ancestor;
 }
@@ -84,7 +63,7 @@ QTreeWidgetItem* survivingAncestor(QTreeWidgetItem* node, const QSet<QTreeWidget
 // The IDs of every stored partner and group of node's subtree, node included.
 void collectRecordIDs(QTreeWidgetItem* node, QList<int>& partnerIDs, QList<int>& groupIDs)
 {
-    const DBObjectBase* record = recordAt(node);
+    const DBObjectBase* record = recordOf(node);
     if (record && !record->IsEmpty()) {
         if (qobject_cast<const Partner*>(record))
             partnerIDs << record->ID;
@@ -99,7 +78,7 @@ void collectRecordIDs(QTreeWidgetItem* node, QList<int>& partnerIDs, QList<int>&
 // which stay, the nodes with a record below them.
 void collectFreedNodes(QTreeWidgetItem* node, QList<QTreeWidgetItem*>& freed)
 {
-    if (recordAt(node)) {
+    if (recordOf(node)) {
         freed << node;
         return;
     }
@@ -117,7 +96,7 @@ QString boxTitle()
 PartnerGroup* HVManager::firstSelectedGroup() const
 {
     const QList<QTreeWidgetItem*> selected = ui.tree->selectedItems();
-    return selected.isEmpty() ? nullptr : groupAt(selected.first());
+    return selected.isEmpty() ? nullptr : groupOf(selected.first());
 }
 
 // ---- cut and paste
@@ -127,7 +106,7 @@ void HVManager::cutObject()
     const QList<QTreeWidgetItem*> selected = ui.tree->selectedItems();
     // The root and the folder have no record: they cannot move.
     const bool allStored =
-        std::all_of(selected.cbegin(), selected.cend(), [](QTreeWidgetItem* node) { return recordAt(node); });
+        std::all_of(selected.cbegin(), selected.cend(), [](QTreeWidgetItem* node) { return recordOf(node); });
     if (!allStored || !TreeHelper::areSelectedItemsSameDBObjectType(ui.tree))
         return;
     for (QTreeWidgetItem* node : std::as_const(cutList))
@@ -150,7 +129,7 @@ void HVManager::pasteObject()
         return;
     }
     QTreeWidgetItem* target = selected.first();
-    PartnerGroup* group = groupAt(target);
+    PartnerGroup* group = groupOf(target);
     // Only a group or the root (which stands for no group) takes nodes.
     if ((!group && target != rootItem) || cutList.contains(target) ||
         TreeHelper::isChildOf(target, cutList)) {
@@ -167,7 +146,7 @@ void HVManager::pasteObject()
                 from->removeChild(node);
             node->setForeground(0, QBrush(Qt::black));
             target->addChild(node);
-            ui.tree->storeDBObjectAfterDrop(nodeOf(node), group);
+            ui.tree->storeDBObjectAfterDrop(treeNodeOf(node), group);
         }
         if (!transaction.commit()) {
             // Nothing moved in the database: the tree is built again as it is stored.
@@ -181,7 +160,7 @@ void HVManager::pasteObject()
     }
     // Focusing each pasted node in turn would leave only the last one selected.
     if (moves)
-        TreeHelper::setFocusOnObject(ui.tree, nodeOf(cutList.last()));
+        TreeHelper::setFocusOnObject(ui.tree, treeNodeOf(cutList.last()));
     target->setExpanded(true);
     cutMode = 0;
     cutList.clear();
@@ -195,15 +174,15 @@ void HVManager::pasteObject()
 void HVManager::renameObject()
 {
     const QList<QTreeWidgetItem*> selected = ui.tree->selectedItems();
-    if (!selected.isEmpty() && groupAt(selected.first()))
+    if (!selected.isEmpty() && groupOf(selected.first()))
         ui.tree->editItem(selected.first(), 0);
 }
 
 void HVManager::treeItemChanged(QTreeWidgetItem* item, int)
 {
-    if (PartnerGroup* group = groupAt(item))
+    if (PartnerGroup* group = groupOf(item))
         groupNodeChanged(item, group);
-    else if (Partner* partner = partnerAt(item))
+    else if (Partner* partner = partnerOf(item))
         partnerNodeChanged(item, partner);
 }
 
@@ -220,15 +199,15 @@ void HVManager::groupNodeChanged(QTreeWidgetItem* node, PartnerGroup* group)
         return;
     group->Name = text;
     group->Store(false);
-    treeSortItemsChildren(nodeOf(rootItem));
-    TreeHelper::setFocusOnObject(ui.tree, nodeOf(node));
+    treeSortItemsChildren(treeNodeOf(rootItem));
+    TreeHelper::setFocusOnObject(ui.tree, treeNodeOf(node));
     treeSelectionChanged();
 }
 
 // A partner of the folder "Unknown partner" that got a name or a group leaves the folder.
 void HVManager::partnerNodeChanged(QTreeWidgetItem* node, Partner* partner)
 {
-    const HVTreeWidgetItem* folder = nodeOf(node->parent());
+    const HVTreeWidgetItem* folder = treeNodeOf(node->parent());
     if (partner->isUnknown() || !folder || folder->objectName() != HVTreeWidgetItem::unknownPartnerObjectName)
         return;
     QTreeWidgetItem* newParent =
@@ -240,7 +219,7 @@ void HVManager::partnerNodeChanged(QTreeWidgetItem* node, Partner* partner)
     newParent->addChild(node);
     if (newParent != rootItem)
         newParent->setExpanded(true);
-    treeSortItemsChildren(nodeOf(newParent));
+    treeSortItemsChildren(treeNodeOf(newParent));
     if (!filterEdit->text().trimmed().isEmpty())
         filterTreeByFilterText();
 }
@@ -337,7 +316,7 @@ void HVManager::addToFavorites()
 {
     HVWaitCursor wait;
     const QList<QTreeWidgetItem*> selected = ui.tree->selectedItems();
-    Partner* partner = selected.size() == 1 ? partnerAt(selected.first()) : nullptr;
+    Partner* partner = selected.size() == 1 ? partnerOf(selected.first()) : nullptr;
     if (!partner)
         return;
     partner->IsFavorite = true;
@@ -368,7 +347,7 @@ void HVManager::takeFavoriteMarksFromDatabase()
         favoriteIDs.insert(partner->ID);
     qDeleteAll(favorites);
     for (QTreeWidgetItemIterator it(ui.tree); *it; ++it) {
-        Partner* partner = partnerAt(*it);
+        Partner* partner = partnerOf(*it);
         if (!partner || !partner->IsFavorite || favoriteIDs.contains(partner->ID))
             continue;
         const std::unique_ptr<Partner> stored(db->getPartnerByID(partner->ID, DBObjectManager::AllRows));
@@ -386,7 +365,7 @@ void HVManager::treeContextMenuDelete()
     const QList<QTreeWidgetItem*> asked = ui.tree->selectedItems();
     if (asked.isEmpty())
         return;
-    const DBObjectBase* first = recordAt(asked.first());
+    const DBObjectBase* first = recordOf(asked.first());
     const QString question = qobject_cast<const Partner*>(first)
                                  ? tr("Do you really want to delete this/these Partner(s)?")
                              : qobject_cast<const PartnerGroup*>(first)
@@ -410,7 +389,7 @@ void HVManager::treeContextMenuDelete()
     HVWaitCursor wait;
     if (QTreeWidgetItem* parent =
             survivingAncestor(selected.first(), QSet<QTreeWidgetItem*>(selected.cbegin(), selected.cend())))
-        TreeHelper::setFocusOnObject(ui.tree, nodeOf(parent));
+        TreeHelper::setFocusOnObject(ui.tree, treeNodeOf(parent));
     if (!deleteNodes(going)) {
         wait.restore();
         QMessageBox::warning(this, boxTitle(),

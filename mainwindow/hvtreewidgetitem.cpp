@@ -130,3 +130,24 @@ void HVTreeWidgetItem::sortChildren(int, Qt::SortOrder order)
     }
     addChildren(ordered);
 }
+
+HVTreeWidgetItem* treeNodeOf(QTreeWidgetItem* item)
+{
+    return dynamic_cast<HVTreeWidgetItem*>(item);
+}
+
+DBObjectBase* recordOf(QTreeWidgetItem* item)
+{
+    const HVTreeWidgetItem* node = treeNodeOf(item);
+    return node ? node->getDBObject() : nullptr;
+}
+
+Partner* partnerOf(QTreeWidgetItem* item)
+{
+    return qobject_cast<Partner*>(recordOf(item));
+}
+
+PartnerGroup* groupOf(QTreeWidgetItem* item)
+{
+    return qobject_cast<PartnerGroup*>(recordOf(item));
+}

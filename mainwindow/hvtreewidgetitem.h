@@ -8,6 +8,8 @@
 #include <QTreeWidgetItem>
 
 class DBObjectBase;
+class Partner;
+class PartnerGroup;
 class QTreeWidget;
 
 // One node of the partner tree. It owns the record it shows (a Partner or a PartnerGroup; none for the
@@ -60,3 +62,10 @@ private:
 
 // The node travels in the main window's selection report.
 Q_DECLARE_METATYPE(HVTreeWidgetItem*)
+
+// What a node of the partner tree shows: null for an item of another kind, for the two special nodes and
+// for a record of the other type.
+HVTreeWidgetItem* treeNodeOf(QTreeWidgetItem* item);
+DBObjectBase* recordOf(QTreeWidgetItem* item);
+Partner* partnerOf(QTreeWidgetItem* item);
+PartnerGroup* groupOf(QTreeWidgetItem* item);

@@ -19,23 +19,6 @@ namespace {
 
 const QString partnerClass = QStringLiteral("Partner");
 
-HVTreeWidgetItem* node(QTreeWidgetItem* item)
-{
-    return dynamic_cast<HVTreeWidgetItem*>(item);
-}
-
-DBObjectBase* recordOf(QTreeWidgetItem* item)
-{
-    HVTreeWidgetItem* treeNode = node(item);
-    return treeNode ? treeNode->getDBObject() : nullptr;
-}
-
-Partner* partnerOf(QTreeWidgetItem* item)
-{
-    DBObjectBase* record = recordOf(item);
-    return QObjectHelper::isTypeOf(record, partnerClass) ? static_cast<Partner*>(record) : nullptr;
-}
-
 bool hasAddress(const Partner* partner, const QString& address)
 {
     return partner && partner->halvora() && partner->halvora()->Address == address;
@@ -45,7 +28,7 @@ bool hasAddress(const Partner* partner, const QString& address)
 void forEachNode(QTreeWidget* tree, const std::function<void(HVTreeWidgetItem*)>& visit)
 {
     for (QTreeWidgetItemIterator it(tree); *it; ++it) {
-        if (HVTreeWidgetItem* treeNode = node(*it))
+        if (HVTreeWidgetItem* treeNode = treeNodeOf(*it))
             visit(treeNode);
     }
 }
@@ -54,7 +37,7 @@ void forEachNode(QTreeWidget* tree, const std::function<void(HVTreeWidgetItem*)>
 HVTreeWidgetItem* findNode(QTreeWidget* tree, const std::function<bool(HVTreeWidgetItem*)>& matches)
 {
     for (QTreeWidgetItemIterator it(tree); *it; ++it) {
-        HVTreeWidgetItem* treeNode = node(*it);
+        HVTreeWidgetItem* treeNode = treeNodeOf(*it);
         if (treeNode && matches(treeNode))
             return treeNode;
     }
