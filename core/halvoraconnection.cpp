@@ -1,6 +1,7 @@
 #include "halvoraconnection.h"
 
 #include "appsettings.h"
+#include "connectionprices.h"
 #include "dbobjectmanager.h"
 #include "recordsql.h"
 
@@ -110,15 +111,21 @@ void HalvoraConnection::Delete()
     DBObjectManager::ExecQueryAndRetry(query, label);
 }
 
+// Only the times are read: a team's hundred thousand connections are priced without loading them whole.
 void HalvoraConnection::recalculatePrice()
 {
     const double rate = AppSettings::getStandardRate().toDouble();
-    const QList<HalvoraConnection*> connections = DBObjectManager::current()->getAllHalvoraConnections();
-    for (HalvoraConnection* connection : connections) {
-        connection->Price = connection->Start.secsTo(connection->Finish) / 60.0 / 60 * rate;
-        connection->Store(false);
+    QSqlQuery query = DBObjectManager::current()->getNewQuery();
+    query.prepare(QStringLiteral("SELECT ID, Start, Finish FROM HalvoraConnection"));
+    if (!DBObjectManager::ExecQueryAndRetry(query, label))
+        return;
+    QList<ConnectionPrices::Price> prices;
+    while (query.next()) {
+        const QDateTime start = RecordSql::utcWallClock(query.value(1).toDateTime());
+        const QDateTime finish = RecordSql::utcWallClock(query.value(2).toDateTime());
+        prices.append({query.value(0).toInt(), start.secsTo(finish) / 60.0 / 60 * rate});
     }
-    qDeleteAll(connections);
+    ConnectionPrices::store(prices);
 }
 
 QString HalvoraConnection::getIntelliPartnerString() const

@@ -5,6 +5,7 @@
 
 #include "appsettings.h"
 #include "blocksignals.h"
+#include "connectionprices.h"
 #include "dbobjectmanager.h"
 #include "dbtransaction.h"
 #include "halvoraconnection.h"
@@ -99,8 +100,17 @@ bool OptionsTab::recalculatePrice()
             ids << connectionIDOf(table->item(row, TableHelper::CostsColumn));
     }
     const QHash<int, HalvoraConnection*> connections = loadConnections(ids);
-    bool allStored = true;
+    QList<ConnectionPrices::Price> prices;
+    for (const int id : std::as_const(ids)) {
+        if (const HalvoraConnection* connection = connections.value(id))
+            prices.append({id, rate * (connection->Start.secsTo(connection->Finish) / 60.0 / 60)});
+    }
     DBTransaction transaction;
+    const QSet<int> notStored = ConnectionPrices::store(prices);
+    for (const ConnectionPrices::Price& price : std::as_const(prices)) {
+        if (!notStored.contains(price.connectionID))
+            connections.value(price.connectionID)->Price = price.price;
+    }
     double sum = 0;
     for (int row = 0; row < table->rowCount(); ++row) {
         QTableWidgetItem* costs = table->item(row, TableHelper::CostsColumn);
@@ -109,14 +119,8 @@ bool OptionsTab::recalculatePrice()
             HalvoraConnection* connection = connections.value(connectionIDOf(costs));
             if (!connection)
                 continue;
-            const double storedPrice = connection->Price;
-            connection->Price = rate * (connection->Start.secsTo(connection->Finish) / 60.0 / 60);
-            if (connection->storeRow(false)) {
+            if (!notStored.contains(connection->ID))
                 costs->setText(TableHelper::costsText(connection->Price));
-            } else {
-                allStored = false;
-                connection->Price = storedPrice;
-            }
             sum += connection->Price;
         } else if (kind == TableHelper::SummaryRow && costs) {
             costs->setText(TableHelper::costsText(sum));
@@ -127,7 +131,7 @@ bool OptionsTab::recalculatePrice()
     qDeleteAll(connections);
     if (!committed)
         refillConnections();
-    return allStored && committed;
+    return notStored.isEmpty() && committed;
 }
 
 // ---- deleting connections
