@@ -69,8 +69,16 @@ void OptionsTab::tableItemChanged(QTableWidgetItem* item)
     std::unique_ptr<HalvoraConnection> connection(DBObjectManager::current()->getHalvoraConnectionByID(id));
     if (!connection)
         return;
+    const QString storedNotes = connection->Notes;
     connection->Notes = item->text();
-    connection->Store(false);
+    if (connection->storeRow(false))
+        return;
+    // The cell shows what is stored, not a comment that was never saved.
+    {
+        BlockSignals blocked(ui.tableWidget);
+        item->setText(storedNotes);
+    }
+    showWarning(tr("The comment could not be stored. The table shows the comment as it is stored."));
 }
 
 // ---- re-pricing

@@ -355,6 +355,7 @@ private slots:
 
     void commentIsStoredAtOnce_data();
     void commentIsStoredAtOnce();
+    void refusedCommentIsReportedAndNotShown();
     void repricingAtTheTypedRate();
     void repricingThatCannotBeStored();
     void deletingConnections_data();
@@ -823,6 +824,34 @@ void TestConnectionsTable::commentIsStoredAtOnce()
     const QVariantMap stored = storedConnection(gui, id);
     QCOMPARE(stored.value("Notes").toString(), typed);
     QCOMPARE(stored.value("WindowsUser").toString(), QStringLiteral("bob"));
+}
+
+// A comment the database refuses is reported, and the cell goes back to the comment as stored.
+void TestConnectionsTable::refusedCommentIsReportedAndNotShown()
+{
+    GuiTestFixture gui;
+    const Scene scene = addPartners(gui);
+    const int id = addConnection(scene.bob, {utc(2024, 3, 5, 8, 0), 60, 0, "bob", "old"});
+    gui.closeDatabase();
+    gui.value(QStringLiteral("CREATE TRIGGER refuseNotes BEFORE UPDATE OF Notes ON HalvoraConnection BEGIN "
+                             "SELECT RAISE(ABORT, 'refused'); END"));
+    gui.openWindow();
+    showConnections(gui, gui.findNode("Partner", scene.bob));
+    const Page page(gui);
+    page.doubleClickCell(0, TableHelper::CommentColumn);
+    auto* editor = page.table->viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor && editor->isVisible());
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, QStringLiteral("new"));
+    {
+        ModalScript boxes(
+            {ModalScript::box(QStringLiteral("The comment could not be stored."), QMessageBox::Ok)});
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_VERIFY2(boxes.finished(), qPrintable(boxes.report()));
+    }
+    QCOMPARE(page.table->item(0, TableHelper::CommentColumn)->text(), QStringLiteral("old"));
+    gui.closeWindow();
+    QCOMPARE(storedConnection(gui, id).value("Notes").toString(), QStringLiteral("old"));
 }
 
 // Only the shown connections get the typed rate (their prices unrounded, their costs and their groups'

@@ -1434,6 +1434,10 @@ Fortsæt redigeringen, så gemmes de igen, når du forlader dem, eller kassér d
         <source>The page for printing could not be opened in the browser. It is kept as %1 until the program ends.</source>
         <translation>Udskriftssiden kunne ikke åbnes i browseren. Den gemmes som %1, indtil programmet afsluttes.</translation>
     </message>
+    <message>
+        <source>The comment could not be stored. The table shows the comment as it is stored.</source>
+        <translation>Kommentaren kunne ikke gemmes. Tabellen viser kommentaren, som den er gemt.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>

@@ -1434,6 +1434,10 @@ Bearbeiten Sie weiter, dann werden sie erneut gespeichert, wenn Sie sie verlasse
         <source>The page for printing could not be opened in the browser. It is kept as %1 until the program ends.</source>
         <translation>Die Druckseite konnte nicht im Browser geöffnet werden. Sie bleibt bis zum Programmende als %1 erhalten.</translation>
     </message>
+    <message>
+        <source>The comment could not be stored. The table shows the comment as it is stored.</source>
+        <translation>Der Kommentar konnte nicht gespeichert werden. Die Tabelle zeigt den Kommentar so, wie er gespeichert ist.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>

@@ -1434,6 +1434,10 @@ Siga editando y se guardarán de nuevo cuando los deje, o descártelos.</transla
         <source>The page for printing could not be opened in the browser. It is kept as %1 until the program ends.</source>
         <translation>No se ha podido abrir la página de impresión en el navegador. Se conserva como %1 hasta que se cierre el programa.</translation>
     </message>
+    <message>
+        <source>The comment could not be stored. The table shows the comment as it is stored.</source>
+        <translation>No se ha podido guardar el comentario. La tabla muestra el comentario tal como está guardado.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>

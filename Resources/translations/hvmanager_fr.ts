@@ -1434,6 +1434,10 @@ Continuez la modification et elles seront de nouveau enregistrées quand vous le
         <source>The page for printing could not be opened in the browser. It is kept as %1 until the program ends.</source>
         <translation>La page à imprimer n&apos;a pas pu être ouverte dans le navigateur. Elle est conservée sous %1 jusqu&apos;à la fermeture du programme.</translation>
     </message>
+    <message>
+        <source>The comment could not be stored. The table shows the comment as it is stored.</source>
+        <translation>Le commentaire n&apos;a pas pu être enregistré. Le tableau affiche le commentaire tel qu&apos;il est enregistré.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>

@@ -1434,6 +1434,10 @@ Continui a modificare e verranno salvate di nuovo quando le lascia, oppure le sc
         <source>The page for printing could not be opened in the browser. It is kept as %1 until the program ends.</source>
         <translation>Impossibile aprire la pagina di stampa nel browser. Viene conservata come %1 fino alla chiusura del programma.</translation>
     </message>
+    <message>
+        <source>The comment could not be stored. The table shows the comment as it is stored.</source>
+        <translation>Impossibile salvare il commento. La tabella mostra il commento così come è salvato.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>

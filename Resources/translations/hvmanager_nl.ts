@@ -1434,6 +1434,10 @@ Blijf bewerken, dan worden ze opnieuw opgeslagen wanneer u ze verlaat, of verwer
         <source>The page for printing could not be opened in the browser. It is kept as %1 until the program ends.</source>
         <translation>De afdrukpagina kon niet in de browser worden geopend. Hij blijft bewaard als %1 totdat het programma wordt afgesloten.</translation>
     </message>
+    <message>
+        <source>The comment could not be stored. The table shows the comment as it is stored.</source>
+        <translation>De opmerking kon niet worden opgeslagen. De tabel toont de opmerking zoals die is opgeslagen.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>

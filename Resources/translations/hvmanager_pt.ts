@@ -1434,6 +1434,10 @@ Continue a editar e serão guardadas novamente quando as deixar, ou descarte-as.
         <source>The page for printing could not be opened in the browser. It is kept as %1 until the program ends.</source>
         <translation>Não foi possível abrir a página de impressão no navegador. Ela fica guardada como %1 até o programa ser encerrado.</translation>
     </message>
+    <message>
+        <source>The comment could not be stored. The table shows the comment as it is stored.</source>
+        <translation>Não foi possível salvar o comentário. A tabela mostra o comentário como está salvo.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>
