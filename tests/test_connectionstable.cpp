@@ -148,6 +148,18 @@ struct Page {
         QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, position);
     }
 
+    // Opens the row's comment for editing with a double-click, its text selected for typing over; the
+    // editor, or null when none opened.
+    QLineEdit* editComment(int row) const
+    {
+        doubleClickCell(row, TableHelper::CommentColumn);
+        auto* editor = table->viewport()->findChild<QLineEdit*>();
+        if (!editor || !editor->isVisible())
+            return nullptr;
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        return editor;
+    }
+
     void clickHeader(int column) const
     {
         QHeaderView* header = table->horizontalHeader();
@@ -803,11 +815,9 @@ void TestConnectionsTable::commentIsStoredAtOnce()
     gui.openWindow();
     showConnections(gui, gui.findNode("Partner", scene.bob));
     const Page page(gui);
-    page.doubleClickCell(0, TableHelper::CommentColumn);
-    auto* editor = page.table->viewport()->findChild<QLineEdit*>();
-    QVERIFY(editor && editor->isVisible());
+    QLineEdit* editor = page.editComment(0);
+    QVERIFY(editor);
     QCOMPARE(editor->text(), QStringLiteral("old"));
-    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
     const QString typed = QStringLiteral("Said \"yes\"; <b>ok</b> & more");
     QTest::keyClicks(editor, typed);
     QTest::keyClick(editor, Qt::Key_Return);
@@ -838,10 +848,8 @@ void TestConnectionsTable::refusedCommentIsReportedAndNotShown()
     gui.openWindow();
     showConnections(gui, gui.findNode("Partner", scene.bob));
     const Page page(gui);
-    page.doubleClickCell(0, TableHelper::CommentColumn);
-    auto* editor = page.table->viewport()->findChild<QLineEdit*>();
-    QVERIFY(editor && editor->isVisible());
-    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QLineEdit* editor = page.editComment(0);
+    QVERIFY(editor);
     QTest::keyClicks(editor, QStringLiteral("new"));
     {
         ModalScript boxes(
