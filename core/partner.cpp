@@ -14,7 +14,6 @@
 namespace {
 
 const QString label = QStringLiteral("Partner");
-const QString mainPasswordColumn = QStringLiteral("mainPassword");
 
 // Calls visit(column, field) for every settings column of table RemoteDesktop, in the table's order.
 // Works on a const structure (to bind) as on a mutable one (to load).
@@ -24,7 +23,7 @@ template <typename Data, typename Visitor> void forEachRdpColumn(Data& d, Visito
     visit(QStringLiteral("mainUseConsole"), d.mainUseConsole);
     visit(QStringLiteral("mainComputer"), d.mainComputer);
     visit(QStringLiteral("mainUser"), d.mainUser);
-    visit(mainPasswordColumn, d.mainPassword);
+    visit(QStringLiteral("mainPassword"), d.mainPassword);
     visit(QStringLiteral("mainDomain"), d.mainDomain);
     visit(QStringLiteral("dispRes"), d.dispRes);
     visit(QStringLiteral("dispPosX"), d.dispPosX);
@@ -109,32 +108,25 @@ struct RdpBinder {
     // Every column of the table is NOT NULL: a null text from an editor goes in as the empty text.
     void operator()(const QString& column, const QString& field) const
     {
-        const QString text = field.isNull() ? QStringLiteral("") : field;
-        query.bindValue(placeholder(column),
-                        column == mainPasswordColumn ? CryptoHelper::EncryptToHex(text) : text);
+        query.bindValue(placeholder(column), notNull(field));
     }
+    void operator()(const QString& column, const StoredPassword& field) const
+    {
+        query.bindValue(placeholder(column), CryptoHelper::EncryptToHex(notNull(field)));
+    }
+    static QString notNull(const QString& text) { return text.isNull() ? QStringLiteral("") : text; }
 };
 
 // Reads the settings columns of a row of rdpRowsStatement by their position, which the statement fixes:
-// a look-up by name per column would cost more than the rest of loading a partner. The password keeps
-// its stored form, decrypted when it is first read.
+// a look-up by name per column would cost more than the rest of loading a partner.
 struct RdpLoader {
     const QSqlQuery& query;
-    std::optional<QString>& storedPassword;
     int position = RdpRowFirstSetting;
     QVariant next() { return query.value(position++); }
     void operator()(const QString&, bool& field) { field = next().toBool(); }
     void operator()(const QString&, int& field) { field = next().toInt(); }
-    void operator()(const QString& column, QString& field)
-    {
-        const QString text = next().toString();
-        if (column == mainPasswordColumn) {
-            storedPassword = text;
-            field.clear();
-        } else {
-            field = text;
-        }
-    }
+    void operator()(const QString&, QString& field) { field = next().toString(); }
+    void operator()(const QString&, StoredPassword& field) { field.setStored(next().toString()); }
 };
 
 } // namespace
@@ -158,32 +150,8 @@ void Partner::setHalvora(Halvora* record)
     hvRecord = record;
 }
 
-sRDPData& Partner::rdpData()
-{
-    decryptRdpPassword();
-    return rdp;
-}
-
-const sRDPData& Partner::rdpData() const
-{
-    decryptRdpPassword();
-    return rdp;
-}
-
-void Partner::decryptRdpPassword() const
-{
-    if (!storedRdpPassword)
-        return;
-    rdp.mainPassword = CryptoHelper::DecryptFromHex(*storedRdpPassword);
-    storedRdpPassword.reset();
-}
-
 void Partner::rdpLoadDefaults(bool resetTexts)
 {
-    if (resetTexts)
-        storedRdpPassword.reset();
-    else
-        decryptRdpPassword();
     sRDPData defaults;
     defaults.UniqueID = QUuid::createUuid();
     defaults.dispRes = 5;
@@ -208,8 +176,8 @@ void Partner::rdpLoadDefaults(bool resetTexts)
     defaults.resDrives = defaults.resPnP = defaults.programFile = defaults.programPath = QLatin1String("");
     defaults.advTSGServerName = QLatin1String("");
     if (resetTexts) {
-        defaults.mainComputer = defaults.mainUser = defaults.mainPassword = defaults.mainDomain =
-            QLatin1String("");
+        defaults.mainComputer = defaults.mainUser = defaults.mainDomain = QLatin1String("");
+        defaults.mainPassword = QLatin1String("");
     } else {
         defaults.mainComputer = rdp.mainComputer;
         defaults.mainUser = rdp.mainUser;
@@ -271,7 +239,7 @@ void Partner::loadRdpRow(const QSqlQuery& query)
 {
     rdp.ID = rdpRowID(query);
     rdp.UniqueID = QUuid(query.value(RdpRowUniqueID).toString());
-    forEachRdpColumn(rdp, RdpLoader{query, storedRdpPassword});
+    forEachRdpColumn(rdp, RdpLoader{query});
 }
 
 QString Partner::getIntelliName() const
@@ -392,7 +360,6 @@ void Partner::storeRdpRow()
 {
     static const QString insertStatement = rdpInsertStatement();
     static const QString updateStatement = rdpUpdateStatement();
-    decryptRdpPassword();
     const bool isNew = rdp.ID == 0;
     QSqlQuery query = DBObjectManager::current()->getNewQuery();
     query.prepare(isNew ? DBObjectManager::current()->insertReturningID(insertStatement) : updateStatement);

@@ -5,8 +5,6 @@
 
 #include <QSqlRecord>
 
-#include <optional>
-
 class Halvora;
 
 // A person or computer that is supported, with its remote-control ID record, its Remote Desktop
@@ -38,9 +36,8 @@ public:
     Halvora* halvora() const { return hvRecord; }
     // Takes ownership of the record; a previous one is deleted.
     void setHalvora(Halvora* record);
-    // The Remote Desktop password of a loaded partner is decrypted here, at its first read.
-    sRDPData& rdpData();
-    const sRDPData& rdpData() const;
+    sRDPData& rdpData() { return rdp; }
+    const sRDPData& rdpData() const { return rdp; }
 
     void rdpLoadDefaults(bool resetTexts);
     using DBObjectBase::Load;
@@ -72,10 +69,6 @@ private:
     void storePartnerRow();
     void storeRdpRow();
 
-    void decryptRdpPassword() const;
-
     Halvora* hvRecord = nullptr;
-    mutable sRDPData rdp;
-    // The stored form of the Remote Desktop password while it is not yet decrypted into rdp.
-    mutable std::optional<QString> storedRdpPassword;
+    sRDPData rdp;
 };

@@ -54,17 +54,17 @@ void loadRemoteDesktopRows(const PartnersByID& partners, const QList<int>& ids)
     QSqlQuery query = db->getNewQuery();
     if (!runChunk(query, Partner::rdpRowsStatement(inCondition(ids.size())), ids, QStringLiteral("Partner")))
         return;
-    // Asking a partner for its loaded row would decrypt its password; the rows taken are noted here.
-    QHash<int, int> takenRows;
     while (query.next()) {
         const int rowID = Partner::rdpRowID(query);
         const int partnerID = Partner::rdpRowPartnerID(query);
-        const auto taken = takenRows.constFind(partnerID);
-        if (taken != takenRows.cend() && taken.value() <= rowID)
-            continue;
-        takenRows.insert(partnerID, rowID);
-        for (auto it = partners.find(partnerID); it != partners.end() && it.key() == partnerID; ++it)
-            it.value()->loadRdpRow(query);
+        for (auto it = partners.find(partnerID); it != partners.end() && it.key() == partnerID; ++it) {
+            Partner* partner = it.value();
+            // Until a row is loaded the partner holds the defaults, whose row ID is 0.
+            const int loadedRowID = partner->rdpData().ID;
+            if (loadedRowID != 0 && loadedRowID <= rowID)
+                continue;
+            partner->loadRdpRow(query);
+        }
     }
 }
 

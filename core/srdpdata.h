@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storedpassword.h"
+
 #include <QString>
 #include <QUuid>
 
@@ -11,7 +13,7 @@ struct sRDPData {
     bool mainUseConsole = false;
     QString mainComputer;
     QString mainUser;
-    QString mainPassword; // clear in memory, encrypted in the column
+    StoredPassword mainPassword;
     QString mainDomain;
     int dispRes = 0;
     int dispPosX = 0;

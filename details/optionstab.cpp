@@ -526,14 +526,14 @@ void OptionsTab::storeRDPEdits(Partner* partner)
     takeOverRDPSettings(rdp);
     rdp.mainUseRDP = ui.checkUseRDP->isChecked();
     rdp.mainUseConsole = ui.checkConsole->isChecked();
-    const QList<QPair<QLineEdit*, QString*>> fields{{ui.lineComputer, &rdp.mainComputer},
-                                                    {ui.lineUser, &rdp.mainUser},
-                                                    {ui.linePassword, &rdp.mainPassword},
-                                                    {ui.lineDomain, &rdp.mainDomain}};
+    const QList<QPair<QLineEdit*, QString*>> fields{
+        {ui.lineComputer, &rdp.mainComputer}, {ui.lineUser, &rdp.mainUser}, {ui.lineDomain, &rdp.mainDomain}};
     for (const auto& [edit, value] : fields) {
         if (edit->isModified())
             *value = edit->text();
     }
+    if (ui.linePassword->isModified())
+        rdp.mainPassword = ui.linePassword->text();
 }
 
 void OptionsTab::storePartnerGroup(PartnerGroup* group)

@@ -28,7 +28,17 @@
 
 namespace RDPSettingsTest {
 
-using Member = std::variant<bool sRDPData::*, int sRDPData::*, QString sRDPData::*>;
+using Member =
+    std::variant<bool sRDPData::*, int sRDPData::*, QString sRDPData::*, StoredPassword sRDPData::*>;
+
+// The type a field's value travels in: the password as the text it reads as.
+template <typename T> struct Plain {
+    using type = T;
+};
+template <> struct Plain<StoredPassword> {
+    using type = QString;
+};
+template <typename T> using PlainType = typename Plain<std::remove_cv_t<std::remove_reference_t<T>>>::type;
 
 // Every stored setting of the structure, by its column name.
 inline const QList<QPair<QString, Member>>& settingsFields()
@@ -83,7 +93,9 @@ inline QVariantMap fieldsOf(const sRDPData& data)
     QVariantMap values;
     for (const auto& [name, member] : settingsFields())
         std::visit(
-            [&, name = name](auto pointer) { values.insert(name, QVariant::fromValue(data.*pointer)); },
+            [&, name = name](auto pointer) {
+                values.insert(name, QVariant::fromValue(PlainType<decltype(data.*pointer)>(data.*pointer)));
+            },
             member);
     return values;
 }
@@ -94,12 +106,8 @@ inline void setFields(sRDPData& data, const QVariantMap& values)
         if (!values.contains(name))
             continue;
         const QVariant value = values.value(name);
-        std::visit(
-            [&](auto pointer) {
-                using T = std::remove_reference_t<decltype(data.*pointer)>;
-                data.*pointer = value.value<T>();
-            },
-            member);
+        std::visit([&](auto pointer) { data.*pointer = value.value<PlainType<decltype(data.*pointer)>>(); },
+                   member);
     }
 }
 

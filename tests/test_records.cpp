@@ -620,10 +620,10 @@ private slots:
         partner->PartnerGroup_ID = group.ID;
         partner->halvora()->Password = awkward;
         sRDPData& rdp = partner->rdpData();
-        for (QString* text :
-             {&rdp.mainComputer, &rdp.mainUser, &rdp.mainPassword, &rdp.mainDomain, &rdp.resDrives,
-              &rdp.resPnP, &rdp.programFile, &rdp.programPath, &rdp.advTSGServerName})
+        for (QString* text : {&rdp.mainComputer, &rdp.mainUser, &rdp.mainDomain, &rdp.resDrives, &rdp.resPnP,
+                              &rdp.programFile, &rdp.programPath, &rdp.advTSGServerName})
             *text = awkward;
+        rdp.mainPassword = awkward;
         partner->Store(false);
         partner->setFFByType(Partner::Company, awkward);
         HalvoraConnection connection;
@@ -647,7 +647,7 @@ private slots:
         QCOMPARE(loaded->halvora()->Password, awkward);
         const sRDPData& back = loaded->rdpData();
         for (const QString& text :
-             {back.mainComputer, back.mainUser, back.mainPassword, back.mainDomain, back.resDrives,
+             {back.mainComputer, back.mainUser, back.mainPassword.value(), back.mainDomain, back.resDrives,
               back.resPnP, back.programFile, back.programPath, back.advTSGServerName})
             QCOMPARE(text, awkward);
         QCOMPARE(loaded->getFFByType(Partner::Company), awkward);
