@@ -3,6 +3,7 @@
 #include "appsettings.h"
 #include "connectionlogline.h"
 #include "dbobjectmanager.h"
+#include "dbrefusals.h"
 #include "dbsavepoint.h"
 #include "dbtransaction.h"
 #include "halvora.h"
@@ -61,21 +62,23 @@ void storeCalledPartner(std::unique_ptr<Partner>& partner, const QString& addres
     partner->Store(false);
 }
 
+enum class LineOutcome { Skipped, Stored, Refused };
+
 // Stores the session of one log line unless it is no session line, was imported before or is too
-// short; true when a connection was stored. The line's writes (the new connection, the earlier one it
-// merges into, the partner it creates or brings back) stand or fall together: a line the database
-// refuses changes nothing and is tried again, unchanged, on the next pass.
-bool importLine(const QString& line, int minSecs, int mergeDistanceMin, PartnerRecordLookup& partners)
+// short. The line's writes (the new connection, the earlier one it merges into, the partner it creates
+// or brings back) stand or fall together: a line the database refuses changes nothing and is tried
+// again, unchanged, on the next pass.
+LineOutcome importLine(const QString& line, int minSecs, int mergeDistanceMin, PartnerRecordLookup& partners)
 {
     const std::optional<ConnectionLogLine> session = ConnectionLogLine::parse(line);
     if (!session)
-        return false;
+        return LineOutcome::Skipped;
     Logging::LogDebug(QStringLiteral("ConnectionImporter: matching line found!"));
 
     DBObjectManager* db = DBObjectManager::current();
     const quint32 hash = session->hash();
     if (partners.isImported(hash))
-        return false;
+        return LineOutcome::Skipped;
 
     HalvoraConnection connection;
     if (!session->guid.isNull())
@@ -90,7 +93,7 @@ bool importLine(const QString& line, int minSecs, int mergeDistanceMin, PartnerR
     if (session->durationSecs() < minSecs) {
         Logging::LogDebug(QStringLiteral("Connection: '") + line +
                           QStringLiteral("' will not be imported because connection time is under minimum"));
-        return false;
+        return LineOutcome::Skipped;
     }
 
     // Without a merge distance the window is empty; asking would only cost a scan of every connection.
@@ -102,10 +105,10 @@ bool importLine(const QString& line, int minSecs, int mergeDistanceMin, PartnerR
     const PartnerRecordLookup::Found found = partners.find(session->address);
     const bool partnerToStore = found.partnerID <= 0 || found.deleted;
 
-    // A line that writes the new connection alone needs no savepoint: a refused statement writes nothing.
-    std::optional<DBSavepoint> savepoint;
-    if (earlier || partnerToStore)
-        savepoint.emplace(QStringLiteral("hv_import_line"));
+    // A line that writes the new connection alone sends no savepoint: the refused statement writes nothing.
+    DBSavepoint savepoint(QStringLiteral("hv_import_line"), earlier || partnerToStore
+                                                                ? DBSavepoint::SeveralStatements
+                                                                : DBSavepoint::OneStatement);
     std::unique_ptr<Partner> partner;
     if (partnerToStore) {
         if (found.partnerID > 0)
@@ -119,12 +122,14 @@ bool importLine(const QString& line, int minSecs, int mergeDistanceMin, PartnerR
         ConnectionImporter::mergeConnections(earlier.get(), &connection);
     const bool stored =
         connection.Halvora_ID > 0 && connection.storeRow(false) && (!earlier || earlier->storeRow(false));
-    if (!stored && savepoint)
-        savepoint->rollback();
+    if (!stored || savepoint.isRefused()) {
+        savepoint.rollback();
+        return LineOutcome::Refused;
+    }
     // Only a partner whose line stood is known to the rest of the pass: a rolled-back line took it along.
-    if (stored && partner)
+    if (partner)
         partners.remember(session->address, partner->ID, connection.Halvora_ID);
-    return stored;
+    return LineOutcome::Stored;
 }
 
 // Calls importLine for every line that its line end finishes. The application may be writing the last
@@ -188,38 +193,71 @@ bool ConnectionImporter::import()
 int ConnectionImporter::importChanged(const QDateTime& modified)
 {
     QFile file(path);
-    const int count = importConnections(file);
-    // A pass that failed is tried again on the next call, whether or not the application writes again.
-    if (count < 0)
-        return 0;
-    lastModified = modified;
-    return count;
+    const ImportResult pass = importPass(file, DBTransaction::GiveUpWhenLocked);
+    // A pass that failed, or that stored some lines and not others, is tried again on the next call,
+    // whether or not the application writes again.
+    if (!pass.failed && pass.refused == 0)
+        lastModified = modified;
+    return pass.stored;
 }
 
 int ConnectionImporter::importConnections(QFile& file)
 {
-    HVWaitCursor waitCursor;
-    DBTransaction transaction;
-    const int minSecs = AppSettings::getMinSecForConnectionImport();
-    const int mergeDistanceMin = AppSettings::getMergeDistanceMin();
+    const ImportResult pass = importPass(file, DBTransaction::WaitForLock);
+    return pass.failed ? -1 : pass.stored;
+}
 
+ConnectionImporter::ImportResult ConnectionImporter::importPass(QFile& file, DBTransaction::LockWait wait)
+{
+    HVWaitCursor waitCursor;
+    ImportResult result;
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         Logging::LogError(QStringLiteral("Can't open file 'Connections.txt'"));
-        return -1;
+        result.failed = true;
+        return result;
     }
+    DBTransaction transaction(wait);
+    if (!transaction.isBegun()) {
+        Logging::LogWarn(QStringLiteral("ConnectionImporter: the database cannot be written now (another "
+                                        "program may hold it); the connections are imported at a later pass"));
+        result.failed = true;
+        return result;
+    }
+    const int minSecs = AppSettings::getMinSecForConnectionImport();
+    const int mergeDistanceMin = AppSettings::getMergeDistanceMin();
     // Hashes are computed on the decoded text, so every pass must decode alike: UTF-8 (or what a
     // byte-order mark names), invalid bytes becoming replacement characters.
     QTextStream stream(&file);
     stream.setEncoding(QStringConverter::Utf8);
-    int count = 0;
     PartnerRecordLookup partners;
-    forEachFinishedLine(stream, [&](const QString& line) {
-        if (importLine(line, minSecs, mergeDistanceMin, partners))
-            ++count;
-    });
+    {
+        // A database that refuses one line mostly refuses the next ones too: the pass says so once.
+        const DBRefusals refusals(DBRefusals::Gathered);
+        forEachFinishedLine(stream, [&](const QString& line) {
+            switch (importLine(line, minSecs, mergeDistanceMin, partners)) {
+            case LineOutcome::Stored:
+                ++result.stored;
+                break;
+            case LineOutcome::Refused:
+                ++result.refused;
+                break;
+            case LineOutcome::Skipped:
+                break;
+            }
+        });
+        if (refusals.any())
+            Logging::LogError(QStringLiteral("ConnectionImporter: %1 connections could not be stored and are "
+                                             "tried again at the next import: %2")
+                                  .arg(result.refused)
+                                  .arg(refusals.firstReason()));
+    }
     file.close();
     // Connections count once committed: a pass whose commit failed has been rolled back.
-    return transaction.commit() ? count : -1;
+    if (!transaction.commit()) {
+        result.stored = 0;
+        result.failed = true;
+    }
+    return result;
 }
 
 double ConnectionImporter::calculatePrice(const QDateTime& start, const QDateTime& finish)

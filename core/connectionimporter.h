@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dbtransaction.h"
+
 #include <QDateTime>
 #include <QObject>
 #include <QString>
@@ -21,9 +23,24 @@ public:
     // or from one found only now.
     bool import();
 
+    // What one pass over a log stored, and what the database refused of it.
+    struct ImportResult {
+        // The connections committed.
+        int stored = 0;
+        // The session lines that the database refused: each undone whole, and tried again by the next
+        // pass.
+        int refused = 0;
+        // Nothing of the pass stands: the file could not be read, or the database not written (its
+        // transaction could not begin, or did not commit).
+        bool failed = false;
+    };
+
     // Imports every session line of the file in one transaction; the number of connections stored, or
     // -1 when the file could not be read or the transaction was rolled back (nothing of it stored).
     static int importConnections(QFile& file);
+    // The same pass with what it refused; wait says whether it waits out another program's lock on
+    // the database or gives up at once.
+    static ImportResult importPass(QFile& file, DBTransaction::LockWait wait);
     static double calculatePrice(const QDateTime& start, const QDateTime& finish);
     // Lengthens the earlier session by the later one's duration; the later one is kept as deleted.
     static void mergeConnections(HalvoraConnection* earlier, HalvoraConnection* later);

@@ -1,6 +1,7 @@
 #include "connectionprices.h"
 
 #include "dbobjectmanager.h"
+#include "dbsavepoint.h"
 
 #include <QStringList>
 
@@ -27,7 +28,13 @@ bool storeChunk(const QList<ConnectionPrices::Price>& chunk)
         query.bindValue(QStringLiteral(":price%1").arg(i), chunk.at(i).price);
     }
     RecordSql::bindIDs(query, ids);
-    return DBObjectManager::ExecQueryAndRetry(query, label);
+    // A chunk the database refuses is looked into part by part; its refusal alone does not refuse the
+    // transaction, which stores the parts that stand.
+    DBSavepoint chunkStored(QStringLiteral("hv_price_chunk"), DBSavepoint::OneStatement);
+    if (DBObjectManager::ExecQueryAndRetry(query, label))
+        return true;
+    chunkStored.rollback();
+    return false;
 }
 
 void addIDs(const QList<ConnectionPrices::Price>& part, QSet<int>& ids)

@@ -1,6 +1,7 @@
 #include "dbobjectmanager.h"
 
 #include "appsettings.h"
+#include "dbrefusals.h"
 #include "logging.h"
 #include "servertextguard.h"
 #include "sqlserverdriver.h"
@@ -273,35 +274,85 @@ void DBObjectManager::warnNotStorable()
 
 bool DBObjectManager::ExecQueryAndRetry(QSqlQuery& query, const QString& label)
 {
+    if (inst && inst->isTransactionRefused())
+        return false;
     QString refusal;
     if (!isStorableOnConnection(query, &refusal)) {
-        Logging::LogError(label + QStringLiteral(": ") + refusal);
+        refused(label + QStringLiteral(": "), refusal, QString(), QSqlError());
         // A look-up with such a text simply finds nothing; only a lost write is worth a word to the user.
         if (!query.lastQuery().trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive))
             warnNotStorable();
         return false;
     }
-    if (query.exec())
+    QSqlError reason;
+    if (executeKeepingReason(query, &reason))
         return true;
-    if (inst)
-        query = inst->RetryDBOpen(std::move(query));
-    if (query.exec())
-        return true;
-    Logging::LogError(label + QStringLiteral(": ") + query.lastError().text() + query.lastQuery());
+    // The busy time-out has waited for another program's lock already; a second try would wait as long
+    // again, and a reconnect would not take the lock away.
+    if (!(inst && inst->isLockedByAnother(reason))) {
+        if (inst)
+            query = inst->RetryDBOpen(std::move(query));
+        if (executeKeepingReason(query, &reason))
+            return true;
+    }
+    refused(label + QStringLiteral(": "), reason.text(), query.lastQuery(), reason);
     return false;
 }
 
 bool DBObjectManager::ExecQueryDirect(QSqlQuery& query, const QString& logPrefix)
 {
+    if (inst && inst->isTransactionRefused())
+        return false;
     QString refusal;
     if (!isStorableOnConnection(query, &refusal)) {
-        Logging::LogError(logPrefix + refusal);
+        refused(logPrefix, refusal, QString(), QSqlError());
         return false;
     }
+    QSqlError reason;
+    if (executeKeepingReason(query, &reason))
+        return true;
+    refused(logPrefix, reason.text(), QString(), reason);
+    return false;
+}
+
+bool DBObjectManager::executeKeepingReason(QSqlQuery& query, QSqlError* reason)
+{
+    // A statement that could not be prepared (a missing table, a file that another program locks) keeps
+    // the reason from its prepare; executing it only adds "Parameter count mismatch".
+    const QSqlError beforeExecution = query.lastError();
     if (query.exec())
         return true;
-    Logging::LogError(logPrefix + query.lastError().text());
+    *reason = beforeExecution.isValid() ? beforeExecution : query.lastError();
     return false;
+}
+
+void DBObjectManager::refused(const QString& prefix, const QString& reason, const QString& statement,
+                              const QSqlError& error)
+{
+    if (inst)
+        inst->statementRefused(prefix + reason + statement, reason, error);
+    else
+        Logging::LogError(prefix + reason + statement);
+}
+
+void DBObjectManager::statementRefused(const QString& logLine, const QString& reason, const QSqlError& error)
+{
+    if (transactionDepth > 0)
+        ++transactionRefusals;
+    bool logged = !(noWaitScopes > 0 && isLockedByAnother(error));
+    for (DBRefusals* watch = refusalWatch; watch; watch = watch->outer) {
+        watch->count(reason);
+        logged = logged && watch->logsEach;
+    }
+    if (logged)
+        Logging::LogError(logLine);
+}
+
+bool DBObjectManager::isLockedByAnother(const QSqlError& error) const
+{
+    // SQLite's SQLITE_BUSY and SQLITE_LOCKED.
+    return dbType == SQLite &&
+           (error.nativeErrorCode() == QLatin1String("5") || error.nativeErrorCode() == QLatin1String("6"));
 }
 
 QSqlQuery DBObjectManager::RetryDBOpen(QSqlQuery query)
@@ -309,7 +360,7 @@ QSqlQuery DBObjectManager::RetryDBOpen(QSqlQuery query)
     // Closing the connection would silently roll back the caller's open transaction (a whole import
     // pass, a store of the details pane) and let the rest of it run outside one: while a transaction is
     // open the statement is only tried a second time.
-    if (!isInitialized() || transactionOpen)
+    if (!isInitialized() || transactionOpen || transactionDepth > 0)
         return query;
     const QString statement = query.lastQuery();
     if (!reconnect())
@@ -364,20 +415,59 @@ QString DBObjectManager::insertReturningID(const QString& insertStatement) const
     return insertStatement.left(values) + QStringLiteral(" OUTPUT INSERTED.ID") + insertStatement.mid(values);
 }
 
-void DBObjectManager::beginTransaction()
+bool DBObjectManager::beginTransaction()
 {
-    if (!db.isOpen())
-        return;
-    const bool begun = db.transaction();
-    transactionOpen = transactionOpen || begun;
-    reportTransactionStep(db, begun, QStringLiteral("Transaction successfully started."),
-                          QStringLiteral("Begin Transaction failed: '%1' "));
+    if (transactionDepth++ > 0)
+        return !isTransactionRefused();
+    transactionRefusals = 0;
+    if (db.isOpen() && beginOutermostTransaction())
+        return true;
+    // What the scope of a transaction that never began would write is not sent at all: written outside
+    // a transaction, one part of it could stand and the rest be refused.
+    transactionRefusals = 1;
+    return false;
+}
+
+bool DBObjectManager::beginOutermostTransaction()
+{
+    QSqlError error;
+    QString reason;
+    bool begun = false;
+    if (dbType == SQLite) {
+        QSqlQuery begin(db);
+        begun = begin.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        error = begin.lastError();
+        reason = error.text();
+    } else {
+        begun = db.transaction();
+        error = db.lastError();
+        reason = errorText(db);
+    }
+    transactionOpen = begun;
+    if (begun)
+        Logging::LogDebug(QStringLiteral("Transaction successfully started."));
+    else if (!(noWaitScopes > 0 && isLockedByAnother(error)))
+        Logging::LogError(QStringLiteral("Begin Transaction failed: '%1' ").arg(reason));
+    return begun;
 }
 
 bool DBObjectManager::endTransaction()
 {
+    if (transactionDepth > 1) {
+        --transactionDepth;
+        return !isTransactionRefused();
+    }
+    const bool refusedWhole = isTransactionRefused();
+    transactionDepth = 0;
+    transactionRefusals = 0;
     if (!db.isOpen())
         return false;
+    if (refusedWhole) {
+        // Whatever of it stood is undone: a store is whole or not at all.
+        if (transactionOpen && !rollbackTransaction() && isInitialized())
+            reconnect();
+        return false;
+    }
     const bool committed = db.commit();
     reportTransactionStep(db, committed, QStringLiteral("Transaction successfully commited."),
                           QStringLiteral("Commit Transaction failed: '%1' "));
@@ -395,6 +485,13 @@ bool DBObjectManager::endTransaction()
 
 bool DBObjectManager::rollbackTransaction()
 {
+    if (transactionDepth > 1) {
+        --transactionDepth;
+        refuseTransaction();
+        return true;
+    }
+    transactionDepth = 0;
+    transactionRefusals = 0;
     if (!db.isOpen())
         return false;
     transactionOpen = false;
@@ -402,6 +499,12 @@ bool DBObjectManager::rollbackTransaction()
     reportTransactionStep(db, rolledBack, QStringLiteral("Transaction successfully rolled back."),
                           QStringLiteral("Rollback Transaction failed: '%1' "));
     return rolledBack;
+}
+
+void DBObjectManager::refuseTransaction()
+{
+    if (transactionDepth > 0)
+        ++transactionRefusals;
 }
 
 void DBObjectManager::GetRecordsFromQuery(QList<QSqlRecord>& records, QSqlQuery& query)

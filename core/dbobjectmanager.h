@@ -11,7 +11,9 @@
 #include <QStringList>
 
 class QWidget;
+class QSqlError;
 class Currency;
+class DBRefusals;
 class Halvora;
 class HalvoraConnection;
 class HalvoraMode;
@@ -75,9 +77,14 @@ public:
 
     // Query execution and transactions.
     QSqlQuery getNewQuery();
+    // Executes a prepared statement; a statement that failed for any other reason than another program's
+    // lock is tried a second time, after a reconnect when no transaction is open. A failure is logged with
+    // its real reason (also when the statement could not even be prepared) behind the label, and counts
+    // against the open transaction (see refuseTransaction).
     static bool ExecQueryAndRetry(QSqlQuery& query, const QString& label);
     // Executes a statement once, without the retry, for the writes that are not worth a reconnect; a
-    // failure, or a text the server cannot hold, is logged behind the given prefix.
+    // failure, or a text the server cannot hold, is logged behind the given prefix and counts against
+    // the open transaction as above.
     static bool ExecQueryDirect(QSqlQuery& query, const QString& logPrefix);
     QSqlQuery RetryDBOpen(QSqlQuery query);
     // The ID of the row that the query inserted; 0 when its statement failed or never ran. On SQL Server
@@ -87,12 +94,28 @@ public:
     // on SQL Server: asked afterwards, the connection names whatever row it inserted last, also when this
     // insert was refused. SQLite's driver tells the ID of the query's own insert.
     QString insertReturningID(const QString& insertStatement) const;
-    void beginTransaction();
-    // False when the transaction was not committed; it is then rolled back, so that no transaction stays
-    // open on the connection.
+
+    // Transactions. On SQLite a transaction takes the file's write lock when it begins (BEGIN IMMEDIATE),
+    // so that a writer waits out another program's lock once, at its start, instead of having a write
+    // refused at once after it has read. Transactions nest: a begin while one is open joins it, and only
+    // the outermost end commits. False when the transaction could not be begun.
+    bool beginTransaction();
+    // False when the transaction was not committed: a commit that failed, or a transaction in which a
+    // statement was refused, is rolled back whole, so that no transaction stays open on the connection
+    // and nothing of it is half stored. Ending a joined transaction commits nothing: it tells whether
+    // the transaction can still stand.
     bool endTransaction();
+    // Undoes the transaction; a joined one is refused instead, for its outermost end to roll back.
     bool rollbackTransaction();
     bool isTransactionOpen() const { return transactionOpen; }
+    // Marks the transaction as one that cannot stand whole (a statement of it was refused, or a record
+    // refused to store): no further statement of it is sent, and its end rolls it back.
+    void refuseTransaction();
+    bool isTransactionRefused() const { return transactionDepth > 0 && transactionRefusals > 0; }
+    // The refusals counted against the open transaction; a savepoint puts the count back when it undoes
+    // the writes that they concerned.
+    int refusalsInTransaction() const { return transactionRefusals; }
+    void restoreRefusalsInTransaction(int count) { transactionRefusals = count; }
     // False (with the reason in refusal) when a text bound to the query cannot reach a SQL Server
     // unchanged: such a statement is not sent, so no damaged row is written and the connection stays usable.
     static bool isStorableOnConnection(const QSqlQuery& query, QString* refusal);
@@ -171,12 +194,30 @@ private:
     bool initialize();
     // Closes and opens the main connection again; whatever transaction it had open is gone.
     bool reconnect();
+    bool beginOutermostTransaction();
+    // A statement that failed: counted against the open transaction and by the watching DBRefusals, and
+    // logged unless those say otherwise.
+    static bool executeKeepingReason(QSqlQuery& query, QSqlError* reason);
+    static void refused(const QString& prefix, const QString& reason, const QString& statement,
+                        const QSqlError& error);
+    void statementRefused(const QString& logLine, const QString& reason, const QSqlError& error);
+    // Whether the statement failed because another program holds a lock on the SQLite file.
+    bool isLockedByAnother(const QSqlError& error) const;
+
+    friend class DBNoWait;
+    friend class DBRefusals;
 
     QSqlDatabase db;
     int dbType = NoDatabase;
     bool tabEditing = false;
     QObject* tabObj = nullptr;
     bool transactionOpen = false;
+    int transactionDepth = 0;
+    int transactionRefusals = 0;
+    // The scopes in which a lock of another program fails a statement at once (DBNoWait).
+    int noWaitScopes = 0;
+    // The innermost DBRefusals that counts refused statements, or null.
+    DBRefusals* refusalWatch = nullptr;
 
     static DBObjectManager* inst;
     static bool initialized;

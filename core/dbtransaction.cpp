@@ -1,10 +1,16 @@
 #include "dbtransaction.h"
 
+#include "dbnowait.h"
 #include "dbobjectmanager.h"
 
-DBTransaction::DBTransaction()
+#include <optional>
+
+DBTransaction::DBTransaction(LockWait wait)
 {
-    DBObjectManager::current()->beginTransaction();
+    std::optional<DBNoWait> noWait;
+    if (wait == GiveUpWhenLocked)
+        noWait.emplace();
+    begun = DBObjectManager::current()->beginTransaction();
 }
 
 DBTransaction::~DBTransaction()

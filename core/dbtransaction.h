@@ -1,21 +1,31 @@
 #pragma once
 
 // One transaction on the main connection for the lifetime of the object: begun at construction,
-// committed at destruction unless commit() ended it before. It never rolls back on its own account; a
-// caller that must undo calls DBObjectManager::rollbackTransaction() itself. A commit that fails is rolled
-// back by the manager.
+// committed at destruction unless commit() or rollback() ended it before. Inside another transaction it
+// joins that one, whose outermost end commits. A transaction in which a statement was refused cannot
+// stand whole: its commit rolls it back and reports false, so that a caller reports a store as done only
+// when all of it is stored. A commit that fails is rolled back by the manager.
 class DBTransaction {
 public:
-    DBTransaction();
+    // How a transaction meets another program's lock on the SQLite file when it begins: it waits out the
+    // busy time-out (a store the user asked for), or gives up at once (the work of timers, which try
+    // again later, and what nobody waits for, such as the state of a closing window).
+    enum LockWait { WaitForLock, GiveUpWhenLocked };
+
+    explicit DBTransaction(LockWait wait = WaitForLock);
     ~DBTransaction();
     DBTransaction(const DBTransaction&) = delete;
     DBTransaction& operator=(const DBTransaction&) = delete;
 
+    // False when the transaction could not begin (another program holds the file, the connection is
+    // lost): nothing written in its scope is sent.
+    bool isBegun() const { return begun; }
     // Commits now, for a caller that reports whether its work was stored; false when it was not.
     bool commit();
     // Undoes the transaction's work, for a caller whose statement failed.
     void rollback();
 
 private:
+    bool begun = false;
     bool ended = false;
 };

@@ -3,6 +3,7 @@
 #include "changelog.h"
 #include "cryptohelper.h"
 #include "dbobjectmanager.h"
+#include "dbtransaction.h"
 #include "halvora.h"
 #include "logging.h"
 #include "recordnode.h"
@@ -374,32 +375,54 @@ void Partner::storeRdpRow()
 
 void Partner::Store(bool notify)
 {
-    // Checked before anything is written, so that a refused store leaves no rows behind even when the
-    // caller has no transaction open; the caller's transaction is still rolled back.
+    // The partner's rows stand or fall together: in the caller's transaction, or in one of their own.
+    DBTransaction transaction;
+    // Checked before anything is written, so that a refused store leaves no rows behind; the caller's
+    // transaction cannot stand either.
     if (hasAddressOfAnotherPartner()) {
-        DBObjectManager::current()->rollbackTransaction();
         Logging::LogError(QStringLiteral("Partner.Store failed: Found other partner with the same Address"));
+        transaction.rollback();
         return;
     }
 
+    const StoredKeys before = storedKeys();
     storePartnerRow();
     // A new partner whose row was refused has no ID: whatever is written for it now would belong to no
     // partner, or to the one whose ID the connection handed out last.
-    if (IsEmpty())
+    if (!IsEmpty()) {
+        storeRdpRow();
+        if (!hvRecord)
+            setHalvora(new Halvora);
+        hvRecord->Partner_ID = ID;
+        hvRecord->Store(notify);
+        ChangeLog::WriteLog();
+    }
+    if (!transaction.commit()) {
+        // Nothing of the store stands: the record keeps the keys and the stamp that the database holds,
+        // so that its next store is no new row and finds no conflict of its own making.
+        restoreKeys(before);
         return;
-    storeRdpRow();
-
-    if (!hvRecord)
-        setHalvora(new Halvora);
-    hvRecord->Partner_ID = ID;
-    hvRecord->Store(notify);
+    }
 
     if (notify) {
         if (sibling())
             sibling()->updateAfterDBObjectStore();
         emit stored();
     }
-    ChangeLog::WriteLog();
+}
+
+Partner::StoredKeys Partner::storedKeys() const
+{
+    return {ID, DateModified, rdp.ID, hvRecord ? hvRecord->ID : 0};
+}
+
+void Partner::restoreKeys(const StoredKeys& keys)
+{
+    ID = keys.id;
+    DateModified = keys.modified;
+    rdp.ID = keys.rdpID;
+    if (hvRecord)
+        hvRecord->ID = keys.recordID;
 }
 
 void Partner::Delete()

@@ -65,6 +65,15 @@ public slots:
     void Delete() override;
 
 private:
+    // What a store changes of the record before it knows that the store stands.
+    struct StoredKeys {
+        int id;
+        QDateTime modified;
+        int rdpID;
+        int recordID;
+    };
+    StoredKeys storedKeys() const;
+    void restoreKeys(const StoredKeys& keys);
     bool hasAddressOfAnotherPartner() const;
     void storePartnerRow();
     void storeRdpRow();

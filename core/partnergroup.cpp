@@ -2,6 +2,7 @@
 
 #include "changelog.h"
 #include "dbobjectmanager.h"
+#include "dbtransaction.h"
 #include "partner.h"
 #include "recordsql.h"
 #include "toolkitdebug.h"
@@ -89,6 +90,11 @@ PartnerGroup* PartnerGroup::clone() const
 
 void PartnerGroup::Store(bool notify)
 {
+    // The row and the change log stand or fall together: in the caller's transaction, or in one of
+    // their own.
+    DBTransaction transaction;
+    const int storedID = ID;
+    const QDateTime storedModified = DateModified;
     {
         QSqlQuery query = DBObjectManager::current()->getNewQuery();
         DateModified = QDateTime::currentDateTime();
@@ -104,9 +110,17 @@ void PartnerGroup::Store(bool notify)
         query.bindValue(QStringLiteral(":notes"), Notes);
         query.bindValue(QStringLiteral(":flag_deleted"), RecordSql::flag(IsDeleted));
         query.bindValue(QStringLiteral(":parent"), RecordSql::reference(ParentGroup_ID));
-        RecordSql::storeRow(*this, query, label, notify);
+        RecordSql::storeRow(*this, query, label, false);
     }
     ChangeLog::WriteLog();
+    if (!transaction.commit()) {
+        // The record keeps the key and the stamp that the database holds.
+        ID = storedID;
+        DateModified = storedModified;
+        return;
+    }
+    if (notify)
+        emit stored();
 }
 
 void PartnerGroup::Delete()

@@ -7,6 +7,10 @@
 //   rename-group ID NAME       -> "ok" or "missing"
 //   delete-group ID            -> "ok" or "missing"
 //   hold-read                  -> "holding": a read transaction stays open (on SQLite, its shared lock)
+//   hold-write-lock            -> "holding": SQLite's write lock stays taken (BEGIN IMMEDIATE): others
+//                                 may still read
+//   hold-exclusive-lock        -> "holding": SQLite's exclusive lock stays taken (BEGIN EXCLUSIVE): others
+//                                 can neither read nor write
 //   hold-write COUNT           -> "holding": a transaction that wrote COUNT groups stays open; the page
 //                                 cache is kept small, so that SQLite writes pages into the file before the
 //                                 commit
@@ -41,13 +45,22 @@ QString storePartner(const QString& name, const QString& address)
     return QString::number(partner.ID);
 }
 
+// A plain BEGIN takes no lock until the first read, which takes SQLite's shared lock.
 QString holdRead(DBObjectManager* db)
 {
-    db->beginTransaction();
     QSqlQuery read = db->getNewQuery();
-    if (!read.exec(QStringLiteral("SELECT COUNT(*) FROM Partner")) || !read.next())
+    if (!read.exec(QStringLiteral("BEGIN")) || !read.exec(QStringLiteral("SELECT COUNT(*) FROM Partner")) ||
+        !read.next())
         return QStringLiteral("failed");
     return QStringLiteral("holding");
+}
+
+// BEGIN IMMEDIATE takes SQLite's write lock, BEGIN EXCLUSIVE keeps readers out as well.
+QString holdLock(DBObjectManager* db, const QString& kind)
+{
+    QSqlQuery begin = db->getNewQuery();
+    return begin.exec(QStringLiteral("BEGIN %1").arg(kind)) ? QStringLiteral("holding")
+                                                              : QStringLiteral("failed");
 }
 
 QString holdWrite(DBObjectManager* db, int count)
@@ -55,7 +68,8 @@ QString holdWrite(DBObjectManager* db, int count)
     QSqlQuery query = db->getNewQuery();
     if (!query.exec(QStringLiteral("PRAGMA cache_size = 5")))
         return QStringLiteral("failed");
-    db->beginTransaction();
+    if (!query.exec(QStringLiteral("BEGIN")))
+        return QStringLiteral("failed");
     query.prepare(
         QStringLiteral("INSERT INTO PartnerGroup (UniqueID, Name, Notes, IsDeleted) VALUES (?, ?, ?, 0)"));
     for (int i = 0; i < count; ++i) {
@@ -107,8 +121,13 @@ QString run(const QStringList& command)
         return holdRead(db);
     if (verb == QLatin1String("hold-write"))
         return holdWrite(db, id);
+    if (verb == QLatin1String("hold-write-lock"))
+        return holdLock(db, QStringLiteral("IMMEDIATE"));
+    if (verb == QLatin1String("hold-exclusive-lock"))
+        return holdLock(db, QStringLiteral("EXCLUSIVE"));
     if (verb == QLatin1String("end-transaction")) {
-        db->endTransaction();
+        QSqlQuery commit = db->getNewQuery();
+        commit.exec(QStringLiteral("COMMIT"));
         return QStringLiteral("ended");
     }
     return QStringLiteral("unknown command");

@@ -369,9 +369,10 @@ private slots:
         QVERIFY(manager->database().isOpen());
     }
 
-    // Reconnecting would close the connection and with it the open transaction: the rows written
-    // before the failure would be rolled back without a word and the rest would run outside it.
-    void failingStatementInsideTransactionKeepsTheTransaction()
+    // Reconnecting would close the connection and with it the open transaction, and the rest would run
+    // outside it. Nor may the transaction commit what came before the refused statement: a store is
+    // whole or not at all, and its end says which.
+    void failingStatementInsideTransactionIsUndoneWhole()
     {
         DbTestFixture fixture;
         DBObjectManager* manager = fixture.openSQLite();
@@ -387,16 +388,23 @@ private slots:
         refused.prepare(QStringLiteral("INSERT INTO Currency (UniqueID, Value) VALUES (:uuid, NULL)"));
         refused.bindValue(QStringLiteral(":uuid"), QStringLiteral("{refused}"));
         QVERIFY(!DBObjectManager::ExecQueryAndRetry(refused, QStringLiteral("Currency")));
-        manager->endTransaction();
+        QVERIFY(manager->isTransactionRefused());
+        // Nothing more of a refused transaction is sent.
+        QSqlQuery later = manager->getNewQuery();
+        later.prepare(QStringLiteral("INSERT INTO Currency (UniqueID, Value) VALUES ('{later}', 'EUR')"));
+        QVERIFY(!DBObjectManager::ExecQueryAndRetry(later, QStringLiteral("Currency")));
+        QVERIFY(!manager->endTransaction());
 
         const QStringList lines = DbTestFixture::logLines();
         QCOMPARE(lines.size(), 1);
         QVERIFY2(lines.at(0).startsWith(QLatin1String("[ERROR] - Currency: NOT NULL constraint failed")),
                  qPrintable(lines.at(0)));
+        QVERIFY(!manager->isTransactionOpen());
         QSqlQuery check = manager->getNewQuery();
-        QVERIFY(check.exec(QStringLiteral("SELECT COUNT(*) FROM Currency WHERE UniqueID='{kept}'")));
+        QVERIFY(check.exec(QStringLiteral(
+            "SELECT COUNT(*) FROM Currency WHERE UniqueID IN ('{kept}', '{refused}', '{later}')")));
         QVERIFY(check.next());
-        QCOMPARE(check.value(0).toInt(), 1);
+        QCOMPARE(check.value(0).toInt(), 0);
     }
 
     void succeedingStatementLogsNothing()

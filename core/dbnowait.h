@@ -1,0 +1,17 @@
+#pragma once
+
+// While it lives, a statement on the main connection that finds the SQLite file locked by another
+// program fails at once instead of waiting out the busy time-out, and such a failure is not logged: for
+// the work of timers (the change poll, the import tick), which try again at their next tick rather than
+// hold up the window meanwhile. A store the user asked for waits, once. On SQL Server nothing changes.
+class DBNoWait {
+public:
+    DBNoWait();
+    ~DBNoWait();
+    DBNoWait(const DBNoWait&) = delete;
+    DBNoWait& operator=(const DBNoWait&) = delete;
+
+private:
+    // The time-out in force before, put back at the end; -1 when none was changed.
+    int previousTimeoutMs = -1;
+};
