@@ -39,6 +39,13 @@ protected:
     // would cost more than the whole load.
     struct FromRow {};
     explicit DBObjectBase(FromRow, QObject* parent = nullptr);
+    // Takes the other record's key, UUID and stamp, for a record that takes all of another's values.
+    void assignKeys(const DBObjectBase& other)
+    {
+        ID = other.ID;
+        UniqueID = other.UniqueID;
+        DateModified = other.DateModified;
+    }
 
 private:
     RecordNode* siblingNode = nullptr;

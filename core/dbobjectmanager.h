@@ -184,6 +184,12 @@ public:
     static constexpr int sqliteBusyTimeoutMs = 10000;
     static void BackupSQLite(const QString& path, const QDate& today = QDate::currentDate(),
                              int busyTimeoutMs = sqliteBusyTimeoutMs);
+    // A consistent copy of a SQLite file that other programs may be writing to at the same moment:
+    // SQLite itself writes it from one read transaction (VACUUM INTO), so it holds every committed change,
+    // also those still in a write-ahead log, and none of an unfinished transaction. False with the reason
+    // when it could not be made.
+    static bool SnapshotSQLite(const QString& source, const QString& target, int busyTimeoutMs,
+                               QString* error);
 
 private:
     DBObjectManager();

@@ -38,6 +38,19 @@ private:
 
 enum class Copy { Made, Unavailable };
 
+// Whether the file's header says that its committed changes may still wait in a write-ahead log beside
+// it (a mode that another tool may have set; it stays with the file), where a copy of the file itself
+// would miss them.
+bool isInWalMode(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray header = file.read(20);
+    return header.size() == 20 && header.startsWith(QByteArrayLiteral("SQLite format 3\0")) &&
+           header.at(18) == 2;
+}
+
 // Copies the database file while a connection of its own holds SQLite's shared lock on it: in the
 // rollback-journal mode of the program's files no other program can then write into the file, so the
 // copy is the last committed state, byte for byte, and never a half-written transaction. A file that
@@ -48,6 +61,12 @@ enum class Copy { Made, Unavailable };
 // the program opens its database).
 Copy copyUnderReadLock(const QString& path, const QString& copyPath, int busyTimeoutMs, QString* reason)
 {
+    if (isInWalMode(path)) {
+        // SQLite writes the copy itself, from the file and its log: every committed row, as one file
+        // in the rollback-journal mode, so that checking it leaves no log files of its own behind.
+        return DBObjectManager::SnapshotSQLite(path, copyPath, busyTimeoutMs, reason) ? Copy::Made
+                                                                                       : Copy::Unavailable;
+    }
     const FileConnection connection(path, QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
     QSqlDatabase db = connection.database();
     QSqlQuery read(db);
@@ -83,6 +102,29 @@ QString quickCheckFailure(const QString& path)
 }
 
 } // namespace
+
+bool DBObjectManager::SnapshotSQLite(const QString& source, const QString& target, int busyTimeoutMs,
+                                     QString* error)
+{
+    const FileConnection connection(
+        source, QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
+    QSqlDatabase db = connection.database();
+    if (!db.isOpen()) {
+        *error = db.lastError().text();
+        return false;
+    }
+    QSqlQuery vacuum(db);
+    if (!vacuum.prepare(QStringLiteral("VACUUM INTO :target"))) {
+        *error = vacuum.lastError().text();
+        return false;
+    }
+    vacuum.bindValue(QStringLiteral(":target"), target);
+    if (!vacuum.exec()) {
+        *error = vacuum.lastError().text();
+        return false;
+    }
+    return true;
+}
 
 // Keeps up to three dated copies beside the database file. The date in a copy's name is written year
 // first with fixed widths, so the order of the names is the order of the dates. A copy of a database

@@ -58,7 +58,9 @@ QVariant FormHelper::getUserSetting(const QString& name, const QString& userName
 
 void FormHelper::storeState(QWidget* window)
 {
-    DBTransaction transaction;
+    // Nobody waits for the state of a window that closes: while another program holds the database,
+    // the state stays as stored before.
+    DBTransaction transaction(DBTransaction::GiveUpWhenLocked);
     const QString user = NativeAPI::getEnvironmentUserName();
     setUserSetting(stateName(window, "Maximized"), user, window->isMaximized());
     if (window->isMaximized())

@@ -57,6 +57,16 @@ void Halvora::Store(bool notify)
     RecordSql::storeRow(*this, query, label, notify);
 }
 
+void Halvora::assign(const Halvora& other)
+{
+    assignKeys(other);
+    Partner_ID = other.Partner_ID;
+    M_ID = other.M_ID;
+    Q_ID = other.Q_ID;
+    Address = other.Address;
+    Password = other.Password;
+}
+
 QString Halvora::getModeSamName() const
 {
     return lookupSamName(QStringLiteral("SELECT SamName FROM HalvoraMode WHERE ID=:id"), M_ID,

@@ -22,6 +22,8 @@ public:
     QString getModeSamName() const;
     QString getQualitySamName() const;
     QString getIntelliAddress() const { return QString(); }
+    // Takes every value of the other record, keys included, writing nothing.
+    void assign(const Halvora& other);
 
 public slots:
     void Store(bool notify) override;

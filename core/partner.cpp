@@ -281,6 +281,24 @@ Partner* Partner::clone() const
     return copy;
 }
 
+void Partner::assign(const Partner& other)
+{
+    assignKeys(other);
+    PartnerGroup_ID = other.PartnerGroup_ID;
+    Name = other.Name;
+    Notes = other.Notes;
+    IsDeleted = other.IsDeleted;
+    IsFavorite = other.IsFavorite;
+    rdp = other.rdp;
+    if (!other.hvRecord) {
+        setHalvora(nullptr);
+        return;
+    }
+    if (!hvRecord)
+        setHalvora(new Halvora);
+    hvRecord->assign(*other.hvRecord);
+}
+
 QString Partner::getFFByType(CustomFieldType type) const
 {
     QSqlQuery query = DBObjectManager::current()->getNewQuery();

@@ -56,6 +56,9 @@ public:
     bool isUnknown() const;
     bool equals(const Partner* other) const;
     Partner* clone() const;
+    // Takes every value of the other partner that its rows hold, keys and stamp included (with a copy of
+    // its ID record), writing nothing: to put a record back as it was before a store that did not stand.
+    void assign(const Partner& other);
 
     QString getFFByType(CustomFieldType type) const;
     void setFFByType(CustomFieldType type, const QString& value);

@@ -88,6 +88,15 @@ PartnerGroup* PartnerGroup::clone() const
     return copy;
 }
 
+void PartnerGroup::assign(const PartnerGroup& other)
+{
+    assignKeys(other);
+    ParentGroup_ID = other.ParentGroup_ID;
+    Name = other.Name;
+    Notes = other.Notes;
+    IsDeleted = other.IsDeleted;
+}
+
 void PartnerGroup::Store(bool notify)
 {
     // The row and the change log stand or fall together: in the caller's transaction, or in one of

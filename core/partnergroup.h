@@ -27,6 +27,8 @@ public:
     QList<PartnerGroup*> getChildren() const;
     QList<Partner*> getPartner() const;
     PartnerGroup* clone() const;
+    // Takes every value of the other group that its row holds, key and stamp included, writing nothing.
+    void assign(const PartnerGroup& other);
 
 public slots:
     void Store(bool notify) override;

@@ -9,15 +9,19 @@
 namespace {
 
 // The table's name is also the label under which a failed statement is logged, as the records log theirs.
-// False at the first statement that failed.
+// modified is the stamp the rows get, or null for a table without one. False at the first statement that
+// failed.
 bool markRows(const QString& table, const QList<int>& ids, const QDateTime& modified)
 {
     DBObjectManager* db = DBObjectManager::current();
+    const QString assignments = modified.isNull() ? QStringLiteral("IsDeleted=1")
+                                                  : QStringLiteral("IsDeleted=1, DateModified=:modified");
     for (const QList<int>& chunk : RecordSql::idChunks(ids)) {
         QSqlQuery query = db->getNewQuery();
-        query.prepare(QStringLiteral("UPDATE %1 SET IsDeleted=1, DateModified=:modified WHERE ").arg(table) +
+        query.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE ").arg(table, assignments) +
                       RecordSql::inCondition(QStringLiteral("ID"), chunk.size()));
-        query.bindValue(QStringLiteral(":modified"), modified);
+        if (!modified.isNull())
+            query.bindValue(QStringLiteral(":modified"), modified);
         RecordSql::bindIDs(query, chunk);
         if (!DBObjectManager::ExecQueryAndRetry(query, table))
             return false;
@@ -37,4 +41,9 @@ bool RecordDeletion::markDeleted(const QList<int>& partnerIDs, const QList<int>&
         return false;
     ChangeLog::WriteLog();
     return true;
+}
+
+bool RecordDeletion::markConnectionsDeleted(const QList<int>& connectionIDs)
+{
+    return markRows(QStringLiteral("HalvoraConnection"), connectionIDs, QDateTime());
 }

@@ -2,7 +2,7 @@
 
 #include <QList>
 
-// Marks many partners and groups deleted at once, with the same effect on their rows as their Delete()
+// Marks many partners and groups (or connections) deleted at once, with the same effect on their rows as their Delete()
 // one by one (IsDeleted set, DateModified the current time, the change log written), but with a few
 // statements per table however many rows go: deleting a whole tree of a team's database would otherwise
 // send thousands. Only the rows change; the records in memory are left alone. False when a statement
@@ -10,4 +10,6 @@
 class RecordDeletion {
 public:
     static bool markDeleted(const QList<int>& partnerIDs, const QList<int>& groupIDs);
+    // The same for connections, as their Delete() one by one: IsDeleted set, nothing else.
+    static bool markConnectionsDeleted(const QList<int>& connectionIDs);
 };

@@ -1,6 +1,8 @@
 #include "simplelockinghelper.h"
 
 #include "dbobjectmanager.h"
+#include "dbrefusals.h"
+#include "logging.h"
 #include "partner.h"
 #include "partnergroup.h"
 
@@ -49,39 +51,61 @@ bool sameModification(const QDateTime& held, const QDateTime& stored)
 // The row was written by somebody else since it was read: a deleted row is restored after a warning,
 // a changed one is overwritten only when the user says so.
 template <typename Record>
-bool resolveConflict(Record* record, const Record& stored, const QString& deletedText,
-                     const QString& modifiedText)
+SimpleLockingHelper::Verdict resolveConflict(Record* record, const Record& stored, const QString& deletedText,
+                                             const QString& modifiedText)
 {
     if (stored.IsDeleted) {
         warn(deletedText);
         record->IsDeleted = false;
-        return true;
+        return SimpleLockingHelper::Verdict::MayStore;
     }
-    return askOverwrite(modifiedText);
+    return askOverwrite(modifiedText) ? SimpleLockingHelper::Verdict::MayStore
+                                      : SimpleLockingHelper::Verdict::KeepTheirs;
+}
+
+// The check of one record: its group, then its own row, each read with the given finder. A read that
+// failed is no row that is missing: without it nothing can be told, and nothing asked.
+template <typename Record, typename FindStored>
+SimpleLockingHelper::Verdict check(Record* record, int& groupID, FindStored findStored,
+                                   const QString& deletedText, const QString& modifiedText)
+{
+    const DBRefusals reads;
+    const auto unreadable = [&reads, record] {
+        if (!reads.any())
+            return false;
+        Logging::LogError(QStringLiteral("The check for other users' changes could not read the stored "
+                                         "record %1; it is not stored.")
+                              .arg(record->ID));
+        return true;
+    };
+    // A database that refused the first read is not asked again: each read would wait for its lock.
+    detachFromDeletedGroup(groupID);
+    if (unreadable())
+        return SimpleLockingHelper::Verdict::NotChecked;
+    const std::unique_ptr<Record> stored(findStored(record->ID));
+    if (unreadable())
+        return SimpleLockingHelper::Verdict::NotChecked;
+    if (!stored || sameModification(record->DateModified, stored->DateModified))
+        return SimpleLockingHelper::Verdict::MayStore;
+    return resolveConflict(record, *stored, deletedText, modifiedText);
 }
 
 } // namespace
 
-bool SimpleLockingHelper::storePartner(Partner* partner)
+SimpleLockingHelper::Verdict SimpleLockingHelper::storePartner(Partner* partner)
 {
-    detachFromDeletedGroup(partner->PartnerGroup_ID);
-    std::unique_ptr<Partner> stored(
-        DBObjectManager::current()->getPartnerByID(partner->ID, DBObjectManager::AllRows));
-    if (!stored || sameModification(partner->DateModified, stored->DateModified))
-        return true;
-    return resolveConflict(
-        partner, *stored, QObject::tr("This partner has been deleted by another user."),
+    return check(
+        partner, partner->PartnerGroup_ID,
+        [](int id) { return DBObjectManager::current()->getPartnerByID(id, DBObjectManager::AllRows); },
+        QObject::tr("This partner has been deleted by another user."),
         QObject::tr("This partner has been modified. Do you want to overwrite those changes?"));
 }
 
-bool SimpleLockingHelper::storePartnerGroup(PartnerGroup* group)
+SimpleLockingHelper::Verdict SimpleLockingHelper::storePartnerGroup(PartnerGroup* group)
 {
-    detachFromDeletedGroup(group->ParentGroup_ID);
-    std::unique_ptr<PartnerGroup> stored(
-        DBObjectManager::current()->getPartnerGroupByIDIgnoreDeleted(group->ID));
-    if (!stored || sameModification(group->DateModified, stored->DateModified))
-        return true;
-    return resolveConflict(
-        group, *stored, QObject::tr("This partner group has been deleted by another user."),
+    return check(
+        group, group->ParentGroup_ID,
+        [](int id) { return DBObjectManager::current()->getPartnerGroupByIDIgnoreDeleted(id); },
+        QObject::tr("This partner group has been deleted by another user."),
         QObject::tr("This partner group has been modified. Do you want to overwrite this changes?"));
 }

@@ -11,8 +11,19 @@ class SimpleLockingHelper : public QObject {
     Q_OBJECT
 
 public:
-    static bool storePartner(Partner* partner);
-    static bool storePartnerGroup(PartnerGroup* group);
+    enum class Verdict {
+        // Nobody else wrote the row, or the user chose to overwrite what they wrote: the caller stores.
+        MayStore,
+        // The user chose to keep the other user's version: nothing is stored.
+        KeepTheirs,
+        // The stored row could not be read (the database is locked or lost): the check cannot tell,
+        // so nothing may be stored; the caller reports the store as failed.
+        NotChecked
+    };
+    Q_ENUM(Verdict)
+
+    static Verdict storePartner(Partner* partner);
+    static Verdict storePartnerGroup(PartnerGroup* group);
 
 private:
     SimpleLockingHelper() = delete;

@@ -3,6 +3,7 @@
 #include "appsettings.h"
 #include "blocksignals.h"
 #include "dbobjectmanager.h"
+#include "dbrefusals.h"
 #include "dbtransaction.h"
 #include "halvora.h"
 #include "hvtreewidgetitem.h"
@@ -12,6 +13,7 @@
 #include "partner.h"
 #include "partnergroup.h"
 #include "qobjecthelper.h"
+#include "recordsnapshot.h"
 #include "simplelockinghelper.h"
 #include "toolkitdebug.h"
 #include "treehelper.h"
@@ -375,23 +377,18 @@ OptionsTab::StoreOutcome OptionsTab::store(StoreMode mode)
     HVWaitCursor wait;
     DBObjectBase* record = currentItem ? currentItem->getDBObject() : nullptr;
     StoreOutcome outcome = StoreOutcome::Stored;
-    if (isPartner(record)) {
+    if (isPartner(record))
         outcome = storeCheckedPartner(static_cast<Partner*>(record), mode, wait);
-    } else if (isGroup(record)) {
-        auto* group = static_cast<PartnerGroup*>(record);
-        outcome = SimpleLockingHelper::storePartnerGroup(group)
-                      ? storeInTransaction(
-                            group, [this, group] { storePartnerGroup(group); }, mode, wait)
-                      : StoreOutcome::Dropped;
-    }
+    else if (isGroup(record))
+        outcome = storeCheckedGroup(static_cast<PartnerGroup*>(record), mode, wait);
     if (outcome == StoreOutcome::Kept)
         return outcome;
     tabEditing = false;
     return outcome;
 }
 
-// The checks that may ask the user run before the transaction opens: on SQLite an open transaction that
-// has read holds a lock that keeps every other program from writing while a question waits for an answer.
+// The checks that may ask the user run before the transaction opens: it holds SQLite's write lock,
+// which would keep every other program from writing while a question waits for an answer.
 OptionsTab::StoreOutcome OptionsTab::storeCheckedPartner(Partner* partner, StoreMode mode, HVWaitCursor& wait)
 {
     if (!ui.widgetPartner->checkForm()) {
@@ -401,58 +398,51 @@ OptionsTab::StoreOutcome OptionsTab::storeCheckedPartner(Partner* partner, Store
         wait.setWait();
         return mode == StoreMode::MayKeep ? StoreOutcome::Kept : StoreOutcome::Dropped;
     }
+    RecordSnapshot stored(partner);
+    const auto write = [this, partner] { storePartner(partner); };
+    // A look-up that the database refused tells nothing, and every further one would wait for the same
+    // lock again: the store goes no further.
+    const DBRefusals lookUp;
     const bool storesID = partner->halvora() != nullptr;
-    if (storesID && (ui.widgetPartner->isDublicate() || ui.widgetPartner->recheckDublicate()))
+    const bool duplicate = storesID && (ui.widgetPartner->isDublicate() || ui.widgetPartner->recheckDublicate());
+    if (lookUp.any())
+        return storeAfterCheck(SimpleLockingHelper::Verdict::NotChecked, stored, write, mode, wait);
+    if (duplicate)
         return keepEditsOfDuplicate(mode, wait) ? StoreOutcome::Kept : StoreOutcome::Dropped;
-    if (!SimpleLockingHelper::storePartner(partner))
-        return StoreOutcome::Dropped;
-    return storeInTransaction(
-        partner, [this, partner] { storePartner(partner); }, mode, wait);
+    return storeAfterCheck(SimpleLockingHelper::storePartner(partner), stored, write, mode, wait);
 }
 
-// The edits written in one transaction. A commit that the database refuses (another program holding the
-// file, a lost connection) has stored nothing: the user is told, and the edits stay pending where they may.
-OptionsTab::StoreOutcome OptionsTab::storeInTransaction(DBObjectBase* record,
-                                                        const std::function<void()>& write, StoreMode mode,
-                                                        HVWaitCursor& wait)
+OptionsTab::StoreOutcome OptionsTab::storeCheckedGroup(PartnerGroup* group, StoreMode mode, HVWaitCursor& wait)
 {
-    DBTransaction transaction;
-    write();
-    if (transaction.commit())
-        return StoreOutcome::Stored;
-    rereadRecord(record);
+    RecordSnapshot stored(group);
+    return storeAfterCheck(SimpleLockingHelper::storePartnerGroup(group), stored,
+                           [this, group] { storePartnerGroup(group); }, mode, wait);
+}
+
+// The edits written in one transaction, when the check against other users' changes allows it. A store
+// that the database refuses, whole or in part (another program holding the file, a refused statement, a
+// lost connection), has stored nothing, and neither has one whose check could not read the stored row:
+// the record is put back as the database holds it, the user is told, and the edits stay pending where
+// they may.
+OptionsTab::StoreOutcome OptionsTab::storeAfterCheck(SimpleLockingHelper::Verdict verdict, RecordSnapshot& stored,
+                                                     const std::function<void()>& write, StoreMode mode,
+                                                     HVWaitCursor& wait)
+{
+    if (verdict == SimpleLockingHelper::Verdict::KeepTheirs)
+        return StoreOutcome::Dropped;
+    if (verdict == SimpleLockingHelper::Verdict::MayStore) {
+        DBTransaction transaction;
+        write();
+        if (transaction.commit())
+            return StoreOutcome::Stored;
+    }
+    stored.restore();
     const bool keep = keepEdits(
         tr("The changes could not be saved in the database. They are discarded."),
         tr("The changes could not be saved in the database.\n\nKeep editing and they are saved again when "
            "you leave them, or discard them."),
         mode, wait);
     return keep ? StoreOutcome::Kept : StoreOutcome::Dropped;
-}
-
-// After a store that the database refused, the record holds edits that the database does not, and a stamp
-// that the next store would take for somebody else's change: it is read again, and its node shows it as
-// stored. Pending edits stay in the controls.
-void OptionsTab::rereadRecord(DBObjectBase* record)
-{
-    const bool partner = isPartner(record);
-    QSqlQuery query = DBObjectManager::current()->getNewQuery();
-    query.prepare(QStringLiteral("SELECT * FROM %1 WHERE ID=:id")
-                      .arg(partner ? QStringLiteral("Partner") : QStringLiteral("PartnerGroup")));
-    query.bindValue(QStringLiteral(":id"), record->ID);
-    if (!DBObjectManager::ExecQueryAndRetry(query, QStringLiteral("OptionsTab")) || !query.next()) {
-        Logging::LogError(
-            QStringLiteral("OptionsTab: the record %1 could not be read again.").arg(record->ID));
-        return;
-    }
-    if (partner) {
-        QSqlRecord row = query.record();
-        query.finish();
-        static_cast<Partner*>(record)->Load(row);
-    } else {
-        static_cast<PartnerGroup*>(record)->Load(std::as_const(query));
-    }
-    if (record->sibling())
-        record->sibling()->updateAfterDBObjectStore();
 }
 
 // A partner ID that another partner holds cannot be stored. The edits are not dropped behind the user's

@@ -2,6 +2,7 @@
 
 #include "daterangepreset.h"
 #include "recordingsimporter.h"
+#include "simplelockinghelper.h"
 #include "srdpdata.h"
 #include "ui_optionstab.h"
 
@@ -29,6 +30,7 @@ class QAction;
 class QMenu;
 class QTreeWidget;
 class QTreeWidgetItem;
+class RecordSnapshot;
 
 // The details pane beside the tree: the pages of the node the main window reports. Edits of a partner
 // or group are held until the user leaves them (another node or page, a session start, a refresh of the
@@ -120,9 +122,9 @@ private:
 
     StoreOutcome store(StoreMode mode);
     StoreOutcome storeCheckedPartner(Partner* partner, StoreMode mode, HVWaitCursor& wait);
-    StoreOutcome storeInTransaction(DBObjectBase* record, const std::function<void()>& write, StoreMode mode,
-                                    HVWaitCursor& wait);
-    void rereadRecord(DBObjectBase* record);
+    StoreOutcome storeCheckedGroup(PartnerGroup* group, StoreMode mode, HVWaitCursor& wait);
+    StoreOutcome storeAfterCheck(SimpleLockingHelper::Verdict verdict, RecordSnapshot& stored,
+                                 const std::function<void()>& write, StoreMode mode, HVWaitCursor& wait);
     bool keepEditsOfDuplicate(StoreMode mode, HVWaitCursor& wait);
     bool keepEdits(const QString& discardedText, const QString& keptText, StoreMode mode, HVWaitCursor& wait);
     void storePartner(Partner* partner);

@@ -11,6 +11,7 @@
 #include "halvoraconnection.h"
 #include "hvwaitcursor.h"
 #include "logging.h"
+#include "recorddeletion.h"
 #include "nativeapi.h"
 #include "tablehelper.h"
 
@@ -160,12 +161,16 @@ void OptionsTab::deleteConnections()
         }
     }
     const QHash<int, HalvoraConnection*> connections = loadConnections(ids);
-    QSet<int> deleted;
-    QStringList kept;
+    // Every question first, then the rows in one transaction: the recordings go only with connections
+    // that the database let go.
+    QList<int> going;
+    QSet<int> asked;
+    QStringList filesToRemove;
     for (int id : std::as_const(ids)) {
-        HalvoraConnection* connection = connections.value(id);
-        if (!connection || deleted.contains(id))
+        const HalvoraConnection* connection = connections.value(id);
+        if (!connection || asked.contains(id))
             continue;
+        asked.insert(id);
         const QList<Recording> files = recordings.values(connection->UniqueID);
         if (!files.isEmpty()) {
             wait.restore();
@@ -175,19 +180,30 @@ void OptionsTab::deleteConnections()
                 QMessageBox::Yes;
             wait.setWait();
             for (const Recording& file : files) {
-                if (removeFiles && !QFile::remove(file.filePath) && QFile::exists(file.filePath))
-                    kept << file.filePath;
+                if (removeFiles)
+                    filesToRemove << file.filePath;
             }
         }
-        connection->Delete();
-        deleted.insert(id);
+        going << id;
     }
     qDeleteAll(connections);
-    refillConnections();
-    if (!kept.isEmpty()) {
-        wait.restore();
-        showWarning(tr("These recordings could not be removed:\n%1").arg(kept.join(QLatin1Char('\n'))));
+    bool deleted = false;
+    {
+        DBTransaction transaction;
+        RecordDeletion::markConnectionsDeleted(going);
+        deleted = transaction.commit();
     }
+    QStringList kept;
+    for (const QString& path : std::as_const(filesToRemove)) {
+        if (deleted && !QFile::remove(path) && QFile::exists(path))
+            kept << path;
+    }
+    refillConnections();
+    wait.restore();
+    if (!deleted)
+        showWarning(tr("The connections could not be deleted. The table shows them as they are stored."));
+    else if (!kept.isEmpty())
+        showWarning(tr("These recordings could not be removed:\n%1").arg(kept.join(QLatin1Char('\n'))));
 }
 
 // ---- the context menu and the recordings

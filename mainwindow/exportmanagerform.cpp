@@ -20,7 +20,6 @@ namespace {
 
 const QString logPrefix = QStringLiteral("HVM Export: ");
 const QString targetConnectionName = QStringLiteral("TempConnection");
-const QString sourceConnectionName = QStringLiteral("ExportSourceConnection");
 const QString couldNotDeleteOldDatabase = QStringLiteral(
     "HVM Export: Could not delete old database. Please delete manually, or choose a different destination.");
 
@@ -48,30 +47,6 @@ public:
 private:
     const QString name;
 };
-
-// A consistent snapshot of a SQLite file that other programs may be writing to at the same moment:
-// SQLite itself writes the copy from one read transaction, so it holds every committed change (also
-// those still in a write-ahead log) and none of an unfinished transaction.
-bool snapshotSQLite(const QString& source, const QString& target, QString* error)
-{
-    SQLiteConnection connection(sourceConnectionName, source,
-                                QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=10000"));
-    if (!connection.db.open()) {
-        *error = connection.db.lastError().text();
-        return false;
-    }
-    QSqlQuery vacuum(connection.db);
-    if (!vacuum.prepare(QStringLiteral("VACUUM INTO :target"))) {
-        *error = vacuum.lastError().text();
-        return false;
-    }
-    vacuum.bindValue(QStringLiteral(":target"), target);
-    if (!vacuum.exec()) {
-        *error = vacuum.lastError().text();
-        return false;
-    }
-    return true;
-}
 
 // Each switch row of the snapshot keeps the fixed UUID it has always had.
 bool insertSwitch(QSqlDatabase& db, const QString& uuid, const QString& name, const QVariant& value,
@@ -267,7 +242,7 @@ bool ExportManagerForm::exportDatabase(const QDir& destination)
             return false;
         }
         QString error;
-        if (!snapshotSQLite(source, target, &error)) {
+        if (!DBObjectManager::SnapshotSQLite(source, target, DBObjectManager::sqliteBusyTimeoutMs, &error)) {
             Logging::LogError(logPrefix + QStringLiteral("Could not copy database to tmp file: ") + error);
             QFile::remove(target);
             return false;

@@ -14,6 +14,7 @@
 #include "managefavoritesform.h"
 #include "partner.h"
 #include "partnergroup.h"
+#include "recordsnapshot.h"
 #include "recorddeletion.h"
 #include "simplelockinghelper.h"
 #include "treehelper.h"
@@ -197,8 +198,19 @@ void HVManager::groupNodeChanged(QTreeWidgetItem* node, PartnerGroup* group)
     // A change of the node's look (the cut mark) leaves its text as stored, blanks and all.
     if (text == group->Name || text.trimmed() == group->Name)
         return;
+    RecordSnapshot stored(group);
     group->Name = text;
+    DBTransaction transaction;
     group->Store(false);
+    if (!transaction.commit()) {
+        // The node goes back to the name the database holds.
+        stored.restore();
+        node->setText(0, group->Name);
+        QMessageBox::warning(this, boxTitle(),
+                             tr("The group could not be renamed. The tree shows its name as it is stored."),
+                             QMessageBox::Ok);
+        return;
+    }
     treeSortItemsChildren(treeNodeOf(rootItem));
     TreeHelper::setFocusOnObject(ui.tree, treeNodeOf(node));
     treeSelectionChanged();
@@ -269,9 +281,18 @@ void HVManager::fillInPartnerShownByTree(Partner* shown, const Partner& entered)
 {
     if (shown->isUnknown()) {
         HVWaitCursor wait;
+        RecordSnapshot stored(shown);
         shown->Name = entered.Name;
         shown->PartnerGroup_ID = entered.PartnerGroup_ID;
+        DBTransaction transaction;
         shown->Store(true);
+        if (!transaction.commit()) {
+            // The partner stays in the folder with the values the database holds.
+            stored.restore();
+            wait.restore();
+            QMessageBox::warning(this, boxTitle(), tr("The new partner could not be saved."), QMessageBox::Ok);
+            return;
+        }
     } else {
         QMessageBox::information(this, boxTitle(), tr("There is already a partner with this id"),
                                  QMessageBox::Ok);
@@ -298,10 +319,17 @@ void HVManager::storeEnteredPartner(std::unique_ptr<Partner> entered)
         found->halvora()->Address = address;
         entered = std::move(found);
     }
-    if (!SimpleLockingHelper::storePartner(entered.get()))
+    const SimpleLockingHelper::Verdict verdict = SimpleLockingHelper::storePartner(entered.get());
+    if (verdict == SimpleLockingHelper::Verdict::KeepTheirs)
         return;
-    entered->Store(false);
-    if (entered->IsEmpty()) {
+    // A partner whose store did not stand whole (or could not be checked) is not shown as stored.
+    bool stored = false;
+    if (verdict == SimpleLockingHelper::Verdict::MayStore) {
+        DBTransaction transaction;
+        entered->Store(false);
+        stored = transaction.commit();
+    }
+    if (!stored) {
         wait.restore();
         QMessageBox::warning(this, boxTitle(), tr("The new partner could not be saved."), QMessageBox::Ok);
         wait.setWait();

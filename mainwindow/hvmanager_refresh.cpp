@@ -4,6 +4,7 @@
 
 #include "aliasimporter.h"
 #include "changelog.h"
+#include "dbnowait.h"
 #include "dbobjectmanager.h"
 #include "hvwaitcursor.h"
 #include "importconnectionsform.h"
@@ -50,7 +51,16 @@ void HVManager::refreshView()
 
 void HVManager::refreshTimer_timeout()
 {
-    if (ui.optionsWidget->canRefresh() && ChangeLog::Changes())
+    if (!ui.optionsWidget->canRefresh())
+        return;
+    bool changed = false;
+    {
+        // A database that another program holds locked is asked again at the next tick: waiting for it
+        // here would hold up the window.
+        const DBNoWait noWait;
+        changed = ChangeLog::Changes();
+    }
+    if (changed)
         refreshView();
 }
 

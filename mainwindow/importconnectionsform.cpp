@@ -78,16 +78,28 @@ void ImportConnectionsForm::pushButtonOK_Click()
 bool ImportConnectionsForm::import(const QString& path)
 {
     QFile file(path);
-    const int count = ConnectionImporter::importConnections(file);
-    if (count < 0) {
+    const ConnectionImporter::ImportResult pass =
+        ConnectionImporter::importPass(file, DBTransaction::WaitForLock);
+    if (pass.failed || (pass.stored == 0 && pass.refused > 0)) {
         // Nothing of the file was stored; the dialog stays open for another try.
         QMessageBox::warning(this, AppSettings::getApplicationTitle(false),
                              tr("The connections could not be imported. The log file says why."),
                              QMessageBox::Ok);
         return false;
     }
-    const QString text = count > 0 ? QString::number(count) + tr(" connections successfully imported.")
-                                   : tr("No new connections imported.");
-    QMessageBox::information(this, AppSettings::getApplicationTitle(false), text, QMessageBox::Ok);
+    const QString imported = pass.stored > 0
+                                 ? QString::number(pass.stored) + tr(" connections successfully imported.")
+                                 : tr("No new connections imported.");
+    if (pass.refused > 0) {
+        // What was stored stays; importing the file again takes up the rest (the stored lines are known).
+        QMessageBox::warning(this, AppSettings::getApplicationTitle(false),
+                             imported + QStringLiteral("\n\n") +
+                                 tr("Connections that could not be stored: %1. Import the file again to "
+                                    "try them once more; the log file says why.")
+                                     .arg(pass.refused),
+                             QMessageBox::Ok);
+        return true;
+    }
+    QMessageBox::information(this, AppSettings::getApplicationTitle(false), imported, QMessageBox::Ok);
     return true;
 }

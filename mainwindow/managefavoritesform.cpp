@@ -1,6 +1,7 @@
 #include "managefavoritesform.h"
 
 #include "dbobjectmanager.h"
+#include "dbtransaction.h"
 #include "hvwaitcursor.h"
 #include "partner.h"
 
@@ -65,6 +66,7 @@ void ManageFavoritesForm::pushButtonRemove_Click()
         return;
 
     const QList<QListWidgetItem*> selected = ui.listWidget->selectedItems();
+    DBTransaction transaction;
     for (QListWidgetItem* item : selected) {
         const int id = item->data(Qt::UserRole).toInt();
         // A partner deleted meanwhile (or an entry without a stored partner) only leaves the list.
@@ -75,7 +77,15 @@ void ManageFavoritesForm::pushButtonRemove_Click()
             partner->IsFavorite = false;
             partner->Store(false);
         }
-        delete item;
+    }
+    if (transaction.commit()) {
+        qDeleteAll(selected);
+    } else {
+        QMessageBox::warning(this, tr("Halvora Manager"),
+                             tr("The favorites could not be changed. The list shows them as they are stored."),
+                             QMessageBox::Ok);
+        ui.listWidget->clear();
+        fillList();
     }
     updateUI();
 }

@@ -9,6 +9,7 @@
 //   hold-read                  -> "holding": a read transaction stays open (on SQLite, its shared lock)
 //   hold-write-lock            -> "holding": SQLite's write lock stays taken (BEGIN IMMEDIATE): others
 //                                 may still read
+//   hold-write-lock-for MS     -> "holding": the same, given up MS milliseconds after the answer
 //   hold-exclusive-lock        -> "holding": SQLite's exclusive lock stays taken (BEGIN EXCLUSIVE): others
 //                                 can neither read nor write
 //   hold-write COUNT           -> "holding": a transaction that wrote COUNT groups stays open; the page
@@ -27,6 +28,7 @@
 #include <QApplication>
 #include <QSqlQuery>
 #include <QTextStream>
+#include <QThread>
 #include <QUuid>
 
 #include <cstdio>
@@ -121,7 +123,7 @@ QString run(const QStringList& command)
         return holdRead(db);
     if (verb == QLatin1String("hold-write"))
         return holdWrite(db, id);
-    if (verb == QLatin1String("hold-write-lock"))
+    if (verb == QLatin1String("hold-write-lock") || verb == QLatin1String("hold-write-lock-for"))
         return holdLock(db, QStringLiteral("IMMEDIATE"));
     if (verb == QLatin1String("hold-exclusive-lock"))
         return holdLock(db, QStringLiteral("EXCLUSIVE"));
@@ -148,8 +150,16 @@ int main(int argc, char* argv[])
     out << "ready" << Qt::endl;
     QTextStream in(stdin);
     QString line;
-    while (in.readLineInto(&line))
-        out << run(line.split(QLatin1Char('\t'))) << Qt::endl;
+    while (in.readLineInto(&line)) {
+        const QStringList command = line.split(QLatin1Char('\t'));
+        out << run(command) << Qt::endl;
+        // The answer goes first: the test must be able to act while the lock is held.
+        if (command.value(0) == QLatin1String("hold-write-lock-for")) {
+            QThread::msleep(command.value(1).toULong());
+            QSqlQuery commit = DBObjectManager::current()->getNewQuery();
+            commit.exec(QStringLiteral("COMMIT"));
+        }
+    }
     DBObjectManager::dispose();
     return 0;
 }

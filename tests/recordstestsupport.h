@@ -10,6 +10,7 @@
 
 #include <QProcess>
 #include <QSettings>
+#include <QSqlQuery>
 #include <QTest>
 
 #include <time.h>
@@ -67,6 +68,14 @@ public:
     DbTestFixture fixture;
     EngineDatabase database;
 };
+
+// The program's wait for another program's lock on its SQLite file, shortened for a test: the program
+// waits the same way, only not the ten seconds it waits otherwise.
+inline void shortenLockWait(int ms)
+{
+    QVERIFY(QSqlQuery(DBObjectManager::current()->database())
+                .exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(ms)));
+}
 
 // Sets the process's time zone for one scope.
 class TimeZoneScope {

@@ -13,6 +13,7 @@
 #include "modalscript.h"
 #include "optionstab.h"
 #include "recordingsimporter.h"
+#include "recordstestsupport.h"
 #include "sessiontestsupport.h"
 #include "tablehelper.h"
 
@@ -372,6 +373,8 @@ private slots:
     void repricingThatCannotBeStored();
     void deletingConnections_data();
     void deletingConnections();
+    void deletingAndRepricingUnderAnotherProgramsLock_data();
+    void deletingAndRepricingUnderAnotherProgramsLock();
     void recordingsMenu();
     void doubleClickOnTheMarker();
 
@@ -1043,6 +1046,57 @@ void TestConnectionsTable::deletingConnections()
 // The recordings of the right-clicked connection, the earliest first: "Play" starts the Halvora
 // application with "--play" and the file, "Goto" shows the folder, "Delete" removes one file after a
 // question.
+void TestConnectionsTable::deletingAndRepricingUnderAnotherProgramsLock_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("Delete Connection") << "delete";
+    QTest::newRow("Recalculate") << "recalculate";
+}
+
+// Another program holds SQLite's write lock longer than the program waits for it: neither the deletion
+// nor the new prices are shown as done, the user is told, and the table shows what is stored.
+void TestConnectionsTable::deletingAndRepricingUnderAnotherProgramsLock()
+{
+    QFETCH(QString, command);
+    GuiTestFixture gui;
+    const Scene scene = addPartners(gui);
+    const int first = addConnection(scene.bob, {utc(2024, 3, 5, 8, 0), 3600, 4});
+    const int second = addConnection(scene.bob, {utc(2024, 3, 6, 8, 0), 3600, 4});
+    gui.openWindow();
+    showConnections(gui, gui.findNode("Partner", scene.bob));
+    const Page page(gui);
+    const QStringList shownBefore = page.rows();
+    RecordsTest::Peer peer(gui);
+    QVERIFY(peer.ready());
+    QCOMPARE(peer.ask({QStringLiteral("hold-write-lock")}), QStringLiteral("holding"));
+    RecordsTest::shortenLockWait(200);
+    if (command == QLatin1String("delete")) {
+        page.clickRow(0);
+        page.clickRow(1, Qt::ShiftModifier);
+        page.rightClickRow(1);
+        QMenu* menu = page.openMenu();
+        QVERIFY(menu);
+        ModalScript boxes({ModalScript::box(QStringLiteral("The connections could not be deleted."),
+                                            QMessageBox::Ok)});
+        GuiTestFixture::clickMenuEntry(menu, QStringLiteral("Delete Connection"));
+        QTRY_VERIFY(boxes.finished());
+        QVERIFY2(boxes.finished(), qPrintable(boxes.report()));
+    } else {
+        page.typeRate(QStringLiteral("10"));
+        ModalScript boxes({ModalScript::box(QStringLiteral("Not every price could be stored."), QMessageBox::Ok)});
+        QTest::mouseClick(page.recalculate, Qt::LeftButton);
+        QVERIFY2(boxes.finished(), qPrintable(boxes.report()));
+    }
+    QCOMPARE(page.rows(), shownBefore);
+    QCOMPARE(peer.ask({QStringLiteral("end-transaction")}), QStringLiteral("ended"));
+    QCOMPARE(peer.finish(), 0);
+    gui.closeWindow();
+    for (const int id : {first, second}) {
+        QCOMPARE(storedConnection(gui, id).value("IsDeleted").toInt(), 0);
+        QCOMPARE(storedConnection(gui, id).value("Price").toDouble(), 4.0);
+    }
+}
+
 void TestConnectionsTable::recordingsMenu()
 {
     GuiTestFixture gui;

@@ -407,6 +407,87 @@ private slots:
         QCOMPARE(check.value(0).toInt(), 0);
     }
 
+    // A transaction holds SQLite's write lock from its beginning, before it has written anything: a
+    // store that reads before it writes cannot have its first write refused by another writer that came
+    // in between, and the other program waits for it instead.
+    void transactionTakesTheWriteLockWhenItBegins()
+    {
+        DbTestFixture fixture;
+        DBObjectManager* manager = fixture.openSQLite();
+        const QString name = QStringLiteral("otherProgram");
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            other.setDatabaseName(fixture.databasePath());
+            other.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+            QVERIFY(other.open());
+            QSqlQuery write(other);
+            const QString insert = QStringLiteral("INSERT INTO Currency (UniqueID, Value) VALUES ('%1', 'CHF')");
+            {
+                DBTransaction transaction;
+                QVERIFY(transaction.isBegun());
+                QVERIFY(!write.exec(insert.arg(QStringLiteral("{while open}"))));
+                QVERIFY(transaction.commit());
+            }
+            QVERIFY2(write.exec(insert.arg(QStringLiteral("{after}"))), qPrintable(write.lastError().text()));
+        }
+        QSqlDatabase::removeDatabase(name);
+        QVERIFY(!manager->isTransactionOpen());
+    }
+
+    // A transaction begun inside another joins it: only the outermost end commits, and a refusal inside
+    // the inner one (its rollback, a refused statement) leaves the whole to be rolled back.
+    void innerTransactionJoinsTheOuterOne_data()
+    {
+        QTest::addColumn<bool>("innerRollsBack");
+        QTest::newRow("inner commits") << false;
+        QTest::newRow("inner rolls back") << true;
+    }
+
+    void innerTransactionJoinsTheOuterOne()
+    {
+        QFETCH(bool, innerRollsBack);
+        DbTestFixture fixture;
+        DBObjectManager* manager = fixture.openSQLite();
+        const auto insert = [manager](const QString& uuid) {
+            QSqlQuery query = manager->getNewQuery();
+            query.prepare(QStringLiteral("INSERT INTO Currency (UniqueID, Value) VALUES (:uuid, 'CHF')"));
+            query.bindValue(QStringLiteral(":uuid"), uuid);
+            return DBObjectManager::ExecQueryAndRetry(query, QStringLiteral("Currency"));
+        };
+        DBTransaction outer;
+        QVERIFY(insert(QStringLiteral("{outer}")));
+        {
+            DBTransaction inner;
+            QVERIFY(inner.isBegun());
+            QVERIFY(insert(QStringLiteral("{inner}")));
+            if (innerRollsBack)
+                inner.rollback();
+            else
+                QVERIFY(inner.commit());
+        }
+        QVERIFY(manager->isTransactionOpen());
+        QCOMPARE(outer.commit(), !innerRollsBack);
+        QSqlQuery check = manager->getNewQuery();
+        QVERIFY(check.exec(QStringLiteral("SELECT COUNT(*) FROM Currency WHERE UniqueID IN ('{outer}', '{inner}')")));
+        QVERIFY(check.next());
+        QCOMPARE(check.value(0).toInt(), innerRollsBack ? 0 : 2);
+    }
+
+    // A statement that cannot even be prepared says why in the log, not "Parameter count mismatch".
+    void statementThatCannotBePreparedLogsWhy()
+    {
+        DbTestFixture fixture;
+        DBObjectManager* manager = fixture.openSQLite();
+        DbTestFixture::clearLog();
+        QSqlQuery query = manager->getNewQuery();
+        query.prepare(QStringLiteral("SELECT * FROM NoSuchTable WHERE ID=:id"));
+        query.bindValue(QStringLiteral(":id"), 1);
+        QVERIFY(!DBObjectManager::ExecQueryAndRetry(query, QStringLiteral("Test")));
+        const QString log = DbTestFixture::logText();
+        QVERIFY2(log.contains(QStringLiteral("Test: no such table: NoSuchTable")), qPrintable(log));
+        QVERIFY2(!log.contains(QStringLiteral("Parameter count mismatch")), qPrintable(log));
+    }
+
     void succeedingStatementLogsNothing()
     {
         DbTestFixture fixture;

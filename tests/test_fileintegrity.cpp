@@ -3,10 +3,12 @@
 // password) is readable by its owner only.
 
 #include "appsettings.h"
+#include "exportsource.h"
 #include "recordstestsupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
@@ -50,19 +52,26 @@ QString integrity(const QString& path)
     return result;
 }
 
-int groupCount(const QString& path)
+// The first column of the statement's first row in the file, or -1.
+int countIn(const QString& path, const QString& statement)
 {
-    const QString name = QStringLiteral("groupCount");
+    const QString name = QStringLiteral("countIn");
     int count = -1;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         QSqlQuery query(db);
-        if (db.open() && query.exec(QStringLiteral("SELECT COUNT(*) FROM PartnerGroup")) && query.next())
+        if (db.open() && query.exec(statement) && query.next())
             count = query.value(0).toInt();
     }
     QSqlDatabase::removeDatabase(name);
     return count;
+}
+
+int groupCount(const QString& path)
+{
+    return countIn(path, QStringLiteral("SELECT COUNT(*) FROM PartnerGroup"));
 }
 
 // Rows that the other program's transaction will have to move about.
@@ -164,6 +173,38 @@ private slots:
         QCOMPARE(integrity(made), QStringLiteral("ok"));
         QCOMPARE(groupCount(made), 5000);
         QCOMPARE(integrity(path), QStringLiteral("ok"));
+    }
+
+    // Another tool put the database into WAL mode, which stays with the file: a second program has
+    // committed a partner into the log beside the file (where it stays, the program keeps the file open)
+    // and is inside a transaction of another. The backup holds the committed partner and not the
+    // unfinished one, and no log files of its own stay beside it.
+    void backupOfADatabaseInWalMode()
+    {
+        DbTestFixture fixture;
+        fixture.writeSettings({{gManagerPortable, true}});
+        const QString path = fixture.databasePath();
+        QVERIFY(DBObjectManager::CreateDatabaseSQLite(path, true));
+        QProcess writer;
+        writer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        writer.start(QStringLiteral(HV_PYTHON), {QStringLiteral("-c"), QString::fromLatin1(ExportSource::writerScript), path});
+        QVERIFY(writer.waitForStarted());
+        QVERIFY(writer.waitForReadyRead(10000));
+        QCOMPARE(writer.readLine().trimmed(), QByteArray("ready"));
+
+        DBObjectManager::BackupSQLite(path, day);
+        writer.closeWriteChannel();
+        QVERIFY(writer.waitForFinished(10000));
+        QCOMPARE(writer.exitCode(), 0);
+
+        const QDir folder(fixture.workPath());
+        QCOMPARE(backups(fixture.workPath()), QStringList{backupName(day)});
+        const QString made = folder.filePath(backupName(day));
+        QCOMPARE(integrity(made), QStringLiteral("ok"));
+        QCOMPARE(countIn(made, QStringLiteral("SELECT COUNT(*) FROM Partner WHERE Name='Committed'")), 1);
+        QCOMPARE(countIn(made, QStringLiteral("SELECT COUNT(*) FROM Partner WHERE Name='Unfinished'")), 0);
+        const QStringList beside = folder.entryList({gDatabaseFileName + QStringLiteral(".*")}, QDir::Files);
+        QCOMPARE(beside, QStringList{backupName(day)});
     }
 
     // Three starts on three days with a damaged database: the good backups stay.

@@ -213,6 +213,89 @@ private slots:
         QVERIFY(connectionStored(hashOf(line)));
     }
 
+    void importUnderAnotherProgramsWriteLock_data()
+    {
+        QTest::addColumn<bool>("lockOutlastsTheWait");
+        QTest::newRow("the lock goes while the import waits") << false;
+        QTest::newRow("the lock outlasts the wait") << true;
+    }
+
+    // Another program holds SQLite's write lock: the import waits for it once, and its count is what
+    // it stored: all five lines, or none (and the dialog stays open).
+    void importUnderAnotherProgramsWriteLock()
+    {
+        QFETCH(bool, lockOutlastsTheWait);
+        QByteArray lines;
+        for (int day = 1; day <= 5; ++day)
+            lines += logLine(QStringLiteral("111 %1").arg(day), utc(day, 9), 600, QStringLiteral("alice")) + '\n';
+        const QString path = fixture->workPath() + QStringLiteral("/sessions.txt");
+        DialogTest::writeFile(path, lines);
+        Form form;
+        QTest::keyClicks(form.file(), path);
+        RecordsTest::Peer peer(*fixture);
+        QVERIFY(peer.ready());
+        if (lockOutlastsTheWait) {
+            RecordsTest::shortenLockWait(200);
+            QCOMPARE(peer.ask({QStringLiteral("hold-write-lock")}), QStringLiteral("holding"));
+        } else {
+            QCOMPARE(peer.ask({QStringLiteral("hold-write-lock-for"), QStringLiteral("500")}),
+                     QStringLiteral("holding"));
+        }
+        {
+            ModalScript boxes({ModalScript::box(lockOutlastsTheWait
+                                                    ? QStringLiteral("The connections could not be imported.")
+                                                    : QStringLiteral("5 connections successfully imported."),
+                                                QMessageBox::Ok)});
+            DialogTest::click(form.ok());
+            QVERIFY2(boxes.finished(), qPrintable(boxes.report()));
+        }
+        QCOMPARE(form.dialog.isVisible(), lockOutlastsTheWait);
+        if (lockOutlastsTheWait)
+            QCOMPARE(peer.ask({QStringLiteral("end-transaction")}), QStringLiteral("ended"));
+        QCOMPARE(peer.finish(), 0);
+        QCOMPARE(count(QStringLiteral("HalvoraConnection")), lockOutlastsTheWait ? 0 : 5);
+    }
+
+    // The database refuses one line of two: the other is stored, the dialog says both, and importing
+    // the file again stores the refused one once the database takes it.
+    void refusedLineIsReportedAndTriedAgain()
+    {
+        const QByteArray taken = logLine(QStringLiteral("111 222 333"), utc(2, 9), 1800, QStringLiteral("alice"));
+        const QByteArray refused = logLine(QStringLiteral("111 222 333"), utc(3, 9), 1800, QStringLiteral("refused"));
+        const QString path = fixture->workPath() + QStringLiteral("/sessions.txt");
+        DialogTest::writeFile(path, taken + '\n' + refused + '\n');
+        QSqlQuery schema(DBObjectManager::current()->database());
+        QVERIFY(schema.exec(QStringLiteral("CREATE TRIGGER refuseLine BEFORE INSERT ON HalvoraConnection WHEN "
+                                           "NEW.WindowsUser = 'refused' BEGIN SELECT RAISE(ABORT, 'refused by "
+                                           "the test'); END")));
+        DbTestFixture::clearLog();
+        {
+            Form form;
+            QTest::keyClicks(form.file(), path);
+            ModalScript boxes({ModalScript::box(
+                QStringLiteral("1 connections successfully imported.\n\nConnections that could not be stored: "
+                               "1. Import the file again to try them once more; the log file says why."),
+                QMessageBox::Ok)});
+            DialogTest::click(form.ok());
+            QVERIFY2(boxes.finished(), qPrintable(boxes.report()));
+            QCOMPARE(form.dialog.result(), int(QDialog::Accepted));
+        }
+        QVERIFY(connectionStored(hashOf(taken)));
+        QVERIFY(!connectionStored(hashOf(refused)));
+        const QStringList refusals = DbTestFixture::logLines().filter(QStringLiteral("refused by the test"));
+        QCOMPARE(refusals.size(), 1);
+        QVERIFY2(refusals.first().contains(QStringLiteral("ConnectionImporter: 1 ")), qPrintable(refusals.first()));
+
+        QVERIFY(schema.exec(QStringLiteral("DROP TRIGGER refuseLine")));
+        Form again;
+        QTest::keyClicks(again.file(), path);
+        ModalScript boxes({ModalScript::box(QStringLiteral("1 connections successfully imported."), QMessageBox::Ok)});
+        DialogTest::click(again.ok());
+        QVERIFY2(boxes.finished(), qPrintable(boxes.report()));
+        QVERIFY(connectionStored(hashOf(refused)));
+        QCOMPARE(count(QStringLiteral("HalvoraConnection")), 2);
+    }
+
     void fileThatIsNoLog_data()
     {
         QTest::addColumn<QByteArray>("content");

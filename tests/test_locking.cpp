@@ -16,6 +16,8 @@ using RecordsTest::Peer;
 
 namespace {
 
+using Verdict = SimpleLockingHelper::Verdict;
+
 const QString title = QStringLiteral("Halvora Manager");
 const QString groupDeletedText = QStringLiteral("The current group was deleted by another user.");
 const QString partnerDeletedText = QStringLiteral("This partner has been deleted by another user.");
@@ -65,14 +67,14 @@ private slots:
         HV_OPEN_RUN(run, engine);
         ModalBoxAnswerer boxes(QMessageBox::No);
         Partner neverStored;
-        QVERIFY(SimpleLockingHelper::storePartner(&neverStored));
+        QCOMPARE(SimpleLockingHelper::storePartner(&neverStored), Verdict::MayStore);
         PartnerGroup neverStoredGroup;
-        QVERIFY(SimpleLockingHelper::storePartnerGroup(&neverStoredGroup));
+        QCOMPARE(SimpleLockingHelper::storePartnerGroup(&neverStoredGroup), Verdict::MayStore);
 
         auto partner = storedPartner(QStringLiteral("Smith"));
-        QVERIFY(SimpleLockingHelper::storePartner(partner.get()));
+        QCOMPARE(SimpleLockingHelper::storePartner(partner.get()), Verdict::MayStore);
         std::unique_ptr<Partner> loaded(DBObjectManager::current()->getPartnerByID(partner->ID, 1));
-        QVERIFY(SimpleLockingHelper::storePartner(loaded.get()));
+        QCOMPARE(SimpleLockingHelper::storePartner(loaded.get()), Verdict::MayStore);
         QCOMPARE(boxes.count(), 0);
     }
 
@@ -85,7 +87,7 @@ private slots:
         QVERIFY(run.database.exec(QStringLiteral("UPDATE Partner SET DateModified=? WHERE ID=?"),
                                   {second.addMSecs(700), partner->ID}));
         ModalBoxAnswerer boxes(QMessageBox::No);
-        QVERIFY(SimpleLockingHelper::storePartner(partner.get()));
+        QCOMPARE(SimpleLockingHelper::storePartner(partner.get()), Verdict::MayStore);
         QCOMPARE(boxes.count(), 0);
     }
 
@@ -112,7 +114,7 @@ private slots:
         bool mayStore = false;
         {
             ModalBoxAnswerer boxes(answer);
-            mayStore = SimpleLockingHelper::storePartner(partner.get());
+            mayStore = SimpleLockingHelper::storePartner(partner.get()) == Verdict::MayStore;
             QCOMPARE(texts(boxes), QStringList{partnerModifiedText});
         }
         QVERIFY(!QApplication::overrideCursor());
@@ -125,7 +127,7 @@ private slots:
         // Once stored, the record holds the time it wrote and passes again.
         if (mayStore) {
             ModalBoxAnswerer boxes(QMessageBox::No);
-            QVERIFY(SimpleLockingHelper::storePartner(partner.get()));
+            QCOMPARE(SimpleLockingHelper::storePartner(partner.get()), Verdict::MayStore);
             QCOMPARE(boxes.count(), 0);
         }
     }
@@ -139,7 +141,7 @@ private slots:
         auto partner = storedPartner(QStringLiteral("Mine"));
         QVERIFY(changeElsewhere(run, QStringLiteral("Partner"), partner->ID, true));
         ModalBoxAnswerer boxes(QMessageBox::Ok);
-        QVERIFY(SimpleLockingHelper::storePartner(partner.get()));
+        QCOMPARE(SimpleLockingHelper::storePartner(partner.get()), Verdict::MayStore);
         QCOMPARE(texts(boxes), QStringList{partnerDeletedText});
         QVERIFY(!partner->IsDeleted);
         partner->Store(false);
@@ -158,7 +160,7 @@ private slots:
         auto partner = storedPartner(QStringLiteral("Mine"), group.ID);
         QVERIFY(changeElsewhere(run, QStringLiteral("PartnerGroup"), group.ID, true));
         ModalBoxAnswerer boxes(QMessageBox::No);
-        QVERIFY(SimpleLockingHelper::storePartner(partner.get()));
+        QCOMPARE(SimpleLockingHelper::storePartner(partner.get()), Verdict::MayStore);
         QCOMPARE(texts(boxes), QStringList{groupDeletedText});
         QCOMPARE(partner->PartnerGroup_ID, -1);
         partner->Store(false);
@@ -208,7 +210,7 @@ private slots:
                 changeElsewhere(run, QStringLiteral("PartnerGroup"), group.ID, change == "group deleted"));
 
         ModalBoxAnswerer boxes(answer);
-        QCOMPARE(SimpleLockingHelper::storePartnerGroup(&group), mayStore);
+        QCOMPARE(SimpleLockingHelper::storePartnerGroup(&group), mayStore ? Verdict::MayStore : Verdict::KeepTheirs);
         QCOMPARE(texts(boxes), expectedBoxes);
         QCOMPARE(group.ParentGroup_ID, change == QLatin1String("parent deleted") ? -1 : parent.ID);
         QVERIFY(!group.IsDeleted);
@@ -244,12 +246,12 @@ private slots:
 
         {
             ModalBoxAnswerer boxes(QMessageBox::No);
-            QVERIFY(!SimpleLockingHelper::storePartner(changed.get()));
+            QCOMPARE(SimpleLockingHelper::storePartner(changed.get()), Verdict::KeepTheirs);
             QCOMPARE(texts(boxes), QStringList{partnerModifiedText});
         }
         {
             ModalBoxAnswerer boxes(QMessageBox::Ok);
-            QVERIFY(SimpleLockingHelper::storePartner(deleted.get()));
+            QCOMPARE(SimpleLockingHelper::storePartner(deleted.get()), Verdict::MayStore);
             QCOMPARE(texts(boxes), QStringList{partnerDeletedText});
         }
         deleted->Store(false);

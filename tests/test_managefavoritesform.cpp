@@ -7,6 +7,7 @@
 #include "managefavoritesform.h"
 #include "modalscript.h"
 #include "partner.h"
+#include "recordstestsupport.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -188,6 +189,29 @@ private slots:
         // The deleted partner was not stored again: its mark and modification date stay.
         QCOMPARE(favoritesInDatabase(), QStringList{"Anna"});
         QCOMPARE(modified(anna), annaModified);
+    }
+
+    // Another program holds SQLite's write lock longer than the program waits for it: the marks stay, the
+    // user is told, and the list shows the favourites as they are stored.
+    void removalUnderAnotherProgramsLock()
+    {
+        storePartner(QStringLiteral("Anna"), QStringLiteral("1"), true);
+        storePartner(QStringLiteral("Bea"), QStringLiteral("2"), true);
+        Form form;
+        form.select(0);
+        RecordsTest::Peer peer(*fixture);
+        QVERIFY(peer.ready());
+        QCOMPARE(peer.ask({QStringLiteral("hold-write-lock")}), QStringLiteral("holding"));
+        RecordsTest::shortenLockWait(200);
+        ModalScript boxes(
+            {ModalScript::box(QStringLiteral("Do you really want to remove this item?"), QMessageBox::Yes),
+             ModalScript::box(QStringLiteral("The favorites could not be changed."), QMessageBox::Ok)});
+        DialogTest::click(form.remove());
+        QVERIFY2(boxes.finished(), qPrintable(boxes.report()));
+        QCOMPARE(form.texts(), QStringList({"Anna (1)", "Bea (2)"}));
+        QCOMPARE(peer.ask({QStringLiteral("end-transaction")}), QStringLiteral("ended"));
+        QCOMPARE(peer.finish(), 0);
+        QCOMPARE(favoritesInDatabase(), QStringList({"Anna", "Bea"}));
     }
 
 private:

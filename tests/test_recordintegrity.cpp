@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <memory>
+#include <optional>
 
 using RecordsTest::Peer;
 using RecordsTest::TimeZoneScope;
@@ -160,6 +161,60 @@ private slots:
         QCOMPARE(run.value(QStringLiteral("SELECT mainComputer FROM RemoteDesktop WHERE Partner_ID=") +
                            QString::number(bob->ID)),
                  QStringLiteral("bob-pc"));
+    }
+
+    // A stored partner's store refused in part (its own row refused after a custom field was written, as
+    // the details pane writes them), or not begun at all (another program holds SQLite's write lock), is
+    // reported by the transaction's commit, leaves no row changed, and leaves the record's stamp as the
+    // database holds it.
+    void storeThatDoesNotStandWholeIsReported_data()
+    {
+        QTest::addColumn<EngineDatabase::Engine>("engine");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("SQL Server, 301-character name") << EngineDatabase::SqlServer << "name";
+        QTest::newRow("SQLite, a trigger refusing the row") << EngineDatabase::SQLite << "trigger";
+        QTest::newRow("SQLite, another program's write lock") << EngineDatabase::SQLite << "lock";
+    }
+
+    void storeThatDoesNotStandWholeIsReported()
+    {
+        QFETCH(EngineDatabase::Engine, engine);
+        QFETCH(QString, refusal);
+        HV_OPEN_RUN(run, engine);
+        const std::unique_ptr<Partner> alice =
+            newPartner(QStringLiteral("Alice"), QStringLiteral("111"), QStringLiteral("alice-pc"));
+        alice->Store(false);
+        QVERIFY(alice->ID > 0);
+        const QDateTime stamp = alice->DateModified;
+        const QMap<QString, QStringList> before = run.database.snapshot();
+        std::optional<RecordsTest::Peer> peer;
+        if (refusal == QLatin1String("trigger")) {
+            QVERIFY(run.database.exec(QStringLiteral("CREATE TRIGGER refuseRow BEFORE UPDATE ON Partner BEGIN "
+                                                     "SELECT RAISE(ABORT, 'refused by the test'); END")));
+        } else if (refusal == QLatin1String("lock")) {
+            peer.emplace(run.fixture);
+            QVERIFY(peer->ready());
+            QCOMPARE(peer->ask({QStringLiteral("hold-write-lock")}), QStringLiteral("holding"));
+            RecordsTest::shortenLockWait(200);
+        }
+
+        bool committed = true;
+        {
+            DBTransaction transaction;
+            QCOMPARE(transaction.isBegun(), refusal != QLatin1String("lock"));
+            alice->setFFByType(Partner::Company, QStringLiteral("ACME"));
+            alice->Name = refusal == QLatin1String("name") ? QString(301, QLatin1Char('a')) : QStringLiteral("Alicia");
+            alice->Store(false);
+            committed = transaction.commit();
+        }
+        QVERIFY(!committed);
+        QVERIFY(!DBObjectManager::current()->isTransactionOpen());
+        QCOMPARE(alice->DateModified, stamp);
+        if (peer) {
+            QCOMPARE(peer->ask({QStringLiteral("end-transaction")}), QStringLiteral("ended"));
+            QCOMPARE(peer->finish(), 0);
+        }
+        QCOMPARE(run.database.snapshot(), before);
     }
 
     // An INSERT that was refused before it was sent (the manager refuses texts a server cannot hold) has

@@ -21,6 +21,8 @@
 
 namespace {
 
+using Verdict = SimpleLockingHelper::Verdict;
+
 const QString partnerPassword = QStringLiteral("pa55-Wörd");
 const QString rdpPassword = QStringLiteral("rdp-Secret");
 
@@ -842,7 +844,7 @@ private slots:
         QVERIFY(!DBObjectManager::current()->getPartnerByID(partner->ID, 0));
         // The check before a store lets it through: there is no row to compare with.
         ModalBoxAnswerer boxes(QMessageBox::No);
-        QVERIFY(SimpleLockingHelper::storePartner(partner.get()));
+        QCOMPARE(SimpleLockingHelper::storePartner(partner.get()), Verdict::MayStore);
         QCOMPARE(boxes.count(), 0);
 
         // A partner loaded from a row that has lost its Remote Desktop row gets a new one at its next store.

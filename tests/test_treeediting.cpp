@@ -176,11 +176,14 @@ private slots:
     void anotherProgramDeletedWhatThePasteUses();
     void renameGroupInPlace_data();
     void renameGroupInPlace();
+    void renameUnderAnotherProgramsLock();
     void addGroupBelowTheSelection_data();
     void addGroupBelowTheSelection();
     void addPartnerWithAnIDTheTreeShows_data();
     void addPartnerWithAnIDTheTreeShows();
     void addPartnerBringsBackADeletedPartner();
+    void addPartnerUnderAnotherProgramsLock_data();
+    void addPartnerUnderAnotherProgramsLock();
     void addPartnerNotKnownAlwaysCreatesOne();
     void addPartnerIntoAGroupAnotherProgramDeleted();
     void newPartnerDialogInput_data();
@@ -502,6 +505,33 @@ void TestTreeEditing::renameGroupInPlace()
     QCOMPARE(modified() != modifiedBefore, stored != QLatin1String("Office"));
 }
 
+// F2 while another program holds SQLite's write lock longer than the program waits for it: the user is
+// told, and the node shows the name the database holds.
+void TestTreeEditing::renameUnderAnotherProgramsLock()
+{
+    GuiTestFixture gui;
+    const int office = gui.addGroup(QStringLiteral("Office"));
+    gui.openWindow();
+    HVTreeWidgetItem* node = gui.findNode("PartnerGroup", office);
+    select(gui, {node});
+    RecordsTest::Peer peer(gui);
+    QVERIFY(peer.ready());
+    QCOMPARE(peer.ask({QStringLiteral("hold-write-lock")}), QStringLiteral("holding"));
+    RecordsTest::shortenLockWait(200);
+    {
+        ModalScript boxes({ModalScript::box(QStringLiteral("The group could not be renamed."), QMessageBox::Ok)});
+        QTest::keyClick(gui.tree(), Qt::Key_F2);
+        typeIntoEditor(treeEditor(gui), QStringLiteral("Team"));
+        QTRY_VERIFY(boxes.finished());
+        QVERIFY2(boxes.finished(), qPrintable(boxes.report()));
+    }
+    QCOMPARE(node->text(0), QStringLiteral("Office"));
+    QCOMPARE(peer.ask({QStringLiteral("end-transaction")}), QStringLiteral("ended"));
+    QCOMPARE(peer.finish(), 0);
+    QCOMPARE(column(gui, QStringLiteral("PartnerGroup"), QStringLiteral("Name"), office).toString(),
+             QStringLiteral("Office"));
+}
+
 // ---- new groups
 
 void TestTreeEditing::addGroupBelowTheSelection_data()
@@ -660,6 +690,46 @@ void TestTreeEditing::addPartnerBringsBackADeletedPartner()
                      connection),
              dora);
     QCOMPARE(integer(gui, "SELECT IsDeleted FROM HalvoraConnection WHERE ID=:id", connection), 0);
+}
+
+void TestTreeEditing::addPartnerUnderAnotherProgramsLock_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::newRow("a new partner") << "777";
+    QTest::newRow("the unnamed partner of the folder") << "555111";
+    QTest::newRow("a deleted partner brought back") << "333";
+}
+
+// Another program holds SQLite's write lock longer than the program waits for it: the user is told, and
+// the tree shows no partner, name or group that the database does not hold.
+void TestTreeEditing::addPartnerUnderAnotherProgramsLock()
+{
+    QFETCH(QString, id);
+    GuiTestFixture gui;
+    const int office = gui.addGroup(QStringLiteral("Office"));
+    gui.addPartner(QString(), -1, QStringLiteral("555111"));
+    gui.deletePartner(gui.addPartner(QStringLiteral("Dora"), -1, QStringLiteral("333")));
+    gui.openWindow();
+    select(gui, {gui.findNode("PartnerGroup", office)});
+    const QString shapeBefore = GuiTestFixture::shape(gui.rootNode());
+    const QList<QVariantMap> rowsBefore =
+        gui.rows(QStringLiteral("SELECT ID, Name, PartnerGroup_ID, IsDeleted FROM Partner ORDER BY ID"));
+    RecordsTest::Peer peer(gui);
+    QVERIFY(peer.ready());
+    QCOMPARE(peer.ask({QStringLiteral("hold-write-lock")}), QStringLiteral("holding"));
+    RecordsTest::shortenLockWait(200);
+    {
+        ModalScript script({ModalScript::dialog("AddPartnerForm", enterPartner(QStringLiteral("Carol"), id)),
+                            ModalScript::box(QStringLiteral("The new partner could not be saved."),
+                                             QMessageBox::Ok)});
+        press(gui, Qt::Key_N);
+        QVERIFY2(script.finished(), qPrintable(script.report()));
+    }
+    QCOMPARE(GuiTestFixture::shape(gui.rootNode()), shapeBefore);
+    QCOMPARE(peer.ask({QStringLiteral("end-transaction")}), QStringLiteral("ended"));
+    QCOMPARE(peer.finish(), 0);
+    QCOMPARE(gui.rows(QStringLiteral("SELECT ID, Name, PartnerGroup_ID, IsDeleted FROM Partner ORDER BY ID")),
+             rowsBefore);
 }
 
 void TestTreeEditing::addPartnerNotKnownAlwaysCreatesOne()

@@ -396,6 +396,10 @@ Download venligst følgende software for at starte fjernstyringsværktøjet Halv
         <source>The pasted partners and groups could not be stored. Please try again.</source>
         <translation>De indsatte partnere og grupper kunne ikke gemmes. Prøv igen.</translation>
     </message>
+    <message>
+        <source>The group could not be renamed. The tree shows its name as it is stored.</source>
+        <translation>Gruppen kunne ikke omdøbes. Træet viser dens navn, som det er gemt.</translation>
+    </message>
 </context>
 <context>
     <name>HVManagerClass</name>
@@ -640,6 +644,10 @@ Download venligst følgende software for at starte fjernstyringsværktøjet Halv
         <source>The connections could not be imported. The log file says why.</source>
         <translation>Forbindelserne kunne ikke importeres. Logfilen oplyser årsagen.</translation>
     </message>
+    <message>
+        <source>Connections that could not be stored: %1. Import the file again to try them once more; the log file says why.</source>
+        <translation>Forbindelser, der ikke kunne gemmes: %1. Importér filen igen for at prøve dem endnu en gang; logfilen fortæller hvorfor.</translation>
+    </message>
 </context>
 <context>
     <name>ImportConnectionsFormClass</name>
@@ -711,6 +719,10 @@ Download venligst følgende software for at starte fjernstyringsværktøjet Halv
     <message>
         <source>Do you really want to remove this item?</source>
         <translation>Vil du virkelig fjerne dette element?</translation>
+    </message>
+    <message>
+        <source>The favorites could not be changed. The list shows them as they are stored.</source>
+        <translation>Favoritterne kunne ikke ændres. Listen viser dem, som de er gemt.</translation>
     </message>
 </context>
 <context>
@@ -1437,6 +1449,10 @@ Fortsæt redigeringen, så gemmes de igen, når du forlader dem, eller kassér d
     <message>
         <source>The comment could not be stored. The table shows the comment as it is stored.</source>
         <translation>Kommentaren kunne ikke gemmes. Tabellen viser kommentaren, som den er gemt.</translation>
+    </message>
+    <message>
+        <source>The connections could not be deleted. The table shows them as they are stored.</source>
+        <translation>Forbindelserne kunne ikke slettes. Tabellen viser dem, som de er gemt.</translation>
     </message>
 </context>
 <context>

@@ -396,6 +396,10 @@ bitte laden Sie die folgende Software herunter, um das Fernsteuerungsprogramm Ha
         <source>The pasted partners and groups could not be stored. Please try again.</source>
         <translation>Die eingefügten Partner und Gruppen konnten nicht gespeichert werden. Bitte versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>The group could not be renamed. The tree shows its name as it is stored.</source>
+        <translation>Die Gruppe konnte nicht umbenannt werden. Der Baum zeigt ihren Namen so, wie er gespeichert ist.</translation>
+    </message>
 </context>
 <context>
     <name>HVManagerClass</name>
@@ -640,6 +644,10 @@ bitte laden Sie die folgende Software herunter, um das Fernsteuerungsprogramm Ha
         <source>The connections could not be imported. The log file says why.</source>
         <translation>Die Verbindungen konnten nicht importiert werden. Die Protokolldatei nennt den Grund.</translation>
     </message>
+    <message>
+        <source>Connections that could not be stored: %1. Import the file again to try them once more; the log file says why.</source>
+        <translation>Verbindungen, die nicht gespeichert werden konnten: %1. Importieren Sie die Datei erneut, um sie noch einmal zu versuchen; die Protokolldatei nennt den Grund.</translation>
+    </message>
 </context>
 <context>
     <name>ImportConnectionsFormClass</name>
@@ -711,6 +719,10 @@ bitte laden Sie die folgende Software herunter, um das Fernsteuerungsprogramm Ha
     <message>
         <source>Do you really want to remove this item?</source>
         <translation>Möchten Sie diesen Eintrag wirklich entfernen?</translation>
+    </message>
+    <message>
+        <source>The favorites could not be changed. The list shows them as they are stored.</source>
+        <translation>Die Favoriten konnten nicht geändert werden. Die Liste zeigt sie so, wie sie gespeichert sind.</translation>
     </message>
 </context>
 <context>
@@ -1437,6 +1449,10 @@ Bearbeiten Sie weiter, dann werden sie erneut gespeichert, wenn Sie sie verlasse
     <message>
         <source>The comment could not be stored. The table shows the comment as it is stored.</source>
         <translation>Der Kommentar konnte nicht gespeichert werden. Die Tabelle zeigt den Kommentar so, wie er gespeichert ist.</translation>
+    </message>
+    <message>
+        <source>The connections could not be deleted. The table shows them as they are stored.</source>
+        <translation>Die Verbindungen konnten nicht gelöscht werden. Die Tabelle zeigt sie so, wie sie gespeichert sind.</translation>
     </message>
 </context>
 <context>

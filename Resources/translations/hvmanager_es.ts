@@ -396,6 +396,10 @@ Descargue el siguiente software para iniciar la herramienta de control remoto Ha
         <source>The pasted partners and groups could not be stored. Please try again.</source>
         <translation>No se han podido guardar los asociados y grupos pegados. Inténtelo de nuevo.</translation>
     </message>
+    <message>
+        <source>The group could not be renamed. The tree shows its name as it is stored.</source>
+        <translation>No se pudo cambiar el nombre del grupo. El árbol muestra su nombre tal como está guardado.</translation>
+    </message>
 </context>
 <context>
     <name>HVManagerClass</name>
@@ -640,6 +644,10 @@ Descargue el siguiente software para iniciar la herramienta de control remoto Ha
         <source>The connections could not be imported. The log file says why.</source>
         <translation>No se han podido importar las conexiones. El archivo de registro indica el motivo.</translation>
     </message>
+    <message>
+        <source>Connections that could not be stored: %1. Import the file again to try them once more; the log file says why.</source>
+        <translation>Conexiones que no se pudieron guardar: %1. Importe el archivo de nuevo para volver a intentarlo; el archivo de registro indica el motivo.</translation>
+    </message>
 </context>
 <context>
     <name>ImportConnectionsFormClass</name>
@@ -711,6 +719,10 @@ Descargue el siguiente software para iniciar la herramienta de control remoto Ha
     <message>
         <source>Do you really want to remove this item?</source>
         <translation>¿Seguro que desea quitar este elemento?</translation>
+    </message>
+    <message>
+        <source>The favorites could not be changed. The list shows them as they are stored.</source>
+        <translation>No se pudieron cambiar los favoritos. La lista los muestra tal como están guardados.</translation>
     </message>
 </context>
 <context>
@@ -1437,6 +1449,10 @@ Siga editando y se guardarán de nuevo cuando los deje, o descártelos.</transla
     <message>
         <source>The comment could not be stored. The table shows the comment as it is stored.</source>
         <translation>No se ha podido guardar el comentario. La tabla muestra el comentario tal como está guardado.</translation>
+    </message>
+    <message>
+        <source>The connections could not be deleted. The table shows them as they are stored.</source>
+        <translation>No se pudieron eliminar las conexiones. La tabla las muestra tal como están guardadas.</translation>
     </message>
 </context>
 <context>

@@ -396,6 +396,10 @@ veuillez télécharger le logiciel suivant pour démarrer l&apos;outil de contr�
         <source>The pasted partners and groups could not be stored. Please try again.</source>
         <translation>Les partenaires et groupes collés n&apos;ont pas pu être enregistrés. Veuillez réessayer.</translation>
     </message>
+    <message>
+        <source>The group could not be renamed. The tree shows its name as it is stored.</source>
+        <translation>Le groupe n&apos;a pas pu être renommé. L&apos;arborescence affiche son nom tel qu&apos;il est enregistré.</translation>
+    </message>
 </context>
 <context>
     <name>HVManagerClass</name>
@@ -640,6 +644,10 @@ veuillez télécharger le logiciel suivant pour démarrer l&apos;outil de contr�
         <source>The connections could not be imported. The log file says why.</source>
         <translation>Les connexions n&apos;ont pas pu être importées. Le fichier journal en indique la raison.</translation>
     </message>
+    <message>
+        <source>Connections that could not be stored: %1. Import the file again to try them once more; the log file says why.</source>
+        <translation>Connexions qui n&apos;ont pas pu être enregistrées : %1. Importez à nouveau le fichier pour les réessayer ; le fichier journal en indique la raison.</translation>
+    </message>
 </context>
 <context>
     <name>ImportConnectionsFormClass</name>
@@ -711,6 +719,10 @@ veuillez télécharger le logiciel suivant pour démarrer l&apos;outil de contr�
     <message>
         <source>Do you really want to remove this item?</source>
         <translation>Voulez-vous vraiment retirer cet élément ?</translation>
+    </message>
+    <message>
+        <source>The favorites could not be changed. The list shows them as they are stored.</source>
+        <translation>Les favoris n&apos;ont pas pu être modifiés. La liste les affiche tels qu&apos;ils sont enregistrés.</translation>
     </message>
 </context>
 <context>
@@ -1437,6 +1449,10 @@ Continuez la modification et elles seront de nouveau enregistrées quand vous le
     <message>
         <source>The comment could not be stored. The table shows the comment as it is stored.</source>
         <translation>Le commentaire n&apos;a pas pu être enregistré. Le tableau affiche le commentaire tel qu&apos;il est enregistré.</translation>
+    </message>
+    <message>
+        <source>The connections could not be deleted. The table shows them as they are stored.</source>
+        <translation>Les connexions n&apos;ont pas pu être supprimées. Le tableau les affiche telles qu&apos;elles sont enregistrées.</translation>
     </message>
 </context>
 <context>

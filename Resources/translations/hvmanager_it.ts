@@ -396,6 +396,10 @@ scarica il seguente software per avviare lo strumento di controllo remoto Halvor
         <source>The pasted partners and groups could not be stored. Please try again.</source>
         <translation>Impossibile salvare i partner e i gruppi incollati. Riprova.</translation>
     </message>
+    <message>
+        <source>The group could not be renamed. The tree shows its name as it is stored.</source>
+        <translation>Impossibile rinominare il gruppo. L&apos;albero mostra il suo nome così come è memorizzato.</translation>
+    </message>
 </context>
 <context>
     <name>HVManagerClass</name>
@@ -640,6 +644,10 @@ scarica il seguente software per avviare lo strumento di controllo remoto Halvor
         <source>The connections could not be imported. The log file says why.</source>
         <translation>Impossibile importare le connessioni. Il file di log ne indica il motivo.</translation>
     </message>
+    <message>
+        <source>Connections that could not be stored: %1. Import the file again to try them once more; the log file says why.</source>
+        <translation>Connessioni che non è stato possibile memorizzare: %1. Importare di nuovo il file per riprovare; il file di log ne indica il motivo.</translation>
+    </message>
 </context>
 <context>
     <name>ImportConnectionsFormClass</name>
@@ -711,6 +719,10 @@ scarica il seguente software per avviare lo strumento di controllo remoto Halvor
     <message>
         <source>Do you really want to remove this item?</source>
         <translation>Vuoi davvero rimuovere questo elemento?</translation>
+    </message>
+    <message>
+        <source>The favorites could not be changed. The list shows them as they are stored.</source>
+        <translation>Impossibile modificare i preferiti. L&apos;elenco li mostra così come sono memorizzati.</translation>
     </message>
 </context>
 <context>
@@ -1437,6 +1449,10 @@ Continui a modificare e verranno salvate di nuovo quando le lascia, oppure le sc
     <message>
         <source>The comment could not be stored. The table shows the comment as it is stored.</source>
         <translation>Impossibile salvare il commento. La tabella mostra il commento così come è salvato.</translation>
+    </message>
+    <message>
+        <source>The connections could not be deleted. The table shows them as they are stored.</source>
+        <translation>Impossibile eliminare le connessioni. La tabella le mostra così come sono memorizzate.</translation>
     </message>
 </context>
 <context>

@@ -396,6 +396,10 @@ Download de volgende software om Halvora, het programma voor bediening op afstan
         <source>The pasted partners and groups could not be stored. Please try again.</source>
         <translation>De geplakte partners en groepen konden niet worden opgeslagen. Probeer het opnieuw.</translation>
     </message>
+    <message>
+        <source>The group could not be renamed. The tree shows its name as it is stored.</source>
+        <translation>De groep kon niet worden hernoemd. De boom toont de naam zoals die is opgeslagen.</translation>
+    </message>
 </context>
 <context>
     <name>HVManagerClass</name>
@@ -640,6 +644,10 @@ Download de volgende software om Halvora, het programma voor bediening op afstan
         <source>The connections could not be imported. The log file says why.</source>
         <translation>De verbindingen konden niet worden geïmporteerd. Het logbestand vermeldt de reden.</translation>
     </message>
+    <message>
+        <source>Connections that could not be stored: %1. Import the file again to try them once more; the log file says why.</source>
+        <translation>Verbindingen die niet konden worden opgeslagen: %1. Importeer het bestand opnieuw om ze nog eens te proberen; het logbestand vermeldt waarom.</translation>
+    </message>
 </context>
 <context>
     <name>ImportConnectionsFormClass</name>
@@ -711,6 +719,10 @@ Download de volgende software om Halvora, het programma voor bediening op afstan
     <message>
         <source>Do you really want to remove this item?</source>
         <translation>Wil je dit item echt verwijderen?</translation>
+    </message>
+    <message>
+        <source>The favorites could not be changed. The list shows them as they are stored.</source>
+        <translation>De favorieten konden niet worden gewijzigd. De lijst toont ze zoals ze zijn opgeslagen.</translation>
     </message>
 </context>
 <context>
@@ -1437,6 +1449,10 @@ Blijf bewerken, dan worden ze opnieuw opgeslagen wanneer u ze verlaat, of verwer
     <message>
         <source>The comment could not be stored. The table shows the comment as it is stored.</source>
         <translation>De opmerking kon niet worden opgeslagen. De tabel toont de opmerking zoals die is opgeslagen.</translation>
+    </message>
+    <message>
+        <source>The connections could not be deleted. The table shows them as they are stored.</source>
+        <translation>De verbindingen konden niet worden verwijderd. De tabel toont ze zoals ze zijn opgeslagen.</translation>
     </message>
 </context>
 <context>

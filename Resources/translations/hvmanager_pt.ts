@@ -396,6 +396,10 @@ baixe o software a seguir para iniciar a ferramenta de controle remoto Halvora: 
         <source>The pasted partners and groups could not be stored. Please try again.</source>
         <translation>Não foi possível salvar os parceiros e grupos colados. Tente novamente.</translation>
     </message>
+    <message>
+        <source>The group could not be renamed. The tree shows its name as it is stored.</source>
+        <translation>Não foi possível renomear o grupo. A árvore mostra o nome como está salvo.</translation>
+    </message>
 </context>
 <context>
     <name>HVManagerClass</name>
@@ -640,6 +644,10 @@ baixe o software a seguir para iniciar a ferramenta de controle remoto Halvora: 
         <source>The connections could not be imported. The log file says why.</source>
         <translation>Não foi possível importar as conexões. O arquivo de log informa o motivo.</translation>
     </message>
+    <message>
+        <source>Connections that could not be stored: %1. Import the file again to try them once more; the log file says why.</source>
+        <translation>Conexões que não puderam ser salvas: %1. Importe o arquivo novamente para tentar mais uma vez; o arquivo de log informa o motivo.</translation>
+    </message>
 </context>
 <context>
     <name>ImportConnectionsFormClass</name>
@@ -711,6 +719,10 @@ baixe o software a seguir para iniciar a ferramenta de controle remoto Halvora: 
     <message>
         <source>Do you really want to remove this item?</source>
         <translation>Deseja realmente remover este item?</translation>
+    </message>
+    <message>
+        <source>The favorites could not be changed. The list shows them as they are stored.</source>
+        <translation>Não foi possível alterar os favoritos. A lista os mostra como estão salvos.</translation>
     </message>
 </context>
 <context>
@@ -1437,6 +1449,10 @@ Continue a editar e serão guardadas novamente quando as deixar, ou descarte-as.
     <message>
         <source>The comment could not be stored. The table shows the comment as it is stored.</source>
         <translation>Não foi possível salvar o comentário. A tabela mostra o comentário como está salvo.</translation>
+    </message>
+    <message>
+        <source>The connections could not be deleted. The table shows them as they are stored.</source>
+        <translation>Não foi possível excluir as conexões. A tabela as mostra como estão salvas.</translation>
     </message>
 </context>
 <context>
