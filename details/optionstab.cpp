@@ -428,8 +428,11 @@ OptionsTab::StoreOutcome OptionsTab::storeAfterCheck(SimpleLockingHelper::Verdic
                                                      const std::function<void()>& write, StoreMode mode,
                                                      HVWaitCursor& wait)
 {
-    if (verdict == SimpleLockingHelper::Verdict::KeepTheirs)
+    if (verdict == SimpleLockingHelper::Verdict::KeepTheirs) {
+        // Nor does the record keep what the check changed of it (the group it took it out of).
+        stored.restore();
         return StoreOutcome::Dropped;
+    }
     if (verdict == SimpleLockingHelper::Verdict::MayStore) {
         DBTransaction transaction;
         write();

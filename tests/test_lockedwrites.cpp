@@ -339,6 +339,8 @@ void TestLockedWrites::windowKeepsRespondingWhileAnotherProgramHoldsTheFile()
     GuiTestFixture gui;
     gui.addPartner(QStringLiteral("Alice"), -1, QStringLiteral("111"));
     gui.openWindow();
+    // The details pane has shown the selection of the start (it reads the Connections page).
+    QVERIFY(gui.selectionSettled());
     // The change poll fires when the test says, not every three seconds.
     auto* poll = gui.child<QTimer>("changeCheckTimer");
     QVERIFY(poll && importTimer(gui));
@@ -364,10 +366,10 @@ void TestLockedWrites::windowKeepsRespondingWhileAnotherProgramHoldsTheFile()
     QCoreApplication::postEvent(gui.filterEdit(), new QKeyEvent(QEvent::KeyPress, Qt::Key_X, {}, QStringLiteral("x")));
     QTRY_VERIFY_WITH_TIMEOUT(timerRan && gui.filterEdit()->text() == QLatin1String("x"), 1000);
     QVERIFY2(held.elapsed() < 1000, qPrintable(QString::number(held.elapsed())));
-    QCOMPARE(connectionCount(gui), 0);
 
-    // Once the file is free, the next tick and the next poll catch up.
+    // Once the file is free, the next tick catches up.
     QCOMPARE(peer.ask({QStringLiteral("end-transaction")}), QStringLiteral("ended"));
+    QCOMPARE(connectionCount(gui), 0);
     importTimer(gui)->import();
     QCOMPARE(connectionCount(gui), 1);
     QCOMPARE(peer.finish(), 0);
