@@ -58,11 +58,17 @@ void chooseFromNewButton(const GuiTestFixture& gui, const QString& caption)
     auto* button = gui.child<QToolButton>("newToolbarButton");
     QVERIFY(button && button->isEnabled());
     bool chosen = false;
+    int polls = 0;
     QTimer choose;
     QObject::connect(&choose, &QTimer::timeout, [&] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QAction* entry = menu ? GuiTestFixture::menuEntry(menu, caption) : nullptr;
         if (!entry || chosen)
+            return;
+        // The offscreen platform hands the focus to the menu's window some time after it opened; coming
+        // after the click, it would take the focus from what the command opened (an in-place editor,
+        // which then closes). Half a second is the longest the platform is given.
+        if (QGuiApplication::focusWindow() != menu->windowHandle() && ++polls < 25)
             return;
         chosen = true;
         GuiTestFixture::clickMenuEntry(menu, caption);
