@@ -5,6 +5,7 @@
 #include "dbobjectmanager.h"
 #include "formhelper.h"
 #include "nativeapi.h"
+#include "owneronly.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -75,20 +76,6 @@ QString languageCodeOfDocuments()
                                                                              : QStringLiteral("EN");
 }
 
-// The settings file holds the SQL Server password: only its owner may read it. The toolkit writes the file
-// anew beside the old one and keeps the old one's permissions, so a file that exists owner-only stays so.
-void keepOwnerOnly(const QString& path)
-{
-    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    QFile file(path);
-    if (file.exists()) {
-        file.setPermissions(ownerOnly);
-        return;
-    }
-    if (file.open(QIODevice::WriteOnly, ownerOnly))
-        file.close();
-}
-
 void openDocumentBesideProgram(const QString& pattern)
 {
     const QString path =
@@ -107,8 +94,10 @@ void AppSettings::Init()
     showSQLConfig = settings->value(gShowSQLConfig, false).toBool();
     const QString profile = settings->value(gSettingProfile, gSettingProfile_User).toString();
 
+    // The settings file holds the SQL Server password: only its owner may read it. The toolkit writes the
+    // file anew beside the old one and keeps the old one's permissions, so a file made owner-only stays so.
     if (profile == gSettingProfile_Local || profile.isEmpty()) {
-        keepOwnerOnly(gProfileFileName);
+        OwnerOnly::file(gProfileFileName);
         return;
     }
 
@@ -118,7 +107,7 @@ void AppSettings::Init()
         const QString logsFolder = NativeAPI::getSpecialFolderPath(NativeAPI::UserLogs);
         QDir().mkpath(logsFolder);
         chosen = QDir(logsFolder);
-        chosen.mkdir(gProfileDirName);
+        OwnerOnly::folder(chosen, gProfileDirName);
         if (!chosen.cd(gProfileDirName))
             return;
     } else {
@@ -129,7 +118,7 @@ void AppSettings::Init()
     profileDir = chosen;
 
     delete settings;
-    keepOwnerOnly(profileDir.filePath(gProfileFileName));
+    OwnerOnly::file(profileDir.filePath(gProfileFileName));
     settings = new QSettings(profileDir.filePath(gProfileFileName), QSettings::IniFormat);
     if (isFirstStart())
         showoptionsonstart = showSQLConfig;

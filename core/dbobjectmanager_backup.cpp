@@ -1,6 +1,7 @@
 #include "dbobjectmanager.h"
 
 #include "logging.h"
+#include "owneronly.h"
 
 #include <QDir>
 #include <QFile>
@@ -132,6 +133,7 @@ void DBObjectManager::BackupSQLite(const QString& path, const QDate& today, int 
         Logging::LogWarn(QStringLiteral("Backup of '%1' not made: %2").arg(path, reason));
         return;
     }
+    OwnerOnly::file(copyPath);
 
     int surplus = backups.size() + 1 - backupsKept;
     QStringList removable = backups;

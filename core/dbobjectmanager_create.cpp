@@ -2,6 +2,7 @@
 
 #include "hvwaitcursor.h"
 #include "logging.h"
+#include "owneronly.h"
 #include "recordsql.h"
 #include "sqlserverdriver.h"
 
@@ -197,6 +198,8 @@ bool DBObjectManager::CreateDatabaseSQLite(const QString& path, bool withSeedRow
     QStringList statements;
     if (!readScriptStatements(QStringLiteral(":/HVManager/Resources/database.sql"), statements))
         return false;
+    // SQLite would make the file for everybody to read; its journals take the file's permissions.
+    OwnerOnly::file(path);
     {
         QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), tempConnectionName);
         connection.setDatabaseName(path);

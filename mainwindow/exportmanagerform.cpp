@@ -5,6 +5,7 @@
 #include "dbobjectmanager.h"
 #include "hvwaitcursor.h"
 #include "logging.h"
+#include "owneronly.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -58,6 +59,11 @@ bool snapshotSQLite(const QString& source, const QString& target, QString* error
                                 QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=10000"));
     if (!connection.db.open()) {
         *error = connection.db.lastError().text();
+        return false;
+    }
+    // SQLite writes into an empty file as it finds it, so the copy is its owner's only from the start.
+    if (!OwnerOnly::file(target)) {
+        *error = QStringLiteral("the file could not be made");
         return false;
     }
     QSqlQuery vacuum(connection.db);
@@ -200,11 +206,10 @@ bool ExportManagerForm::exportManager(const QDir& destination)
         return false;
     if (!exportDatabase(destination))
         return false;
-    exportProgramFiles(destination);
-    return exportSettings(destination);
+    return exportProgramFiles(destination) && exportSettings(destination);
 }
 
-void ExportManagerForm::exportProgramFiles(const QDir& destination)
+bool ExportManagerForm::exportProgramFiles(const QDir& destination)
 {
     const QString programTarget = destination.filePath(gFileNameHVManager);
     const QString converterTarget = destination.filePath(gFileNameDBConverter);
@@ -212,16 +217,23 @@ void ExportManagerForm::exportProgramFiles(const QDir& destination)
     QFile::remove(converterTarget);
 
     // On this platform the program is one executable file; it goes into the copy under its bundle name.
-    if (!copyFile(QCoreApplication::applicationFilePath(), programTarget))
+    if (!copyFile(QCoreApplication::applicationFilePath(), programTarget)) {
         Logging::LogError(logPrefix + QStringLiteral("Could not copy the program to ") + programTarget);
+        return false;
+    }
 
+    // This platform has no converter: its absence costs the copy nothing, a failed copy of one does.
     const QString converter = QDir(QCoreApplication::applicationDirPath()).filePath(gFileNameDBConverter);
-    if (!QFileInfo::exists(converter))
+    if (!QFileInfo::exists(converter)) {
         Logging::LogWarn(logPrefix + QStringLiteral("No database converter to copy: ") + converter +
                          QStringLiteral(" does not exist."));
-    else if (!copyFile(converter, converterTarget))
-        Logging::LogError(logPrefix + QStringLiteral("Could not copy the database converter to ") +
-                          converterTarget);
+        return true;
+    }
+    if (copyFile(converter, converterTarget))
+        return true;
+    Logging::LogError(logPrefix + QStringLiteral("Could not copy the database converter to ") +
+                      converterTarget);
+    return false;
 }
 
 bool ExportManagerForm::exportDatabase(const QDir& destination)
@@ -342,6 +354,8 @@ bool ExportManagerForm::writeSwitches(QSqlDatabase& target)
 bool ExportManagerForm::exportSettings(const QDir& destination)
 {
     const QString path = destination.filePath(gProfileFileName);
+    // The toolkit keeps the permissions of the file it rewrites.
+    OwnerOnly::file(path);
     QSettings settings(path, QSettings::IniFormat);
     settings.setValue(gSettingProfile, gSettingProfile_Local);
     settings.setValue(gFirstStart, false);

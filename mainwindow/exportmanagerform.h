@@ -34,7 +34,9 @@ private:
     // False when the settings file could not be written: without it the copy would not run as the
     // portable copy.
     bool exportSettings(const QDir& destination);
-    void exportProgramFiles(const QDir& destination);
+    // False when the program (or a converter that exists) could not be copied: the folder would be no
+    // portable copy.
+    bool exportProgramFiles(const QDir& destination);
     bool writeSwitches(QSqlDatabase& target);
     QString destinationText() const;
 

@@ -10,6 +10,7 @@
 #include "enginedatabase.h"
 #include "exportmanagerform.h"
 #include "exportsource.h"
+#include "filemode.h"
 #include "formhelper.h"
 #include "halvora.h"
 #include "halvoraconnection.h"
@@ -31,7 +32,10 @@
 
 #include <memory>
 
+#include <csignal>
+
 #include <linux/capability.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -139,6 +143,35 @@ public:
 private:
     __user_cap_header_struct header{};
     __user_cap_data_struct saved[2]{};
+    bool active = false;
+};
+
+// A disk that is full beyond the given size: writing past it fails (as on a full disk) instead of ending
+// the process, for as long as this lives. Zero leaves the disk as it is.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        if (bytes == 0 || getrlimit(RLIMIT_FSIZE, &saved) != 0)
+            return;
+        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = saved;
+        limited.rlim_cur = bytes;
+        active = setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        if (!active)
+            return;
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved{};
+    void (*previousHandler)(int) = SIG_DFL;
     bool active = false;
 };
 
@@ -511,18 +544,36 @@ private slots:
                        live + QStringLiteral(". Please choose a different destination.")));
     }
 
-    // The program's copy is not needed for the snapshot: its failure is logged, the export still succeeds.
+    // A folder without the program is no portable copy: a program that could not be copied (an old bundle
+    // in its place, a disk that fills up while it is written) fails the export.
+    void programCopyThatFails_data()
+    {
+        QTest::addColumn<bool>("fullDisk");
+        QTest::newRow("an old bundle in its place") << false;
+        QTest::newRow("a full disk") << true;
+    }
+
     void programCopyThatFails()
     {
+        QFETCH(bool, fullDisk);
         openSQLite();
         const QString destination = fixture->workPath() + QStringLiteral("/old-bundle");
-        QVERIFY(QDir().mkpath(destination + QStringLiteral("/HVManager.app/Contents")));
+        if (!fullDisk)
+            QVERIFY(QDir().mkpath(destination + QStringLiteral("/HVManager.app/Contents")));
         Form form;
         form.fill(destination, QStringLiteral("pw"));
-        QCOMPARE(form.pressOK(), QStringList{successFor(destination)});
+        QStringList boxes;
+        {
+            // The snapshot fits, the program does not.
+            const FileSizeLimit disk(fullDisk ? 4 * 1024 * 1024 : 0);
+            QVERIFY(QFileInfo(QCoreApplication::applicationFilePath()).size() > 4 * 1024 * 1024);
+            boxes = form.pressOK();
+        }
+        QCOMPARE(boxes, QStringList{QStringLiteral("Export not successful!")});
+        QVERIFY(form.dialog.isVisible());
         QVERIFY(logHas(QStringLiteral("[ERROR] - HVM Export: Could not copy the program to ") + destination +
                        QStringLiteral("/HVManager.app")));
-        QVERIFY(QFileInfo::exists(destination + QStringLiteral("/hvmanager.db")));
+        QVERIFY(!QFileInfo(destination + QStringLiteral("/HVManager.app")).isFile());
     }
 
     void browseFillsTheField()
@@ -577,6 +628,10 @@ private:
                 QCOMPARE(copied.value(table), expected.value(table));
             QVERIFY(!copied.value(QStringLiteral("Partner")).isEmpty());
         }
+
+        // The snapshot holds the stored passwords, the settings file may hold their pass phrase.
+        for (const QString& name : {QStringLiteral("hvmanager.db"), QStringLiteral("hvmanager.ini")})
+            QVERIFY2(FileMode::of(folder.filePath(name)) == 0600, qPrintable(FileMode::text(folder.filePath(name))));
 
         QSettings ini(folder.filePath(QStringLiteral("hvmanager.ini")), QSettings::IniFormat);
         QCOMPARE(ini.value(gSettingProfile).toString(), QStringLiteral("LOCAL"));

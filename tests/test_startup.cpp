@@ -1,5 +1,6 @@
 #include "appsettings.h"
 #include "constants.h"
+#include "filemode.h"
 #include "logging.h"
 #include "startup.h"
 #include "testenvironment.h"
@@ -86,6 +87,23 @@ private slots:
         const QString second = logText();
         QCOMPARE(second.count(QLatin1String("Using Halvora4")), 2);
         QVERIFY(second.mid(log.size()).startsWith(QLatin1String("\n\n[")));
+    }
+
+    // The database holds passwords that the build's pass phrase decrypts: what the program makes of the new
+    // profile (folder, settings, database, log, the next start's backup) is for its owner alone.
+    void filesOfANewProfileAreTheOwnersOnly()
+    {
+        runProgramUntilShown();
+        runProgramUntilShown(2);
+        const QDir folder(profile());
+        const QStringList backups =
+            folder.entryList({gDatabaseFileName + QStringLiteral(".*.bak")}, QDir::Files);
+        QCOMPARE(backups.size(), 1);
+        QCOMPARE(FileMode::of(folder.path()), 0700);
+        for (const QString& name : {gProfileFileName, gDatabaseFileName, gLogfileName, backups.first()}) {
+            const QString path = folder.filePath(name);
+            QVERIFY2(FileMode::of(path) == 0600, qPrintable(FileMode::text(path)));
+        }
     }
 
     void translations_data()
