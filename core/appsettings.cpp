@@ -329,6 +329,15 @@ QString AppSettings::getCryptoPassPhrase()
     return configured.isEmpty() ? QStringLiteral(HV_PASSPHRASE) : configured;
 }
 
+void AppSettings::copyCryptoPassPhraseTo(QSettings& other)
+{
+    const QString phrase = getCryptoPassPhrase();
+    if (phrase == QLatin1String(HV_PASSPHRASE))
+        other.remove(keyCryptoPassPhrase);
+    else
+        other.setValue(keyCryptoPassPhrase, phrase);
+}
+
 QString AppSettings::getHalvoraDownloadUrl()
 {
     return outsideAddress(settings, keyHalvoraDownloadUrl,

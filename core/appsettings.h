@@ -62,6 +62,9 @@ public:
     static void setMergeDistanceMin(int value);
     // The pass phrase of the stored passwords: the build's default unless the settings file names one.
     static QString getCryptoPassPhrase();
+    // Gives another settings file (a portable copy's) the pass phrase in use, so that the program reading it
+    // decrypts what this one encrypted; the build's default goes as no key, as this file has it.
+    static void copyCryptoPassPhraseTo(QSettings& other);
     // Where the Halvora application is downloaded (the link of the not-installed notice), where the
     // partner downloads its quick-support module (named in the invitation mail), and the maker's web site.
     static QString getHalvoraDownloadUrl();

@@ -360,6 +360,7 @@ bool ExportManagerForm::exportSettings(const QDir& destination)
     settings.setValue(gSettingProfile, gSettingProfile_Local);
     settings.setValue(gFirstStart, false);
     settings.setValue(gManagerPortable, true);
+    AppSettings::copyCryptoPassPhraseTo(settings);
     settings.sync();
     if (settings.status() == QSettings::NoError)
         return true;

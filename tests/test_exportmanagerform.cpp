@@ -361,6 +361,45 @@ private slots:
             QStringLiteral("CopyTable failed: SELECT * FROM HalvoraConnection")));
     }
 
+    // The copy decrypts the stored passwords with the pass phrase its source uses: the settings file takes a
+    // pass phrase of the source's own, and loses one that an earlier export left when the source now uses
+    // the build's default.
+    void passPhraseGoesWithTheCopy_data()
+    {
+        QTest::addColumn<QString>("sourcePhrase");
+        QTest::addColumn<QString>("leftByAnEarlierExport");
+        QTest::newRow("the source's own") << "Unser eigener Satz" << QString();
+        QTest::newRow("the build's default") << QString() << "an earlier one";
+    }
+
+    void passPhraseGoesWithTheCopy()
+    {
+        QFETCH(QString, sourcePhrase);
+        QFETCH(QString, leftByAnEarlierExport);
+        QVariantMap keys;
+        if (!sourcePhrase.isEmpty())
+            keys.insert(QStringLiteral("cryptoPassPhrase"), sourcePhrase);
+        openSQLite(keys);
+        fillSource();
+        const QString destination = fixture->workPath() + QStringLiteral("/phrase");
+        if (!leftByAnEarlierExport.isEmpty()) {
+            QVERIFY(QDir().mkpath(destination));
+            QSettings earlier(destination + QStringLiteral("/hvmanager.ini"), QSettings::IniFormat);
+            earlier.setValue(QStringLiteral("cryptoPassPhrase"), leftByAnEarlierExport);
+            earlier.setValue(QStringLiteral("halvoraWebsiteUrl"), QStringLiteral("https://example.test"));
+        }
+        Form form;
+        form.fill(destination, QStringLiteral("pw"));
+        QCOMPARE(form.pressOK(), QStringList{successFor(destination)});
+
+        QSettings ini(destination + QStringLiteral("/hvmanager.ini"), QSettings::IniFormat);
+        QCOMPARE(ini.contains(QStringLiteral("cryptoPassPhrase")), !sourcePhrase.isEmpty());
+        QCOMPARE(ini.value(QStringLiteral("cryptoPassPhrase")).toString(), sourcePhrase);
+        if (!leftByAnEarlierExport.isEmpty())
+            QCOMPARE(ini.value(QStringLiteral("halvoraWebsiteUrl")).toString(),
+                     QStringLiteral("https://example.test"));
+    }
+
     // Each export keeps the snapshot before it as the one backup; the older backup goes.
     void earlierSnapshotKeptAsBackup()
     {
@@ -602,9 +641,9 @@ private slots:
     }
 
 private:
-    void openSQLite()
+    void openSQLite(const QVariantMap& keys = {})
     {
-        database = std::make_unique<EngineDatabase>(*fixture, EngineDatabase::SQLite);
+        database = std::make_unique<EngineDatabase>(*fixture, EngineDatabase::SQLite, keys);
         QVERIFY(database->create());
         QVERIFY(database->openManager());
         QVERIFY(DBObjectManager::isInitialized());
