@@ -178,6 +178,19 @@ void ExportManagerForm::pushButtonOK_clicked()
                                  QMessageBox::Ok);
         return;
     }
+    if (holdsSettingsOfThisProgram(destination)) {
+        const QString folder = QDir::toNativeSeparators(destination.absolutePath());
+        Logging::LogError(logPrefix + QStringLiteral("The destination holds the settings of the running "
+                                                     "program: ") +
+                          folder + QStringLiteral(". Please choose a different destination."));
+        QMessageBox::warning(this, tr("Halvora Manager"),
+                             tr("The destination holds the settings this Halvora Manager starts with:\n%1\n\nAn "
+                                "export into it would make the portable copy start in its place. Please choose "
+                                "a different destination.")
+                                 .arg(folder),
+                             QMessageBox::Ok);
+        return;
+    }
     if (!ui.readOnly->isChecked()) {
         QMessageBox::information(
             this, tr("Halvora Manager"),
@@ -196,6 +209,12 @@ void ExportManagerForm::pushButtonOK_clicked()
         return;
     }
     QMessageBox::warning(this, tr("Halvora Manager"), tr("Export not successful!"));
+}
+
+bool ExportManagerForm::holdsSettingsOfThisProgram(const QDir& destination)
+{
+    const QString target = destination.canonicalPath();
+    return target == QDir::current().canonicalPath() || target == AppSettings::getProfileDir().canonicalPath();
 }
 
 bool ExportManagerForm::exportManager(const QDir& destination)

@@ -564,10 +564,13 @@ private slots:
         QVERIFY(!QFileInfo::exists(destination + QStringLiteral("/hvmanager.ini")));
     }
 
-    // Exporting into the folder of the database in use would move that database aside as the backup.
+    // Exporting into the folder of the database in use would move that database aside as the backup. (The
+    // database lies outside the profile folder, which is refused for its settings already.)
     void destinationHoldingTheDatabaseInUse()
     {
-        openSQLite();
+        const QString dataFolder = fixture->workPath() + QStringLiteral("/data");
+        QVERIFY(QDir().mkpath(dataFolder));
+        openSQLite({{QStringLiteral("sqliteDatabase"), dataFolder + QStringLiteral("/hvmanager.db")}});
         fillSource();
         const QString live = fixture->databasePath();
         const QByteArray before = DialogTest::md5Of(live);
@@ -581,6 +584,53 @@ private slots:
                  QStringList{"Anna"});
         QVERIFY(logHas(QStringLiteral("[ERROR] - HVM Export: The destination holds the database in use: ") +
                        live + QStringLiteral(". Please choose a different destination.")));
+    }
+
+    // An export writes "hvmanager.ini" into its folder: into the working folder, whose settings file says
+    // where the running program keeps its profile, or into that profile, it would make the user's next
+    // start the portable copy's. Both are refused before anything is written.
+    void destinationHoldingThisProgramsSettings_data()
+    {
+        QTest::addColumn<bool>("intoProfile");
+        QTest::newRow("the working folder") << false;
+        QTest::newRow("the profile folder") << true;
+    }
+
+    void destinationHoldingThisProgramsSettings()
+    {
+        QFETCH(bool, intoProfile);
+        const QString profile = fixture->workPath() + QStringLiteral("/profile");
+        QVERIFY(QDir().mkpath(profile));
+        {
+            QSettings bootstrap(gProfileFileName, QSettings::IniFormat);
+            bootstrap.setValue(gSettingProfile, profile);
+            QSettings profileSettings(profile + QLatin1Char('/') + gProfileFileName, QSettings::IniFormat);
+            profileSettings.setValue(QStringLiteral("sqliteDatabase"), QStringLiteral("partners.db"));
+        }
+        AppSettings::Init();
+        DbTestFixture::resetProcessStatics();
+        QVERIFY(DBObjectManager::current()->isInitialized());
+        QCOMPARE(fixture->databasePath(), profile + QStringLiteral("/partners.db"));
+
+        const QString destination = intoProfile ? profile : fixture->workPath();
+        const QStringList settingsFiles{fixture->workPath() + QLatin1Char('/') + gProfileFileName,
+                                        profile + QLatin1Char('/') + gProfileFileName};
+        QList<QByteArray> settingsBefore;
+        for (const QString& file : settingsFiles)
+            settingsBefore << DialogTest::md5Of(file);
+        const QStringList entriesBefore = QDir(destination).entryList(QDir::Files, QDir::Name);
+
+        Form form;
+        form.fill(destination, QStringLiteral("pw"));
+        QCOMPARE(form.pressOK(),
+                 QStringList{QStringLiteral("The destination holds the settings this Halvora Manager starts "
+                                            "with:\n%1\n\nAn export into it would make the portable copy "
+                                            "start in its place. Please choose a different destination.")
+                                 .arg(QDir::toNativeSeparators(destination))});
+        QVERIFY(form.dialog.isVisible());
+        QCOMPARE(QDir(destination).entryList(QDir::Files, QDir::Name), entriesBefore);
+        for (int i = 0; i < settingsFiles.size(); ++i)
+            QCOMPARE(DialogTest::md5Of(settingsFiles.at(i)), settingsBefore.at(i));
     }
 
     // A folder without the program is no portable copy: a program that could not be copied (an old bundle
