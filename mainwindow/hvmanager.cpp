@@ -85,8 +85,14 @@ HVManager::HVManager(QWidget* parent, Qt::WindowFlags flags) : QMainWindow(paren
         std::exit(0);
     }
     if (AppSettings::isShowOptionsOnStart()) {
+        const bool usedSqlServer = AppSettings::getUseSqlServer();
         AppSettings::setUseSqlServer(true);
-        showOptions(true);
+        // Cancelled, the set-up leaves the profile on the database it had (its SQLite file) and the first
+        // start still due, so that the next start offers the set-up again.
+        if (!showOptions(true)) {
+            AppSettings::setUseSqlServer(usedSqlServer);
+            AppSettings::setFirstStart(true);
+        }
     }
     ui.setupUi(this);
     firstShowDone = false;
@@ -692,14 +698,16 @@ void HVManager::showOptions()
     showOptions(false);
 }
 
-void HVManager::showOptions(bool sqlconfigonly)
+bool HVManager::showOptions(bool sqlconfigonly)
 {
     OptionsForm options(this, sqlconfigonly);
-    if (options.exec() != QDialog::Accepted || sqlconfigonly)
-        return;
-    QMessageBox::information(this, tr("Halvora Manager"),
-                             tr("Please restart Halvora Manager for the changes to take effect"),
-                             QMessageBox::Ok);
+    if (options.exec() != QDialog::Accepted)
+        return false;
+    if (!sqlconfigonly)
+        QMessageBox::information(this, tr("Halvora Manager"),
+                                 tr("Please restart Halvora Manager for the changes to take effect"),
+                                 QMessageBox::Ok);
+    return true;
 }
 
 void HVManager::selectAll()

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
+#include <QTcpServer>
 #include <QToolButton>
 
 #include <memory>
@@ -569,6 +570,49 @@ private slots:
         // 5,400 seconds at 40 an hour.
         QCOMPARE(database->column(QStringLiteral("SELECT Price FROM HalvoraConnection")),
                  QStringList{QStringLiteral("60")});
+    }
+
+    // The database could not be opened (its server is not there): what the dialog would have read from it
+    // (the connection types, qualities and currencies) is not there to be stored. The dialog offers the
+    // Database page alone, where the settings can be mended, and OK stores that page only: no value the
+    // dialog could not read replaces what the settings file holds.
+    void unreachableDatabaseOffersOnlyTheDatabasePage()
+    {
+        QTcpServer gone;
+        QVERIFY(gone.listen(QHostAddress::LocalHost));
+        const QString host = QStringLiteral("127.0.0.1,%1").arg(gone.serverPort());
+        gone.close();
+        fixture->useSqlServer(host, QStringLiteral("hvgone"), QStringLiteral("hvuser"), QStringLiteral("pw"),
+                              {{QStringLiteral("currency"), QStringLiteral("CHF")},
+                               {QStringLiteral("standardMode"), 2},
+                               {QStringLiteral("standardQuality"), 3},
+                               {QStringLiteral("standardRate"), QStringLiteral("12.5")}});
+        {
+            ModalScript error({ModalScript::box(QStringLiteral("Connection to database failed."), QMessageBox::Ok)});
+            DBObjectManager::current();
+            QVERIFY2(error.finished(), qPrintable(error.report()));
+        }
+        QVERIFY(!DBObjectManager::isInitialized());
+
+        OptionsForm form(nullptr, false);
+        QStringList enabledPages;
+        ModalScript script({{QStringLiteral("OptionsForm"), [&enabledPages](QWidget* window) {
+                                 QTabWidget* pages = tabs(window);
+                                 for (int i = 0; i < pages->count(); ++i) {
+                                     if (pages->isTabEnabled(i))
+                                         enabledPages << pages->tabText(i);
+                                 }
+                                 click(child<QPushButton>(window, "pushButtonOK"));
+                             }}});
+        QCOMPARE(exec(form, script), int(QDialog::Accepted));
+        QVERIFY2(script.finished(), qPrintable(script.report()));
+        QCOMPARE(enabledPages, QStringList{QStringLiteral("Database")});
+        const QVariantMap ini = settingsOnDisk();
+        QCOMPARE(ini.value(QStringLiteral("currency")).toString(), QStringLiteral("CHF"));
+        QCOMPARE(ini.value(QStringLiteral("standardMode")).toString(), QStringLiteral("2"));
+        QCOMPARE(ini.value(QStringLiteral("standardQuality")).toString(), QStringLiteral("3"));
+        QCOMPARE(ini.value(QStringLiteral("standardRate")).toString(), QStringLiteral("12.5"));
+        QCOMPARE(ini.value(QStringLiteral("sqlHost")).toString(), host);
     }
 
     void readOnlyDatabaseRefusesTheChanges()
