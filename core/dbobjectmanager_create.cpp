@@ -66,6 +66,17 @@ QString quoted(const QString& text)
 class MicrosoftCreation {
 public:
     explicit MicrosoftCreation(sDBData& data) : data(data) {}
+    // The administrator's connection goes with the creation, whatever its outcome, so that the next
+    // creation can open it again.
+    ~MicrosoftCreation()
+    {
+        query = QSqlQuery();
+        connection.close();
+        connection = QSqlDatabase();
+        QSqlDatabase::removeDatabase(tempConnectionName);
+    }
+    MicrosoftCreation(const MicrosoftCreation&) = delete;
+    MicrosoftCreation& operator=(const MicrosoftCreation&) = delete;
 
     sReturnWithReport run()
     {
@@ -77,9 +88,6 @@ public:
             return failed();
 
         connection.commit();
-        connection.close();
-        connection = QSqlDatabase();
-        QSqlDatabase::removeDatabase(tempConnectionName);
         Logging::LogInfo(QStringLiteral("Database successfully created."));
         sReturnWithReport result;
         result.ok = true;
