@@ -4,14 +4,18 @@
 #include "cryptohelper.h"
 #include "dbobjectmanager.h"
 #include "formhelper.h"
+#include "logging.h"
 #include "nativeapi.h"
 #include "owneronly.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
+#include <QMessageBox>
 #include <QSqlQuery>
 #include <QUrl>
 #include <QUuid>
@@ -76,11 +80,23 @@ QString languageCodeOfDocuments()
                                                                              : QStringLiteral("EN");
 }
 
-void openDocumentBesideProgram(const QString& pattern)
+// The documents are not part of every installation; the desktop would open a missing one without a word.
+void openDocumentBesideProgram(const QString& pattern, QWidget* parent)
 {
     const QString path =
         QCoreApplication::applicationDirPath() + QLatin1Char('/') + pattern.arg(languageCodeOfDocuments());
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    if (QFileInfo::exists(path)) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+        return;
+    }
+    Logging::LogWarn(QStringLiteral("Document not found: ") + path);
+    // The caller may show the busy cursor; the box wants the normal one.
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    QMessageBox::warning(parent, AppSettings::getApplicationTitle(true),
+                         AppSettings::tr("The document\n%1\ncould not be found, so it cannot be opened.")
+                             .arg(QDir::toNativeSeparators(path)),
+                         QMessageBox::Ok);
+    QApplication::restoreOverrideCursor();
 }
 
 } // namespace
@@ -410,14 +426,14 @@ QString AppSettings::getCompany()
     return QStringLiteral("Halvora Manager developers");
 }
 
-void AppSettings::OpenManual()
+void AppSettings::OpenManual(QWidget* parent)
 {
-    openDocumentBesideProgram(gFileNameManual);
+    openDocumentBesideProgram(gFileNameManual, parent);
 }
 
-void AppSettings::OpenMSSQLHelp()
+void AppSettings::OpenMSSQLHelp(QWidget* parent)
 {
-    openDocumentBesideProgram(gFileNameMSQLHelp);
+    openDocumentBesideProgram(gFileNameMSQLHelp, parent);
 }
 
 QString AppSettings::getFFDescByType(Partner::CustomFieldType type)

@@ -9,6 +9,8 @@
 #include <QSettings>
 #include <QString>
 
+class QWidget;
+
 // The one place through which the program reads and writes its configuration: the settings file
 // "hvmanager.ini" of the profile folder, the switches held in the database, the custom-field captions,
 // and the whereabouts of the Halvora application. Never instantiated; a QObject only for tr().
@@ -83,8 +85,9 @@ public:
     static QString getApplicationTitle(bool plain);
     static QString getAppVersion();
     static QString getCompany();
-    static void OpenManual();
-    static void OpenMSSQLHelp();
+    // The manual and the SQL Server help beside the program; a box over the parent says when it is not there.
+    static void OpenManual(QWidget* parent = nullptr);
+    static void OpenMSSQLHelp(QWidget* parent = nullptr);
 
     static QString getFFDescByType(Partner::CustomFieldType type);
     static void setFFDescByType(Partner::CustomFieldType type, const QString& caption);

@@ -126,5 +126,5 @@ void HVManager::goToWebsite()
 void HVManager::goToSupport()
 {
     HVWaitCursor wait;
-    AppSettings::OpenManual();
+    AppSettings::OpenManual(this);
 }

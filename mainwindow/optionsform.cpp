@@ -429,7 +429,7 @@ void OptionsForm::setControlsForEngineInUse()
 void OptionsForm::setDatabaseUse(int index)
 {
     if (index == SystemSqlServer) {
-        AppSettings::OpenMSSQLHelp();
+        AppSettings::OpenMSSQLHelp(this);
         setControlsUsingSQLServer();
     } else if (index == SystemSQLite) {
         setControlsUsingSQLite();
@@ -582,5 +582,5 @@ void OptionsForm::browseDatabase()
 
 void OptionsForm::showMSQLHelp()
 {
-    AppSettings::OpenMSSQLHelp();
+    AppSettings::OpenMSSQLHelp(this);
 }
