@@ -456,7 +456,7 @@ private slots:
         row("rate emptied", rate, "0", "", "", true);
         row("rate -5, typed: no minus", rate, "0", "-5", "5", false);
         row("rate 10,5, typed", rate, "0", "10,5", "10,5", true);
-        row("rate 999.99, typed", rate, "0", "999.99", "999.9", false);
+        row("rate 999.99, typed", rate, "0", "999.99", "999.99", false);
         row("minimum time emptied", "lineEditMinConTime", "0", "", "", true);
         row("minimum time abc: letters are not taken", "lineEditMinConTime", "0", "abc", "5", false);
         row("merge distance emptied stores 0", "lineEditInterruptionTime", "0", "", "", false);
@@ -510,20 +510,29 @@ private slots:
 
     void repricingFollowsTheRateText_data()
     {
+        QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("price");
-        QTest::newRow("unchanged: prices stay") << QString() << "99";
-        QTest::newRow("10 to 10.0 counts as a change") << "10.0"
+        QTest::newRow("unchanged: prices stay") << "10" << QString() << "99";
+        QTest::newRow("10 to 10.0 counts as a change") << "10"
+                                                       << "10.0"
                                                        << "15";
-        QTest::newRow("a new rate") << "20"
+        QTest::newRow("a new rate") << "10"
+                                    << "20"
                                     << "30";
+        // The field shows a rate of six characters whole, and takes one.
+        QTest::newRow("two decimals unchanged: prices stay") << "150.75" << QString() << "99";
+        QTest::newRow("three digits and two decimals typed") << "10"
+                                                             << "120.25"
+                                                             << "180.375";
     }
 
     void repricingFollowsTheRateText()
     {
+        QFETCH(QString, stored);
         QFETCH(QString, typed);
         QFETCH(QString, price);
-        open({{QStringLiteral("standardRate"), QStringLiteral("10")}});
+        open({{QStringLiteral("standardRate"), stored}});
         addConnection(99);
         OptionsForm form(nullptr, false);
         ModalScript script({{QStringLiteral("OptionsForm"), [&](QWidget* window) {
