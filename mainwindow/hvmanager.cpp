@@ -17,6 +17,7 @@
 #include "refreshtimer.h"
 #include "treehelper.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QGuiApplication>
@@ -536,6 +537,12 @@ void HVManager::treeSelectionChanged()
 
 void HVManager::selectedTreeObjectChanges()
 {
+    // With edits pending the pane may ask about them when it learns of the new selection: while another box
+    // stands (the report of a restore, say), that question waits, so that it does not open over the box.
+    if (!ui.optionsWidget->canRefresh() && QApplication::activeModalWidget()) {
+        restart(selectionTimer);
+        return;
+    }
     selectionTimer->stop();
     const QList<QTreeWidgetItem*> selected = ui.tree->selectedItems();
     emit selectedItemChanged(selected.isEmpty() ? nullptr : treeNodeOf(selected.first()));
