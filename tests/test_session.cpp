@@ -4,6 +4,8 @@
 // that fail, and the invitation mail and help addresses handed to the desktop.
 
 #include "modalscript.h"
+#include "nativeapi.h"
+#include "nestedpropertylist.h"
 #include "optionstab.h"
 #include "sessioncommandline.h"
 #include "sessiontestsupport.h"
@@ -83,6 +85,8 @@ private slots:
     void waysToStartASession();
     void remoteDesktopPartnerStartsNothingButStoresTheEdit_data();
     void remoteDesktopPartnerStartsNothingButStoresTheEdit();
+    void preferencesThatCannotBeReadLeaveTheVersionUnknown_data();
+    void preferencesThatCannotBeReadLeaveTheVersionUnknown();
     void deletedFavoriteStartsNothing();
     void missingApplicationShowsTheNoticeAndStartsNothing();
     void failedStartIsLoggedAtOnce_data();
@@ -329,6 +333,42 @@ void TestSession::remoteDesktopPartnerStartsNothingButStoresTheEdit()
     QTRY_COMPARE_WITH_TIMEOUT(standIn.records().size(), 1, startTimeout);
     QCOMPARE(standIn.records().first().value(QStringLiteral("id")).toString(), QStringLiteral("222222222"));
     QCOMPARE(sessionLogLines().size(), 1);
+}
+
+// The Halvora application's preferences, which give the version the password's form depends on, as a
+// hostile program could leave them: too large to be read, or nested too deep. The session starts all the
+// same, as with a version that is not known.
+void TestSession::preferencesThatCannotBeReadLeaveTheVersionUnknown_data()
+{
+    QTest::addColumn<QByteArray>("preferences");
+    QTest::newRow("100,000 levels in 900 KB") << NestedPropertyList::binary("4.0.5530", 100000, 4);
+    QTest::newRow("30,000 levels in 210 KB") << NestedPropertyList::binary("4.0.5530", 30000, 2);
+}
+
+void TestSession::preferencesThatCannotBeReadLeaveTheVersionUnknown()
+{
+    QFETCH(QByteArray, preferences);
+    GuiTestFixture gui;
+    const int alice = gui.addPartner(QStringLiteral("Alice"), -1, QStringLiteral("111 111 111"),
+                                     QStringLiteral("pa"));
+    StandIn standIn(gui);
+    QDir().mkpath(QFileInfo(NativeAPI::halvoraPreferencesPath()).absolutePath());
+    {
+        QFile file(NativeAPI::halvoraPreferencesPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(preferences);
+    }
+    gui.openWindow();
+    gui.doubleClickNode(gui.findNode("Partner", alice));
+    QTRY_COMPARE_WITH_TIMEOUT(standIn.records().size(), 1, startTimeout);
+    QCOMPARE(StandIn::argumentsOf(standIn.records().first()),
+             (QStringList{"-i", "111111111", "-P", "pa", "--mode", "remoteControl", "--quality", "1"}));
+    QVERIFY(DbTestFixture::logText().contains(
+        QStringLiteral("[WARN] - The Halvora application's preferences are not read: ") +
+        NativeAPI::halvoraPreferencesPath()));
+    gui.closeWindow();
+    QCOMPARE(gui.value("SELECT Name FROM Partner WHERE ID=:id", {{":id", alice}}).toString(),
+             QStringLiteral("Alice"));
 }
 
 // A favourite that another user deleted after the menu was built starts nothing.
