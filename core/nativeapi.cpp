@@ -61,7 +61,8 @@ QByteArray readablePreferences(const QString& path)
     if (!preferences.exists())
         return QByteArray();
     const auto refuse = [&path](const QString& why) {
-        Logging::LogWarn(QStringLiteral("The Halvora application's preferences are not read: %1 %2.").arg(path, why));
+        Logging::LogWarn(
+            QStringLiteral("The Halvora application's preferences are not read: %1 %2.").arg(path, why));
         return QByteArray();
     };
     if (preferences.size() > maxPreferencesBytes)

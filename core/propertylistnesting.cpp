@@ -39,7 +39,8 @@ public:
     bool children(quint64 object, std::vector<quint64>& found) const
     {
         found.clear();
-        const std::optional<quint64> offset = number(qsizetype(offsetTable + object * offsetSize), offsetSize);
+        const std::optional<quint64> offset =
+            number(qsizetype(offsetTable + object * offsetSize), offsetSize);
         if (!offset || *offset >= offsetTable)
             return false;
         qsizetype position = qsizetype(*offset);
@@ -62,8 +63,7 @@ public:
         }
         if (kind == 0xd)
             count *= 2;
-        if (quint64(position) > offsetTable ||
-            count > (offsetTable - quint64(position)) / quint64(refSize))
+        if (quint64(position) > offsetTable || count > (offsetTable - quint64(position)) / quint64(refSize))
             return false;
         found.reserve(count);
         for (quint64 i = 0; i < count; ++i, position += refSize) {

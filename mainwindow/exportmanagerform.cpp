@@ -180,15 +180,16 @@ void ExportManagerForm::pushButtonOK_clicked()
     }
     if (holdsSettingsOfThisProgram(destination)) {
         const QString folder = QDir::toNativeSeparators(destination.absolutePath());
-        Logging::LogError(logPrefix + QStringLiteral("The destination holds the settings of the running "
-                                                     "program: ") +
+        Logging::LogError(logPrefix +
+                          QStringLiteral("The destination holds the settings of the running program: ") +
                           folder + QStringLiteral(". Please choose a different destination."));
-        QMessageBox::warning(this, tr("Halvora Manager"),
-                             tr("The destination holds the settings this Halvora Manager starts with:\n%1\n\nAn "
-                                "export into it would make the portable copy start in its place. Please choose "
-                                "a different destination.")
-                                 .arg(folder),
-                             QMessageBox::Ok);
+        QMessageBox::warning(
+            this, tr("Halvora Manager"),
+            tr("The destination holds the settings this Halvora Manager starts with:\n%1\n\nAn "
+               "export into it would make the portable copy start in its place. Please choose "
+               "a different destination.")
+                .arg(folder),
+            QMessageBox::Ok);
         return;
     }
     if (!ui.readOnly->isChecked()) {
@@ -214,7 +215,8 @@ void ExportManagerForm::pushButtonOK_clicked()
 bool ExportManagerForm::holdsSettingsOfThisProgram(const QDir& destination)
 {
     const QString target = destination.canonicalPath();
-    return target == QDir::current().canonicalPath() || target == AppSettings::getProfileDir().canonicalPath();
+    return target == QDir::current().canonicalPath() ||
+           target == AppSettings::getProfileDir().canonicalPath();
 }
 
 bool ExportManagerForm::exportManager(const QDir& destination)

@@ -65,12 +65,13 @@ void HVManager::connectPartner(Partner* partner)
     // without a word.
     if (partner->rdpData().mainUseRDP) {
         Logging::LogInfo(QStringLiteral("No session started: the partner is set to use Remote Desktop."));
-        QMessageBox box(QMessageBox::Information, tr("Halvora Manager"),
-                        tr("%1 is set to use Remote Desktop (RDP), and Halvora Manager does not start Remote "
-                           "Desktop sessions.\n\nTo connect with Halvora, untick \"Use RDP to connect to this "
-                           "user\" on the partner's Remote Desktop page.")
-                            .arg(partner->getIntelliName()),
-                        QMessageBox::Ok, this);
+        QMessageBox box(
+            QMessageBox::Information, tr("Halvora Manager"),
+            tr("%1 is set to use Remote Desktop (RDP), and Halvora Manager does not start Remote "
+               "Desktop sessions.\n\nTo connect with Halvora, untick \"Use RDP to connect to this "
+               "user\" on the partner's Remote Desktop page.")
+                .arg(partner->getIntelliName()),
+            QMessageBox::Ok, this);
         box.setTextFormat(Qt::PlainText);
         box.exec();
         return;

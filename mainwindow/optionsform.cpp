@@ -48,7 +48,8 @@ QLineEdit* freeFieldEdit(Ui::OptionsFormClass& ui, int type)
 // Database page could be read, and nothing of it stored: the dialog is then the database-only one, in which
 // the settings that failed can be mended.
 OptionsForm::OptionsForm(QWidget* parent, bool sqlconfigonly)
-    : StateKeepingDialog(parent, EveryClose), sqlconfigonly(sqlconfigonly || !DBObjectManager::isInitialized())
+    : StateKeepingDialog(parent, EveryClose),
+      sqlconfigonly(sqlconfigonly || !DBObjectManager::isInitialized())
 {
     HVWaitCursor waitCursor;
     ui.setupUi(this);

@@ -939,8 +939,10 @@ void TestConnectionsTable::repricingAtTheStandardRate_data()
 {
     QTest::addColumn<QString>("standardRate");
     QTest::addColumn<QString>("costs");
-    QTest::newRow("two decimals") << "150.75" << "150,75";
-    QTest::newRow("the highest") << "999.99" << "999,99";
+    QTest::newRow("two decimals") << "150.75"
+                                  << "150,75";
+    QTest::newRow("the highest") << "999.99"
+                                 << "999,99";
 }
 
 void TestConnectionsTable::repricingAtTheStandardRate()

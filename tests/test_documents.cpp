@@ -50,7 +50,8 @@ private slots:
     {
         qputenv("LOGNAME", "alice");
         QVERIFY(!QFileInfo::exists(documentBesideTheProgram(QStringLiteral("HVManager_Manual_%1.pdf"))));
-        QVERIFY(!QFileInfo::exists(documentBesideTheProgram(QStringLiteral("SQLServer_Configuration_%1.pdf"))));
+        QVERIFY(
+            !QFileInfo::exists(documentBesideTheProgram(QStringLiteral("SQLServer_Configuration_%1.pdf"))));
     }
 
     void manualFromTheHelpMenu()
@@ -59,8 +60,8 @@ private slots:
         const int partner = gui.addPartner(QStringLiteral("Anna"));
         HVManager* window = gui.openWindow();
         UrlCatcher desktop({QStringLiteral("file")});
-        ModalScript boxes({ModalScript::box(missingText(QStringLiteral("HVManager_Manual_%1.pdf")),
-                                            QMessageBox::Ok)});
+        ModalScript boxes(
+            {ModalScript::box(missingText(QStringLiteral("HVManager_Manual_%1.pdf")), QMessageBox::Ok)});
         QVERIFY(chooseFromMenuBar(window, gui.action("actionSupport")));
         QVERIFY2(boxes.finished(), qPrintable(boxes.report()));
         QCOMPARE(boxes.titles(), QStringList{QStringLiteral("Halvora Manager")});
@@ -68,8 +69,8 @@ private slots:
         gui.closeWindow();
         QCOMPARE(gui.value("SELECT Name FROM Partner WHERE ID=:id", {{":id", partner}}).toString(),
                  QStringLiteral("Anna"));
-        QVERIFY(DbTestFixture::logText().contains(
-            QStringLiteral("[WARN] - Document not found: ") + documentBesideTheProgram("HVManager_Manual_%1.pdf")));
+        QVERIFY(DbTestFixture::logText().contains(QStringLiteral("[WARN] - Document not found: ") +
+                                                  documentBesideTheProgram("HVManager_Manual_%1.pdf")));
     }
 
     void sqlServerHelpFromTheOptions()
@@ -79,13 +80,13 @@ private slots:
         UrlCatcher desktop({QStringLiteral("file")});
         OptionsForm form(nullptr, true);
         // The box comes while the click on the link runs; the dialog is cancelled after it.
-        ModalScript script(
-            {{QStringLiteral("OptionsForm"),
-              [](QWidget* window) {
-                  clickLink(child<QLabel>(window, "labelImportantInformation"));
-                  click(child<QPushButton>(window, "pushButtonCancel"));
-              }},
-             ModalScript::box(missingText(QStringLiteral("SQLServer_Configuration_%1.pdf")), QMessageBox::Ok)});
+        ModalScript script({{QStringLiteral("OptionsForm"),
+                             [](QWidget* window) {
+                                 clickLink(child<QLabel>(window, "labelImportantInformation"));
+                                 click(child<QPushButton>(window, "pushButtonCancel"));
+                             }},
+                            ModalScript::box(missingText(QStringLiteral("SQLServer_Configuration_%1.pdf")),
+                                             QMessageBox::Ok)});
         form.exec();
         QVERIFY2(script.finished(), qPrintable(script.report()));
         QVERIFY(desktop.urls.isEmpty());
@@ -101,13 +102,13 @@ private slots:
         texts.linkText = QStringLiteral("Show more information");
         texts.linkTarget = QStringLiteral("SQLServer_Configuration_%1.pdf");
         WarningBox box(texts, nullptr);
-        ModalScript script(
-            {{QStringLiteral("WarningBox"),
-              [](QWidget* window) {
-                  clickLink(child<QLabel>(window, "labelLink"));
-                  click(child<QPushButton>(window, "pushButtonClose"));
-              }},
-             ModalScript::box(missingText(QStringLiteral("SQLServer_Configuration_%1.pdf")), QMessageBox::Ok)});
+        ModalScript script({{QStringLiteral("WarningBox"),
+                             [](QWidget* window) {
+                                 clickLink(child<QLabel>(window, "labelLink"));
+                                 click(child<QPushButton>(window, "pushButtonClose"));
+                             }},
+                            ModalScript::box(missingText(QStringLiteral("SQLServer_Configuration_%1.pdf")),
+                                             QMessageBox::Ok)});
         box.exec();
         QVERIFY2(script.finished(), qPrintable(script.report()));
         QVERIFY(desktop.urls.isEmpty());

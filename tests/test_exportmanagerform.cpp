@@ -720,7 +720,8 @@ private:
 
         // The snapshot holds the stored passwords, the settings file may hold their pass phrase.
         for (const QString& name : {QStringLiteral("hvmanager.db"), QStringLiteral("hvmanager.ini")})
-            QVERIFY2(FileMode::of(folder.filePath(name)) == 0600, qPrintable(FileMode::text(folder.filePath(name))));
+            QVERIFY2(FileMode::of(folder.filePath(name)) == 0600,
+                     qPrintable(FileMode::text(folder.filePath(name))));
 
         QSettings ini(folder.filePath(QStringLiteral("hvmanager.ini")), QSettings::IniFormat);
         QCOMPARE(ini.value(gSettingProfile).toString(), QStringLiteral("LOCAL"));

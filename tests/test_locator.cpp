@@ -286,16 +286,16 @@ private slots:
             << NestedPropertyList::binary(version, 100000, 4) << QList<int>{0, 0, 0} << tooLarge;
         QTest::newRow("binary, 30,000 levels in 210 KB")
             << NestedPropertyList::binary(version, 30000, 2) << QList<int>{0, 0, 0} << tooDeep;
-        QTest::newRow("binary, 257 levels") << NestedPropertyList::binary(version, 256, 2) << QList<int>{0, 0, 0}
-                                            << tooDeep;
+        QTest::newRow("binary, 257 levels")
+            << NestedPropertyList::binary(version, 256, 2) << QList<int>{0, 0, 0} << tooDeep;
         QTest::newRow("binary, an array that holds itself")
             << NestedPropertyList::binary(version, 3, 1, true) << QList<int>{0, 0, 0} << tooDeep;
         QTest::newRow("xml, 16,000 levels in 240 KB")
             << NestedPropertyList::xml(version, 16000) << QList<int>{0, 0, 0} << tooDeep;
-        QTest::newRow("binary, 255 levels") << NestedPropertyList::binary(version, 254, 2)
-                                            << QList<int>{4, 0, 5530} << QString();
-        QTest::newRow("xml, 5 levels") << NestedPropertyList::xml(version, 5) << QList<int>{4, 0, 5530}
-                                       << QString();
+        QTest::newRow("binary, 255 levels")
+            << NestedPropertyList::binary(version, 254, 2) << QList<int>{4, 0, 5530} << QString();
+        QTest::newRow("xml, 5 levels")
+            << NestedPropertyList::xml(version, 5) << QList<int>{4, 0, 5530} << QString();
     }
 
     void oversizedOrDeeplyNestedPreferences()
@@ -311,7 +311,8 @@ private slots:
         }
         QCOMPARE(NativeAPI::getHalvoraVersion(QString()), expected);
         const QString line = QStringLiteral("[WARN] - The Halvora application's preferences are not read: ") +
-                             NativeAPI::halvoraPreferencesPath() + QLatin1Char(' ') + logged + QLatin1Char('.');
+                             NativeAPI::halvoraPreferencesPath() + QLatin1Char(' ') + logged +
+                             QLatin1Char('.');
         QCOMPARE(DbTestFixture::logLines().contains(line), !logged.isEmpty());
         if (logged.isEmpty())
             QVERIFY(!DbTestFixture::logText().contains(QStringLiteral("preferences are not read")));

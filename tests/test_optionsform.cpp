@@ -597,7 +597,8 @@ private slots:
                                {QStringLiteral("standardQuality"), 3},
                                {QStringLiteral("standardRate"), QStringLiteral("12.5")}});
         {
-            ModalScript error({ModalScript::box(QStringLiteral("Connection to database failed."), QMessageBox::Ok)});
+            ModalScript error(
+                {ModalScript::box(QStringLiteral("Connection to database failed."), QMessageBox::Ok)});
             DBObjectManager::current();
             QVERIFY2(error.finished(), qPrintable(error.report()));
         }

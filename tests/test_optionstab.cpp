@@ -930,8 +930,8 @@ void TestOptionsTab::duplicateMarkKeepsTheColumnsInLine()
     selectPartner(gui, alice);
     const auto fieldColumns = [&pane] {
         QList<int> columns;
-        for (const char* field : {"lineEditName", "lineEditHalvoraID", "comboBoxQuality", "lineEditFF1",
-                                  "lineEditFF8"})
+        for (const char* field :
+             {"lineEditName", "lineEditHalvoraID", "comboBoxQuality", "lineEditFF1", "lineEditFF8"})
             columns << pane.find<QWidget>(field)->mapTo(pane.form, QPoint(0, 0)).x();
         return columns;
     };
@@ -1260,7 +1260,8 @@ void TestOptionsTab::fieldsLeftAloneAreStoredAsRead()
     else
         QCOMPARE(storedNotes, notes);
     QCOMPARE(CryptoHelper::DecryptFromHex(
-                 gui.value("SELECT Password FROM Halvora WHERE Partner_ID=:id", {{":id", scene.alice}}).toString()),
+                 gui.value("SELECT Password FROM Halvora WHERE Partner_ID=:id", {{":id", scene.alice}})
+                     .toString()),
              password);
     QCOMPARE(addressOf(gui, scene.alice), address);
 }

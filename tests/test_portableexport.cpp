@@ -264,12 +264,14 @@ private slots:
             ProgramRun run(QStringLiteral(HV_PROGRAM), fixture.workPath(), fixture.homePath(),
                            exportScript(destination, QStringLiteral("pw"), true));
             QVERIFY(run.finished());
-            QCOMPARE(modalWindows(run.report()),
-                     QStringList({"ExportManagerFormClass", "Halvora Manager: " + exportedText(destination)}));
+            QCOMPARE(
+                modalWindows(run.report()),
+                QStringList({"ExportManagerFormClass", "Halvora Manager: " + exportedText(destination)}));
         }
         QJsonObject script = loginScript({QStringLiteral("pw")});
         script.insert(QStringLiteral("select"), QStringLiteral("Anna (111 222 333)"));
-        ProgramRun copy(destination + QStringLiteral("/HVManager.app"), destination, fixture.homePath(), script);
+        ProgramRun copy(destination + QStringLiteral("/HVManager.app"), destination, fixture.homePath(),
+                        script);
         QVERIFY(copy.finished());
         const QJsonObject window = copy.report().value(QStringLiteral("window")).toObject();
         QCOMPARE(window.value(QStringLiteral("selected")).toString(), QStringLiteral("Anna (111 222 333)"));

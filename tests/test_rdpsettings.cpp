@@ -428,7 +428,8 @@ private slots:
             }
             for (QToolButton* scroll : bar->findChildren<QToolButton*>())
                 QVERIFY(!scroll->isVisible());
-            QVERIFY2(cutOff(&dialog.dialog).isEmpty(), qPrintable(cutOff(&dialog.dialog).join(QStringLiteral(", "))));
+            QVERIFY2(cutOff(&dialog.dialog).isEmpty(),
+                     qPrintable(cutOff(&dialog.dialog).join(QStringLiteral(", "))));
             dialog.pressCancel();
         }
         QCoreApplication::removeTranslator(&translation);

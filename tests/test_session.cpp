@@ -290,8 +290,8 @@ void TestSession::remoteDesktopPartnerStartsNothingButStoresTheEdit()
 {
     QFETCH(QString, way);
     GuiTestFixture gui;
-    const int rdp = gui.addPartner(QStringLiteral("<b>Terminal</b>"), -1, QStringLiteral("333333333"),
-                                   QString(), true);
+    const int rdp =
+        gui.addPartner(QStringLiteral("<b>Terminal</b>"), -1, QStringLiteral("333333333"), QString(), true);
     changePartner(rdp, [](Partner& partner) { partner.rdpData().mainUseRDP = true; });
     const int bob = gui.addPartner(QStringLiteral("Bob"), -1, QStringLiteral("222222222"));
     StandIn standIn(gui);
@@ -305,9 +305,10 @@ void TestSession::remoteDesktopPartnerStartsNothingButStoresTheEdit()
     QVERIFY(gui.child<QToolButton>("connectToolbarButton")->isEnabled());
     {
         ModalScript boxes({ModalScript::box(
-            QStringLiteral("<b>Terminal</b> (333333333) is set to use Remote Desktop (RDP), and Halvora "
-                           "Manager does not start Remote Desktop sessions.\n\nTo connect with Halvora, "
-                           "untick \"Use RDP to connect to this user\" on the partner's Remote Desktop page."),
+            QStringLiteral(
+                "<b>Terminal</b> (333333333) is set to use Remote Desktop (RDP), and Halvora "
+                "Manager does not start Remote Desktop sessions.\n\nTo connect with Halvora, "
+                "untick \"Use RDP to connect to this user\" on the partner's Remote Desktop page."),
             QMessageBox::Ok)});
         if (way == QLatin1String("double-click")) {
             gui.doubleClickNode(node);
@@ -349,8 +350,8 @@ void TestSession::preferencesThatCannotBeReadLeaveTheVersionUnknown()
 {
     QFETCH(QByteArray, preferences);
     GuiTestFixture gui;
-    const int alice = gui.addPartner(QStringLiteral("Alice"), -1, QStringLiteral("111 111 111"),
-                                     QStringLiteral("pa"));
+    const int alice =
+        gui.addPartner(QStringLiteral("Alice"), -1, QStringLiteral("111 111 111"), QStringLiteral("pa"));
     StandIn standIn(gui);
     QDir().mkpath(QFileInfo(NativeAPI::halvoraPreferencesPath()).absolutePath());
     {

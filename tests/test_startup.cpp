@@ -121,8 +121,9 @@ private slots:
             ProgramRun program(QStringLiteral(HV_PROGRAM), env->workPath(), env->homePath(), look);
             QVERIFY(program.finished());
             QCOMPARE(modalWindows(program.report()), QStringList{QStringLiteral("OptionsFormClass")});
-            QCOMPARE(program.report().value(QStringLiteral("window")).toObject().value(QStringLiteral("title")),
-                     QStringLiteral("Halvora Manager"));
+            QCOMPARE(
+                program.report().value(QStringLiteral("window")).toObject().value(QStringLiteral("title")),
+                QStringLiteral("Halvora Manager"));
             QSettings ini(QDir(profile()).filePath(gProfileFileName), QSettings::IniFormat);
             QCOMPARE(ini.value(QStringLiteral("useSqlServer"), false).toBool(), false);
             QCOMPARE(ini.value(gFirstStart, true).toBool(), true);
