@@ -4,13 +4,18 @@
 #include "cryptohelper.h"
 #include "dbobjectmanager.h"
 #include "formhelper.h"
+#include "logging.h"
 #include "nativeapi.h"
+#include "owneronly.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
+#include <QMessageBox>
 #include <QSqlQuery>
 #include <QUrl>
 #include <QUuid>
@@ -75,25 +80,23 @@ QString languageCodeOfDocuments()
                                                                              : QStringLiteral("EN");
 }
 
-// The settings file holds the SQL Server password: only its owner may read it. The toolkit writes the file
-// anew beside the old one and keeps the old one's permissions, so a file that exists owner-only stays so.
-void keepOwnerOnly(const QString& path)
-{
-    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    QFile file(path);
-    if (file.exists()) {
-        file.setPermissions(ownerOnly);
-        return;
-    }
-    if (file.open(QIODevice::WriteOnly, ownerOnly))
-        file.close();
-}
-
-void openDocumentBesideProgram(const QString& pattern)
+// The documents are not part of every installation; the desktop would open a missing one without a word.
+void openDocumentBesideProgram(const QString& pattern, QWidget* parent)
 {
     const QString path =
         QCoreApplication::applicationDirPath() + QLatin1Char('/') + pattern.arg(languageCodeOfDocuments());
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    if (QFileInfo::exists(path)) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+        return;
+    }
+    Logging::LogWarn(QStringLiteral("Document not found: ") + path);
+    // The caller may show the busy cursor; the box wants the normal one.
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    QMessageBox::warning(parent, AppSettings::getApplicationTitle(true),
+                         AppSettings::tr("The document\n%1\ncould not be found, so it cannot be opened.")
+                             .arg(QDir::toNativeSeparators(path)),
+                         QMessageBox::Ok);
+    QApplication::restoreOverrideCursor();
 }
 
 } // namespace
@@ -107,8 +110,10 @@ void AppSettings::Init()
     showSQLConfig = settings->value(gShowSQLConfig, false).toBool();
     const QString profile = settings->value(gSettingProfile, gSettingProfile_User).toString();
 
+    // The settings file holds the SQL Server password: only its owner may read it. The toolkit writes the
+    // file anew beside the old one and keeps the old one's permissions, so a file made owner-only stays so.
     if (profile == gSettingProfile_Local || profile.isEmpty()) {
-        keepOwnerOnly(gProfileFileName);
+        OwnerOnly::file(gProfileFileName);
         return;
     }
 
@@ -118,7 +123,7 @@ void AppSettings::Init()
         const QString logsFolder = NativeAPI::getSpecialFolderPath(NativeAPI::UserLogs);
         QDir().mkpath(logsFolder);
         chosen = QDir(logsFolder);
-        chosen.mkdir(gProfileDirName);
+        OwnerOnly::folder(chosen, gProfileDirName);
         if (!chosen.cd(gProfileDirName))
             return;
     } else {
@@ -129,7 +134,7 @@ void AppSettings::Init()
     profileDir = chosen;
 
     delete settings;
-    keepOwnerOnly(profileDir.filePath(gProfileFileName));
+    OwnerOnly::file(profileDir.filePath(gProfileFileName));
     settings = new QSettings(profileDir.filePath(gProfileFileName), QSettings::IniFormat);
     if (isFirstStart())
         showoptionsonstart = showSQLConfig;
@@ -340,6 +345,15 @@ QString AppSettings::getCryptoPassPhrase()
     return configured.isEmpty() ? QStringLiteral(HV_PASSPHRASE) : configured;
 }
 
+void AppSettings::copyCryptoPassPhraseTo(QSettings& other)
+{
+    const QString phrase = getCryptoPassPhrase();
+    if (phrase == QLatin1String(HV_PASSPHRASE))
+        other.remove(keyCryptoPassPhrase);
+    else
+        other.setValue(keyCryptoPassPhrase, phrase);
+}
+
 QString AppSettings::getHalvoraDownloadUrl()
 {
     return outsideAddress(settings, keyHalvoraDownloadUrl,
@@ -412,14 +426,14 @@ QString AppSettings::getCompany()
     return QStringLiteral("Halvora Manager developers");
 }
 
-void AppSettings::OpenManual()
+void AppSettings::OpenManual(QWidget* parent)
 {
-    openDocumentBesideProgram(gFileNameManual);
+    openDocumentBesideProgram(gFileNameManual, parent);
 }
 
-void AppSettings::OpenMSSQLHelp()
+void AppSettings::OpenMSSQLHelp(QWidget* parent)
 {
-    openDocumentBesideProgram(gFileNameMSQLHelp);
+    openDocumentBesideProgram(gFileNameMSQLHelp, parent);
 }
 
 QString AppSettings::getFFDescByType(Partner::CustomFieldType type)

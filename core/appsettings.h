@@ -9,6 +9,8 @@
 #include <QSettings>
 #include <QString>
 
+class QWidget;
+
 // The one place through which the program reads and writes its configuration: the settings file
 // "hvmanager.ini" of the profile folder, the switches held in the database, the custom-field captions,
 // and the whereabouts of the Halvora application. Never instantiated; a QObject only for tr().
@@ -62,6 +64,9 @@ public:
     static void setMergeDistanceMin(int value);
     // The pass phrase of the stored passwords: the build's default unless the settings file names one.
     static QString getCryptoPassPhrase();
+    // Gives another settings file (a portable copy's) the pass phrase in use, so that the program reading it
+    // decrypts what this one encrypted; the build's default goes as no key, as this file has it.
+    static void copyCryptoPassPhraseTo(QSettings& other);
     // Where the Halvora application is downloaded (the link of the not-installed notice), where the
     // partner downloads its quick-support module (named in the invitation mail), and the maker's web site.
     static QString getHalvoraDownloadUrl();
@@ -80,8 +85,9 @@ public:
     static QString getApplicationTitle(bool plain);
     static QString getAppVersion();
     static QString getCompany();
-    static void OpenManual();
-    static void OpenMSSQLHelp();
+    // The manual and the SQL Server help beside the program; a box over the parent says when it is not there.
+    static void OpenManual(QWidget* parent = nullptr);
+    static void OpenMSSQLHelp(QWidget* parent = nullptr);
 
     static QString getFFDescByType(Partner::CustomFieldType type);
     static void setFFDescByType(Partner::CustomFieldType type, const QString& caption);

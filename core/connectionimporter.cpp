@@ -51,7 +51,7 @@ void storeCalledPartner(std::unique_ptr<Partner>& partner, const QString& addres
 {
     if (!partner) {
         partner = std::make_unique<Partner>();
-        auto* record = new Halvora();
+        auto* record = Halvora::createForNewPartner();
         record->Address = address;
         partner->setHalvora(record);
     } else {

@@ -1,6 +1,7 @@
 #include "dbobjectmanager.h"
 
 #include "logging.h"
+#include "owneronly.h"
 
 #include <QDir>
 #include <QFile>
@@ -113,6 +114,11 @@ bool DBObjectManager::SnapshotSQLite(const QString& source, const QString& targe
         *error = db.lastError().text();
         return false;
     }
+    // SQLite writes into an empty file as it finds it, so the copy is its owner's only from the start.
+    if (!OwnerOnly::file(target)) {
+        *error = QStringLiteral("the file could not be made");
+        return false;
+    }
     QSqlQuery vacuum(db);
     if (!vacuum.prepare(QStringLiteral("VACUUM INTO :target"))) {
         *error = vacuum.lastError().text();
@@ -174,6 +180,7 @@ void DBObjectManager::BackupSQLite(const QString& path, const QDate& today, int 
         Logging::LogWarn(QStringLiteral("Backup of '%1' not made: %2").arg(path, reason));
         return;
     }
+    OwnerOnly::file(copyPath);
 
     int surplus = backups.size() + 1 - backupsKept;
     QStringList removable = backups;

@@ -2,6 +2,7 @@
 
 #include "hvwaitcursor.h"
 #include "logging.h"
+#include "owneronly.h"
 #include "recordsql.h"
 #include "sqlserverdriver.h"
 
@@ -65,6 +66,17 @@ QString quoted(const QString& text)
 class MicrosoftCreation {
 public:
     explicit MicrosoftCreation(sDBData& data) : data(data) {}
+    // The administrator's connection goes with the creation, whatever its outcome, so that the next
+    // creation can open it again.
+    ~MicrosoftCreation()
+    {
+        query = QSqlQuery();
+        connection.close();
+        connection = QSqlDatabase();
+        QSqlDatabase::removeDatabase(tempConnectionName);
+    }
+    MicrosoftCreation(const MicrosoftCreation&) = delete;
+    MicrosoftCreation& operator=(const MicrosoftCreation&) = delete;
 
     sReturnWithReport run()
     {
@@ -76,9 +88,6 @@ public:
             return failed();
 
         connection.commit();
-        connection.close();
-        connection = QSqlDatabase();
-        QSqlDatabase::removeDatabase(tempConnectionName);
         Logging::LogInfo(QStringLiteral("Database successfully created."));
         sReturnWithReport result;
         result.ok = true;
@@ -197,6 +206,8 @@ bool DBObjectManager::CreateDatabaseSQLite(const QString& path, bool withSeedRow
     QStringList statements;
     if (!readScriptStatements(QStringLiteral(":/HVManager/Resources/database.sql"), statements))
         return false;
+    // SQLite would make the file for everybody to read; its journals take the file's permissions.
+    OwnerOnly::file(path);
     {
         QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), tempConnectionName);
         connection.setDatabaseName(path);

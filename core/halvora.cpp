@@ -1,9 +1,12 @@
 #include "halvora.h"
 
+#include "appsettings.h"
 #include "cryptohelper.h"
 #include "dbobjectmanager.h"
 #include "recordsql.h"
 #include "toolkitdebug.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -23,6 +26,15 @@ QString lookupSamName(const QString& statement, int id, const QString& fallback)
 } // namespace
 
 Halvora::Halvora() = default;
+
+Halvora* Halvora::createForNewPartner()
+{
+    auto* record = new Halvora();
+    // A value below 1 names no mode or quality; the record's own default stands then.
+    record->M_ID = std::max(record->M_ID, AppSettings::getStandardMode());
+    record->Q_ID = std::max(record->Q_ID, AppSettings::getStandardQuality());
+    return record;
+}
 
 Halvora::~Halvora()
 {

@@ -10,6 +10,9 @@ class Halvora : public DBObjectBase {
 public:
     Halvora();
     ~Halvora() override;
+    // The ID record of a partner that is made now (by the new-partner dialog, by the import): its
+    // sessions start with the standard connection type and quality of the settings.
+    static Halvora* createForNewPartner();
 
     int Partner_ID = -1;
     int M_ID = 1;

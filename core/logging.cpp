@@ -2,6 +2,7 @@
 
 #include "appsettings.h"
 #include "constants.h"
+#include "owneronly.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -15,9 +16,10 @@ QString Logging::logFilePath;
 
 namespace {
 
+// A log that the program begins is its owner's only, like the database whose doings it reports.
 bool openForAppend(QFile& file)
 {
-    if (file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+    if (file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text, OwnerOnly::filePermissions))
         return true;
     qDebug() << "Could not open log file";
     return false;

@@ -1,5 +1,8 @@
 #include "nativeapi.h"
 
+#include "logging.h"
+#include "propertylistnesting.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -46,8 +49,39 @@ QString NativeAPI::getSpecialFolderPath(int folder)
 
 namespace {
 
-// A preference list far larger than any the application writes is not read at all.
-constexpr qint64 maxPreferencesBytes = 16 * 1024 * 1024;
+// The application's preferences are a few kilobytes and nest a few levels deep. A list far larger, or nested
+// deeper than the property-list library can follow on its stack (it recurses over the levels), is not read.
+constexpr qint64 maxPreferencesBytes = 256 * 1024;
+constexpr int maxPreferencesLevels = 256;
+
+// The preferences as far as they may be read: empty when they are missing, or not to be read (logged).
+QByteArray readablePreferences(const QString& path)
+{
+    QFile preferences(path);
+    if (!preferences.exists())
+        return QByteArray();
+    const auto refuse = [&path](const QString& why) {
+        Logging::LogWarn(
+            QStringLiteral("The Halvora application's preferences are not read: %1 %2.").arg(path, why));
+        return QByteArray();
+    };
+    if (preferences.size() > maxPreferencesBytes)
+        return refuse(QStringLiteral("is larger than %1 bytes").arg(maxPreferencesBytes));
+    if (!preferences.open(QIODevice::ReadOnly))
+        return QByteArray();
+    const QByteArray data = preferences.read(maxPreferencesBytes + 1);
+    if (data.size() > maxPreferencesBytes)
+        return refuse(QStringLiteral("is larger than %1 bytes").arg(maxPreferencesBytes));
+    switch (PropertyListNesting::check(data, maxPreferencesLevels)) {
+    case PropertyListNesting::Within:
+        return data;
+    case PropertyListNesting::TooDeep:
+        return refuse(QStringLiteral("is nested more than %1 levels deep").arg(maxPreferencesLevels));
+    case PropertyListNesting::Unreadable:
+        break;
+    }
+    return refuse(QStringLiteral("is no property list that can be read"));
+}
 
 // The "Version" text of a property list (XML or binary); empty when the file, the value or its
 // type is wrong.
@@ -89,11 +123,7 @@ QString NativeAPI::halvoraPreferencesPath()
 
 QList<int> NativeAPI::getHalvoraVersion(const QString& /*folder*/)
 {
-    QFile preferences(halvoraPreferencesPath());
-    QByteArray data;
-    if (preferences.size() <= maxPreferencesBytes && preferences.open(QIODevice::ReadOnly))
-        data = preferences.readAll();
-    const QString version = versionFromPropertyList(data);
+    const QString version = versionFromPropertyList(readablePreferences(halvoraPreferencesPath()));
     // The application writes one-digit major and minor numbers and a build of up to four digits.
     return {versionPart(version, 0, 1), versionPart(version, 2, 1), versionPart(version, 4, 4)};
 }

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -79,6 +80,24 @@ void OptionsPartner::setCaptions()
         caption->setText(AppSettings::getFFDescByType(static_cast<Partner::CustomFieldType>(n)) +
                          QLatin1Char(':'));
     }
+    alignFieldColumns();
+}
+
+// The two boxes lay out their captions and fields each in a grid of its own; the fields stand in one line
+// when both caption columns are as wide as the widest caption of either. Where the pane is narrow, the
+// mark beside the ID ("already assigned!", which wraps) takes its room from the space after the fields,
+// not from the captions.
+void OptionsPartner::alignFieldColumns()
+{
+    int widest = 0;
+    for (QGridLayout* grid : {ui.gridConnection, ui.gridInformation}) {
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            if (QLayoutItem* caption = grid->itemAtPosition(row, 0))
+                widest = std::max(widest, caption->sizeHint().width());
+        }
+    }
+    ui.gridConnection->setColumnMinimumWidth(0, widest);
+    ui.gridInformation->setColumnMinimumWidth(0, widest);
 }
 
 QLineEdit* OptionsPartner::customField(Partner::CustomFieldType type) const
@@ -113,17 +132,23 @@ QList<QLineEdit*> OptionsPartner::lineEdits() const
 
 void OptionsPartner::setName(const QString& name)
 {
-    ui.lineEditName->setText(name);
+    setStoredText(ui.lineEditName, name);
 }
 
 void OptionsPartner::setHVID(const QString& id)
 {
-    ui.lineEditHalvoraID->setText(id);
+    setStoredText(ui.lineEditHalvoraID, id);
 }
 
 void OptionsPartner::setPassword(const QString& password)
 {
-    ui.lineEditPassword->setText(password);
+    setStoredText(ui.lineEditPassword, password);
+}
+
+void OptionsPartner::setStoredText(QLineEdit* field, const QString& text)
+{
+    field->setText(text);
+    editedFields.remove(field);
 }
 
 void OptionsPartner::setType(int modeID)
@@ -151,7 +176,7 @@ void OptionsPartner::selectItemByID(QComboBox* combo, int id)
 void OptionsPartner::setFFValue(Partner::CustomFieldType type, const QString& value)
 {
     if (QLineEdit* field = customField(type))
-        field->setText(value);
+        setStoredText(field, value);
 }
 
 void OptionsPartner::setPartnerObjectID(int id)
@@ -222,6 +247,8 @@ void OptionsPartner::setDuplicate(bool on)
 
 void OptionsPartner::dataModified()
 {
+    if (auto* field = qobject_cast<QLineEdit*>(sender()))
+        editedFields.insert(field);
     const QString id = getHVID();
     const bool fromIDField = sender() && sender()->objectName() == ui.lineEditHalvoraID->objectName();
     if (id.isEmpty()) {

@@ -3,6 +3,7 @@
 #include "partner.h"
 #include "ui_optionspartner.h"
 
+#include <QSet>
 #include <QWidget>
 
 class QComboBox;
@@ -38,6 +39,13 @@ public:
     int getQuality() const;
     // As typed (not trimmed); null for a type outside 1 to 8.
     QString getFFValue(Partner::CustomFieldType type) const;
+    // Whether the user edited the field since it was last set. The pane stores only what the user edited: a
+    // field left alone keeps the value as it was read, which the field may not hold whole (a line edit
+    // takes at most 32,767 characters).
+    bool isNameEdited() const { return editedFields.contains(ui.lineEditName); }
+    bool isHVIDEdited() const { return editedFields.contains(ui.lineEditHalvoraID); }
+    bool isPasswordEdited() const { return editedFields.contains(ui.lineEditPassword); }
+    bool isFFEdited(Partner::CustomFieldType type) const { return editedFields.contains(customField(type)); }
 
     void setReadOnlyMode(bool readOnly);
     bool isDublicate() const { return duplicate; }
@@ -59,6 +67,7 @@ private:
     void fillComboBoxes();
     void wireupSignals();
     void setCaptions();
+    void alignFieldColumns();
     QLineEdit* customField(Partner::CustomFieldType type) const;
     QList<QLineEdit*> lineEdits() const;
     static void selectItemByID(QComboBox* combo, int id);
@@ -66,8 +75,11 @@ private:
     // Offers to restore the deleted partner that holds the typed ID; true when it was restored.
     bool offerRestore(Partner* deleted, const QString& id);
     void putBackStoredID();
+    // Sets a field's text as stored: it counts as not edited.
+    void setStoredText(QLineEdit* field, const QString& text);
 
     Ui::OptionsPartnerClass ui;
     bool duplicate = false;
+    QSet<const QLineEdit*> editedFields;
     int partnerID = 0;
 };

@@ -489,14 +489,20 @@ bool OptionsTab::keepEdits(const QString& discardedText, const QString& keptText
     return keep;
 }
 
+// Only what the user edited is taken over: a value that another program stored longer than the field
+// holds, or with line breaks that the notes editor shows as its own, stays as it was read.
 void OptionsTab::storePartner(Partner* partner)
 {
     const OptionsPartner* form = ui.widgetPartner;
-    partner->Name = form->getName();
-    partner->Notes = notesText();
+    if (form->isNameEdited())
+        partner->Name = form->getName();
+    if (notesEdited())
+        partner->Notes = notesText();
     if (Halvora* record = partner->halvora()) {
-        record->Password = form->getPassword();
-        record->Address = form->getHVID();
+        if (form->isPasswordEdited())
+            record->Password = form->getPassword();
+        if (form->isHVIDEdited())
+            record->Address = form->getHVID();
         // A mode or quality that the lists do not offer is shown as no choice and kept as stored.
         if (form->getType() > 0)
             record->M_ID = form->getType();
@@ -505,7 +511,8 @@ void OptionsTab::storePartner(Partner* partner)
     }
     for (int type = Partner::Contact; type <= Partner::FreeField8; ++type) {
         const auto field = static_cast<Partner::CustomFieldType>(type);
-        partner->setFFByType(field, form->getFFValue(field));
+        if (form->isFFEdited(field))
+            partner->setFFByType(field, form->getFFValue(field));
     }
     storeRDPEdits(partner);
     partner->Store(true);
@@ -531,8 +538,15 @@ void OptionsTab::storeRDPEdits(Partner* partner)
 
 void OptionsTab::storePartnerGroup(PartnerGroup* group)
 {
-    group->Notes = notesText();
+    if (notesEdited())
+        group->Notes = notesText();
     group->Store(false);
+}
+
+// The editor's document is unmodified after every fill and back to it when the user undoes every edit.
+bool OptionsTab::notesEdited() const
+{
+    return ui.textEditNotes->document()->isModified();
 }
 
 // The editor's text as the user sees it: paragraph and line breaks become line feeds, and every other
@@ -589,6 +603,7 @@ void OptionsTab::pushButtonTimestamp_Click()
                           QStringLiteral(" ****") + QStringLiteral("\n\n\n\n") + notesText();
     ui.textEditNotes->clear();
     ui.textEditNotes->setPlainText(stamp);
+    ui.textEditNotes->document()->setModified(true);
     QTextCursor cursor = ui.textEditNotes->textCursor();
     cursor.movePosition(QTextCursor::Start);
     cursor.movePosition(QTextCursor::NextBlock, QTextCursor::MoveAnchor, 2);

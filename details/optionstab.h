@@ -147,6 +147,8 @@ private:
     QList<QWidget*> pagesForShownItem() const;
     QString pageTitle(const QWidget* page) const;
     QString notesText() const;
+    // Whether the user changed the notes since they were filled in.
+    bool notesEdited() const;
 
     // The connections table: its fill in optionstabconnections.cpp, the actions on its rows in
     // optionstabactions.cpp, its output files in optionstaboutput.cpp.

@@ -61,6 +61,9 @@ RDPSettings::RDPSettings(QWidget* parent, sRDPData& data) : QDialog(parent), dat
     HVWaitCursor waitCursor;
     ui.setupUi(this);
     initialize();
+    // The captions of a translation can be longer than the English ones: the dialog opens at the size that
+    // shows them all.
+    resize(size().expandedTo(sizeHint()));
 }
 
 void RDPSettings::ModeIdToResolution(eRes mode, int& width, int& height)

@@ -94,7 +94,7 @@ void AddPartnerForm::Store()
         partner->Name = tr("New partner");
     partner->IsDeleted = false;
     partner->PartnerGroup_ID = groupID;
-    auto* record = new Halvora();
+    auto* record = Halvora::createForNewPartner();
     if (!ui.checkBoxPartnerID->isChecked())
         record->Address = typedPartnerID();
     partner->setHalvora(record);

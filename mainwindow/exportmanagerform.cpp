@@ -5,6 +5,7 @@
 #include "dbobjectmanager.h"
 #include "hvwaitcursor.h"
 #include "logging.h"
+#include "owneronly.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -147,6 +148,20 @@ void ExportManagerForm::pushButtonOK_clicked()
                                  QMessageBox::Ok);
         return;
     }
+    if (holdsSettingsOfThisProgram(destination)) {
+        const QString folder = QDir::toNativeSeparators(destination.absolutePath());
+        Logging::LogError(logPrefix +
+                          QStringLiteral("The destination holds the settings of the running program: ") +
+                          folder + QStringLiteral(". Please choose a different destination."));
+        QMessageBox::warning(
+            this, tr("Halvora Manager"),
+            tr("The destination holds the settings this Halvora Manager starts with:\n%1\n\nAn "
+               "export into it would make the portable copy start in its place. Please choose "
+               "a different destination.")
+                .arg(folder),
+            QMessageBox::Ok);
+        return;
+    }
     if (!ui.readOnly->isChecked()) {
         QMessageBox::information(
             this, tr("Halvora Manager"),
@@ -167,6 +182,13 @@ void ExportManagerForm::pushButtonOK_clicked()
     QMessageBox::warning(this, tr("Halvora Manager"), tr("Export not successful!"));
 }
 
+bool ExportManagerForm::holdsSettingsOfThisProgram(const QDir& destination)
+{
+    const QString target = destination.canonicalPath();
+    return target == QDir::current().canonicalPath() ||
+           target == AppSettings::getProfileDir().canonicalPath();
+}
+
 bool ExportManagerForm::exportManager(const QDir& destination)
 {
     HVWaitCursor waitCursor;
@@ -175,11 +197,10 @@ bool ExportManagerForm::exportManager(const QDir& destination)
         return false;
     if (!exportDatabase(destination))
         return false;
-    exportProgramFiles(destination);
-    return exportSettings(destination);
+    return exportProgramFiles(destination) && exportSettings(destination);
 }
 
-void ExportManagerForm::exportProgramFiles(const QDir& destination)
+bool ExportManagerForm::exportProgramFiles(const QDir& destination)
 {
     const QString programTarget = destination.filePath(gFileNameHVManager);
     const QString converterTarget = destination.filePath(gFileNameDBConverter);
@@ -187,16 +208,23 @@ void ExportManagerForm::exportProgramFiles(const QDir& destination)
     QFile::remove(converterTarget);
 
     // On this platform the program is one executable file; it goes into the copy under its bundle name.
-    if (!copyFile(QCoreApplication::applicationFilePath(), programTarget))
+    if (!copyFile(QCoreApplication::applicationFilePath(), programTarget)) {
         Logging::LogError(logPrefix + QStringLiteral("Could not copy the program to ") + programTarget);
+        return false;
+    }
 
+    // This platform has no converter: its absence costs the copy nothing, a failed copy of one does.
     const QString converter = QDir(QCoreApplication::applicationDirPath()).filePath(gFileNameDBConverter);
-    if (!QFileInfo::exists(converter))
+    if (!QFileInfo::exists(converter)) {
         Logging::LogWarn(logPrefix + QStringLiteral("No database converter to copy: ") + converter +
                          QStringLiteral(" does not exist."));
-    else if (!copyFile(converter, converterTarget))
-        Logging::LogError(logPrefix + QStringLiteral("Could not copy the database converter to ") +
-                          converterTarget);
+        return true;
+    }
+    if (copyFile(converter, converterTarget))
+        return true;
+    Logging::LogError(logPrefix + QStringLiteral("Could not copy the database converter to ") +
+                      converterTarget);
+    return false;
 }
 
 bool ExportManagerForm::exportDatabase(const QDir& destination)
@@ -317,10 +345,13 @@ bool ExportManagerForm::writeSwitches(QSqlDatabase& target)
 bool ExportManagerForm::exportSettings(const QDir& destination)
 {
     const QString path = destination.filePath(gProfileFileName);
+    // The toolkit keeps the permissions of the file it rewrites.
+    OwnerOnly::file(path);
     QSettings settings(path, QSettings::IniFormat);
     settings.setValue(gSettingProfile, gSettingProfile_Local);
     settings.setValue(gFirstStart, false);
     settings.setValue(gManagerPortable, true);
+    AppSettings::copyCryptoPassPhraseTo(settings);
     settings.sync();
     if (settings.status() == QSettings::NoError)
         return true;

@@ -27,6 +27,9 @@ private:
     void initialize();
     void wireUpSignals();
     bool checkForm() const;
+    // The working folder holds the settings file that the program reads first (it names the profile
+    // folder), the profile folder the settings of the run: a copy's settings file must replace neither.
+    static bool holdsSettingsOfThisProgram(const QDir& destination);
     bool exportManager(const QDir& destination);
     bool exportDatabase(const QDir& destination);
     // The tables of a snapshot from SQL Server and, for every snapshot, the switches of the copy.
@@ -34,7 +37,9 @@ private:
     // False when the settings file could not be written: without it the copy would not run as the
     // portable copy.
     bool exportSettings(const QDir& destination);
-    void exportProgramFiles(const QDir& destination);
+    // False when the program (or a converter that exists) could not be copied: the folder would be no
+    // portable copy.
+    bool exportProgramFiles(const QDir& destination);
     bool writeSwitches(QSqlDatabase& target);
     QString destinationText() const;
 

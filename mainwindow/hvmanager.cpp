@@ -17,6 +17,7 @@
 #include "refreshtimer.h"
 #include "treehelper.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QGuiApplication>
@@ -85,8 +86,14 @@ HVManager::HVManager(QWidget* parent, Qt::WindowFlags flags) : QMainWindow(paren
         std::exit(0);
     }
     if (AppSettings::isShowOptionsOnStart()) {
+        const bool usedSqlServer = AppSettings::getUseSqlServer();
         AppSettings::setUseSqlServer(true);
-        showOptions(true);
+        // Cancelled, the set-up leaves the profile on the database it had (its SQLite file) and the first
+        // start still due, so that the next start offers the set-up again.
+        if (!showOptions(true)) {
+            AppSettings::setUseSqlServer(usedSqlServer);
+            AppSettings::setFirstStart(true);
+        }
     }
     ui.setupUi(this);
     firstShowDone = false;
@@ -530,6 +537,12 @@ void HVManager::treeSelectionChanged()
 
 void HVManager::selectedTreeObjectChanges()
 {
+    // With edits pending the pane may ask about them when it learns of the new selection: while another box
+    // stands (the report of a restore, say), that question waits, so that it does not open over the box.
+    if (!ui.optionsWidget->canRefresh() && QApplication::activeModalWidget()) {
+        restart(selectionTimer);
+        return;
+    }
     selectionTimer->stop();
     const QList<QTreeWidgetItem*> selected = ui.tree->selectedItems();
     emit selectedItemChanged(selected.isEmpty() ? nullptr : treeNodeOf(selected.first()));
@@ -692,14 +705,16 @@ void HVManager::showOptions()
     showOptions(false);
 }
 
-void HVManager::showOptions(bool sqlconfigonly)
+bool HVManager::showOptions(bool sqlconfigonly)
 {
     OptionsForm options(this, sqlconfigonly);
-    if (options.exec() != QDialog::Accepted || sqlconfigonly)
-        return;
-    QMessageBox::information(this, tr("Halvora Manager"),
-                             tr("Please restart Halvora Manager for the changes to take effect"),
-                             QMessageBox::Ok);
+    if (options.exec() != QDialog::Accepted)
+        return false;
+    if (!sqlconfigonly)
+        QMessageBox::information(this, tr("Halvora Manager"),
+                                 tr("Please restart Halvora Manager for the changes to take effect"),
+                                 QMessageBox::Ok);
+    return true;
 }
 
 void HVManager::selectAll()

@@ -62,8 +62,9 @@ public slots:
     void exportManager();
     void showAbout();
     // The options dialog; in the database-only mode (a first start that asks for SQL Server) before
-    // the database is opened, otherwise with the notice to restart when it was accepted.
-    void showOptions(bool sqlconfigonly);
+    // the database is opened, otherwise with the notice to restart when it was accepted. True when the
+    // options were stored.
+    bool showOptions(bool sqlconfigonly);
     void showOptions();
     void selectAll();
     void selectPartner(int id);

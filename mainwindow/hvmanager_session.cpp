@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QDesktopServices>
+#include <QMessageBox>
 #include <QProcess>
 #include <QUrl>
 
@@ -58,8 +59,23 @@ QUrl mailUrl(const QString& subject, QString body)
 void HVManager::connectPartner(Partner* partner)
 {
     emit storeObject();
-    if (!partner || partner->rdpData().mainUseRDP)
+    if (!partner)
         return;
+    // The program starts no Remote Desktop client: a partner set to use one would otherwise start nothing
+    // without a word.
+    if (partner->rdpData().mainUseRDP) {
+        Logging::LogInfo(QStringLiteral("No session started: the partner is set to use Remote Desktop."));
+        QMessageBox box(
+            QMessageBox::Information, tr("Halvora Manager"),
+            tr("%1 is set to use Remote Desktop (RDP), and Halvora Manager does not start Remote "
+               "Desktop sessions.\n\nTo connect with Halvora, untick \"Use RDP to connect to this "
+               "user\" on the partner's Remote Desktop page.")
+                .arg(partner->getIntelliName()),
+            QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+        return;
+    }
     if (!viewerInstalled) {
         ViewerNotInstalled notice(this);
         notice.exec();
@@ -126,5 +142,5 @@ void HVManager::goToWebsite()
 void HVManager::goToSupport()
 {
     HVWaitCursor wait;
-    AppSettings::OpenManual();
+    AppSettings::OpenManual(this);
 }

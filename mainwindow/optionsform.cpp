@@ -44,13 +44,17 @@ QLineEdit* freeFieldEdit(Ui::OptionsFormClass& ui, int type)
 
 } // namespace
 
+// Without an open database (its server not there, its file unusable) nothing the dialog shows besides the
+// Database page could be read, and nothing of it stored: the dialog is then the database-only one, in which
+// the settings that failed can be mended.
 OptionsForm::OptionsForm(QWidget* parent, bool sqlconfigonly)
-    : StateKeepingDialog(parent, EveryClose), sqlconfigonly(sqlconfigonly)
+    : StateKeepingDialog(parent, EveryClose),
+      sqlconfigonly(sqlconfigonly || !DBObjectManager::isInitialized())
 {
     HVWaitCursor waitCursor;
     ui.setupUi(this);
-    // The database-only form, before the database is open, has no window-state rows to read or write.
-    setKeepsState(!sqlconfigonly);
+    // The database-only form, without an open database, has no window-state rows to read or write.
+    setKeepsState(!this->sqlconfigonly);
     dbData.currentDatabaseLabel = currentDatabaseLabelFromSettings();
     dbData.insertCurrentData = !dbData.currentDatabaseLabel.isEmpty();
     initialize();
@@ -426,7 +430,7 @@ void OptionsForm::setControlsForEngineInUse()
 void OptionsForm::setDatabaseUse(int index)
 {
     if (index == SystemSqlServer) {
-        AppSettings::OpenMSSQLHelp();
+        AppSettings::OpenMSSQLHelp(this);
         setControlsUsingSQLServer();
     } else if (index == SystemSQLite) {
         setControlsUsingSQLite();
@@ -579,5 +583,5 @@ void OptionsForm::browseDatabase()
 
 void OptionsForm::showMSQLHelp()
 {
-    AppSettings::OpenMSSQLHelp();
+    AppSettings::OpenMSSQLHelp(this);
 }

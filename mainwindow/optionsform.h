@@ -7,8 +7,9 @@
 // The options: standard rate, currency, connection type and quality for new partners, the import
 // thresholds, the database in use (with the SQL Server connection test and creation), the free-field
 // captions, the admin-password protection and logging. Run with exec(); Accepted means stored.
-// In the database-only mode (a first start that asks for SQL Server, before the database is open) only
-// the Database page is enabled and only the settings file is read and written. The full dialog's window
+// In the database-only mode (a first start that asks for SQL Server, before the database is open, and any
+// run whose database could not be opened) only the Database page is enabled and only the settings file is
+// read and written. The full dialog's window
 // state is written whenever it closes, by its buttons too.
 class OptionsForm : public StateKeepingDialog {
     Q_OBJECT

@@ -33,7 +33,7 @@ void WarningBox::fillControls(WarningBox::sDialogProperties properties)
 
 void WarningBox::openLink(const QString& /*link*/)
 {
-    AppSettings::OpenMSSQLHelp();
+    AppSettings::OpenMSSQLHelp(this);
 }
 
 void WarningBox::on_pushButtonClose_clicked()

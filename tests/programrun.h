@@ -18,7 +18,7 @@
 
 namespace {
 
-QStringList texts(const QJsonValue& array)
+inline QStringList texts(const QJsonValue& array)
 {
     QStringList all;
     for (const QJsonValue& value : array.toArray())
@@ -28,7 +28,7 @@ QStringList texts(const QJsonValue& array)
 
 // Each modal window of a report as one text: a message box as "title: text", a dialog as its form's
 // object name.
-QStringList modalWindows(const QJsonObject& report)
+inline QStringList modalWindows(const QJsonObject& report)
 {
     QStringList all;
     for (const QJsonValue& value : report.value(QStringLiteral("boxes")).toArray()) {
@@ -41,7 +41,7 @@ QStringList modalWindows(const QJsonObject& report)
     return all;
 }
 
-QString fileText(const QString& path)
+inline QString fileText(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();

@@ -25,6 +25,7 @@
 //             it carries the program's own picture), "texts", "items" and "tabs" (as in "survey")}
 //   "window"  what the main window showed: "title", "menus" (the menu bar's visible entries), "extras"
 //             (the Extras menu's visible entries), "newPartnerEnabled", "nameReadOnly", "notesReadOnly",
+//             "password" (the Common page's password field, as the user would see it unmasked),
 //             "pages" (the details pane's page titles), "tree" (every node as the path from the root,
 //             "All partner > Office > Anna"), "selected" (the text of the tree's current node),
 //             "connections" (the Connections table, one text per row)
@@ -405,6 +406,7 @@ private:
             }
         }
         const auto* name = window->findChild<QLineEdit*>(QStringLiteral("lineEditName"));
+        const auto* password = window->findChild<QLineEdit*>(QStringLiteral("lineEditPassword"));
         const auto* notes = window->findChild<QTextEdit*>(QStringLiteral("textEditNotes"));
         const auto* newPartner = window->findChild<QAction*>(QStringLiteral("actionNewPartner"));
         return {{QStringLiteral("title"), window->windowTitle()},
@@ -412,6 +414,7 @@ private:
                 {QStringLiteral("extras"), extras},
                 {QStringLiteral("newPartnerEnabled"), newPartner && newPartner->isEnabled()},
                 {QStringLiteral("nameReadOnly"), name && name->isReadOnly()},
+                {QStringLiteral("password"), password ? password->text() : QString()},
                 {QStringLiteral("notesReadOnly"), notes && notes->isReadOnly()},
                 {QStringLiteral("pages"), pages},
                 {QStringLiteral("tree"), nodes},

@@ -3,6 +3,7 @@
 
 #include "dbtestfixture.h"
 #include "enginedatabase.h"
+#include "filemode.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -133,6 +134,21 @@ private slots:
         const QString todays = backupName(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
         QCOMPARE(backupFolderEntries(fixture.workPath()), QStringList{todays});
         QCOMPARE(fileBytes(QDir(fixture.workPath()).filePath(todays)), before);
+    }
+
+    // A database that an older program made readable for everybody stays so (others may rely on it), but
+    // its copy, which the program makes, is its owner's only.
+    void copyOfAReadableFileIsTheOwnersOnly()
+    {
+        DbTestFixture fixture;
+        fixture.writeSettings();
+        QVERIFY(DBObjectManager::CreateDatabaseSQLite(fixture.databasePath(), true));
+        QVERIFY(QFile::setPermissions(fixture.databasePath(), QFile::ReadOwner | QFile::WriteOwner |
+                                                                  QFile::ReadGroup | QFile::ReadOther));
+        DBObjectManager::BackupSQLite(fixture.databasePath(), fakeToday);
+        const QString copy = QDir(fixture.workPath()).filePath(backupName(QStringLiteral("2026-12-14")));
+        QVERIFY2(FileMode::of(copy) == 0600, qPrintable(FileMode::text(copy)));
+        QCOMPARE(FileMode::of(fixture.databasePath()), 0644);
     }
 
     void openingANewFileMakesNoCopy()

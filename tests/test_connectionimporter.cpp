@@ -552,9 +552,9 @@ private slots:
         QVERIFY(!partner->IsFavorite);
         QCOMPARE(partner->halvora()->Address, QStringLiteral("444 555 666"));
         QVERIFY(partner->halvora()->Password.isEmpty());
-        // The record's defaults, not the settings' standard mode and quality.
-        QCOMPARE(partner->halvora()->M_ID, 1);
-        QCOMPARE(partner->halvora()->Q_ID, 1);
+        // A new partner's connection type and quality are the standard ones of the settings.
+        QCOMPARE(partner->halvora()->M_ID, 3);
+        QCOMPARE(partner->halvora()->Q_ID, 2);
         const int recordID = partner->halvora()->ID;
         qDeleteAll(unknown);
         const StoredConnections stored;

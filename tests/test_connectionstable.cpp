@@ -370,6 +370,8 @@ private slots:
     void commentIsStoredAtOnce();
     void refusedCommentIsReportedAndNotShown();
     void repricingAtTheTypedRate();
+    void repricingAtTheStandardRate_data();
+    void repricingAtTheStandardRate();
     void repricingThatCannotBeStored();
     void deletingConnections_data();
     void deletingConnections();
@@ -881,11 +883,11 @@ void TestConnectionsTable::repricingAtTheTypedRate()
     page.chooseGrouping(OptionsTab::ByPartner);
     QCOMPARE(page.rate->text(), QStringLiteral("0"));
 
-    // A point, at most three digits before it and two after it, five characters in all.
+    // A point, at most three digits before it and two after it, six characters in all.
     page.typeRate(QStringLiteral("12,5x"));
     QCOMPARE(page.rate->text(), QStringLiteral("125"));
     page.typeRate(QStringLiteral("9999.999"));
-    QCOMPARE(page.rate->text(), QStringLiteral("999.9"));
+    QCOMPARE(page.rate->text(), QStringLiteral("999.99"));
     page.typeRate(QStringLiteral("60"));
     {
         ModalBoxAnswerer boxes(QMessageBox::Ok);
@@ -933,6 +935,40 @@ void TestConnectionsTable::repricingAtTheTypedRate()
     QCOMPARE(price(twenty), 0.0);
     QCOMPARE(price(hour), 0.0);
     QCOMPARE(price(april), 7.0);
+}
+
+// The field shows the standard rate whole and re-prices at it, also with three digits and two decimals.
+void TestConnectionsTable::repricingAtTheStandardRate_data()
+{
+    QTest::addColumn<QString>("standardRate");
+    QTest::addColumn<QString>("costs");
+    QTest::newRow("two decimals") << "150.75"
+                                  << "150,75";
+    QTest::newRow("the highest") << "999.99"
+                                 << "999,99";
+}
+
+void TestConnectionsTable::repricingAtTheStandardRate()
+{
+    QFETCH(QString, standardRate);
+    QFETCH(QString, costs);
+    GuiTestFixture gui;
+    gui.writeSettings({{QStringLiteral("standardRate"), standardRate}});
+    const Scene scene = addPartners(gui);
+    const int hour = addConnection(scene.bob, {utc(2024, 3, 7, 8, 0), 3600, 1});
+    gui.openWindow();
+    showConnections(gui, gui.findNode("Partner", scene.bob));
+    const Page page(gui);
+    QCOMPARE(page.rate->text(), standardRate);
+    {
+        ModalScript boxes(
+            {ModalScript::box(QStringLiteral("Recalculation successfully finished"), QMessageBox::Ok)});
+        QTest::mouseClick(page.recalculate, Qt::LeftButton);
+        QVERIFY2(boxes.finished(), qPrintable(boxes.report()));
+    }
+    QCOMPARE(page.table->item(0, TableHelper::CostsColumn)->text(), costs);
+    gui.closeWindow();
+    QCOMPARE(storedConnection(gui, hour).value("Price").toDouble(), standardRate.toDouble());
 }
 
 // A price the database refuses is not shown as stored: the row keeps its stored price, the summary adds

@@ -10,6 +10,7 @@
 #include "enginedatabase.h"
 #include "exportmanagerform.h"
 #include "exportsource.h"
+#include "filemode.h"
 #include "formhelper.h"
 #include "halvora.h"
 #include "halvoraconnection.h"
@@ -31,7 +32,10 @@
 
 #include <memory>
 
+#include <csignal>
+
 #include <linux/capability.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -139,6 +143,35 @@ public:
 private:
     __user_cap_header_struct header{};
     __user_cap_data_struct saved[2]{};
+    bool active = false;
+};
+
+// A disk that is full beyond the given size: writing past it fails (as on a full disk) instead of ending
+// the process, for as long as this lives. Zero leaves the disk as it is.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        if (bytes == 0 || getrlimit(RLIMIT_FSIZE, &saved) != 0)
+            return;
+        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = saved;
+        limited.rlim_cur = bytes;
+        active = setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        if (!active)
+            return;
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved{};
+    void (*previousHandler)(int) = SIG_DFL;
     bool active = false;
 };
 
@@ -328,6 +361,45 @@ private slots:
             QStringLiteral("CopyTable failed: SELECT * FROM HalvoraConnection")));
     }
 
+    // The copy decrypts the stored passwords with the pass phrase its source uses: the settings file takes a
+    // pass phrase of the source's own, and loses one that an earlier export left when the source now uses
+    // the build's default.
+    void passPhraseGoesWithTheCopy_data()
+    {
+        QTest::addColumn<QString>("sourcePhrase");
+        QTest::addColumn<QString>("leftByAnEarlierExport");
+        QTest::newRow("the source's own") << "Unser eigener Satz" << QString();
+        QTest::newRow("the build's default") << QString() << "an earlier one";
+    }
+
+    void passPhraseGoesWithTheCopy()
+    {
+        QFETCH(QString, sourcePhrase);
+        QFETCH(QString, leftByAnEarlierExport);
+        QVariantMap keys;
+        if (!sourcePhrase.isEmpty())
+            keys.insert(QStringLiteral("cryptoPassPhrase"), sourcePhrase);
+        openSQLite(keys);
+        fillSource();
+        const QString destination = fixture->workPath() + QStringLiteral("/phrase");
+        if (!leftByAnEarlierExport.isEmpty()) {
+            QVERIFY(QDir().mkpath(destination));
+            QSettings earlier(destination + QStringLiteral("/hvmanager.ini"), QSettings::IniFormat);
+            earlier.setValue(QStringLiteral("cryptoPassPhrase"), leftByAnEarlierExport);
+            earlier.setValue(QStringLiteral("halvoraWebsiteUrl"), QStringLiteral("https://example.test"));
+        }
+        Form form;
+        form.fill(destination, QStringLiteral("pw"));
+        QCOMPARE(form.pressOK(), QStringList{successFor(destination)});
+
+        QSettings ini(destination + QStringLiteral("/hvmanager.ini"), QSettings::IniFormat);
+        QCOMPARE(ini.contains(QStringLiteral("cryptoPassPhrase")), !sourcePhrase.isEmpty());
+        QCOMPARE(ini.value(QStringLiteral("cryptoPassPhrase")).toString(), sourcePhrase);
+        if (!leftByAnEarlierExport.isEmpty())
+            QCOMPARE(ini.value(QStringLiteral("halvoraWebsiteUrl")).toString(),
+                     QStringLiteral("https://example.test"));
+    }
+
     // Each export keeps the snapshot before it as the one backup; the older backup goes.
     void earlierSnapshotKeptAsBackup()
     {
@@ -492,10 +564,13 @@ private slots:
         QVERIFY(!QFileInfo::exists(destination + QStringLiteral("/hvmanager.ini")));
     }
 
-    // Exporting into the folder of the database in use would move that database aside as the backup.
+    // Exporting into the folder of the database in use would move that database aside as the backup. (The
+    // database lies outside the profile folder, which is refused for its settings already.)
     void destinationHoldingTheDatabaseInUse()
     {
-        openSQLite();
+        const QString dataFolder = fixture->workPath() + QStringLiteral("/data");
+        QVERIFY(QDir().mkpath(dataFolder));
+        openSQLite({{QStringLiteral("sqliteDatabase"), dataFolder + QStringLiteral("/hvmanager.db")}});
         fillSource();
         const QString live = fixture->databasePath();
         const QByteArray before = DialogTest::md5Of(live);
@@ -511,18 +586,83 @@ private slots:
                        live + QStringLiteral(". Please choose a different destination.")));
     }
 
-    // The program's copy is not needed for the snapshot: its failure is logged, the export still succeeds.
-    void programCopyThatFails()
+    // An export writes "hvmanager.ini" into its folder: into the working folder, whose settings file says
+    // where the running program keeps its profile, or into that profile, it would make the user's next
+    // start the portable copy's. Both are refused before anything is written.
+    void destinationHoldingThisProgramsSettings_data()
     {
-        openSQLite();
-        const QString destination = fixture->workPath() + QStringLiteral("/old-bundle");
-        QVERIFY(QDir().mkpath(destination + QStringLiteral("/HVManager.app/Contents")));
+        QTest::addColumn<bool>("intoProfile");
+        QTest::newRow("the working folder") << false;
+        QTest::newRow("the profile folder") << true;
+    }
+
+    void destinationHoldingThisProgramsSettings()
+    {
+        QFETCH(bool, intoProfile);
+        const QString profile = fixture->workPath() + QStringLiteral("/profile");
+        QVERIFY(QDir().mkpath(profile));
+        {
+            QSettings bootstrap(gProfileFileName, QSettings::IniFormat);
+            bootstrap.setValue(gSettingProfile, profile);
+            QSettings profileSettings(profile + QLatin1Char('/') + gProfileFileName, QSettings::IniFormat);
+            profileSettings.setValue(QStringLiteral("sqliteDatabase"), QStringLiteral("partners.db"));
+        }
+        AppSettings::Init();
+        DbTestFixture::resetProcessStatics();
+        QVERIFY(DBObjectManager::current()->isInitialized());
+        QCOMPARE(fixture->databasePath(), profile + QStringLiteral("/partners.db"));
+
+        const QString destination = intoProfile ? profile : fixture->workPath();
+        const QStringList settingsFiles{fixture->workPath() + QLatin1Char('/') + gProfileFileName,
+                                        profile + QLatin1Char('/') + gProfileFileName};
+        QList<QByteArray> settingsBefore;
+        for (const QString& file : settingsFiles)
+            settingsBefore << DialogTest::md5Of(file);
+        const QStringList entriesBefore = QDir(destination).entryList(QDir::Files, QDir::Name);
+
         Form form;
         form.fill(destination, QStringLiteral("pw"));
-        QCOMPARE(form.pressOK(), QStringList{successFor(destination)});
+        QCOMPARE(form.pressOK(),
+                 QStringList{QStringLiteral("The destination holds the settings this Halvora Manager starts "
+                                            "with:\n%1\n\nAn export into it would make the portable copy "
+                                            "start in its place. Please choose a different destination.")
+                                 .arg(QDir::toNativeSeparators(destination))});
+        QVERIFY(form.dialog.isVisible());
+        QCOMPARE(QDir(destination).entryList(QDir::Files, QDir::Name), entriesBefore);
+        for (int i = 0; i < settingsFiles.size(); ++i)
+            QCOMPARE(DialogTest::md5Of(settingsFiles.at(i)), settingsBefore.at(i));
+    }
+
+    // A folder without the program is no portable copy: a program that could not be copied (an old bundle
+    // in its place, a disk that fills up while it is written) fails the export.
+    void programCopyThatFails_data()
+    {
+        QTest::addColumn<bool>("fullDisk");
+        QTest::newRow("an old bundle in its place") << false;
+        QTest::newRow("a full disk") << true;
+    }
+
+    void programCopyThatFails()
+    {
+        QFETCH(bool, fullDisk);
+        openSQLite();
+        const QString destination = fixture->workPath() + QStringLiteral("/old-bundle");
+        if (!fullDisk)
+            QVERIFY(QDir().mkpath(destination + QStringLiteral("/HVManager.app/Contents")));
+        Form form;
+        form.fill(destination, QStringLiteral("pw"));
+        QStringList boxes;
+        {
+            // The snapshot fits, the program does not.
+            const FileSizeLimit disk(fullDisk ? 4 * 1024 * 1024 : 0);
+            QVERIFY(QFileInfo(QCoreApplication::applicationFilePath()).size() > 4 * 1024 * 1024);
+            boxes = form.pressOK();
+        }
+        QCOMPARE(boxes, QStringList{QStringLiteral("Export not successful!")});
+        QVERIFY(form.dialog.isVisible());
         QVERIFY(logHas(QStringLiteral("[ERROR] - HVM Export: Could not copy the program to ") + destination +
                        QStringLiteral("/HVManager.app")));
-        QVERIFY(QFileInfo::exists(destination + QStringLiteral("/hvmanager.db")));
+        QVERIFY(!QFileInfo(destination + QStringLiteral("/HVManager.app")).isFile());
     }
 
     void browseFillsTheField()
@@ -551,9 +691,9 @@ private slots:
     }
 
 private:
-    void openSQLite()
+    void openSQLite(const QVariantMap& keys = {})
     {
-        database = std::make_unique<EngineDatabase>(*fixture, EngineDatabase::SQLite);
+        database = std::make_unique<EngineDatabase>(*fixture, EngineDatabase::SQLite, keys);
         QVERIFY(database->create());
         QVERIFY(database->openManager());
         QVERIFY(DBObjectManager::isInitialized());
@@ -577,6 +717,11 @@ private:
                 QCOMPARE(copied.value(table), expected.value(table));
             QVERIFY(!copied.value(QStringLiteral("Partner")).isEmpty());
         }
+
+        // The snapshot holds the stored passwords, the settings file may hold their pass phrase.
+        for (const QString& name : {QStringLiteral("hvmanager.db"), QStringLiteral("hvmanager.ini")})
+            QVERIFY2(FileMode::of(folder.filePath(name)) == 0600,
+                     qPrintable(FileMode::text(folder.filePath(name))));
 
         QSettings ini(folder.filePath(QStringLiteral("hvmanager.ini")), QSettings::IniFormat);
         QCOMPARE(ini.value(gSettingProfile).toString(), QStringLiteral("LOCAL"));

@@ -5,6 +5,7 @@
 #include "constants.h"
 #include "dbtestfixture.h"
 #include "nativeapi.h"
+#include "nestedpropertylist.h"
 
 #include <QFileDialog>
 #include <QProcess>
@@ -268,6 +269,53 @@ private slots:
             file.write(content);
         }
         QCOMPARE(NativeAPI::getHalvoraVersion(QString()), (QList<int>{0, 0, 0}));
+    }
+
+    // Preferences that would exhaust the reader: larger than the application's ever are, or nested deeper
+    // than it nests them (a reader that recurses over the levels would overflow its stack), or nested
+    // without end. The version is unknown then, and the log says why. A few levels are read as ever.
+    void oversizedOrDeeplyNestedPreferences_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QList<int>>("expected");
+        QTest::addColumn<QString>("logged");
+        const QByteArray version("4.0.5530");
+        const QString tooLarge = QStringLiteral("is larger than 262144 bytes");
+        const QString tooDeep = QStringLiteral("is nested more than 256 levels deep");
+        QTest::newRow("binary, 100,000 levels in 900 KB")
+            << NestedPropertyList::binary(version, 100000, 4) << QList<int>{0, 0, 0} << tooLarge;
+        QTest::newRow("binary, 30,000 levels in 210 KB")
+            << NestedPropertyList::binary(version, 30000, 2) << QList<int>{0, 0, 0} << tooDeep;
+        QTest::newRow("binary, 257 levels")
+            << NestedPropertyList::binary(version, 256, 2) << QList<int>{0, 0, 0} << tooDeep;
+        QTest::newRow("binary, an array that holds itself")
+            << NestedPropertyList::binary(version, 3, 1, true) << QList<int>{0, 0, 0} << tooDeep;
+        QTest::newRow("xml, 16,000 levels in 240 KB")
+            << NestedPropertyList::xml(version, 16000) << QList<int>{0, 0, 0} << tooDeep;
+        QTest::newRow("binary, 255 levels")
+            << NestedPropertyList::binary(version, 254, 2) << QList<int>{4, 0, 5530} << QString();
+        QTest::newRow("xml, 5 levels")
+            << NestedPropertyList::xml(version, 5) << QList<int>{4, 0, 5530} << QString();
+    }
+
+    void oversizedOrDeeplyNestedPreferences()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QList<int>, expected);
+        QFETCH(QString, logged);
+        QDir().mkpath(QFileInfo(NativeAPI::halvoraPreferencesPath()).absolutePath());
+        {
+            QFile file(NativeAPI::halvoraPreferencesPath());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        QCOMPARE(NativeAPI::getHalvoraVersion(QString()), expected);
+        const QString line = QStringLiteral("[WARN] - The Halvora application's preferences are not read: ") +
+                             NativeAPI::halvoraPreferencesPath() + QLatin1Char(' ') + logged +
+                             QLatin1Char('.');
+        QCOMPARE(DbTestFixture::logLines().contains(line), !logged.isEmpty());
+        if (logged.isEmpty())
+            QVERIFY(!DbTestFixture::logText().contains(QStringLiteral("preferences are not read")));
     }
 
     void versionOfWrongTypeReadsAsZero()

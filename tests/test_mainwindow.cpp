@@ -3,6 +3,7 @@
 
 #include "guitestfixture.h"
 #include "nativeapi.h"
+#include "startup.h"
 #include "treehelper.h"
 
 #include <QMenuBar>
@@ -55,6 +56,43 @@ QString selectedObjectNames(QTreeWidget* tree)
     return names.join(QLatin1Char(','));
 }
 
+// How a menu entry's row looks: how many of its pixels stand out from the menu's background, and whether
+// any of them is near white (the text colour of an enabled entry).
+struct RowLook {
+    int standingOut = 0;
+    bool nearWhite = false;
+};
+
+RowLook lookOfRow(const QImage& menu, const QRect& row, const QColor& background)
+{
+    RowLook look;
+    const qreal scale = menu.devicePixelRatio();
+    const QRect pixels(QPoint(qRound(row.left() * scale), qRound(row.top() * scale)),
+                       QPoint(qRound(row.right() * scale), qRound(row.bottom() * scale)));
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+            const QColor pixel = menu.pixelColor(x, y);
+            const int distance = qAbs(pixel.red() - background.red()) +
+                                 qAbs(pixel.green() - background.green()) +
+                                 qAbs(pixel.blue() - background.blue());
+            if (distance > 90)
+                ++look.standingOut;
+            if (pixel.red() > 235 && pixel.green() > 235 && pixel.blue() > 235)
+                look.nearWhite = true;
+        }
+    }
+    return look;
+}
+
+// The application's style sheet for as long as this lives.
+class ProgramStyleSheet {
+public:
+    ProgramStyleSheet() { Startup::applyStyleSheet(*qApp); }
+    ~ProgramStyleSheet() { qApp->setStyleSheet(QString()); }
+    ProgramStyleSheet(const ProgramStyleSheet&) = delete;
+    ProgramStyleSheet& operator=(const ProgramStyleSheet&) = delete;
+};
+
 } // namespace
 
 class TestMainWindow : public QObject {
@@ -73,6 +111,7 @@ private slots:
     void filterHidingTheSelectedNodeSelectsTheRoot();
     void enablingRules_data();
     void enablingRules();
+    void disabledMenuEntriesAreShownDimmed();
     void readOnlyWithoutFavoritesShowsFileViewAndHelp();
     void favoritesMenuListsFavoritesByName();
     void quickSelectionChangesAreReportedOnce();
@@ -565,6 +604,38 @@ void TestMainWindow::enablingRules()
     QCOMPARE(userSetting(gui, QStringLiteral("HVTreeWidget.ItemsSelected"), QStringLiteral("tester")),
              selected);
     QCOMPARE(gui.value(QStringLiteral("SELECT COUNT(*) FROM Partner WHERE IsDeleted=0")).toInt(), 2);
+}
+
+// Under the program's style sheet the File menu, opened with the root selected, draws its disabled entry
+// ("Connect partner") so that it can be read, and not in the white of the enabled ones.
+void TestMainWindow::disabledMenuEntriesAreShownDimmed()
+{
+    const ProgramStyleSheet styleSheet;
+    GuiTestFixture gui;
+    gui.addPartner(QStringLiteral("Anna"), -1, QStringLiteral("111"));
+    HVManager* window = gui.openWindow();
+    QVERIFY(gui.selectionSettled());
+    QAction* disabled = gui.action("actionConnect_partner");
+    QAction* enabled = gui.action("actionInvitePartner");
+    QVERIFY(!disabled->isEnabled());
+    QVERIFY(enabled->isEnabled());
+
+    auto* file = gui.child<QMenu>("menuFile");
+    QMenuBar* bar = window->menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file->menuAction()).center());
+    QVERIFY(file->isVisible());
+    const QImage shown = file->grab().toImage();
+    file->close();
+
+    const QColor background(QStringLiteral("#0079f1"));
+    const RowLook disabledLook = lookOfRow(shown, file->actionGeometry(disabled), background);
+    const RowLook enabledLook = lookOfRow(shown, file->actionGeometry(enabled), background);
+    QVERIFY2(enabledLook.standingOut > 20 && enabledLook.nearWhite,
+             qPrintable(QString::number(enabledLook.standingOut)));
+    QVERIFY2(disabledLook.standingOut > 20, qPrintable(QString::number(disabledLook.standingOut)));
+    QVERIFY(!disabledLook.nearWhite);
+    gui.closeWindow();
+    QCOMPARE(gui.value("SELECT COUNT(*) FROM Partner").toInt(), 1);
 }
 
 void TestMainWindow::readOnlyWithoutFavoritesShowsFileViewAndHelp()

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
+#include <QTcpServer>
 #include <QToolButton>
 
 #include <memory>
@@ -455,7 +456,7 @@ private slots:
         row("rate emptied", rate, "0", "", "", true);
         row("rate -5, typed: no minus", rate, "0", "-5", "5", false);
         row("rate 10,5, typed", rate, "0", "10,5", "10,5", true);
-        row("rate 999.99, typed", rate, "0", "999.99", "999.9", false);
+        row("rate 999.99, typed", rate, "0", "999.99", "999.99", false);
         row("minimum time emptied", "lineEditMinConTime", "0", "", "", true);
         row("minimum time abc: letters are not taken", "lineEditMinConTime", "0", "abc", "5", false);
         row("merge distance emptied stores 0", "lineEditInterruptionTime", "0", "", "", false);
@@ -509,20 +510,29 @@ private slots:
 
     void repricingFollowsTheRateText_data()
     {
+        QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("price");
-        QTest::newRow("unchanged: prices stay") << QString() << "99";
-        QTest::newRow("10 to 10.0 counts as a change") << "10.0"
+        QTest::newRow("unchanged: prices stay") << "10" << QString() << "99";
+        QTest::newRow("10 to 10.0 counts as a change") << "10"
+                                                       << "10.0"
                                                        << "15";
-        QTest::newRow("a new rate") << "20"
+        QTest::newRow("a new rate") << "10"
+                                    << "20"
                                     << "30";
+        // The field shows a rate of six characters whole, and takes one.
+        QTest::newRow("two decimals unchanged: prices stay") << "150.75" << QString() << "99";
+        QTest::newRow("three digits and two decimals typed") << "10"
+                                                             << "120.25"
+                                                             << "180.375";
     }
 
     void repricingFollowsTheRateText()
     {
+        QFETCH(QString, stored);
         QFETCH(QString, typed);
         QFETCH(QString, price);
-        open({{QStringLiteral("standardRate"), QStringLiteral("10")}});
+        open({{QStringLiteral("standardRate"), stored}});
         addConnection(99);
         OptionsForm form(nullptr, false);
         ModalScript script({{QStringLiteral("OptionsForm"), [&](QWidget* window) {
@@ -569,6 +579,50 @@ private slots:
         // 5,400 seconds at 40 an hour.
         QCOMPARE(database->column(QStringLiteral("SELECT Price FROM HalvoraConnection")),
                  QStringList{QStringLiteral("60")});
+    }
+
+    // The database could not be opened (its server is not there): what the dialog would have read from it
+    // (the connection types, qualities and currencies) is not there to be stored. The dialog offers the
+    // Database page alone, where the settings can be mended, and OK stores that page only: no value the
+    // dialog could not read replaces what the settings file holds.
+    void unreachableDatabaseOffersOnlyTheDatabasePage()
+    {
+        QTcpServer gone;
+        QVERIFY(gone.listen(QHostAddress::LocalHost));
+        const QString host = QStringLiteral("127.0.0.1,%1").arg(gone.serverPort());
+        gone.close();
+        fixture->useSqlServer(host, QStringLiteral("hvgone"), QStringLiteral("hvuser"), QStringLiteral("pw"),
+                              {{QStringLiteral("currency"), QStringLiteral("CHF")},
+                               {QStringLiteral("standardMode"), 2},
+                               {QStringLiteral("standardQuality"), 3},
+                               {QStringLiteral("standardRate"), QStringLiteral("12.5")}});
+        {
+            ModalScript error(
+                {ModalScript::box(QStringLiteral("Connection to database failed."), QMessageBox::Ok)});
+            DBObjectManager::current();
+            QVERIFY2(error.finished(), qPrintable(error.report()));
+        }
+        QVERIFY(!DBObjectManager::isInitialized());
+
+        OptionsForm form(nullptr, false);
+        QStringList enabledPages;
+        ModalScript script({{QStringLiteral("OptionsForm"), [&enabledPages](QWidget* window) {
+                                 QTabWidget* pages = tabs(window);
+                                 for (int i = 0; i < pages->count(); ++i) {
+                                     if (pages->isTabEnabled(i))
+                                         enabledPages << pages->tabText(i);
+                                 }
+                                 click(child<QPushButton>(window, "pushButtonOK"));
+                             }}});
+        QCOMPARE(exec(form, script), int(QDialog::Accepted));
+        QVERIFY2(script.finished(), qPrintable(script.report()));
+        QCOMPARE(enabledPages, QStringList{QStringLiteral("Database")});
+        const QVariantMap ini = settingsOnDisk();
+        QCOMPARE(ini.value(QStringLiteral("currency")).toString(), QStringLiteral("CHF"));
+        QCOMPARE(ini.value(QStringLiteral("standardMode")).toString(), QStringLiteral("2"));
+        QCOMPARE(ini.value(QStringLiteral("standardQuality")).toString(), QStringLiteral("3"));
+        QCOMPARE(ini.value(QStringLiteral("standardRate")).toString(), QStringLiteral("12.5"));
+        QCOMPARE(ini.value(QStringLiteral("sqlHost")).toString(), host);
     }
 
     void readOnlyDatabaseRefusesTheChanges()

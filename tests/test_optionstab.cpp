@@ -16,11 +16,13 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -152,11 +154,14 @@ private slots:
     void duplicateIDBlocksTheStoreAndKeepsTheEdits();
     void ownIDIsNoDuplicate();
     void duplicateMarkFollowsOnlyTheIDField();
+    void duplicateMarkKeepsTheColumnsInLine();
     void idTakenByAnotherProgramAfterTyping();
     void deletedPartnersIDOffersTheRestore_data();
     void deletedPartnersIDOffersTheRestore();
     void readOnlyModeWritesNothing();
     void oddInputStaysUnchanged();
+    void fieldsLeftAloneAreStoredAsRead_data();
+    void fieldsLeftAloneAreStoredAsRead();
     void releasedNodeStoresItsEditsFirst();
     void nodesFreedUnderThePaneLeaveNoDanglingPointer();
     void rdpSettingsRoundTripThroughThePane_data();
@@ -370,10 +375,11 @@ void TestOptionsTab::everyEditReachesTheDatabaseOnce()
         QCOMPARE(toInt(gui.value("SELECT COUNT(*) FROM Partner")), 2);
         QCOMPARE(toInt(gui.value("SELECT COUNT(*) FROM Halvora")), 2);
         QCOMPARE(toInt(gui.value("SELECT COUNT(*) FROM RemoteDesktop")), 2);
-        // Every store writes the eight custom fields, each into its own row.
+        // The custom fields the user edited are written, each into its own row; those left alone (all of them
+        // on the Notes page) are not written at all.
         QCOMPARE(
             toInt(gui.value("SELECT COUNT(*) FROM CustomField WHERE PartnerID=:id", {{":id", scene.alice}})),
-            8);
+            onNotesPage ? 0 : 8);
     };
     verifyStored();
     if (QTest::currentTestFailed())
@@ -914,6 +920,39 @@ void TestOptionsTab::duplicateMarkFollowsOnlyTheIDField()
     QCOMPARE(addressOf(gui, alice), QString());
 }
 
+// The form's two boxes show their fields in one column, also while "already assigned!" stands beside the ID.
+void TestOptionsTab::duplicateMarkKeepsTheColumnsInLine()
+{
+    GuiTestFixture gui;
+    const auto [alice, bob] = addAliceAndBob(gui, QStringLiteral("111"), QStringLiteral("222"));
+    gui.openWindow();
+    Pane pane(gui);
+    selectPartner(gui, alice);
+    const auto fieldColumns = [&pane] {
+        QList<int> columns;
+        for (const char* field :
+             {"lineEditName", "lineEditHalvoraID", "comboBoxQuality", "lineEditFF1", "lineEditFF8"})
+            columns << pane.find<QWidget>(field)->mapTo(pane.form, QPoint(0, 0)).x();
+        return columns;
+    };
+    const QList<int> before = fieldColumns();
+    QCOMPARE(QSet<int>(before.cbegin(), before.cend()).size(), 1);
+    pane.retypeID(QStringLiteral("222"));
+    QLabel* mark = pane.find<QLabel>("labelAlreadyAssignedMsg");
+    QVERIFY(mark->isVisible());
+    QTRY_COMPARE(fieldColumns(), before);
+    // The mark is shown whole beside the field.
+    QVERIFY(mark->heightForWidth(mark->width()) <= mark->height());
+    QVERIFY(mark->geometry().left() > pane.edit("lineEditHalvoraID")->geometry().right());
+    {
+        ModalScript boxes({ModalScript::box(QStringLiteral("The partner ID 222 is already assigned"),
+                                            QMessageBox::Discard)});
+        selectPartner(gui, bob);
+        QVERIFY2(boxes.finished(), qPrintable(boxes.report()));
+    }
+    QCOMPARE(addressOf(gui, alice), QStringLiteral("111"));
+}
+
 // Another program gives the typed ID to a partner of its own after it was typed: the store finds out.
 void TestOptionsTab::idTakenByAnotherProgramAfterTyping()
 {
@@ -994,12 +1033,26 @@ void TestOptionsTab::deletedPartnersIDOffersTheRestore()
     {
         // The pane then follows the restored partner's node; the typed ID belongs to that partner now,
         // so the edits of this one are offered to be kept or discarded.
-        ModalScript boxes(
-            {ModalScript::box(question, QMessageBox::Yes),
-             ModalScript::box(QStringLiteral("The partner\n<i>Dora</i> & \"Co\" - 333\nhas been restored."),
-                              QMessageBox::Ok),
-             ModalScript::box(QStringLiteral("The partner ID 333 is already assigned"),
-                              QMessageBox::Discard)});
+        // One box at a time: the restored box stands while the tree's new selection waits to reach the
+        // pane, and the pane's box comes only after it.
+        QSignalSpy selectionDue(gui.child<QTimer>("selectionTimer"), &QTimer::timeout);
+        QPointer<QWidget> restoredBox;
+        ModalScript::Step restored = ModalScript::box(
+            QStringLiteral("The partner\n<i>Dora</i> & \"Co\" - 333\nhas been restored."), QMessageBox::Ok);
+        const ModalScript::Answer clickOK = restored.action;
+        restored.action = [&](QWidget* box) {
+            restoredBox = box;
+            QTRY_VERIFY_WITH_TIMEOUT(selectionDue.count() > 0, GuiTestFixture::selectionTimeout);
+            clickOK(box);
+        };
+        ModalScript::Step duplicate =
+            ModalScript::box(QStringLiteral("The partner ID 333 is already assigned"), QMessageBox::Discard);
+        const ModalScript::Answer discard = duplicate.action;
+        duplicate.action = [&](QWidget* box) {
+            QVERIFY(!restoredBox || !restoredBox->isVisible());
+            discard(box);
+        };
+        ModalScript boxes({ModalScript::box(question, QMessageBox::Yes), restored, duplicate});
         QTest::keyClicks(id, QStringLiteral("3"));
         QVERIFY(pane.form->isDublicate());
         QCOMPARE(modified.count(), 0);
@@ -1140,6 +1193,78 @@ void TestOptionsTab::oddInputStaysUnchanged()
 }
 
 // ---- nodes freed under the pane
+
+// Another program wrote values that the pane's fields do not hold as they are: a company of a million
+// characters (a line edit holds 32,767), notes with CR LF, a lone CR and a line separator (the editor shows
+// each as a line break), a password and an ID with blanks around them. The user edits one field and leaves
+// the partner: that field is stored as edited, every other one byte for byte as it was read.
+void TestOptionsTab::fieldsLeftAloneAreStoredAsRead_data()
+{
+    QTest::addColumn<QString>("edited");
+    QTest::newRow("the name") << "lineEditName";
+    QTest::newRow("a custom field") << "lineEditFF5";
+    QTest::newRow("the notes") << "textEditNotes";
+}
+
+void TestOptionsTab::fieldsLeftAloneAreStoredAsRead()
+{
+    QFETCH(QString, edited);
+    GuiTestFixture gui;
+    const Scene scene = addAliceAndBob(gui);
+    QString company = QStringLiteral("ACME \u00c6r\u00f8 ");
+    while (company.size() < 1000104)
+        company += QString::number(company.size() % 10);
+    company.truncate(1000104);
+    const QString notes = QStringLiteral("first\r\nsecond\rthird\u2028fourth");
+    const QString password = QStringLiteral(" pass word ");
+    const QString address = QStringLiteral(" 111 111 111 ");
+    {
+        std::unique_ptr<Partner> alice(
+            DBObjectManager::current()->getPartnerByID(scene.alice, DBObjectManager::AllRows));
+        alice->Notes = notes;
+        alice->halvora()->Password = password;
+        alice->halvora()->Address = address;
+        alice->Store(false);
+        alice->setFFByType(Partner::Company, company);
+    }
+    gui.openWindow();
+    Pane pane(gui);
+    selectPartner(gui, scene.alice);
+    if (edited == QLatin1String("textEditNotes")) {
+        gui.clickPage("tab_notes");
+        pane.notes->setFocus();
+        QTest::keyClick(pane.notes, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(pane.notes, QStringLiteral(" fifth"));
+    } else {
+        QTest::keyClicks(pane.edit(qPrintable(edited)), QStringLiteral("x"));
+    }
+    QVERIFY(!pane.tab->canRefresh());
+    selectPartner(gui, scene.bob);
+    QVERIFY(pane.tab->canRefresh());
+    gui.closeWindow();
+
+    QCOMPARE(gui.value("SELECT Name FROM Partner WHERE ID=:id", {{":id", scene.alice}}).toString(),
+             edited == QLatin1String("lineEditName") ? QStringLiteral("Alicex") : QStringLiteral("Alice"));
+    QCOMPARE(gui.value("SELECT Value FROM CustomField WHERE PartnerID=:id AND Type=5", {{":id", scene.alice}})
+                 .toString(),
+             edited == QLatin1String("lineEditFF5") ? QStringLiteral("x") : QString());
+    const QString storedCompany =
+        gui.value("SELECT Value FROM CustomField WHERE PartnerID=:id AND Type=2", {{":id", scene.alice}})
+            .toString();
+    QCOMPARE(storedCompany.size(), company.size());
+    QVERIFY(storedCompany == company);
+    const QString storedNotes =
+        gui.value("SELECT Notes FROM Partner WHERE ID=:id", {{":id", scene.alice}}).toString();
+    if (edited == QLatin1String("textEditNotes"))
+        QCOMPARE(storedNotes, QStringLiteral("first\nsecond\nthird\nfourth fifth"));
+    else
+        QCOMPARE(storedNotes, notes);
+    QCOMPARE(CryptoHelper::DecryptFromHex(
+                 gui.value("SELECT Password FROM Halvora WHERE Partner_ID=:id", {{":id", scene.alice}})
+                     .toString()),
+             password);
+    QCOMPARE(addressOf(gui, scene.alice), address);
+}
 
 void TestOptionsTab::releasedNodeStoresItsEditsFirst()
 {

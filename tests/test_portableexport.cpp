@@ -247,6 +247,39 @@ private slots:
         QCOMPARE(database.snapshot(), sourceBeforeCopy);
     }
 
+    // A source whose settings name a pass phrase of their own: its copy shows a partner's password as the
+    // source stores it, and its log reports no password that could not be decrypted.
+    void copyReadsThePasswordsOfItsSource()
+    {
+        DbTestFixture fixture;
+        EngineDatabase database(fixture, EngineDatabase::SQLite,
+                                {{QStringLiteral("cryptoPassPhrase"), QStringLiteral("Unser eigener Satz")}});
+        QVERIFY(database.create());
+        QVERIFY(database.openManager());
+        ExportSource::fillSource();
+        closeSource(fixture);
+
+        const QString destination = fixture.workPath() + QStringLiteral("/portable");
+        {
+            ProgramRun run(QStringLiteral(HV_PROGRAM), fixture.workPath(), fixture.homePath(),
+                           exportScript(destination, QStringLiteral("pw"), true));
+            QVERIFY(run.finished());
+            QCOMPARE(
+                modalWindows(run.report()),
+                QStringList({"ExportManagerFormClass", "Halvora Manager: " + exportedText(destination)}));
+        }
+        QJsonObject script = loginScript({QStringLiteral("pw")});
+        script.insert(QStringLiteral("select"), QStringLiteral("Anna (111 222 333)"));
+        ProgramRun copy(destination + QStringLiteral("/HVManager.app"), destination, fixture.homePath(),
+                        script);
+        QVERIFY(copy.finished());
+        const QJsonObject window = copy.report().value(QStringLiteral("window")).toObject();
+        QCOMPARE(window.value(QStringLiteral("selected")).toString(), QStringLiteral("Anna (111 222 333)"));
+        QCOMPARE(window.value(QStringLiteral("password")).toString(), QStringLiteral("s3cret-pw"));
+        const QString log = fileText(destination + QStringLiteral("/hvmanager.log"));
+        QVERIFY2(!log.contains(QStringLiteral("decryption")), qPrintable(log));
+    }
+
     // Another program has committed a partner that is still only in its write-ahead log and holds an
     // unfinished write transaction while the program exports: the copy shows the first and not the second.
     void exportWhileAnotherProgramWrites()

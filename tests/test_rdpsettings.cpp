@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -20,6 +21,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
+#include <QTranslator>
 
 #include <memory>
 #include <variant>
@@ -53,6 +56,33 @@ QVariantMap experience(int boxesOn)
     for (int i = 0; i < fields.size(); ++i)
         values.insert(fields[i], i < boxesOn);
     return values;
+}
+
+// What of the shown page is not shown whole: a caption (label, check box, group box title) narrower than its
+// text, a word-wrapped label lower than its lines, a combo box narrower than its longest item, a widget
+// reaching out of its parent.
+QStringList cutOff(QWidget* page)
+{
+    QStringList cut;
+    for (QWidget* widget : page->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(page) || widget->objectName().isEmpty() ||
+            widget->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        const QString name = widget->objectName();
+        const auto* label = qobject_cast<QLabel*>(widget);
+        bool whole = true;
+        if (label && label->wordWrap())
+            whole = label->heightForWidth(label->width()) <= label->height();
+        else if (label || qobject_cast<QCheckBox*>(widget) || qobject_cast<QComboBox*>(widget))
+            whole = widget->sizeHint().width() <= widget->width();
+        else if (qobject_cast<QGroupBox*>(widget))
+            whole = widget->minimumSizeHint().width() <= widget->width();
+        if (!whole)
+            cut << name + QStringLiteral(" (%1 for %2)").arg(widget->width()).arg(widget->sizeHint().width());
+        if (!widget->parentWidget()->rect().contains(widget->geometry()))
+            cut << name + QStringLiteral(" out of its parent");
+    }
+    return cut;
 }
 
 } // namespace
@@ -361,6 +391,48 @@ private slots:
             for (const QString& line : lines)
                 QVERIFY2(!dialog.control(line)->isEnabled(), qPrintable(line));
         }
+    }
+
+    // At the size the dialog opens with, in every language of the program, every tab of the tab bar and every
+    // caption of every page is shown whole.
+    void everyCaptionShownWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"en", "da", "de", "es", "fr", "it", "nl", "pt"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+
+    void everyCaptionShownWhole()
+    {
+        QFETCH(QString, language);
+        QTranslator translation;
+        if (language != QLatin1String("en")) {
+            QVERIFY(translation.load(
+                QStringLiteral(":/HVManager/Resources/translations/hvmanager_%1.qm").arg(language)));
+            QCoreApplication::installTranslator(&translation);
+        }
+        sRDPData data;
+        data.resDrives = QStringLiteral("C:;");
+        data.programFile = QStringLiteral("notepad.exe");
+        {
+            Dialog dialog(data);
+            auto* pages = dialog.dialog.findChild<QTabWidget*>(QStringLiteral("tabWidget"));
+            QTabBar* bar = pages->tabBar();
+            for (int tab = 0; tab < pages->count(); ++tab) {
+                QVERIFY2(bar->rect().contains(bar->tabRect(tab)), qPrintable(pages->tabText(tab)));
+                pages->setCurrentIndex(tab);
+                QVERIFY(QTest::qWaitForWindowExposed(&dialog.dialog));
+                const QStringList cut = cutOff(pages->currentWidget());
+                QVERIFY2(cut.isEmpty(), qPrintable(pages->tabText(tab) + QStringLiteral(": ") +
+                                                   cut.join(QStringLiteral(", "))));
+            }
+            for (QToolButton* scroll : bar->findChildren<QToolButton*>())
+                QVERIFY(!scroll->isVisible());
+            QVERIFY2(cutOff(&dialog.dialog).isEmpty(),
+                     qPrintable(cutOff(&dialog.dialog).join(QStringLiteral(", "))));
+            dialog.pressCancel();
+        }
+        QCoreApplication::removeTranslator(&translation);
     }
 
     // Whatever was edited, Cancel, Escape and the close control leave the structure and the row alone.

@@ -3,6 +3,9 @@
 // shows for every way to start one, the partners that start nothing, the not-installed notice, starts
 // that fail, and the invitation mail and help addresses handed to the desktop.
 
+#include "modalscript.h"
+#include "nativeapi.h"
+#include "nestedpropertylist.h"
 #include "optionstab.h"
 #include "sessioncommandline.h"
 #include "sessiontestsupport.h"
@@ -80,7 +83,10 @@ private slots:
     void typedIDIsStoredThenStartedWithoutBlanks();
     void waysToStartASession_data();
     void waysToStartASession();
+    void remoteDesktopPartnerStartsNothingButStoresTheEdit_data();
     void remoteDesktopPartnerStartsNothingButStoresTheEdit();
+    void preferencesThatCannotBeReadLeaveTheVersionUnknown_data();
+    void preferencesThatCannotBeReadLeaveTheVersionUnknown();
     void deletedFavoriteStartsNothing();
     void missingApplicationShowsTheNoticeAndStartsNothing();
     void failedStartIsLoggedAtOnce_data();
@@ -271,11 +277,21 @@ void TestSession::waysToStartASession()
     QCOMPARE(standIn.records().size(), 1);
 }
 
-// A partner marked for Remote Desktop starts no session, but the pane's pending edit is stored all the same.
+// A partner marked for Remote Desktop starts no session: the program starts no Remote Desktop client, and
+// says so, whichever way the session was asked for. The pane's pending edit is stored all the same.
+void TestSession::remoteDesktopPartnerStartsNothingButStoresTheEdit_data()
+{
+    QTest::addColumn<QString>("way");
+    for (const char* way : {"double-click", "Favorites entry", "Connect button"})
+        QTest::newRow(way) << QString::fromLatin1(way);
+}
+
 void TestSession::remoteDesktopPartnerStartsNothingButStoresTheEdit()
 {
+    QFETCH(QString, way);
     GuiTestFixture gui;
-    const int rdp = gui.addPartner(QStringLiteral("Terminal"), -1, QStringLiteral("333333333"));
+    const int rdp =
+        gui.addPartner(QStringLiteral("<b>Terminal</b>"), -1, QStringLiteral("333333333"), QString(), true);
     changePartner(rdp, [](Partner& partner) { partner.rdpData().mainUseRDP = true; });
     const int bob = gui.addPartner(QStringLiteral("Bob"), -1, QStringLiteral("222222222"));
     StandIn standIn(gui);
@@ -285,9 +301,32 @@ void TestSession::remoteDesktopPartnerStartsNothingButStoresTheEdit()
     HVTreeWidgetItem* node = gui.findNode("Partner", rdp);
     gui.selectNode(node);
     typeNotes(gui, QStringLiteral("by RDP only"));
-    gui.doubleClickNode(node);
+    // Connect stays on: it is where the user learns why nothing starts.
+    QVERIFY(gui.child<QToolButton>("connectToolbarButton")->isEnabled());
+    {
+        ModalScript boxes({ModalScript::box(
+            QStringLiteral(
+                "<b>Terminal</b> (333333333) is set to use Remote Desktop (RDP), and Halvora "
+                "Manager does not start Remote Desktop sessions.\n\nTo connect with Halvora, "
+                "untick \"Use RDP to connect to this user\" on the partner's Remote Desktop page."),
+            QMessageBox::Ok)});
+        if (way == QLatin1String("double-click")) {
+            gui.doubleClickNode(node);
+        } else if (way == QLatin1String("Favorites entry")) {
+            QAction* entry = favoritesEntry(gui, rdp);
+            QVERIFY(entry);
+            entry->trigger();
+        } else {
+            QTest::mouseClick(gui.child<QToolButton>("connectToolbarButton"), Qt::LeftButton);
+        }
+        QVERIFY2(boxes.finished(), qPrintable(boxes.report()));
+        QCOMPARE(boxes.titles(), QStringList{QStringLiteral("Halvora Manager")});
+        QVERIFY(boxes.allPlainText());
+    }
     // A start writes its log line before the call returns.
     QVERIFY(sessionLogLines().isEmpty());
+    QVERIFY(DbTestFixture::logLines().contains(
+        QStringLiteral("[INFO] - No session started: the partner is set to use Remote Desktop.")));
     QCOMPARE(gui.value("SELECT Notes FROM Partner WHERE ID=:id", {{":id", rdp}}).toString(),
              QStringLiteral("by RDP only"));
 
@@ -295,6 +334,42 @@ void TestSession::remoteDesktopPartnerStartsNothingButStoresTheEdit()
     QTRY_COMPARE_WITH_TIMEOUT(standIn.records().size(), 1, startTimeout);
     QCOMPARE(standIn.records().first().value(QStringLiteral("id")).toString(), QStringLiteral("222222222"));
     QCOMPARE(sessionLogLines().size(), 1);
+}
+
+// The Halvora application's preferences, which give the version the password's form depends on, as a
+// hostile program could leave them: too large to be read, or nested too deep. The session starts all the
+// same, as with a version that is not known.
+void TestSession::preferencesThatCannotBeReadLeaveTheVersionUnknown_data()
+{
+    QTest::addColumn<QByteArray>("preferences");
+    QTest::newRow("100,000 levels in 900 KB") << NestedPropertyList::binary("4.0.5530", 100000, 4);
+    QTest::newRow("30,000 levels in 210 KB") << NestedPropertyList::binary("4.0.5530", 30000, 2);
+}
+
+void TestSession::preferencesThatCannotBeReadLeaveTheVersionUnknown()
+{
+    QFETCH(QByteArray, preferences);
+    GuiTestFixture gui;
+    const int alice =
+        gui.addPartner(QStringLiteral("Alice"), -1, QStringLiteral("111 111 111"), QStringLiteral("pa"));
+    StandIn standIn(gui);
+    QDir().mkpath(QFileInfo(NativeAPI::halvoraPreferencesPath()).absolutePath());
+    {
+        QFile file(NativeAPI::halvoraPreferencesPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(preferences);
+    }
+    gui.openWindow();
+    gui.doubleClickNode(gui.findNode("Partner", alice));
+    QTRY_COMPARE_WITH_TIMEOUT(standIn.records().size(), 1, startTimeout);
+    QCOMPARE(StandIn::argumentsOf(standIn.records().first()),
+             (QStringList{"-i", "111111111", "-P", "pa", "--mode", "remoteControl", "--quality", "1"}));
+    QVERIFY(DbTestFixture::logText().contains(
+        QStringLiteral("[WARN] - The Halvora application's preferences are not read: ") +
+        NativeAPI::halvoraPreferencesPath()));
+    gui.closeWindow();
+    QCOMPARE(gui.value("SELECT Name FROM Partner WHERE ID=:id", {{":id", alice}}).toString(),
+             QStringLiteral("Alice"));
 }
 
 // A favourite that another user deleted after the menu was built starts nothing.

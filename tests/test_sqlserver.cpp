@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -306,6 +307,10 @@ private slots:
         QVERIFY(!result.ok);
         QVERIFY2(result.report.startsWith(reportStart), qPrintable(result.report));
         QCOMPARE(boxes.count(), 0);
+        // The administrator's connection is closed and gone: the user's next attempt makes its own.
+        QVERIFY(!QSqlDatabase::contains(QStringLiteral("TempConnection")));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("duplicate connection name")));
+        QVERIFY(!DBObjectManager::CreateDatabaseMicrosoft(data, nullptr).ok);
         QVERIFY(DbTestFixture::logText().contains(QStringLiteral("[ERROR] - ") + reportStart));
         ServerConnection probe(server.host(), data.database, server.adminUser(), server.adminPassword());
         QCOMPARE(probe.opened, databaseRemains);

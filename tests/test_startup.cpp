@@ -1,6 +1,8 @@
 #include "appsettings.h"
 #include "constants.h"
+#include "filemode.h"
 #include "logging.h"
+#include "programrun.h"
 #include "startup.h"
 #include "testenvironment.h"
 
@@ -86,6 +88,50 @@ private slots:
         const QString second = logText();
         QCOMPARE(second.count(QLatin1String("Using Halvora4")), 2);
         QVERIFY(second.mid(log.size()).startsWith(QLatin1String("\n\n[")));
+    }
+
+    // The database holds passwords that the build's pass phrase decrypts: what the program makes of the new
+    // profile (folder, settings, database, log, the next start's backup) is for its owner alone.
+    void filesOfANewProfileAreTheOwnersOnly()
+    {
+        runProgramUntilShown();
+        runProgramUntilShown(2);
+        const QDir folder(profile());
+        const QStringList backups =
+            folder.entryList({gDatabaseFileName + QStringLiteral(".*.bak")}, QDir::Files);
+        QCOMPARE(backups.size(), 1);
+        QCOMPARE(FileMode::of(folder.path()), 0700);
+        for (const QString& name : {gProfileFileName, gDatabaseFileName, gLogfileName, backups.first()}) {
+            const QString path = folder.filePath(name);
+            QVERIFY2(FileMode::of(path) == 0600, qPrintable(FileMode::text(path)));
+        }
+    }
+
+    // The working folder's settings ask for the SQL Server set-up on a new profile's first start. The user
+    // cancels it: the program opens its SQLite file, as a profile without the set-up does, and the first
+    // start stays due, so that the next start offers the set-up again.
+    void cancelledSqlServerSetUpIsOfferedAgain()
+    {
+        {
+            QSettings bootstrap(QDir(env->workPath()).filePath(gProfileFileName), QSettings::IniFormat);
+            bootstrap.setValue(gShowSQLConfig, true);
+        }
+        const QJsonObject look{{QStringLiteral("look"), true}};
+        for (int run = 1; run <= 2; ++run) {
+            ProgramRun program(QStringLiteral(HV_PROGRAM), env->workPath(), env->homePath(), look);
+            QVERIFY(program.finished());
+            QCOMPARE(modalWindows(program.report()), QStringList{QStringLiteral("OptionsFormClass")});
+            QCOMPARE(
+                program.report().value(QStringLiteral("window")).toObject().value(QStringLiteral("title")),
+                QStringLiteral("Halvora Manager"));
+            QSettings ini(QDir(profile()).filePath(gProfileFileName), QSettings::IniFormat);
+            QCOMPARE(ini.value(QStringLiteral("useSqlServer"), false).toBool(), false);
+            QCOMPARE(ini.value(gFirstStart, true).toBool(), true);
+            QCOMPARE(logText().count(QStringLiteral("Connected to database: ") +
+                                     QDir(profile()).filePath(gDatabaseFileName)),
+                     run);
+            QVERIFY2(!logText().contains(QStringLiteral("[ERROR]")), qPrintable(logText()));
+        }
     }
 
     void translations_data()

@@ -14,6 +14,7 @@
 #include "sqlitestatementtrace.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -191,6 +192,8 @@ private slots:
     void addPartnerUnderAnotherProgramsLock_data();
     void addPartnerUnderAnotherProgramsLock();
     void addPartnerNotKnownAlwaysCreatesOne();
+    void newPartnerTakesTheStandardTypeAndQuality_data();
+    void newPartnerTakesTheStandardTypeAndQuality();
     void addPartnerIntoAGroupAnotherProgramDeleted();
     void newPartnerDialogInput_data();
     void newPartnerDialogInput();
@@ -736,6 +739,39 @@ void TestTreeEditing::addPartnerUnderAnotherProgramsLock()
     QCOMPARE(peer.finish(), 0);
     QCOMPARE(gui.rows(QStringLiteral("SELECT ID, Name, PartnerGroup_ID, IsDeleted FROM Partner ORDER BY ID")),
              rowsBefore);
+}
+
+// A new partner's sessions start with the connection type and quality that the options set as standard.
+void TestTreeEditing::newPartnerTakesTheStandardTypeAndQuality_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::newRow("with its ID") << "777 888";
+    QTest::newRow("ID not known") << QString();
+}
+
+void TestTreeEditing::newPartnerTakesTheStandardTypeAndQuality()
+{
+    QFETCH(QString, id);
+    GuiTestFixture gui;
+    gui.writeSettings({{QStringLiteral("standardMode"), 2}, {QStringLiteral("standardQuality"), 3}});
+    gui.openWindow();
+    select(gui, {gui.rootNode()});
+    ModalScript script(
+        {ModalScript::dialog("AddPartnerForm", enterPartner(QStringLiteral("Fay"), id, id.isEmpty()))});
+    press(gui, Qt::Key_N);
+    QVERIFY2(script.finished(), qPrintable(script.report()));
+    QVERIFY(gui.selectionSettled());
+    QCOMPARE(gui.pane()->findChild<QComboBox*>(QStringLiteral("comboBoxType"))->currentText(),
+             QStringLiteral("Presentation"));
+    QCOMPARE(gui.pane()->findChild<QComboBox*>(QStringLiteral("comboBoxQuality"))->currentText(),
+             QStringLiteral("Optimize speed"));
+    gui.closeWindow();
+    const QList<QVariantMap> rows = gui.rows(QStringLiteral(
+        "SELECT Halvora.M_ID, Halvora.Q_ID FROM Partner JOIN Halvora ON Halvora.Partner_ID = Partner.ID "
+        "WHERE Partner.Name = 'Fay'"));
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.first().value(QStringLiteral("M_ID")).toInt(), 2);
+    QCOMPARE(rows.first().value(QStringLiteral("Q_ID")).toInt(), 3);
 }
 
 void TestTreeEditing::addPartnerNotKnownAlwaysCreatesOne()

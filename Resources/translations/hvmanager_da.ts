@@ -135,6 +135,14 @@
         <source>Select Halvora Directory</source>
         <translation>Vælg Halvora-mappen</translation>
     </message>
+    <message>
+        <source>The document
+%1
+could not be found, so it cannot be opened.</source>
+        <translation>Dokumentet
+%1
+blev ikke fundet og kan derfor ikke åbnes.</translation>
+    </message>
 </context>
 <context>
     <name>DBUpdate</name>
@@ -211,6 +219,16 @@ Kopiér Halvora Portable til følgende placering for at bruge det sammen med din
     <message>
         <source>Export not successful!</source>
         <translation>Eksporten mislykkedes!</translation>
+    </message>
+    <message>
+        <source>The destination holds the settings this Halvora Manager starts with:
+%1
+
+An export into it would make the portable copy start in its place. Please choose a different destination.</source>
+        <translation>Destinationen indeholder de indstillinger, som denne Halvora Manager starter med:
+%1
+
+En eksport dertil ville få den bærbare kopi til at starte i stedet. Vælg venligst en anden destination.</translation>
     </message>
 </context>
 <context>
@@ -395,6 +413,14 @@ Download venligst følgende software for at starte fjernstyringsværktøjet Halv
     <message>
         <source>The pasted partners and groups could not be stored. Please try again.</source>
         <translation>De indsatte partnere og grupper kunne ikke gemmes. Prøv igen.</translation>
+    </message>
+    <message>
+        <source>%1 is set to use Remote Desktop (RDP), and Halvora Manager does not start Remote Desktop sessions.
+
+To connect with Halvora, untick &quot;Use RDP to connect to this user&quot; on the partner&apos;s Remote Desktop page.</source>
+        <translation>%1 er indstillet til at bruge Fjernskrivebord (RDP), og Halvora Manager starter ikke sessioner med Fjernskrivebord.
+
+For at oprette forbindelse med Halvora skal du fjerne markeringen i &quot;Brug RDP til at oprette forbindelse til denne partner&quot; på partnerens side Fjernskrivebord.</translation>
     </message>
     <message>
         <source>The group could not be renamed. The tree shows its name as it is stored.</source>

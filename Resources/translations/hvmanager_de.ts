@@ -135,6 +135,14 @@
         <source>Select Halvora Directory</source>
         <translation>Halvora-Ordner auswählen</translation>
     </message>
+    <message>
+        <source>The document
+%1
+could not be found, so it cannot be opened.</source>
+        <translation>Das Dokument
+%1
+wurde nicht gefunden und kann daher nicht geöffnet werden.</translation>
+    </message>
 </context>
 <context>
     <name>DBUpdate</name>
@@ -211,6 +219,16 @@ Kopieren Sie Halvora Portable an den folgenden Ort, um es mit Ihrem exportierten
     <message>
         <source>Export not successful!</source>
         <translation>Der Export ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>The destination holds the settings this Halvora Manager starts with:
+%1
+
+An export into it would make the portable copy start in its place. Please choose a different destination.</source>
+        <translation>Das Ziel enthält die Einstellungen, mit denen dieser Halvora Manager startet:
+%1
+
+Ein Export dorthin würde stattdessen die portable Kopie starten lassen. Bitte wählen Sie ein anderes Ziel.</translation>
     </message>
 </context>
 <context>
@@ -395,6 +413,14 @@ bitte laden Sie die folgende Software herunter, um das Fernsteuerungsprogramm Ha
     <message>
         <source>The pasted partners and groups could not be stored. Please try again.</source>
         <translation>Die eingefügten Partner und Gruppen konnten nicht gespeichert werden. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>%1 is set to use Remote Desktop (RDP), and Halvora Manager does not start Remote Desktop sessions.
+
+To connect with Halvora, untick &quot;Use RDP to connect to this user&quot; on the partner&apos;s Remote Desktop page.</source>
+        <translation>%1 ist für Remotedesktop (RDP) eingestellt, und Halvora Manager startet keine Remotedesktop-Sitzungen.
+
+Um mit Halvora zu verbinden, entfernen Sie auf der Seite Remotedesktop des Partners das Häkchen bei &quot;Mit diesem Partner über RDP verbinden&quot;.</translation>
     </message>
     <message>
         <source>The group could not be renamed. The tree shows its name as it is stored.</source>

@@ -135,6 +135,14 @@
         <source>Select Halvora Directory</source>
         <translation>Seleccionar la carpeta de Halvora</translation>
     </message>
+    <message>
+        <source>The document
+%1
+could not be found, so it cannot be opened.</source>
+        <translation>No se ha encontrado el documento
+%1
+y por eso no se puede abrir.</translation>
+    </message>
 </context>
 <context>
     <name>DBUpdate</name>
@@ -211,6 +219,16 @@ Copie Halvora Portable en la siguiente ubicación para usarlo con el Halvora Man
     <message>
         <source>Export not successful!</source>
         <translation>¡La exportación ha fallado!</translation>
+    </message>
+    <message>
+        <source>The destination holds the settings this Halvora Manager starts with:
+%1
+
+An export into it would make the portable copy start in its place. Please choose a different destination.</source>
+        <translation>El destino contiene la configuración con la que se inicia este Halvora Manager:
+%1
+
+Una exportación allí haría que se iniciara la copia portátil en su lugar. Elija otro destino.</translation>
     </message>
 </context>
 <context>
@@ -395,6 +413,14 @@ Descargue el siguiente software para iniciar la herramienta de control remoto Ha
     <message>
         <source>The pasted partners and groups could not be stored. Please try again.</source>
         <translation>No se han podido guardar los asociados y grupos pegados. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>%1 is set to use Remote Desktop (RDP), and Halvora Manager does not start Remote Desktop sessions.
+
+To connect with Halvora, untick &quot;Use RDP to connect to this user&quot; on the partner&apos;s Remote Desktop page.</source>
+        <translation>%1 está configurado para usar Escritorio remoto (RDP), y Halvora Manager no inicia sesiones de Escritorio remoto.
+
+Para conectar con Halvora, desmarque &quot;Conectar con este asociado mediante RDP&quot; en la página Escritorio remoto del asociado.</translation>
     </message>
     <message>
         <source>The group could not be renamed. The tree shows its name as it is stored.</source>

@@ -135,6 +135,14 @@
         <source>Select Halvora Directory</source>
         <translation>Choisir le dossier de Halvora</translation>
     </message>
+    <message>
+        <source>The document
+%1
+could not be found, so it cannot be opened.</source>
+        <translation>Le document
+%1
+est introuvable et ne peut donc pas être ouvert.</translation>
+    </message>
 </context>
 <context>
     <name>DBUpdate</name>
@@ -211,6 +219,16 @@ Copiez Halvora Portable à l&apos;emplacement suivant pour l&apos;utiliser avec 
     <message>
         <source>Export not successful!</source>
         <translation>L&apos;exportation a échoué !</translation>
+    </message>
+    <message>
+        <source>The destination holds the settings this Halvora Manager starts with:
+%1
+
+An export into it would make the portable copy start in its place. Please choose a different destination.</source>
+        <translation>La destination contient les paramètres avec lesquels ce Halvora Manager démarre :
+%1
+
+Une exportation à cet endroit ferait démarrer la copie portable à sa place. Veuillez choisir une autre destination.</translation>
     </message>
 </context>
 <context>
@@ -395,6 +413,14 @@ veuillez télécharger le logiciel suivant pour démarrer l&apos;outil de contr�
     <message>
         <source>The pasted partners and groups could not be stored. Please try again.</source>
         <translation>Les partenaires et groupes collés n&apos;ont pas pu être enregistrés. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>%1 is set to use Remote Desktop (RDP), and Halvora Manager does not start Remote Desktop sessions.
+
+To connect with Halvora, untick &quot;Use RDP to connect to this user&quot; on the partner&apos;s Remote Desktop page.</source>
+        <translation>%1 est configuré pour utiliser le Bureau à distance (RDP), et Halvora Manager ne démarre pas de sessions Bureau à distance.
+
+Pour vous connecter avec Halvora, décochez « Se connecter à ce partenaire par RDP » sur la page Bureau à distance du partenaire.</translation>
     </message>
     <message>
         <source>The group could not be renamed. The tree shows its name as it is stored.</source>

@@ -135,6 +135,14 @@
         <source>Select Halvora Directory</source>
         <translation>Seleziona la cartella di Halvora</translation>
     </message>
+    <message>
+        <source>The document
+%1
+could not be found, so it cannot be opened.</source>
+        <translation>Il documento
+%1
+non è stato trovato, quindi non può essere aperto.</translation>
+    </message>
 </context>
 <context>
     <name>DBUpdate</name>
@@ -211,6 +219,16 @@ Copia Halvora Portable nel percorso seguente per usarlo con il tuo Halvora Manag
     <message>
         <source>Export not successful!</source>
         <translation>Esportazione non riuscita!</translation>
+    </message>
+    <message>
+        <source>The destination holds the settings this Halvora Manager starts with:
+%1
+
+An export into it would make the portable copy start in its place. Please choose a different destination.</source>
+        <translation>La destinazione contiene le impostazioni con cui si avvia questo Halvora Manager:
+%1
+
+Un&apos;esportazione lì farebbe avviare al suo posto la copia portatile. Scegli un&apos;altra destinazione.</translation>
     </message>
 </context>
 <context>
@@ -395,6 +413,14 @@ scarica il seguente software per avviare lo strumento di controllo remoto Halvor
     <message>
         <source>The pasted partners and groups could not be stored. Please try again.</source>
         <translation>Impossibile salvare i partner e i gruppi incollati. Riprova.</translation>
+    </message>
+    <message>
+        <source>%1 is set to use Remote Desktop (RDP), and Halvora Manager does not start Remote Desktop sessions.
+
+To connect with Halvora, untick &quot;Use RDP to connect to this user&quot; on the partner&apos;s Remote Desktop page.</source>
+        <translation>%1 è impostato per usare Desktop remoto (RDP) e Halvora Manager non avvia sessioni di Desktop remoto.
+
+Per connetterti con Halvora, deseleziona &quot;Usa RDP per connetterti a questo partner&quot; nella pagina Desktop remoto del partner.</translation>
     </message>
     <message>
         <source>The group could not be renamed. The tree shows its name as it is stored.</source>

@@ -135,6 +135,14 @@
         <source>Select Halvora Directory</source>
         <translation>Halvora-map selecteren</translation>
     </message>
+    <message>
+        <source>The document
+%1
+could not be found, so it cannot be opened.</source>
+        <translation>Het document
+%1
+is niet gevonden en kan dus niet worden geopend.</translation>
+    </message>
 </context>
 <context>
     <name>DBUpdate</name>
@@ -211,6 +219,16 @@ Kopieer Halvora Portable naar de volgende locatie om het te gebruiken met je ge√
     <message>
         <source>Export not successful!</source>
         <translation>Exporteren mislukt!</translation>
+    </message>
+    <message>
+        <source>The destination holds the settings this Halvora Manager starts with:
+%1
+
+An export into it would make the portable copy start in its place. Please choose a different destination.</source>
+        <translation>De bestemming bevat de instellingen waarmee deze Halvora Manager start:
+%1
+
+Een export daarheen zou in plaats daarvan de draagbare kopie laten starten. Kies een andere bestemming.</translation>
     </message>
 </context>
 <context>
@@ -395,6 +413,14 @@ Download de volgende software om Halvora, het programma voor bediening op afstan
     <message>
         <source>The pasted partners and groups could not be stored. Please try again.</source>
         <translation>De geplakte partners en groepen konden niet worden opgeslagen. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>%1 is set to use Remote Desktop (RDP), and Halvora Manager does not start Remote Desktop sessions.
+
+To connect with Halvora, untick &quot;Use RDP to connect to this user&quot; on the partner&apos;s Remote Desktop page.</source>
+        <translation>%1 is ingesteld op Extern bureaublad (RDP), en Halvora Manager start geen sessies met Extern bureaublad.
+
+Om met Halvora verbinding te maken, schakelt u &quot;RDP gebruiken om verbinding te maken met deze partner&quot; uit op de pagina Extern bureaublad van de partner.</translation>
     </message>
     <message>
         <source>The group could not be renamed. The tree shows its name as it is stored.</source>

@@ -135,6 +135,14 @@
         <source>Select Halvora Directory</source>
         <translation>Selecionar a pasta do Halvora</translation>
     </message>
+    <message>
+        <source>The document
+%1
+could not be found, so it cannot be opened.</source>
+        <translation>O documento
+%1
+não foi encontrado e por isso não pode ser aberto.</translation>
+    </message>
 </context>
 <context>
     <name>DBUpdate</name>
@@ -211,6 +219,16 @@ Copie o Halvora Portable para o local a seguir para usá-lo com o Halvora Manage
     <message>
         <source>Export not successful!</source>
         <translation>A exportação falhou!</translation>
+    </message>
+    <message>
+        <source>The destination holds the settings this Halvora Manager starts with:
+%1
+
+An export into it would make the portable copy start in its place. Please choose a different destination.</source>
+        <translation>O destino contém as configurações com que este Halvora Manager é iniciado:
+%1
+
+Uma exportação para lá faria com que a cópia portátil fosse iniciada no lugar dele. Escolha outro destino.</translation>
     </message>
 </context>
 <context>
@@ -395,6 +413,14 @@ baixe o software a seguir para iniciar a ferramenta de controle remoto Halvora: 
     <message>
         <source>The pasted partners and groups could not be stored. Please try again.</source>
         <translation>Não foi possível salvar os parceiros e grupos colados. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>%1 is set to use Remote Desktop (RDP), and Halvora Manager does not start Remote Desktop sessions.
+
+To connect with Halvora, untick &quot;Use RDP to connect to this user&quot; on the partner&apos;s Remote Desktop page.</source>
+        <translation>%1 está configurado para usar a Área de Trabalho Remota (RDP), e o Halvora Manager não inicia sessões de Área de Trabalho Remota.
+
+Para se conectar com o Halvora, desmarque &quot;Usar RDP para se conectar a este parceiro&quot; na página Área de Trabalho Remota do parceiro.</translation>
     </message>
     <message>
         <source>The group could not be renamed. The tree shows its name as it is stored.</source>
