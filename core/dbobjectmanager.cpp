@@ -323,6 +323,9 @@ bool DBObjectManager::executeKeepingReason(QSqlQuery& query, QSqlError* reason)
     if (query.exec())
         return true;
     *reason = beforeExecution.isValid() ? beforeExecution : query.lastError();
+    // A query made while the connection was closed has no driver to say why.
+    if (reason->text().trimmed().isEmpty())
+        *reason = QSqlError(QString(), QStringLiteral("the database is not open"), QSqlError::ConnectionError);
     return false;
 }
 

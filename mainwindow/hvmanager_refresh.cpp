@@ -51,7 +51,8 @@ void HVManager::refreshView()
 
 void HVManager::refreshTimer_timeout()
 {
-    if (!ui.optionsWidget->canRefresh())
+    // Without a database there is nobody else's change to follow.
+    if (!DBObjectManager::isInitialized() || !ui.optionsWidget->canRefresh())
         return;
     bool changed = false;
     {

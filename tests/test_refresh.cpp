@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QtTest>
@@ -98,6 +99,7 @@ private slots:
     void tickImportsTheSessionAndRebuilds();
     void tickWithOnlyNewRecordingsRebuilds();
     void tickDuringAnUnsavedEditStoresButKeepsTheView();
+    void pollWithoutADatabaseLogsNothing();
     void changePollFollowsASecondProgram_data();
     void changePollFollowsASecondProgram();
     void refreshStoresTheEditAndKeepsTheView_data();
@@ -244,6 +246,28 @@ void TestRefresh::tickDuringAnUnsavedEditStoresButKeepsTheView()
              QStringList{unknownID});
     QCOMPARE(gui.value("SELECT Notes FROM Partner WHERE ID=:id", {{":id", alice}}).toString(),
              QStringLiteral("call back"));
+}
+
+// The database could not be opened (its server is not there): the empty window's change poll has no
+// other user's change to follow, and writes no empty error line into the log every three seconds.
+void TestRefresh::pollWithoutADatabaseLogsNothing()
+{
+    GuiTestFixture gui;
+    QTcpServer gone;
+    QVERIFY(gone.listen(QHostAddress::LocalHost));
+    const QString host = QStringLiteral("127.0.0.1,%1").arg(gone.serverPort());
+    gone.close();
+    gui.useSqlServer(host, QStringLiteral("hvgone"), QStringLiteral("hvuser"), QStringLiteral("pw"));
+    {
+        ModalScript error({ModalScript::box(QStringLiteral("Connection to database failed."), QMessageBox::Ok)});
+        gui.openWindow();
+        QVERIFY2(error.finished(), qPrintable(error.report()));
+    }
+    QTimer* poll = holdChangePoll(gui);
+    DbTestFixture::clearLog();
+    QVERIFY(pollNow(poll));
+    QVERIFY(pollNow(poll));
+    QCOMPARE(DbTestFixture::logLines().filter(QStringLiteral("Changelog")), QStringList());
 }
 
 void TestRefresh::changePollFollowsASecondProgram_data()
