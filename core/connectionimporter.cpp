@@ -10,6 +10,7 @@
 #include "halvoraconnection.h"
 #include "hvwaitcursor.h"
 #include "logging.h"
+#include "parentclimb.h"
 #include "partner.h"
 #include "partnergroup.h"
 #include "partnerrecordlookup.h"
@@ -17,7 +18,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
 #include <QStringConverter>
 #include <QTextStream>
 
@@ -28,21 +28,21 @@ namespace {
 
 const QString logFileName = QStringLiteral("connections.txt");
 
-// True when the tree shows the group: it and every group above it exist and are not deleted.
+// True when the tree shows the group: it and every group above it exist and are not deleted. The tree
+// shows the groups of a loop of parents below its root.
 bool groupIsShown(int groupID)
 {
-    QSet<int> seen;
-    for (int id = groupID; id > 0;) {
-        if (seen.contains(id))
-            return false;
-        seen.insert(id);
+    bool shown = true;
+    const ParentClimb climb(groupID, [&shown](int id) {
         const std::unique_ptr<PartnerGroup> group(
             DBObjectManager::current()->getPartnerGroupByIDIgnoreDeleted(id));
-        if (!group || group->IsDeleted)
-            return false;
-        id = group->ParentGroup_ID;
-    }
-    return true;
+        if (!group || group->IsDeleted) {
+            shown = false;
+            return 0;
+        }
+        return group->ParentGroup_ID;
+    });
+    return shown;
 }
 
 // The partner called by the session, stored: a new one without a name when nobody has the ID, or the

@@ -1,6 +1,7 @@
 #include "groupedpartners.h"
 
 #include "dbobjectmanager.h"
+#include "parentclimb.h"
 #include "partner.h"
 #include "partnergroup.h"
 
@@ -54,8 +55,15 @@ QList<Partner*> readPartnersIn(const QSet<int>& groups)
 
 GroupedPartners::GroupedPartners()
 {
-    for (PartnerGroup* group : DBObjectManager::current()->getAllPartnerGroups())
-        groupsByParent[group->hasParent() ? group->ParentGroup_ID : topLevel].append(group);
+    const QList<PartnerGroup*> groups = DBObjectManager::current()->getAllPartnerGroups();
+    QHash<int, int> parents;
+    for (const PartnerGroup* group : groups)
+        parents.insert(group->ID, group->hasParent() ? group->ParentGroup_ID : topLevel);
+    // A loop of parents hangs below no top-level group: its groups are filed as top-level ones, so that
+    // neither they nor what they hold vanish from every screen.
+    const QSet<int> inLoops = ParentClimb::loopMembers(parents);
+    for (PartnerGroup* group : groups)
+        groupsByParent[inLoops.contains(group->ID) ? topLevel : parents.value(group->ID)].append(group);
     for (Partner* partner : readPartnersIn(reachableGroups(groupsByParent)))
         partnersByGroup[partner->PartnerGroup_ID].append(partner);
 }

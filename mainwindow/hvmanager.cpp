@@ -11,6 +11,7 @@
 #include "hvwaitcursor.h"
 #include "logging.h"
 #include "optionsform.h"
+#include "parentclimb.h"
 #include "partner.h"
 #include "partnergroup.h"
 #include "qobjecthelper.h"
@@ -36,6 +37,7 @@
 #include <QTreeWidgetItemIterator>
 
 #include <cstdlib>
+#include <map>
 
 HVManager* HVManager::instance = nullptr;
 Qt::ItemFlags HVManager::pFlags =
@@ -395,17 +397,18 @@ void HVManager::addPartnerToTree(Partner* partner)
 
 void HVManager::addGroupToTree(PartnerGroup* group)
 {
+    placeGroupNode(group, group->ParentGroup_ID > 0 ? findGroupNode(group->ParentGroup_ID) : rootItem);
+}
+
+void HVManager::placeGroupNode(PartnerGroup* group, QTreeWidgetItem* parent)
+{
     HVTreeWidgetItem* node = makeGroupNode(group, icons.folderOpen);
-    QTreeWidgetItem* parent = rootItem;
-    if (group->ParentGroup_ID > 0) {
-        parent = findGroupNode(group->ParentGroup_ID);
-        if (parent)
-            parent->setExpanded(true);
-    }
     if (!parent) {
         keepUnplaced(node);
         return;
     }
+    if (parent != rootItem)
+        parent->setExpanded(true);
     parent->addChild(node);
     TreeHelper::storeState(ui.tree);
     treeNodeOf(rootItem)->sortChildren(0, treeSortOrder());
@@ -416,14 +419,36 @@ void HVManager::addGroupToTree(PartnerGroup* group)
 
 bool HVManager::undeleteGroupRecursive(int id)
 {
-    std::unique_ptr<PartnerGroup> group(DBObjectManager::current()->getPartnerGroupByIDIgnoreDeleted(id));
-    if (!group || !group->IsDeleted)
+    // The deleted groups from this one upwards, up to the first one that is missing or not deleted; a
+    // loop of deleted parents ends the climb where it comes back.
+    DBObjectManager* db = DBObjectManager::current();
+    std::map<int, std::unique_ptr<PartnerGroup>> deleted;
+    const ParentClimb climb(id, [&](int groupID) {
+        std::unique_ptr<PartnerGroup> group(db->getPartnerGroupByIDIgnoreDeleted(groupID));
+        if (!group || !group->IsDeleted)
+            return 0;
+        const int parentID = group->ParentGroup_ID;
+        deleted.emplace(groupID, std::move(group));
+        return parentID;
+    });
+    if (deleted.empty())
         return false;
-    group->IsDeleted = false;
-    if (group->ParentGroup_ID != 0)
-        undeleteGroupRecursive(group->ParentGroup_ID);
-    group->Store(false);
-    addGroupToTree(group.release());
+    // The groups of a loop hang below no other node: the tree shows them below the root, as its
+    // rebuild does.
+    const QList<int> loop = climb.loop();
+    const QList<int>& chain = climb.groups();
+    for (auto it = chain.crbegin(); it != chain.crend(); ++it) {
+        const auto found = deleted.find(*it);
+        if (found == deleted.end())
+            continue;
+        PartnerGroup* group = found->second.release();
+        group->IsDeleted = false;
+        group->Store(false);
+        if (loop.contains(group->ID))
+            placeGroupNode(group, rootItem);
+        else
+            addGroupToTree(group);
+    }
     return true;
 }
 

@@ -160,6 +160,9 @@ private:
     HVTreeWidgetItem* makePartnerNode(Partner* partner);
     HVTreeWidgetItem* makeGroupNode(PartnerGroup* group, const QIcon& icon);
     HVTreeWidgetItem* findGroupNode(int groupID) const;
+    // Adds the group's node below parent (null: no node shows its parent), re-sorts and opens the new
+    // node for editing.
+    void placeGroupNode(PartnerGroup* group, QTreeWidgetItem* parent);
     // A node that no node of the tree can take stays alive here, so that its record outlives the call.
     void keepUnplaced(HVTreeWidgetItem* node);
 

@@ -14,8 +14,9 @@
 #include "managefavoritesform.h"
 #include "partner.h"
 #include "partnergroup.h"
-#include "recordsnapshot.h"
 #include "recorddeletion.h"
+#include "recordmove.h"
+#include "recordsnapshot.h"
 #include "simplelockinghelper.h"
 #include "treehelper.h"
 
@@ -140,23 +141,25 @@ void HVManager::pasteObject()
 
     const bool moves = cutMode == 1 && !cutList.isEmpty();
     if (moves) {
-        // One transaction: every moved record is written whole, and all of them at once.
-        DBTransaction transaction;
+        // Every moved record at once, its parent alone: what another user wrote into the rest stays.
+        QList<DBObjectBase*> records;
+        for (QTreeWidgetItem* node : std::as_const(cutList))
+            records << recordOf(node);
+        const RecordMove::Outcome outcome = RecordMove::moveTo(records, group ? group->ID : -1);
+        if (outcome != RecordMove::Outcome::Moved) {
+            wait.restore();
+            ui.tree->reportRefusedMove(outcome);
+            // Nothing moved in the database: after a refused write the tree is built again as it is
+            // stored; a group that would lie below itself keeps its cut mark for another target.
+            if (outcome == RecordMove::Outcome::Refused)
+                refreshView();
+            return;
+        }
         for (QTreeWidgetItem* node : std::as_const(cutList)) {
             if (QTreeWidgetItem* from = node->parent())
                 from->removeChild(node);
             node->setForeground(0, QBrush(Qt::black));
             target->addChild(node);
-            ui.tree->storeDBObjectAfterDrop(treeNodeOf(node), group);
-        }
-        if (!transaction.commit()) {
-            // Nothing moved in the database: the tree is built again as it is stored.
-            wait.restore();
-            QMessageBox::warning(this, boxTitle(),
-                                 tr("The pasted partners and groups could not be stored. Please try again."),
-                                 QMessageBox::Ok);
-            refreshView();
-            return;
         }
     }
     // Focusing each pasted node in turn would leave only the last one selected.

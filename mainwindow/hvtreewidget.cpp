@@ -1,16 +1,28 @@
 #include "hvtreewidget.h"
 
+#include "appsettings.h"
 #include "blocksignals.h"
 #include "hvtreewidgetitem.h"
 #include "partner.h"
 #include "partnergroup.h"
 #include "qobjecthelper.h"
+#include "treehelper.h"
 
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QTimer>
 
-HVTreeWidget::HVTreeWidget(QWidget* parent) : QTreeWidget(parent) {}
+#include <utility>
+
+HVTreeWidget::HVTreeWidget(QWidget* parent) : QTreeWidget(parent)
+{
+    // A drop lands on the node under the pointer, never beside it: that node is the parent stored, and
+    // the tree must show the dropped node where the database has it. Beside the root it would become a
+    // second top-level node.
+    setDragDropOverwriteMode(true);
+}
 
 HVTreeWidgetItem* HVTreeWidget::itemUnder(const QPoint& position) const
 {
@@ -83,30 +95,55 @@ void HVTreeWidget::dropEvent(QDropEvent* event)
 {
     BlockSignals blocked(this);
     HVTreeWidgetItem* target = itemUnder(event->position().toPoint());
-    if (dragItem && target && dragItem->getDBObject())
-        storeDBObjectAfterDrop(dragItem, qobject_cast<PartnerGroup*>(target->getDBObject()));
+    // Without a pending drag node a rebuild in the middle of the drag has freed every node, the dragged
+    // one included: what the tree shows now is what is stored, and nothing moves.
+    HVTreeWidgetItem* dragged = std::exchange(dragItem, nullptr);
+    if (!dragged || !target || !dragged->getDBObject() || target == dragged ||
+        TreeHelper::isChildOf(target, dragged)) {
+        refuseDrop(event);
+        return;
+    }
+    const RecordMove::Outcome outcome =
+        storeDBObjectAfterDrop(dragged, qobject_cast<PartnerGroup*>(target->getDBObject()));
+    if (outcome != RecordMove::Outcome::Moved) {
+        refuseDrop(event);
+        // The drag's own event loop ends first.
+        QTimer::singleShot(0, this, [this, outcome] { reportRefusedMove(outcome); });
+        return;
+    }
 
     QTreeWidget::dropEvent(event);
 
-    if (!dragItem)
-        return;
-    if (QTreeWidgetItem* newParent = dragItem->QTreeWidgetItem::parent())
+    if (QTreeWidgetItem* newParent = dragged->QTreeWidgetItem::parent())
         newParent->setExpanded(true);
-    setCurrentItem(dragItem, 0, QItemSelectionModel::ClearAndSelect);
-    dragItem = nullptr;
+    setCurrentItem(dragged, 0, QItemSelectionModel::ClearAndSelect);
 }
 
-void HVTreeWidget::storeDBObjectAfterDrop(HVTreeWidgetItem* item, PartnerGroup* group)
+// The toolkit takes a drop that nobody accepted for no move at all: no node is taken out of its place.
+void HVTreeWidget::refuseDrop(QDropEvent* event)
+{
+    event->ignore();
+    stopAutoScroll();
+    setState(NoState);
+    viewport()->update();
+}
+
+RecordMove::Outcome HVTreeWidget::storeDBObjectAfterDrop(HVTreeWidgetItem* item, PartnerGroup* group)
 {
     DBObjectBase* record = item->getDBObject();
-    const int parentID = group ? group->ID : -1;
-    if (auto* partner = qobject_cast<Partner*>(record))
-        partner->PartnerGroup_ID = parentID;
-    else if (auto* partnerGroup = qobject_cast<PartnerGroup*>(record))
-        partnerGroup->ParentGroup_ID = parentID;
-    else
-        return;
-    record->Store(false);
+    if (!qobject_cast<Partner*>(record) && !qobject_cast<PartnerGroup*>(record))
+        return RecordMove::Outcome::Moved;
+    return RecordMove::moveTo({record}, group ? group->ID : -1);
+}
+
+void HVTreeWidget::reportRefusedMove(RecordMove::Outcome outcome)
+{
+    const QString text =
+        outcome == RecordMove::Outcome::WouldLoop
+            ? tr("A group cannot be moved into itself or into one of its own subgroups. Another user may "
+                 "have moved the groups meanwhile.")
+            : tr("The moved partners or groups could not be stored. Please try again.");
+    QMessageBox::warning(window(), AppSettings::getApplicationTitle(true), text, QMessageBox::Ok);
 }
 
 Qt::DropActions HVTreeWidget::supportedDropActions() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "recordmove.h"
+
 #include <QTreeWidget>
 
 class HVTreeWidgetItem;
@@ -16,8 +18,11 @@ public:
 
     // Forgets the node of a pending drag; the caller is about to free every node.
     void cancelDragDropOpertaion() { dragItem = nullptr; }
-    // Stores the dropped node's record below group (null: no group), without notification.
-    void storeDBObjectAfterDrop(HVTreeWidgetItem* item, PartnerGroup* group);
+    // Stores the dropped node's record below group (null: no group): its parent alone, refused when a
+    // group would come to lie below itself as the database holds the groups.
+    RecordMove::Outcome storeDBObjectAfterDrop(HVTreeWidgetItem* item, PartnerGroup* group);
+    // Tells the user why a move (a drop, a paste) was not stored.
+    void reportRefusedMove(RecordMove::Outcome outcome);
 
 signals:
     // Every focus-in and focus-out, before the toolkit's own handling.
@@ -36,6 +41,7 @@ protected:
 
 private:
     HVTreeWidgetItem* itemUnder(const QPoint& position) const;
+    void refuseDrop(QDropEvent* event);
 
     HVTreeWidgetItem* dragItem = nullptr;
 };

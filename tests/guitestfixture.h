@@ -26,6 +26,7 @@
 // doubleClickNode, rightClickNode and rightClickAt (with the mouse cursor moved there), and dragNode, a real
 // drag with the mouse. The offscreen platform ends every drag at once, so a test program that drags runs on
 // the "minimal" platform (its main sets QT_QPA_PLATFORM; see test_treedragdrop.cpp).
+// The change poll: holdChangePoll() stops it, so that only pollNow(poll) fires it, once.
 // Menus: chooseFromContextMenu(node, caption) right-clicks the node and clicks the entry with the mouse;
 // menuEntry and clickMenuEntry serve any open menu.
 // The selection: selectNode clicks a node and waits until the details pane, pane(), shows it;
@@ -275,7 +276,9 @@ public:
     // it, so the end of the gesture comes from a timer inside that loop. False when no drag started
     // (the button is then released where it was). A second press at the same place within the
     // double-click interval is a double-click, which starts no drag: one drag per test function.
-    bool dragNode(QTreeWidgetItem* node, const QPoint& dropAt) const
+    // whileOver runs while the drag is over dropAt, before the button is let go.
+    bool dragNode(QTreeWidgetItem* node, const QPoint& dropAt,
+                  const std::function<void()>& whileOver = {}) const
     {
         QWidget* viewport = tree()->viewport();
         // The drag of an earlier gesture may still wait for its deletion.
@@ -292,6 +295,8 @@ public:
             started = true;
             QTest::mouseMove(viewport, dropAt);
             QTest::mouseMove(viewport, dropAt + QPoint(1, 0));
+            if (whileOver)
+                whileOver();
             QTest::mouseRelease(viewport, Qt::LeftButton, {}, dropAt + QPoint(1, 0));
         });
         poll.start(5);
@@ -307,9 +312,29 @@ public:
         return started;
     }
 
-    bool dragNode(QTreeWidgetItem* node, QTreeWidgetItem* target) const
+    bool dragNode(QTreeWidgetItem* node, QTreeWidgetItem* target,
+                  const std::function<void()>& whileOver = {}) const
     {
-        return dragNode(node, nodeCenter(target));
+        return dragNode(node, nodeCenter(target), whileOver);
+    }
+
+    // ---- the change poll
+
+    // The window's change poll, held so that only the test fires it (its 3 s are not waited out).
+    QTimer* holdChangePoll() const
+    {
+        auto* poll = child<QTimer>("changeCheckTimer");
+        poll->stop();
+        poll->setSingleShot(true);
+        return poll;
+    }
+
+    // Fires the held change poll once, as its interval would.
+    static bool pollNow(QTimer* poll)
+    {
+        QSignalSpy fired(poll, &QTimer::timeout);
+        poll->start(0);
+        return fired.wait(1000);
     }
 
     // ---- the selection and the details pane

@@ -2,10 +2,13 @@
 // and runs one command per line of its standard input, answering each with one line:
 //   poll                       -> "true" or "false" (ChangeLog::Changes)
 //   store-partner NAME ADDRESS -> the new partner's ID
-//   rename-partner ID NAME     -> "ok", or "missing" when no such partner row exists
+//   rename-partner ID NAME [NOTES] -> "ok", or "missing" when no such partner row exists; with NOTES
+//                                 the partner's notes are written too
 //   delete-partner ID          -> "ok" or "missing"
 //   rename-group ID NAME       -> "ok" or "missing"
 //   delete-group ID            -> "ok" or "missing"
+//   move-group ID PARENT       -> "moved", "would-loop" or "refused": the group moved below PARENT (0: to
+//                                 the top) as a drop in the tree moves it
 //   hold-read                  -> "holding": a read transaction stays open (on SQLite, its shared lock)
 //   hold-write-lock            -> "holding": SQLite's write lock stays taken (BEGIN IMMEDIATE): others
 //                                 may still read
@@ -24,6 +27,7 @@
 #include "halvora.h"
 #include "partner.h"
 #include "partnergroup.h"
+#include "recordmove.h"
 
 #include <QApplication>
 #include <QSqlQuery>
@@ -84,6 +88,23 @@ QString holdWrite(DBObjectManager* db, int count)
     return QStringLiteral("holding");
 }
 
+QString moveGroup(int id, int parentID)
+{
+    const std::unique_ptr<PartnerGroup> group(
+        DBObjectManager::current()->getPartnerGroupByIDIgnoreDeleted(id));
+    if (!group)
+        return QStringLiteral("missing");
+    switch (RecordMove::moveTo({group.get()}, parentID)) {
+    case RecordMove::Outcome::Moved:
+        return QStringLiteral("moved");
+    case RecordMove::Outcome::WouldLoop:
+        return QStringLiteral("would-loop");
+    case RecordMove::Outcome::Refused:
+        break;
+    }
+    return QStringLiteral("refused");
+}
+
 // Loads the record with the given ID, changes it and stores or deletes it.
 template <typename Record, typename Change> QString withRecord(Record* loaded, Change change)
 {
@@ -106,6 +127,8 @@ QString run(const QStringList& command)
     if (verb == QLatin1String("rename-partner"))
         return withRecord(db->getPartnerByID(id, DBObjectManager::AllRows), [&](Partner& partner) {
             partner.Name = command.value(2);
+            if (command.size() > 3)
+                partner.Notes = command.value(3);
             partner.Store(false);
         });
     if (verb == QLatin1String("delete-partner"))
@@ -119,6 +142,8 @@ QString run(const QStringList& command)
     if (verb == QLatin1String("delete-group"))
         return withRecord(db->getPartnerGroupByIDIgnoreDeleted(id),
                           [](PartnerGroup& group) { group.Delete(); });
+    if (verb == QLatin1String("move-group"))
+        return moveGroup(id, command.value(2).toInt());
     if (verb == QLatin1String("hold-read"))
         return holdRead(db);
     if (verb == QLatin1String("hold-write"))

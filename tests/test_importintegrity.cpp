@@ -321,24 +321,32 @@ private slots:
     }
 
     // A partner deleted together with its group comes back when a session to it is logged; it must come
-    // back where the tree shows it.
+    // back where the tree shows it. The tree shows the groups of a loop of parents below its root.
     void restoredPartnerIsShownInTheTree_data()
     {
         QTest::addColumn<bool>("groupDeleted");
         QTest::addColumn<bool>("parentDeleted");
-        QTest::newRow("its group deleted") << true << false;
-        QTest::newRow("the group above its group deleted") << false << true;
-        QTest::newRow("its group still there") << false << false;
+        QTest::addColumn<bool>("loop");
+        QTest::newRow("its group deleted") << true << false << false;
+        QTest::newRow("the group above its group deleted") << false << true << false;
+        QTest::newRow("its group still there") << false << false << false;
+        QTest::newRow("its group in a loop of parents") << false << false << true;
+        QTest::newRow("a deleted group in the loop above its group") << false << true << true;
     }
 
     void restoredPartnerIsShownInTheTree()
     {
         QFETCH(bool, groupDeleted);
         QFETCH(bool, parentDeleted);
+        QFETCH(bool, loop);
         HV_OPEN_RUN(run, EngineDatabase::SQLite);
         DBObjectManager* db = DBObjectManager::current();
         const int parent = TestData::storeGroup(QStringLiteral("Customers"));
         const int group = TestData::storeGroup(QStringLiteral("Smith & Co"), parent);
+        if (loop) {
+            QVERIFY(run.database.exec(
+                QStringLiteral("UPDATE PartnerGroup SET ParentGroup_ID = ? WHERE ID = ?"), {group, parent}));
+        }
         const std::unique_ptr<Partner> smith =
             TestData::storePartner(QStringLiteral("Smith"), group, QStringLiteral("111"));
         smith->Delete();

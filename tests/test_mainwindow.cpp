@@ -104,6 +104,7 @@ private slots:
     void emptyDatabaseShowsRootAndUnknownFolder();
     void treeShapeFollowsNamesGroupsAndDeletion();
     void treeLeavesOutWhatHangsBelowADeletedOrMissingGroup();
+    void treeShowsALoopOfParentsBelowTheRoot();
     void sortOrdersKeepGroupsFirstAtEveryLevel();
     void filterMatches_data();
     void filterMatches();
@@ -310,6 +311,37 @@ void TestMainWindow::treeLeavesOutWhatHangsBelowADeletedOrMissingGroup()
     gui.closeWindow();
     QCOMPARE(gui.value(QStringLiteral("SELECT COUNT(*) FROM PartnerGroup WHERE IsDeleted=0")).toInt(), 6);
     QCOMPARE(gui.value(QStringLiteral("SELECT COUNT(*) FROM Partner WHERE IsDeleted=0")).toInt(), 7);
+}
+
+// Groups whose parents form a loop (another program wrote it) hang below no top-level group; the tree
+// shows the loop's groups below the root, with what they hold, at the start as after a rebuild.
+void TestMainWindow::treeShowsALoopOfParentsBelowTheRoot()
+{
+    GuiTestFixture gui;
+    const int first = gui.addGroup(QStringLiteral("First"));
+    const int second = gui.addGroup(QStringLiteral("Second"), first);
+    const int third = gui.addGroup(QStringLiteral("Third"), second);
+    const int below = gui.addGroup(QStringLiteral("Below"), first);
+    gui.addPartner(QStringLiteral("Ann"), first);
+    gui.addPartner(QStringLiteral("Ben"), below);
+    gui.addPartner(QStringLiteral("Cid"), third);
+    {
+        QSqlQuery loop = DBObjectManager::current()->getNewQuery();
+        QVERIFY(loop.exec(
+            QStringLiteral("UPDATE PartnerGroup SET ParentGroup_ID=%1 WHERE ID=%2").arg(third).arg(first)));
+    }
+    HVManager* window = gui.openWindow();
+
+    const QString shape =
+        QStringLiteral("All partner[Unknown partner,First[Below[Ben],Ann],Second,Third[Cid]]");
+    QCOMPARE(GuiTestFixture::shape(gui.rootNode()), shape);
+    QTest::keyClick(window, Qt::Key_F5);
+    QCOMPARE(GuiTestFixture::shape(gui.rootNode()), shape);
+    gui.closeWindow();
+    QCOMPARE(gui.value(QStringLiteral("SELECT ParentGroup_ID FROM PartnerGroup WHERE ID=:id"),
+                       {{QStringLiteral(":id"), first}})
+                 .toInt(),
+             third);
 }
 
 void TestMainWindow::sortOrdersKeepGroupsFirstAtEveryLevel()

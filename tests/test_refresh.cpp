@@ -60,21 +60,14 @@ void writeRecording(const QString& folder, const QUuid& guid)
                "\nClientID: 1\nServerID: 2\nBEGIN\n");
 }
 
-// The window's change poll, held so that only the test fires it (its 3 s are not waited out).
 QTimer* holdChangePoll(const GuiTestFixture& gui)
 {
-    auto* poll = gui.child<QTimer>("changeCheckTimer");
-    poll->stop();
-    poll->setSingleShot(true);
-    return poll;
+    return gui.holdChangePoll();
 }
 
-// Fires the held change poll once, as its interval would.
 bool pollNow(QTimer* poll)
 {
-    QSignalSpy fired(poll, &QTimer::timeout);
-    poll->start(0);
-    return fired.wait(1000);
+    return GuiTestFixture::pollNow(poll);
 }
 
 QStringList selectedNames(const GuiTestFixture& gui)

@@ -1,7 +1,10 @@
 // Drag and drop in the partner tree, with real drags of the mouse. The offscreen platform ends every drag
-// at once, so this program runs on the "minimal" platform, whose drag follows the mouse.
+// at once, so this program runs on the "minimal" platform, whose drag follows the mouse. recordspeer is
+// the other program that moves groups and edits partners while the window shows them.
 
 #include "guitestfixture.h"
+#include "modalscript.h"
+#include "recordstestsupport.h"
 
 #include <QtTest>
 
@@ -19,7 +22,29 @@ QVariant parentOfGroup(const GuiTestFixture& gui, int id)
                      {{QStringLiteral(":id"), id}});
 }
 
+// Where the pointer lets go over a row.
+enum class RowPlace { UpperEdge, Middle, LowerEdge };
+
+QPoint placeIn(const GuiTestFixture& gui, QTreeWidgetItem* node, RowPlace place)
+{
+    const QRect row = gui.tree()->visualItemRect(node);
+    const int y = place == RowPlace::Middle      ? row.center().y()
+                  : place == RowPlace::UpperEdge ? row.top() + 1
+                                                 : row.bottom() - 1;
+    return QPoint(row.center().x(), y);
+}
+
+// "Refresh" of the View menu: the tree is built again from the database.
+void refresh(const GuiTestFixture& gui)
+{
+    gui.action("actionRefresh")->trigger();
+}
+
+const QString loopRefusal = QStringLiteral("cannot be moved into itself");
+
 } // namespace
+
+Q_DECLARE_METATYPE(RowPlace)
 
 class TestTreeDragDrop : public QObject {
     Q_OBJECT
@@ -32,6 +57,14 @@ private slots:
     void groupDroppedOnItselfKeepsItsParent_data();
     void groupDroppedOnItselfKeepsItsParent();
     void noDragWithTwoNodesSelected();
+    void dropAtARowsEdgeStoresWhatTheTreeShows_data();
+    void dropAtARowsEdgeStoresWhatTheTreeShows();
+    void twoDropsMakeNoLoopOfParents();
+    void twoProgramsMakeNoLoopOfParents_data();
+    void twoProgramsMakeNoLoopOfParents();
+    void dropAfterARebuildInTheMiddleOfTheDragMovesNothing();
+    void dropLeavesAColleaguesNameAndNotes();
+    void dropRefusedByTheDatabaseMovesNothing();
 };
 
 void TestTreeDragDrop::partnerDroppedOnRootLeavesItsGroup()
@@ -162,6 +195,237 @@ void TestTreeDragDrop::noDragWithTwoNodesSelected()
     gui.closeWindow();
     QCOMPARE(parentOfPartner(gui, bob).toInt(), office);
     QCOMPARE(parentOfPartner(gui, carol).toInt(), office);
+}
+
+// At the edge of a row the drop indicator would place the node beside the row, yet the database would
+// store it inside: a drop lands on the row, and the root stays the only top-level node.
+void TestTreeDragDrop::dropAtARowsEdgeStoresWhatTheTreeShows_data()
+{
+    QTest::addColumn<bool>("dragGroup");
+    QTest::addColumn<bool>("ontoRoot");
+    QTest::addColumn<RowPlace>("place");
+    QTest::newRow("a group at the upper edge of a group") << true << false << RowPlace::UpperEdge;
+    QTest::newRow("a group at the lower edge of a group") << true << false << RowPlace::LowerEdge;
+    QTest::newRow("a partner at the upper edge of a group") << false << false << RowPlace::UpperEdge;
+    QTest::newRow("a partner at the upper edge of All partner") << false << true << RowPlace::UpperEdge;
+    QTest::newRow("a group at the upper edge of All partner") << true << true << RowPlace::UpperEdge;
+}
+
+void TestTreeDragDrop::dropAtARowsEdgeStoresWhatTheTreeShows()
+{
+    QFETCH(bool, dragGroup);
+    QFETCH(bool, ontoRoot);
+    QFETCH(RowPlace, place);
+    GuiTestFixture gui;
+    const int office = gui.addGroup(QStringLiteral("Office"));
+    const int home = gui.addGroup(QStringLiteral("Home"), ontoRoot ? office : -1);
+    const int bob = gui.addPartner(QStringLiteral("Bob"), ontoRoot ? office : -1);
+    gui.openWindow();
+    gui.findNode("PartnerGroup", office)->setExpanded(true);
+    HVTreeWidgetItem* dragged = dragGroup ? gui.findNode("PartnerGroup", home) : gui.findNode("Partner", bob);
+    HVTreeWidgetItem* target = ontoRoot ? gui.rootNode() : gui.findNode("PartnerGroup", office);
+    gui.clickNode(dragged);
+
+    QVERIFY(gui.dragNode(dragged, placeIn(gui, target, place)));
+
+    QCOMPARE(dragged->QTreeWidgetItem::parent(), target);
+    QCOMPARE(gui.tree()->topLevelItemCount(), 1);
+    const QVariant stored = dragGroup ? parentOfGroup(gui, home) : parentOfPartner(gui, bob);
+    QCOMPARE(stored.isNull(), ontoRoot);
+    if (!ontoRoot)
+        QCOMPARE(stored.toInt(), office);
+    // What the tree shows is what a rebuild shows.
+    refresh(gui);
+    HVTreeWidgetItem* rebuilt = dragGroup ? gui.findNode("PartnerGroup", home) : gui.findNode("Partner", bob);
+    QCOMPARE(rebuilt->QTreeWidgetItem::parent(),
+             ontoRoot ? gui.rootNode() : gui.findNode("PartnerGroup", office));
+    gui.closeWindow();
+    QCOMPARE((dragGroup ? parentOfGroup(gui, home) : parentOfPartner(gui, bob)), stored);
+}
+
+// The first drop, at the upper edge of the other group's row, puts the group inside; the second, of the
+// other group onto the first, must not make each the parent of the other, which would take both and
+// their partners off every screen.
+void TestTreeDragDrop::twoDropsMakeNoLoopOfParents()
+{
+    GuiTestFixture gui;
+    const int office = gui.addGroup(QStringLiteral("Office"));
+    const int home = gui.addGroup(QStringLiteral("Home"));
+    gui.addPartner(QStringLiteral("Bob"), home);
+    gui.addPartner(QStringLiteral("Carol"), office);
+    gui.openWindow();
+    HVTreeWidgetItem* homeNode = gui.findNode("PartnerGroup", home);
+    HVTreeWidgetItem* officeNode = gui.findNode("PartnerGroup", office);
+    gui.clickNode(homeNode);
+    QVERIFY(gui.dragNode(homeNode, placeIn(gui, officeNode, RowPlace::UpperEdge)));
+    QCOMPARE(parentOfGroup(gui, home).toInt(), office);
+
+    gui.clickNode(officeNode);
+    {
+        ModalScript noBoxes({});
+        gui.dragNode(officeNode, homeNode);
+        QVERIFY2(noBoxes.finished(), qPrintable(noBoxes.report()));
+    }
+
+    QVERIFY(parentOfGroup(gui, office).isNull());
+    QCOMPARE(parentOfGroup(gui, home).toInt(), office);
+    refresh(gui);
+    QCOMPARE(GuiTestFixture::shape(gui.rootNode()),
+             QStringLiteral("All partner[Unknown partner,Office[Home[Bob],Carol]]"));
+    gui.closeWindow();
+    QVERIFY(parentOfGroup(gui, office).isNull());
+}
+
+// Two programs each move one of two groups into the other before either has seen the other's move (within
+// one period of the change poll): whichever moves second finds the first one's move in the database and
+// is refused.
+void TestTreeDragDrop::twoProgramsMakeNoLoopOfParents_data()
+{
+    QTest::addColumn<bool>("windowFirst");
+    QTest::newRow("the other program first") << false;
+    QTest::newRow("this window first") << true;
+}
+
+void TestTreeDragDrop::twoProgramsMakeNoLoopOfParents()
+{
+    QFETCH(bool, windowFirst);
+    GuiTestFixture gui;
+    const int office = gui.addGroup(QStringLiteral("Office"));
+    const int home = gui.addGroup(QStringLiteral("Home"));
+    gui.openWindow();
+    gui.holdChangePoll();
+    RecordsTest::Peer peer(gui);
+    QVERIFY(peer.ready());
+    HVTreeWidgetItem* homeNode = gui.findNode("PartnerGroup", home);
+    HVTreeWidgetItem* officeNode = gui.findNode("PartnerGroup", office);
+    if (!windowFirst)
+        QCOMPARE(peer.ask({QStringLiteral("move-group"), QString::number(office), QString::number(home)}),
+                 QStringLiteral("moved"));
+
+    gui.clickNode(homeNode);
+    {
+        ModalScript script(windowFirst
+                               ? QList<ModalScript::Step>()
+                               : QList<ModalScript::Step>{ModalScript::box(loopRefusal, QMessageBox::Ok)});
+        QVERIFY(gui.dragNode(homeNode, officeNode));
+        QTRY_VERIFY2(script.finished(), qPrintable(script.report()));
+    }
+    if (windowFirst)
+        QCOMPARE(peer.ask({QStringLiteral("move-group"), QString::number(office), QString::number(home)}),
+                 QStringLiteral("would-loop"));
+    QCOMPARE(peer.finish(), 0);
+
+    // The tree shows the window's own move, or none.
+    QCOMPARE(homeNode->QTreeWidgetItem::parent(), windowFirst ? officeNode : gui.rootNode());
+    gui.closeWindow();
+    if (windowFirst) {
+        QCOMPARE(parentOfGroup(gui, home).toInt(), office);
+        QVERIFY(parentOfGroup(gui, office).isNull());
+    } else {
+        QCOMPARE(parentOfGroup(gui, office).toInt(), home);
+        QVERIFY(parentOfGroup(gui, home).isNull());
+    }
+}
+
+// A colleague's write makes the change poll rebuild the tree while a partner is dragged over a group: the
+// node dragged is gone, and the drop must neither show a move nor store one.
+void TestTreeDragDrop::dropAfterARebuildInTheMiddleOfTheDragMovesNothing()
+{
+    GuiTestFixture gui;
+    const int office = gui.addGroup(QStringLiteral("Office"));
+    const int bob = gui.addPartner(QStringLiteral("Bob"));
+    gui.openWindow();
+    QTimer* poll = gui.holdChangePoll();
+    RecordsTest::Peer peer(gui);
+    QVERIFY(peer.ready());
+    gui.clickNode(gui.findNode("Partner", bob));
+    QVERIFY(gui.selectionSettled());
+    // The change log counts whole seconds: the last write so far is dated a minute back, so that the
+    // colleague's counts without the test waiting for the clock. The first poll of a run takes it for
+    // known.
+    gui.query(QStringLiteral("UPDATE ChangeLog SET DateModified = :earlier"),
+              {{QStringLiteral(":earlier"), QDateTime::currentDateTime().addSecs(-60)}}, [](QSqlQuery&) {});
+    QVERIFY(GuiTestFixture::pollNow(poll));
+
+    bool rebuilt = false;
+    QVERIFY(gui.dragNode(gui.findNode("Partner", bob), gui.findNode("PartnerGroup", office), [&] {
+        QVERIFY(peer.ask({QStringLiteral("store-partner"), QStringLiteral("Carol"), QStringLiteral("333")})
+                    .toInt() > 0);
+        QSignalSpy reset(gui.tree()->model(), &QAbstractItemModel::modelReset);
+        rebuilt = GuiTestFixture::pollNow(poll) && !reset.isEmpty();
+    }));
+    QVERIFY(rebuilt);
+    QCOMPARE(peer.finish(), 0);
+
+    const QString shown = GuiTestFixture::shape(gui.rootNode());
+    QCOMPARE(shown, QStringLiteral("All partner[Unknown partner,Office,Bob,Carol (333)]"));
+    QVERIFY(parentOfPartner(gui, bob).isNull());
+    refresh(gui);
+    QCOMPARE(GuiTestFixture::shape(gui.rootNode()), shown);
+    gui.closeWindow();
+    QVERIFY(parentOfPartner(gui, bob).isNull());
+}
+
+// A colleague renamed the partner and wrote its notes after this window read it; the drop, before the
+// next poll, stores the new group alone.
+void TestTreeDragDrop::dropLeavesAColleaguesNameAndNotes()
+{
+    GuiTestFixture gui;
+    const int office = gui.addGroup(QStringLiteral("Office"));
+    const int bob = gui.addPartner(QStringLiteral("Bob"), -1, QStringLiteral("111"));
+    gui.openWindow();
+    gui.holdChangePoll();
+    RecordsTest::Peer peer(gui);
+    QVERIFY(peer.ready());
+    QCOMPARE(peer.ask({QStringLiteral("rename-partner"), QString::number(bob), QStringLiteral("Robert"),
+                       QStringLiteral("call back on Monday")}),
+             QStringLiteral("ok"));
+    QCOMPARE(peer.finish(), 0);
+    HVTreeWidgetItem* node = gui.findNode("Partner", bob);
+    gui.clickNode(node);
+
+    QVERIFY(gui.dragNode(node, gui.findNode("PartnerGroup", office)));
+
+    QCOMPARE(node->QTreeWidgetItem::parent(), gui.findNode("PartnerGroup", office));
+    gui.closeWindow();
+    QCOMPARE(parentOfPartner(gui, bob).toInt(), office);
+    QCOMPARE(
+        gui.value(QStringLiteral("SELECT Name FROM Partner WHERE ID=:id"), {{QStringLiteral(":id"), bob}})
+            .toString(),
+        QStringLiteral("Robert"));
+    QCOMPARE(
+        gui.value(QStringLiteral("SELECT Notes FROM Partner WHERE ID=:id"), {{QStringLiteral(":id"), bob}})
+            .toString(),
+        QStringLiteral("call back on Monday"));
+}
+
+// Another program holds the file's write lock: the drop is not stored, the user is told, and the node
+// stays where the database has it.
+void TestTreeDragDrop::dropRefusedByTheDatabaseMovesNothing()
+{
+    GuiTestFixture gui;
+    const int office = gui.addGroup(QStringLiteral("Office"));
+    const int bob = gui.addPartner(QStringLiteral("Bob"));
+    gui.openWindow();
+    RecordsTest::Peer peer(gui);
+    QVERIFY(peer.ready());
+    QCOMPARE(peer.ask({QStringLiteral("hold-write-lock")}), QStringLiteral("holding"));
+    // The test's own delay: the program does not wait long for the other program's lock.
+    RecordsTest::shortenLockWait(100);
+    HVTreeWidgetItem* node = gui.findNode("Partner", bob);
+    gui.clickNode(node);
+    {
+        ModalScript script({ModalScript::box(QStringLiteral("could not be stored"), QMessageBox::Ok)});
+        QVERIFY(gui.dragNode(node, gui.findNode("PartnerGroup", office)));
+        QTRY_VERIFY2(script.finished(), qPrintable(script.report()));
+    }
+    QCOMPARE(peer.ask({QStringLiteral("end-transaction")}), QStringLiteral("ended"));
+    QCOMPARE(peer.finish(), 0);
+
+    QCOMPARE(node->QTreeWidgetItem::parent(), gui.rootNode());
+    QVERIFY(static_cast<Partner*>(node->getDBObject())->PartnerGroup_ID <= 0);
+    gui.closeWindow();
+    QVERIFY(parentOfPartner(gui, bob).isNull());
 }
 
 int main(int argc, char* argv[])

@@ -165,6 +165,23 @@ QVariantMap partnerRows(const GuiTestFixture& gui, int id)
     return all;
 }
 
+// Types the ID of a deleted partner into the ID field of the partner the pane shows and has the partner
+// form restore the deleted one; the shown partner then gives up the typed ID.
+void restoreByTypingItsID(const GuiTestFixture& gui, const QString& id)
+{
+    QLineEdit* field = gui.pane()->findChild<QLineEdit*>(QStringLiteral("lineEditHalvoraID"));
+    QVERIFY(field);
+    ModalScript script(
+        {ModalScript::box(QStringLiteral("Do you want to restore the deleted partner?"), QMessageBox::Yes),
+         ModalScript::box(QStringLiteral("has been restored."), QMessageBox::Ok),
+         ModalScript::box(QStringLiteral("The partner ID %1 is already assigned").arg(id),
+                          QMessageBox::Discard)});
+    field->selectAll();
+    QTest::keyClicks(field, id);
+    QTRY_VERIFY2_WITH_TIMEOUT(script.finished(), qPrintable(script.report()),
+                              GuiTestFixture::selectionTimeout);
+}
+
 } // namespace
 
 class TestTreeEditing : public QObject {
@@ -181,6 +198,8 @@ private slots:
     void cutMarkStoresNothing();
     void anotherProgramDeletedWhatThePasteUses_data();
     void anotherProgramDeletedWhatThePasteUses();
+    void pasteLeavesAColleaguesNameAndNotes();
+    void pasteIntoAGroupMovedBelowTheCutGroupIsRefused();
     void renameGroupInPlace_data();
     void renameGroupInPlace();
     void renameUnderAnotherProgramsLock();
@@ -211,6 +230,7 @@ private slots:
     void treeRebuiltWhileThePaneAsksStopsTheDelete();
     void deleteOfManySendsAFewStatements();
     void restoreOfAGroupChainThreeLevelsDeep();
+    void restoreOverALoopOfDeletedGroups();
     void favoritesAddedAndManaged();
 };
 
@@ -461,6 +481,71 @@ void TestTreeEditing::anotherProgramDeletedWhatThePasteUses()
     QCOMPARE(isDeleted(gui, QStringLiteral("PartnerGroup"), office), groupGone);
     QCOMPARE(integer(gui, "SELECT COUNT(*) FROM Partner"), 1);
     QCOMPARE(integer(gui, "SELECT COUNT(*) FROM PartnerGroup"), 1);
+}
+
+// A colleague renamed the partner and wrote its notes after this window read it; the paste, before the
+// next poll, stores the new group alone.
+void TestTreeEditing::pasteLeavesAColleaguesNameAndNotes()
+{
+    GuiTestFixture gui;
+    const int office = gui.addGroup(QStringLiteral("Office"));
+    const int alice = gui.addPartner(QStringLiteral("Alice"), -1, QStringLiteral("111"));
+    gui.openWindow();
+    gui.holdChangePoll();
+    RecordsTest::Peer peer(gui);
+    QVERIFY(peer.ready());
+    QCOMPARE(peer.ask({QStringLiteral("rename-partner"), QString::number(alice), QStringLiteral("Alicia"),
+                       QStringLiteral("call back on Monday")}),
+             QStringLiteral("ok"));
+    QCOMPARE(peer.finish(), 0);
+    select(gui, {gui.findNode("Partner", alice)});
+    press(gui, Qt::Key_X);
+    select(gui, {gui.findNode("PartnerGroup", office)});
+    {
+        ModalScript noBoxes({});
+        press(gui, Qt::Key_V);
+        QVERIFY2(noBoxes.finished(), qPrintable(noBoxes.report()));
+    }
+
+    QCOMPARE(gui.findNode("Partner", alice)->parent(), gui.findNode("PartnerGroup", office));
+    gui.closeWindow();
+    QCOMPARE(integer(gui, "SELECT PartnerGroup_ID FROM Partner WHERE ID=:id", alice), office);
+    QCOMPARE(column(gui, QStringLiteral("Partner"), QStringLiteral("Name"), alice).toString(),
+             QStringLiteral("Alicia"));
+    QCOMPARE(column(gui, QStringLiteral("Partner"), QStringLiteral("Notes"), alice).toString(),
+             QStringLiteral("call back on Monday"));
+}
+
+// Another program moved the target group into the cut one after this window showed them side by side:
+// the paste would make the cut group its own ancestor, and is refused with a word to the user.
+void TestTreeEditing::pasteIntoAGroupMovedBelowTheCutGroupIsRefused()
+{
+    GuiTestFixture gui;
+    const int office = gui.addGroup(QStringLiteral("Office"));
+    const int home = gui.addGroup(QStringLiteral("Home"));
+    gui.openWindow();
+    gui.holdChangePoll();
+    select(gui, {gui.findNode("PartnerGroup", home)});
+    press(gui, Qt::Key_X);
+    RecordsTest::Peer peer(gui);
+    QVERIFY(peer.ready());
+    QCOMPARE(peer.ask({QStringLiteral("move-group"), QString::number(office), QString::number(home)}),
+             QStringLiteral("moved"));
+    QCOMPARE(peer.finish(), 0);
+    select(gui, {gui.findNode("PartnerGroup", office)});
+    {
+        ModalScript script(
+            {ModalScript::box(QStringLiteral("cannot be moved into itself"), QMessageBox::Ok)});
+        press(gui, Qt::Key_V);
+        QVERIFY2(script.finished(), qPrintable(script.report()));
+    }
+
+    QCOMPARE(gui.findNode("PartnerGroup", home)->parent(), gui.rootNode());
+    gui.closeWindow();
+    QCOMPARE(integer(gui, "SELECT ParentGroup_ID FROM PartnerGroup WHERE ID=:id", office), home);
+    QVERIFY(gui.value(QStringLiteral("SELECT ParentGroup_ID FROM PartnerGroup WHERE ID=:id"),
+                      {{QStringLiteral(":id"), home}})
+                .isNull());
 }
 
 // ---- renaming a group in place
@@ -1321,18 +1406,7 @@ void TestTreeEditing::restoreOfAGroupChainThreeLevelsDeep()
     QCOMPARE(GuiTestFixture::shape(gui.rootNode()),
              QStringLiteral("All partner[Unknown partner,Customers,Alice (111)]"));
     select(gui, {gui.findNode("Partner", alice)});
-    QLineEdit* id = gui.pane()->findChild<QLineEdit*>(QStringLiteral("lineEditHalvoraID"));
-    {
-        ModalScript script({ModalScript::box(QStringLiteral("Do you want to restore the deleted partner?"),
-                                             QMessageBox::Yes),
-                            ModalScript::box(QStringLiteral("has been restored."), QMessageBox::Ok),
-                            ModalScript::box(QStringLiteral("The partner ID 444 is already assigned"),
-                                             QMessageBox::Discard)});
-        id->selectAll();
-        QTest::keyClicks(id, QStringLiteral("444"));
-        QTRY_VERIFY2_WITH_TIMEOUT(script.finished(), qPrintable(script.report()),
-                                  GuiTestFixture::selectionTimeout);
-    }
+    restoreByTypingItsID(gui, QStringLiteral("444"));
     QCOMPARE(
         GuiTestFixture::shape(gui.rootNode()),
         QStringLiteral("All partner[Unknown partner,Customers[Old[Older[Oldest[Pat (444)]]]],Alice (111)]"));
@@ -1352,6 +1426,37 @@ void TestTreeEditing::restoreOfAGroupChainThreeLevelsDeep()
                        {{QStringLiteral(":id"), alice}})
                  .toString(),
              QStringLiteral("111"));
+}
+
+// Two deleted groups, each the other's parent: the climb of the restore ends where it comes back, and the
+// two groups are shown below the root, as a rebuild shows them.
+void TestTreeEditing::restoreOverALoopOfDeletedGroups()
+{
+    GuiTestFixture gui;
+    const int first = gui.addGroup(QStringLiteral("First"));
+    const int second = gui.addGroup(QStringLiteral("Second"), first);
+    {
+        QSqlQuery loop = DBObjectManager::current()->getNewQuery();
+        QVERIFY(loop.exec(
+            QStringLiteral("UPDATE PartnerGroup SET ParentGroup_ID=%1 WHERE ID=%2").arg(second).arg(first)));
+    }
+    const int pat = gui.addPartner(QStringLiteral("Pat"), first, QStringLiteral("444"));
+    const int alice = gui.addPartner(QStringLiteral("Alice"), -1, QStringLiteral("111"));
+    gui.deletePartner(pat);
+    gui.deleteGroup(first);
+    gui.deleteGroup(second);
+    gui.openWindow();
+    select(gui, {gui.findNode("Partner", alice)});
+    restoreByTypingItsID(gui, QStringLiteral("444"));
+    const QString shape = QStringLiteral("All partner[Unknown partner,First[Pat (444)],Second,Alice (111)]");
+    QCOMPARE(GuiTestFixture::shape(gui.rootNode()), shape);
+    gui.action("actionRefresh")->trigger();
+    QCOMPARE(GuiTestFixture::shape(gui.rootNode()), shape);
+    gui.closeWindow();
+    QVERIFY(!isDeleted(gui, QStringLiteral("PartnerGroup"), first));
+    QVERIFY(!isDeleted(gui, QStringLiteral("PartnerGroup"), second));
+    QVERIFY(!isDeleted(gui, QStringLiteral("Partner"), pat));
+    QCOMPARE(integer(gui, "SELECT PartnerGroup_ID FROM Partner WHERE ID=:id", pat), first);
 }
 
 // ---- favourites

@@ -411,10 +411,6 @@ Download venligst følgende software for at starte fjernstyringsværktøjet Halv
         <translation>De valgte partnere og grupper kunne ikke slettes. Prøv igen.</translation>
     </message>
     <message>
-        <source>The pasted partners and groups could not be stored. Please try again.</source>
-        <translation>De indsatte partnere og grupper kunne ikke gemmes. Prøv igen.</translation>
-    </message>
-    <message>
         <source>%1 is set to use Remote Desktop (RDP), and Halvora Manager does not start Remote Desktop sessions.
 
 To connect with Halvora, untick &quot;Use RDP to connect to this user&quot; on the partner&apos;s Remote Desktop page.</source>
@@ -584,6 +580,17 @@ For at oprette forbindelse med Halvora skal du fjerne markeringen i &quot;Brug R
     <message>
         <source>About Halvora Manager</source>
         <translation>Om Halvora Manager</translation>
+    </message>
+</context>
+<context>
+    <name>HVTreeWidget</name>
+    <message>
+        <source>A group cannot be moved into itself or into one of its own subgroups. Another user may have moved the groups meanwhile.</source>
+        <translation>En gruppe kan ikke flyttes ind i sig selv eller ind i en af sine egne undergrupper. En anden bruger kan have flyttet grupperne i mellemtiden.</translation>
+    </message>
+    <message>
+        <source>The moved partners or groups could not be stored. Please try again.</source>
+        <translation>De flyttede partnere eller grupper kunne ikke gemmes. Prøv igen.</translation>
     </message>
 </context>
 <context>

@@ -411,10 +411,6 @@ bitte laden Sie die folgende Software herunter, um das Fernsteuerungsprogramm Ha
         <translation>Die ausgewählten Partner und Gruppen konnten nicht gelöscht werden. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <source>The pasted partners and groups could not be stored. Please try again.</source>
-        <translation>Die eingefügten Partner und Gruppen konnten nicht gespeichert werden. Bitte versuchen Sie es erneut.</translation>
-    </message>
-    <message>
         <source>%1 is set to use Remote Desktop (RDP), and Halvora Manager does not start Remote Desktop sessions.
 
 To connect with Halvora, untick &quot;Use RDP to connect to this user&quot; on the partner&apos;s Remote Desktop page.</source>
@@ -584,6 +580,17 @@ Um mit Halvora zu verbinden, entfernen Sie auf der Seite Remotedesktop des Partn
     <message>
         <source>About Halvora Manager</source>
         <translation>Über Halvora Manager</translation>
+    </message>
+</context>
+<context>
+    <name>HVTreeWidget</name>
+    <message>
+        <source>A group cannot be moved into itself or into one of its own subgroups. Another user may have moved the groups meanwhile.</source>
+        <translation>Eine Gruppe kann nicht in sich selbst oder in eine ihrer eigenen Untergruppen verschoben werden. Möglicherweise hat ein anderer Benutzer die Gruppen inzwischen verschoben.</translation>
+    </message>
+    <message>
+        <source>The moved partners or groups could not be stored. Please try again.</source>
+        <translation>Die verschobenen Partner oder Gruppen konnten nicht gespeichert werden. Bitte versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>

@@ -411,10 +411,6 @@ Descargue el siguiente software para iniciar la herramienta de control remoto Ha
         <translation>No se han podido eliminar los asociados y grupos seleccionados. Inténtelo de nuevo.</translation>
     </message>
     <message>
-        <source>The pasted partners and groups could not be stored. Please try again.</source>
-        <translation>No se han podido guardar los asociados y grupos pegados. Inténtelo de nuevo.</translation>
-    </message>
-    <message>
         <source>%1 is set to use Remote Desktop (RDP), and Halvora Manager does not start Remote Desktop sessions.
 
 To connect with Halvora, untick &quot;Use RDP to connect to this user&quot; on the partner&apos;s Remote Desktop page.</source>
@@ -584,6 +580,17 @@ Para conectar con Halvora, desmarque &quot;Conectar con este asociado mediante R
     <message>
         <source>About Halvora Manager</source>
         <translation>Acerca de Halvora Manager</translation>
+    </message>
+</context>
+<context>
+    <name>HVTreeWidget</name>
+    <message>
+        <source>A group cannot be moved into itself or into one of its own subgroups. Another user may have moved the groups meanwhile.</source>
+        <translation>Un grupo no se puede mover a sí mismo ni a uno de sus propios subgrupos. Es posible que otro usuario haya movido los grupos mientras tanto.</translation>
+    </message>
+    <message>
+        <source>The moved partners or groups could not be stored. Please try again.</source>
+        <translation>No se han podido guardar los asociados o grupos movidos. Inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>

@@ -411,10 +411,6 @@ veuillez télécharger le logiciel suivant pour démarrer l&apos;outil de contr�
         <translation>Les partenaires et groupes sélectionnés n&apos;ont pas pu être supprimés. Veuillez réessayer.</translation>
     </message>
     <message>
-        <source>The pasted partners and groups could not be stored. Please try again.</source>
-        <translation>Les partenaires et groupes collés n&apos;ont pas pu être enregistrés. Veuillez réessayer.</translation>
-    </message>
-    <message>
         <source>%1 is set to use Remote Desktop (RDP), and Halvora Manager does not start Remote Desktop sessions.
 
 To connect with Halvora, untick &quot;Use RDP to connect to this user&quot; on the partner&apos;s Remote Desktop page.</source>
@@ -584,6 +580,17 @@ Pour vous connecter avec Halvora, décochez « Se connecter à ce partenaire par
     <message>
         <source>About Halvora Manager</source>
         <translation>À propos de Halvora Manager</translation>
+    </message>
+</context>
+<context>
+    <name>HVTreeWidget</name>
+    <message>
+        <source>A group cannot be moved into itself or into one of its own subgroups. Another user may have moved the groups meanwhile.</source>
+        <translation>Un groupe ne peut pas être déplacé dans lui-même ni dans l&apos;un de ses propres sous-groupes. Un autre utilisateur a peut-être déplacé les groupes entre-temps.</translation>
+    </message>
+    <message>
+        <source>The moved partners or groups could not be stored. Please try again.</source>
+        <translation>Les partenaires ou groupes déplacés n&apos;ont pas pu être enregistrés. Veuillez réessayer.</translation>
     </message>
 </context>
 <context>

@@ -411,10 +411,6 @@ scarica il seguente software per avviare lo strumento di controllo remoto Halvor
         <translation>Impossibile eliminare i partner e i gruppi selezionati. Riprova.</translation>
     </message>
     <message>
-        <source>The pasted partners and groups could not be stored. Please try again.</source>
-        <translation>Impossibile salvare i partner e i gruppi incollati. Riprova.</translation>
-    </message>
-    <message>
         <source>%1 is set to use Remote Desktop (RDP), and Halvora Manager does not start Remote Desktop sessions.
 
 To connect with Halvora, untick &quot;Use RDP to connect to this user&quot; on the partner&apos;s Remote Desktop page.</source>
@@ -584,6 +580,17 @@ Per connetterti con Halvora, deseleziona &quot;Usa RDP per connetterti a questo 
     <message>
         <source>About Halvora Manager</source>
         <translation>Informazioni su Halvora Manager</translation>
+    </message>
+</context>
+<context>
+    <name>HVTreeWidget</name>
+    <message>
+        <source>A group cannot be moved into itself or into one of its own subgroups. Another user may have moved the groups meanwhile.</source>
+        <translation>Un gruppo non può essere spostato in se stesso né in uno dei propri sottogruppi. Un altro utente potrebbe aver spostato i gruppi nel frattempo.</translation>
+    </message>
+    <message>
+        <source>The moved partners or groups could not be stored. Please try again.</source>
+        <translation>Impossibile salvare i partner o i gruppi spostati. Riprova.</translation>
     </message>
 </context>
 <context>

@@ -411,10 +411,6 @@ Download de volgende software om Halvora, het programma voor bediening op afstan
         <translation>De geselecteerde partners en groepen konden niet worden verwijderd. Probeer het opnieuw.</translation>
     </message>
     <message>
-        <source>The pasted partners and groups could not be stored. Please try again.</source>
-        <translation>De geplakte partners en groepen konden niet worden opgeslagen. Probeer het opnieuw.</translation>
-    </message>
-    <message>
         <source>%1 is set to use Remote Desktop (RDP), and Halvora Manager does not start Remote Desktop sessions.
 
 To connect with Halvora, untick &quot;Use RDP to connect to this user&quot; on the partner&apos;s Remote Desktop page.</source>
@@ -584,6 +580,17 @@ Om met Halvora verbinding te maken, schakelt u &quot;RDP gebruiken om verbinding
     <message>
         <source>About Halvora Manager</source>
         <translation>Over Halvora Manager</translation>
+    </message>
+</context>
+<context>
+    <name>HVTreeWidget</name>
+    <message>
+        <source>A group cannot be moved into itself or into one of its own subgroups. Another user may have moved the groups meanwhile.</source>
+        <translation>Een groep kan niet in zichzelf of in een van zijn eigen subgroepen worden verplaatst. Mogelijk heeft een andere gebruiker de groepen intussen verplaatst.</translation>
+    </message>
+    <message>
+        <source>The moved partners or groups could not be stored. Please try again.</source>
+        <translation>De verplaatste partners of groepen konden niet worden opgeslagen. Probeer het opnieuw.</translation>
     </message>
 </context>
 <context>

@@ -411,10 +411,6 @@ baixe o software a seguir para iniciar a ferramenta de controle remoto Halvora: 
         <translation>Não foi possível excluir os parceiros e grupos selecionados. Tente novamente.</translation>
     </message>
     <message>
-        <source>The pasted partners and groups could not be stored. Please try again.</source>
-        <translation>Não foi possível salvar os parceiros e grupos colados. Tente novamente.</translation>
-    </message>
-    <message>
         <source>%1 is set to use Remote Desktop (RDP), and Halvora Manager does not start Remote Desktop sessions.
 
 To connect with Halvora, untick &quot;Use RDP to connect to this user&quot; on the partner&apos;s Remote Desktop page.</source>
@@ -584,6 +580,17 @@ Para se conectar com o Halvora, desmarque &quot;Usar RDP para se conectar a este
     <message>
         <source>About Halvora Manager</source>
         <translation>Sobre o Halvora Manager</translation>
+    </message>
+</context>
+<context>
+    <name>HVTreeWidget</name>
+    <message>
+        <source>A group cannot be moved into itself or into one of its own subgroups. Another user may have moved the groups meanwhile.</source>
+        <translation>Um grupo não pode ser movido para dentro de si mesmo nem para um de seus próprios subgrupos. Outro usuário pode ter movido os grupos nesse meio-tempo.</translation>
+    </message>
+    <message>
+        <source>The moved partners or groups could not be stored. Please try again.</source>
+        <translation>Não foi possível salvar os parceiros ou grupos movidos. Tente novamente.</translation>
     </message>
 </context>
 <context>
