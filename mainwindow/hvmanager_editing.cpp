@@ -174,9 +174,9 @@ void HVManager::pasteObject()
 
 void HVManager::renameObject()
 {
-    const QList<QTreeWidgetItem*> selected = ui.tree->selectedItems();
-    if (!selected.isEmpty() && groupOf(selected.first()))
-        ui.tree->editItem(selected.first(), 0);
+    if (!commandRules().rename)
+        return;
+    ui.tree->editItem(ui.tree->selectedItems().first(), 0);
 }
 
 void HVManager::treeItemChanged(QTreeWidgetItem* item, int)
@@ -240,6 +240,8 @@ void HVManager::partnerNodeChanged(QTreeWidgetItem* node, Partner* partner)
 
 void HVManager::addGroup()
 {
+    if (!commandRules().newGroup)
+        return;
     const PartnerGroup* parent = firstSelectedGroup();
     auto group = std::make_unique<PartnerGroup>();
     group->Name = tr("New group");
@@ -256,6 +258,8 @@ void HVManager::addGroup()
 
 void HVManager::addPartner()
 {
+    if (!commandRules().newPartner)
+        return;
     const PartnerGroup* group = firstSelectedGroup();
     std::unique_ptr<Partner> entered;
     {
@@ -342,11 +346,10 @@ void HVManager::storeEnteredPartner(std::unique_ptr<Partner> entered)
 
 void HVManager::addToFavorites()
 {
-    HVWaitCursor wait;
-    const QList<QTreeWidgetItem*> selected = ui.tree->selectedItems();
-    Partner* partner = selected.size() == 1 ? partnerOf(selected.first()) : nullptr;
-    if (!partner)
+    if (!commandRules().addToFavorites)
         return;
+    HVWaitCursor wait;
+    Partner* partner = partnerOf(ui.tree->selectedItems().first());
     partner->IsFavorite = true;
     partner->Store(false);
     fillFavoriteMenu();
@@ -390,9 +393,10 @@ void HVManager::takeFavoriteMarksFromDatabase()
 
 void HVManager::treeContextMenuDelete()
 {
-    const QList<QTreeWidgetItem*> asked = ui.tree->selectedItems();
-    if (asked.isEmpty())
+    // The root or the folder alone, just clicked, would otherwise have every partner below it deleted.
+    if (!commandRules().remove)
         return;
+    const QList<QTreeWidgetItem*> asked = ui.tree->selectedItems();
     const DBObjectBase* first = recordOf(asked.first());
     const QString question = qobject_cast<const Partner*>(first)
                                  ? tr("Do you really want to delete this/these Partner(s)?")

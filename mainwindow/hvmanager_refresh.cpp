@@ -29,6 +29,12 @@ void HVManager::importAliasFromRegistry()
 
 void HVManager::refreshView()
 {
+    // A name being typed in the tree would go with its node: the rebuild follows once it is stored.
+    if (ui.tree->isEditing()) {
+        rebuildDue = true;
+        return;
+    }
+    rebuildDue = false;
     HVWaitCursor wait;
     DBObjectManager* db = DBObjectManager::current();
     if (db->wasTabEditing()) {
@@ -47,6 +53,12 @@ void HVManager::refreshView()
     fillFavoriteMenu();
     TreeHelper::restoreState(ui.tree);
     treeSelectionChanged();
+}
+
+void HVManager::rebuildIfDue()
+{
+    if (rebuildDue)
+        refreshView();
 }
 
 void HVManager::refreshTimer_timeout()

@@ -109,6 +109,12 @@ void HVTreeWidget::storeDBObjectAfterDrop(HVTreeWidgetItem* item, PartnerGroup* 
     record->Store(false);
 }
 
+void HVTreeWidget::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    QTreeWidget::closeEditor(editor, hint);
+    emit editorClosed();
+}
+
 Qt::DropActions HVTreeWidget::supportedDropActions() const
 {
     return Qt::CopyAction | Qt::MoveAction;

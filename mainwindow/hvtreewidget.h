@@ -19,9 +19,14 @@ public:
     // Stores the dropped node's record below group (null: no group), without notification.
     void storeDBObjectAfterDrop(HVTreeWidgetItem* item, PartnerGroup* group);
 
+    // Whether a node's text is open in the in-place editor.
+    bool isEditing() const { return state() == EditingState; }
+
 signals:
     // Every focus-in and focus-out, before the toolkit's own handling.
     void focusChanged();
+    // The in-place editor closed, after its text was committed (or given up).
+    void editorClosed();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -33,6 +38,9 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     Qt::DropActions supportedDropActions() const override;
+
+protected slots:
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     HVTreeWidgetItem* itemUnder(const QPoint& position) const;

@@ -184,6 +184,7 @@ private slots:
     void renameGroupInPlace_data();
     void renameGroupInPlace();
     void renameUnderAnotherProgramsLock();
+    void readOnlyF2RenamesNothing();
     void addGroupBelowTheSelection_data();
     void addGroupBelowTheSelection();
     void addPartnerWithAnIDTheTreeShows_data();
@@ -201,6 +202,8 @@ private slots:
     void refusedFirstStoreShowsNoNode();
     void deleteQuestionFollowsTheFirstNode_data();
     void deleteQuestionFollowsTheFirstNode();
+    void commandsFollowTheSelectionTheyMeet_data();
+    void commandsFollowTheSelectionTheyMeet();
     void deleteGroupWithItsPartners();
     void deleteRefusedByTheDatabaseKeepsEverything();
     void deleteParentAndChildSelectedTogether_data();
@@ -541,6 +544,30 @@ void TestTreeEditing::renameUnderAnotherProgramsLock()
              QStringLiteral("Office"));
 }
 
+// In read-only mode F2 opens no editor on a group: what the user types next renames nothing.
+void TestTreeEditing::readOnlyF2RenamesNothing()
+{
+    GuiTestFixture gui;
+    const int office = gui.addGroup(QStringLiteral("Office"));
+    gui.setReadOnly(true);
+    gui.openWindow();
+    const QVariant modifiedBefore =
+        column(gui, QStringLiteral("PartnerGroup"), QStringLiteral("DateModified"), office);
+    HVTreeWidgetItem* node = gui.findNode("PartnerGroup", office);
+    select(gui, {node});
+    press(gui, Qt::Key_F2, Qt::NoModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Team"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(!gui.tree()->viewport()->findChild<QLineEdit*>() ||
+                !gui.tree()->viewport()->findChild<QLineEdit*>()->isVisible());
+    QCOMPARE(node->text(0), QStringLiteral("Office"));
+    gui.closeWindow();
+    QCOMPARE(column(gui, QStringLiteral("PartnerGroup"), QStringLiteral("Name"), office).toString(),
+             QStringLiteral("Office"));
+    QCOMPARE(column(gui, QStringLiteral("PartnerGroup"), QStringLiteral("DateModified"), office),
+             modifiedBefore);
+}
+
 // ---- new groups
 
 void TestTreeEditing::addGroupBelowTheSelection_data()
@@ -557,11 +584,6 @@ void TestTreeEditing::addGroupBelowTheSelection_data()
     QTest::newRow("the root, New button") << "All partner"
                                           << "New button"
                                           << "";
-    // The commands follow a new selection once it has settled: a partner clicked just before the
-    // shortcut is what the command meets.
-    QTest::newRow("a partner, clicked just before the shortcut") << "Bob"
-                                                                 << "quick shortcut"
-                                                                 << "";
 }
 
 void TestTreeEditing::addGroupBelowTheSelection()
@@ -575,19 +597,13 @@ void TestTreeEditing::addGroupBelowTheSelection()
     gui.openWindow();
     gui.findNode("PartnerGroup", office)->setExpanded(true);
     HVTreeWidgetItem* node = gui.findNode(selected);
-    if (way == QLatin1String("quick shortcut")) {
-        select(gui, {gui.findNode("PartnerGroup", office)});
-        gui.clickNode(node);
+    select(gui, {node});
+    if (way == QLatin1String("shortcut"))
         press(gui, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
-    } else {
-        select(gui, {node});
-        if (way == QLatin1String("shortcut"))
-            press(gui, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
-        else if (way == QLatin1String("context menu"))
-            gui.chooseFromContextMenu(node, QStringLiteral("New group..."));
-        else
-            chooseFromNewButton(gui, QStringLiteral("New group..."));
-    }
+    else if (way == QLatin1String("context menu"))
+        gui.chooseFromContextMenu(node, QStringLiteral("New group..."));
+    else
+        chooseFromNewButton(gui, QStringLiteral("New group..."));
     HVTreeWidgetItem* added = gui.findNode(QStringLiteral("New group"));
     QVERIFY(added);
     QCOMPARE(added->parent(), parent.isEmpty() ? gui.rootNode() : gui.findNode(parent));
@@ -991,6 +1007,74 @@ void TestTreeEditing::deleteQuestionFollowsTheFirstNode()
     gui.closeWindow();
     QCOMPARE(integer(gui, "SELECT COUNT(*) FROM Partner WHERE IsDeleted=0"), 3);
     QCOMPARE(integer(gui, "SELECT COUNT(*) FROM PartnerGroup WHERE IsDeleted=0"), 1);
+}
+
+void TestTreeEditing::commandsFollowTheSelectionTheyMeet_data()
+{
+    QTest::addColumn<QString>("settled");
+    QTest::addColumn<QString>("clicked");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    const int none = Qt::NoModifier;
+    const int ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    QTest::newRow("Del on Unknown partner") << "Bob"
+                                            << "Unknown partner"
+                                            << "actionDelete" << int(Qt::Key_Delete) << none;
+    QTest::newRow("Del on the root") << "Bob"
+                                     << "All partner"
+                                     << "actionDelete" << int(Qt::Key_Delete) << none;
+    QTest::newRow("Ctrl+Shift+N on a partner") << "Office"
+                                               << "Bob"
+                                               << "actionNewGroup" << int(Qt::Key_N) << ctrlShift;
+    QTest::newRow("Ctrl+N on Unknown partner")
+        << "Office"
+        << "Unknown partner"
+        << "actionNewPartner" << int(Qt::Key_N) << int(Qt::ControlModifier);
+}
+
+// A key pressed at once after a click, before the window has followed the new selection (its report is
+// held back here, as if the key came within its 200 ms): the command meets the node just clicked and
+// does what its rule allows for it, which is nothing. No box comes, nothing is written.
+void TestTreeEditing::commandsFollowTheSelectionTheyMeet()
+{
+    QFETCH(QString, settled);
+    QFETCH(QString, clicked);
+    QFETCH(QString, action);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    GuiTestFixture gui;
+    const int office = gui.addGroup(QStringLiteral("Office"));
+    gui.addPartner(QStringLiteral("Bob"), office);
+    gui.addPartner(QStringLiteral("Carol"));
+    gui.addPartner(QString(), -1, QStringLiteral("999"));
+    gui.openWindow();
+    gui.findNode("PartnerGroup", office)->setExpanded(true);
+    const QString before = GuiTestFixture::shape(gui.rootNode());
+    select(gui, {gui.findNode(settled)});
+    QAction* command = gui.action(action.toLatin1().constData());
+    QVERIFY(command && command->isEnabled());
+
+    auto* report = gui.child<QTimer>("selectionTimer");
+    const int delay = report->interval();
+    report->setInterval(60 * 60 * 1000);
+    {
+        ModalScript noWindow({});
+        gui.clickNode(gui.findNode(clicked));
+        QVERIFY(command->isEnabled());
+        press(gui, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        report->setInterval(delay);
+        report->start();
+        QVERIFY(gui.selectionSettled());
+        QVERIFY2(noWindow.finished(), qPrintable(noWindow.report()));
+    }
+    QVERIFY(!command->isEnabled());
+    QCOMPARE(GuiTestFixture::shape(gui.rootNode()), before);
+    gui.closeWindow();
+    QCOMPARE(integer(gui, "SELECT COUNT(*) FROM Partner WHERE IsDeleted=0"), 3);
+    QCOMPARE(integer(gui, "SELECT COUNT(*) FROM Partner"), 3);
+    QCOMPARE(integer(gui, "SELECT COUNT(*) FROM PartnerGroup WHERE IsDeleted=0"), 1);
+    QCOMPARE(integer(gui, "SELECT COUNT(*) FROM PartnerGroup"), 1);
 }
 
 void TestTreeEditing::deleteGroupWithItsPartners()
