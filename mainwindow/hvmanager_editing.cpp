@@ -14,8 +14,10 @@
 #include "managefavoritesform.h"
 #include "partner.h"
 #include "partnergroup.h"
-#include "recordsnapshot.h"
+#include "recordcolumns.h"
 #include "recorddeletion.h"
+#include "recordsnapshot.h"
+#include "recordsql.h"
 #include "simplelockinghelper.h"
 #include "treehelper.h"
 
@@ -85,6 +87,23 @@ void collectFreedNodes(QTreeWidgetItem* node, QList<QTreeWidgetItem*>& freed)
     }
     for (int i = 0; i < node->childCount(); ++i)
         collectFreedNodes(node->child(i), freed);
+}
+
+// After a write of some of its columns the record takes what its row holds, another program's values
+// included, so that its node and the details pane show them and its next store does not put back older
+// ones.
+void takeStoredRow(DBObjectBase* record)
+{
+    DBObjectManager* db = DBObjectManager::current();
+    if (auto* partner = qobject_cast<Partner*>(record)) {
+        if (const std::unique_ptr<Partner> stored{db->getPartnerByID(partner->ID, DBObjectManager::AllRows)})
+            partner->assign(*stored);
+    } else if (auto* group = qobject_cast<PartnerGroup*>(record)) {
+        if (const std::unique_ptr<PartnerGroup> stored{db->getPartnerGroupByIDIgnoreDeleted(group->ID)})
+            group->assign(*stored);
+    }
+    if (record->sibling())
+        record->sibling()->updateAfterDBObjectStore();
 }
 
 QString boxTitle()
@@ -198,19 +217,17 @@ void HVManager::groupNodeChanged(QTreeWidgetItem* node, PartnerGroup* group)
     // A change of the node's look (the cut mark) leaves its text as stored, blanks and all.
     if (text == group->Name || text.trimmed() == group->Name)
         return;
-    RecordSnapshot stored(group);
-    group->Name = text;
-    DBTransaction transaction;
-    group->Store(false);
-    if (!transaction.commit()) {
+    // Only the name is written: another program may have written the notes since the tree was built.
+    if (!RecordColumns::store(group, {{QStringLiteral("Name"), text}})) {
         // The node goes back to the name the database holds.
-        stored.restore();
         node->setText(0, group->Name);
         QMessageBox::warning(this, boxTitle(),
                              tr("The group could not be renamed. The tree shows its name as it is stored."),
                              QMessageBox::Ok);
         return;
     }
+    group->Name = text;
+    takeStoredRow(group);
     treeSortItemsChildren(treeNodeOf(rootItem));
     TreeHelper::setFocusOnObject(ui.tree, treeNodeOf(node));
     treeSelectionChanged();
@@ -350,9 +367,19 @@ void HVManager::addToFavorites()
         return;
     HVWaitCursor wait;
     Partner* partner = partnerOf(ui.tree->selectedItems().first());
+    // Only the mark is written: another program may have renamed the partner since the tree was built.
+    if (!RecordColumns::store(partner, {{QStringLiteral("IsFavorite"), RecordSql::flag(true)}})) {
+        wait.restore();
+        QMessageBox::warning(this, boxTitle(),
+                             tr("The partner could not be added to the favorites. Please try again."),
+                             QMessageBox::Ok);
+        return;
+    }
     partner->IsFavorite = true;
-    partner->Store(false);
+    takeStoredRow(partner);
     fillFavoriteMenu();
+    // The pane shows what the partner's row holds now.
+    treeSelectionChanged();
 }
 
 void HVManager::manageFavorites()

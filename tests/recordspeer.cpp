@@ -2,9 +2,10 @@
 // and runs one command per line of its standard input, answering each with one line:
 //   poll                       -> "true" or "false" (ChangeLog::Changes)
 //   store-partner NAME ADDRESS -> the new partner's ID
-//   rename-partner ID NAME     -> "ok", or "missing" when no such partner row exists
+//   rename-partner ID NAME [NOTES] -> "ok", or "missing" when no such partner row exists; with NOTES
+//                                 the partner's notes are written too
 //   delete-partner ID          -> "ok" or "missing"
-//   rename-group ID NAME       -> "ok" or "missing"
+//   rename-group ID NAME [NOTES] -> "ok" or "missing"; with NOTES the group's notes are written too
 //   delete-group ID            -> "ok" or "missing"
 //   hold-read                  -> "holding": a read transaction stays open (on SQLite, its shared lock)
 //   hold-write-lock            -> "holding": SQLite's write lock stays taken (BEGIN IMMEDIATE): others
@@ -106,6 +107,8 @@ QString run(const QStringList& command)
     if (verb == QLatin1String("rename-partner"))
         return withRecord(db->getPartnerByID(id, DBObjectManager::AllRows), [&](Partner& partner) {
             partner.Name = command.value(2);
+            if (command.size() > 3)
+                partner.Notes = command.value(3);
             partner.Store(false);
         });
     if (verb == QLatin1String("delete-partner"))
@@ -114,6 +117,8 @@ QString run(const QStringList& command)
     if (verb == QLatin1String("rename-group"))
         return withRecord(db->getPartnerGroupByIDIgnoreDeleted(id), [&](PartnerGroup& group) {
             group.Name = command.value(2);
+            if (command.size() > 3)
+                group.Notes = command.value(3);
             group.Store(false);
         });
     if (verb == QLatin1String("delete-group"))

@@ -185,6 +185,7 @@ private slots:
     void renameGroupInPlace();
     void renameUnderAnotherProgramsLock();
     void readOnlyF2RenamesNothing();
+    void renameInPlaceKeepsAColleaguesNotes();
     void addGroupBelowTheSelection_data();
     void addGroupBelowTheSelection();
     void addPartnerWithAnIDTheTreeShows_data();
@@ -215,6 +216,8 @@ private slots:
     void deleteOfManySendsAFewStatements();
     void restoreOfAGroupChainThreeLevelsDeep();
     void favoritesAddedAndManaged();
+    void favoriteMarkKeepsAColleaguesEdits();
+    void favoriteMarkUnderAnotherProgramsLock();
 };
 
 // ---- cut and paste
@@ -566,6 +569,36 @@ void TestTreeEditing::readOnlyF2RenamesNothing()
              QStringLiteral("Office"));
     QCOMPARE(column(gui, QStringLiteral("PartnerGroup"), QStringLiteral("DateModified"), office),
              modifiedBefore);
+}
+
+// Another program wrote the group's notes after this one read the group, and before its next poll: F2
+// stores the new name and leaves the notes as the other program wrote them, which the pane then shows.
+void TestTreeEditing::renameInPlaceKeepsAColleaguesNotes()
+{
+    GuiTestFixture gui;
+    const int office = gui.addGroup(QStringLiteral("Office"));
+    gui.openWindow();
+    gui.child<QTimer>("changeCheckTimer")->stop();
+    HVTreeWidgetItem* node = gui.findNode("PartnerGroup", office);
+    gui.selectNode(node);
+    RecordsTest::Peer colleague(gui);
+    QVERIFY(colleague.ready());
+    QCOMPARE(colleague.ask({QStringLiteral("rename-group"), QString::number(office), QStringLiteral("Office"),
+                            QStringLiteral("their notes")}),
+             QStringLiteral("ok"));
+    QCOMPARE(colleague.finish(), 0);
+
+    press(gui, Qt::Key_F2, Qt::NoModifier);
+    typeIntoEditor(treeEditor(gui), QStringLiteral("Team"));
+
+    QCOMPARE(node->text(0), QStringLiteral("Team"));
+    QTRY_COMPARE(gui.pane()->findChild<QTextEdit*>(QStringLiteral("textEditNotes"))->toPlainText(),
+                 QStringLiteral("their notes"));
+    gui.closeWindow();
+    QCOMPARE(column(gui, QStringLiteral("PartnerGroup"), QStringLiteral("Name"), office).toString(),
+             QStringLiteral("Team"));
+    QCOMPARE(column(gui, QStringLiteral("PartnerGroup"), QStringLiteral("Notes"), office).toString(),
+             QStringLiteral("their notes"));
 }
 
 // ---- new groups
@@ -1503,6 +1536,78 @@ void TestTreeEditing::favoritesAddedAndManaged()
     QCOMPARE(column(gui, QStringLiteral("Partner"), QStringLiteral("Notes"), alice).toString(),
              QStringLiteral("called"));
     QCOMPARE(integer(gui, "SELECT IsFavorite FROM Partner WHERE ID=:id", zed), 1);
+}
+
+// Another program renamed the partner and wrote its notes after this one read it, and before its next poll:
+// the favourite mark stores the mark and leaves the name and the notes as the other program wrote them.
+// The tree, the Favorites menu and the pane show them, and a later edit in the pane keeps them.
+void TestTreeEditing::favoriteMarkKeepsAColleaguesEdits()
+{
+    GuiTestFixture gui;
+    const int bob = gui.addPartner(QStringLiteral("Bob"), -1, QStringLiteral("111"));
+    const int carol = gui.addPartner(QStringLiteral("Carol"));
+    gui.openWindow();
+    gui.child<QTimer>("changeCheckTimer")->stop();
+    HVTreeWidgetItem* node = gui.findNode("Partner", bob);
+    gui.selectNode(node);
+    RecordsTest::Peer colleague(gui);
+    QVERIFY(colleague.ready());
+    QCOMPARE(colleague.ask({QStringLiteral("rename-partner"), QString::number(bob), QStringLiteral("Robert"),
+                            QStringLiteral("their notes")}),
+             QStringLiteral("ok"));
+    QCOMPARE(colleague.finish(), 0);
+
+    gui.chooseFromContextMenu(node, QStringLiteral("Add to favorites"));
+
+    QCOMPARE(integer(gui, "SELECT IsFavorite FROM Partner WHERE ID=:id", bob), 1);
+    QCOMPARE(column(gui, QStringLiteral("Partner"), QStringLiteral("Name"), bob).toString(),
+             QStringLiteral("Robert"));
+    QCOMPARE(node->text(0), QStringLiteral("Robert (111)"));
+    QVERIFY(GuiTestFixture::menuEntry(gui.child<QMenu>("menuFavorites"), QStringLiteral("Robert (111)")));
+    auto* notes = gui.pane()->findChild<QTextEdit*>(QStringLiteral("textEditNotes"));
+    QTRY_COMPARE(notes->toPlainText(), QStringLiteral("their notes"));
+    gui.clickPage("tab_notes");
+    notes->moveCursor(QTextCursor::End);
+    QTest::keyClicks(notes, QStringLiteral(", called"));
+    {
+        ModalScript noBoxes({});
+        select(gui, {gui.findNode("Partner", carol)});
+        QVERIFY2(noBoxes.finished(), qPrintable(noBoxes.report()));
+    }
+    gui.closeWindow();
+    QCOMPARE(column(gui, QStringLiteral("Partner"), QStringLiteral("Name"), bob).toString(),
+             QStringLiteral("Robert"));
+    QCOMPARE(column(gui, QStringLiteral("Partner"), QStringLiteral("Notes"), bob).toString(),
+             QStringLiteral("their notes, called"));
+    QCOMPARE(integer(gui, "SELECT IsFavorite FROM Partner WHERE ID=:id", bob), 1);
+}
+
+// "Add to favorites" while another program holds SQLite's write lock longer than the program waits for it:
+// the user is told, and neither the database nor the Favorites menu has the mark.
+void TestTreeEditing::favoriteMarkUnderAnotherProgramsLock()
+{
+    GuiTestFixture gui;
+    const int bob = gui.addPartner(QStringLiteral("Bob"));
+    gui.openWindow();
+    HVTreeWidgetItem* node = gui.findNode("Partner", bob);
+    select(gui, {node});
+    RecordsTest::Peer peer(gui);
+    QVERIFY(peer.ready());
+    QCOMPARE(peer.ask({QStringLiteral("hold-write-lock")}), QStringLiteral("holding"));
+    RecordsTest::shortenLockWait(200);
+    {
+        ModalScript boxes(
+            {ModalScript::box(QStringLiteral("could not be added to the favorites"), QMessageBox::Ok)});
+        gui.chooseFromContextMenu(node, QStringLiteral("Add to favorites"));
+        QTRY_VERIFY(boxes.finished());
+        QVERIFY2(boxes.finished(), qPrintable(boxes.report()));
+    }
+    QVERIFY(!GuiTestFixture::menuEntry(gui.child<QMenu>("menuFavorites"), QStringLiteral("Bob")));
+    QVERIFY(!static_cast<Partner*>(node->getDBObject())->IsFavorite);
+    QCOMPARE(peer.ask({QStringLiteral("end-transaction")}), QStringLiteral("ended"));
+    QCOMPARE(peer.finish(), 0);
+    gui.closeWindow();
+    QCOMPARE(integer(gui, "SELECT IsFavorite FROM Partner WHERE ID=:id", bob), 0);
 }
 
 QTEST_MAIN(TestTreeEditing)
