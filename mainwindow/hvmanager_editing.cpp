@@ -434,11 +434,12 @@ void HVManager::treeContextMenuDelete()
                               QMessageBox::No) != QMessageBox::Yes)
         return;
 
-    // The question's event loop may have let a rebuild replace every node: what is selected now goes.
+    // The question's event loop may have let a rebuild replace every node: what is selected now goes, when
+    // the rule allows it for that.
+    if (!commandRules().remove)
+        return;
     const QList<QTreeWidgetItem*> selected = ui.tree->selectedItems();
     const QList<QTreeWidgetItem*> going = topMostNodes(selected);
-    if (going.isEmpty())
-        return;
     // A selection report still due would hand the pane a node that is about to go.
     selectionTimer->stop();
     if (!releaseFromDetailsPane(going)) {

@@ -52,6 +52,12 @@ void HVTreeWidget::focusOutEvent(QFocusEvent* event)
     QTreeWidget::focusOutEvent(event);
 }
 
+void HVTreeWidget::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    QTreeWidget::closeEditor(editor, hint);
+    emit editorClosed();
+}
+
 void HVTreeWidget::dragEnterEvent(QDragEnterEvent* event)
 {
     const QList<QTreeWidgetItem*> selected = selectedItems();
@@ -107,12 +113,6 @@ void HVTreeWidget::storeDBObjectAfterDrop(HVTreeWidgetItem* item, PartnerGroup* 
     else
         return;
     record->Store(false);
-}
-
-void HVTreeWidget::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
-{
-    QTreeWidget::closeEditor(editor, hint);
-    emit editorClosed();
 }
 
 Qt::DropActions HVTreeWidget::supportedDropActions() const

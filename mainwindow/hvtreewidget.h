@@ -13,14 +13,13 @@ class HVTreeWidget : public QTreeWidget {
 
 public:
     explicit HVTreeWidget(QWidget* parent = nullptr);
+    // Whether a node's text is open in the in-place editor.
+    bool isEditing() const { return state() == EditingState; }
 
     // Forgets the node of a pending drag; the caller is about to free every node.
     void cancelDragDropOpertaion() { dragItem = nullptr; }
     // Stores the dropped node's record below group (null: no group), without notification.
     void storeDBObjectAfterDrop(HVTreeWidgetItem* item, PartnerGroup* group);
-
-    // Whether a node's text is open in the in-place editor.
-    bool isEditing() const { return state() == EditingState; }
 
 signals:
     // Every focus-in and focus-out, before the toolkit's own handling.
