@@ -73,7 +73,8 @@ void HVManager::refreshTimer_timeout()
         const DBNoWait noWait;
         changed = ChangeLog::Changes();
     }
-    if (changed)
+    // Nor is a rebuild lost that waited for an editor which went with its node instead of closing.
+    if (changed || rebuildDue)
         refreshView();
 }
 
