@@ -31,9 +31,9 @@ private slots:
     void dropsOnPartnerOrUnknownFolderAreRefused();
     void groupDroppedOnItselfKeepsItsParent_data();
     void groupDroppedOnItselfKeepsItsParent();
-    void noDragWithTwoNodesSelected();
     void readOnlyTreeDragsNothing_data();
     void readOnlyTreeDragsNothing();
+    void noDragWithTwoNodesSelected();
 };
 
 void TestTreeDragDrop::partnerDroppedOnRootLeavesItsGroup()
@@ -147,25 +147,6 @@ void TestTreeDragDrop::groupDroppedOnItselfKeepsItsParent()
     QCOMPARE(parentOfGroup(gui, home).toInt(), office);
 }
 
-void TestTreeDragDrop::noDragWithTwoNodesSelected()
-{
-    GuiTestFixture gui;
-    const int office = gui.addGroup(QStringLiteral("Office"));
-    const int bob = gui.addPartner(QStringLiteral("Bob"), office);
-    const int carol = gui.addPartner(QStringLiteral("Carol"), office);
-    gui.openWindow();
-    gui.findNode("PartnerGroup", office)->setExpanded(true);
-    gui.clickNode(gui.findNode("Partner", bob));
-    gui.clickNode(gui.findNode("Partner", carol), Qt::ControlModifier);
-    QCOMPARE(gui.tree()->selectedItems().size(), 2);
-
-    QVERIFY(!gui.dragNode(gui.findNode("Partner", bob), gui.rootNode()));
-
-    gui.closeWindow();
-    QCOMPARE(parentOfPartner(gui, bob).toInt(), office);
-    QCOMPARE(parentOfPartner(gui, carol).toInt(), office);
-}
-
 void TestTreeDragDrop::readOnlyTreeDragsNothing_data()
 {
     QTest::addColumn<bool>("dragGroup");
@@ -199,6 +180,25 @@ void TestTreeDragDrop::readOnlyTreeDragsNothing()
     gui.closeWindow();
     QCOMPARE(parentOfPartner(gui, bob).toInt(), office);
     QCOMPARE(parentOfGroup(gui, team).toInt(), office);
+}
+
+void TestTreeDragDrop::noDragWithTwoNodesSelected()
+{
+    GuiTestFixture gui;
+    const int office = gui.addGroup(QStringLiteral("Office"));
+    const int bob = gui.addPartner(QStringLiteral("Bob"), office);
+    const int carol = gui.addPartner(QStringLiteral("Carol"), office);
+    gui.openWindow();
+    gui.findNode("PartnerGroup", office)->setExpanded(true);
+    gui.clickNode(gui.findNode("Partner", bob));
+    gui.clickNode(gui.findNode("Partner", carol), Qt::ControlModifier);
+    QCOMPARE(gui.tree()->selectedItems().size(), 2);
+
+    QVERIFY(!gui.dragNode(gui.findNode("Partner", bob), gui.rootNode()));
+
+    gui.closeWindow();
+    QCOMPARE(parentOfPartner(gui, bob).toInt(), office);
+    QCOMPARE(parentOfPartner(gui, carol).toInt(), office);
 }
 
 int main(int argc, char* argv[])
