@@ -9,6 +9,7 @@
 
 QString ChangeLog::userName;
 QDateTime ChangeLog::modified;
+ChangeLog::Seen ChangeLog::seen = ChangeLog::Seen::Nothing;
 
 void ChangeLog::WriteLog()
 {
@@ -37,25 +38,29 @@ bool ChangeLog::Changes()
     {
         QSqlQuery query = DBObjectManager::current()->getNewQuery();
         query.prepare(QStringLiteral("SELECT * FROM ChangeLog "));
-        if (!DBObjectManager::ExecQueryAndRetry(query, QStringLiteral("Changelog")) || !query.next())
+        if (!DBObjectManager::ExecQueryAndRetry(query, QStringLiteral("Changelog")))
             return false;
+        if (!query.next()) {
+            // The first poll's empty table is what was there before: the first row after it is a write.
+            if (seen == Seen::Nothing)
+                seen = Seen::EmptyTable;
+            return false;
+        }
         writer = query.value(QStringLiteral("UserName")).toString();
         written = query.value(QStringLiteral("DateModified")).toDateTime();
     }
 
-    if (modified.isNull() && userName.isEmpty()) {
-        userName = writer;
-        modified = written;
-    }
-
-    // Our own writes never count; another user's count when the time moved on, and a writer other than
-    // the one seen last counts as soon as a second has passed since then.
+    // Our own writes never count; another user's count when they are the first after an empty table or
+    // the time moved on, and a writer other than the one seen last counts as soon as a second has passed
+    // since then. The first poll's row only shows what was there before.
     bool changed = false;
-    if (writer != DBObjectManager::current()->storableText(NativeAPI::getEnvironmentUserName())) {
+    if (seen != Seen::Nothing &&
+        writer != DBObjectManager::current()->storableText(NativeAPI::getEnvironmentUserName())) {
         const QDateTime compared = writer == userName ? written : QDateTime::currentDateTime();
-        changed = modified.secsTo(compared) != 0;
+        changed = seen == Seen::EmptyTable || modified.secsTo(compared) != 0;
     }
 
+    seen = Seen::Row;
     userName = writer;
     modified = written;
     return changed;
@@ -65,4 +70,5 @@ void ChangeLog::resetForTesting()
 {
     userName = QString();
     modified = QDateTime();
+    seen = Seen::Nothing;
 }

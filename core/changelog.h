@@ -17,6 +17,11 @@ public:
 private:
     ChangeLog() = delete;
 
+    // What the polls have read so far: nothing (no poll read the table yet), an empty table, or a row,
+    // whose writer and time the two members below hold.
+    enum class Seen { Nothing, EmptyTable, Row };
+
     static QString userName;
     static QDateTime modified;
+    static Seen seen;
 };

@@ -178,9 +178,10 @@ void HVManager::initializeComponents()
     ui.tree->setWordWrap(true);
     ui.tree->setSelectionBehavior(QAbstractItemView::SelectItems);
     ui.tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    ui.tree->setDragDropMode(QAbstractItemView::InternalMove);
+    // A read-only copy moves nothing: no node can be dragged, none takes a drop.
+    ui.tree->setDragDropMode(readOnly ? QAbstractItemView::NoDragDrop : QAbstractItemView::InternalMove);
     ui.tree->setDropIndicatorShown(true);
-    ui.tree->setDragEnabled(true);
+    ui.tree->setDragEnabled(!readOnly);
     ui.tree->header()->setVisible(false);
     ui.tree->header()->setStretchLastSection(false);
     ui.tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -249,6 +250,8 @@ void HVManager::wireupSignals()
     connect(ui.tree, &QTreeWidget::itemDoubleClicked, this, &HVManager::treeItemDoubleClicked);
     connect(ui.tree, &QTreeWidget::itemChanged, this, &HVManager::treeItemChanged);
     connect(ui.tree, &HVTreeWidget::focusChanged, this, &HVManager::updateUI);
+    // Queued: the editor's commit and close are still on their way out when it reports.
+    connect(ui.tree, &HVTreeWidget::editorClosed, this, &HVManager::rebuildIfDue, Qt::QueuedConnection);
     connect(this, &HVManager::selectedItemChanged, ui.optionsWidget, &OptionsTab::selectedItemChanged);
     connect(this, &HVManager::storeObject, ui.optionsWidget, &OptionsTab::storeObject);
     connect(ui.optionsWidget, &OptionsTab::selectPartner, this, &HVManager::selectPartner);
@@ -263,6 +266,12 @@ void HVManager::wireupSignals()
         connect(refreshTimer, &RefreshTimer::refresh, this, &HVManager::refreshView);
 }
 
+// In read-only mode no node is renamed in place, dragged or takes a drop.
+Qt::ItemFlags HVManager::nodeFlags(Qt::ItemFlags flags) const
+{
+    return readOnly ? flags & ~(Qt::ItemIsEditable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled) : flags;
+}
+
 HVTreeWidgetItem* HVManager::makePartnerNode(Partner* partner)
 {
     auto* node = new HVTreeWidgetItem(nullptr);
@@ -271,7 +280,7 @@ HVTreeWidgetItem* HVManager::makePartnerNode(Partner* partner)
     node->setObjectName(partner->UniqueID.toString());
     node->setText(0, partner->getIntelliName());
     node->setIcon(0, icons.partner);
-    node->setFlags(pFlags);
+    node->setFlags(nodeFlags(pFlags));
     partner->setSibling(node);
     return node;
 }
@@ -284,7 +293,7 @@ HVTreeWidgetItem* HVManager::makeGroupNode(PartnerGroup* group, const QIcon& ico
     node->setObjectName(group->UniqueID.toString());
     node->setText(0, group->Name);
     node->setIcon(0, icon);
-    node->setFlags(gFlags);
+    node->setFlags(nodeFlags(gFlags));
     return node;
 }
 
@@ -319,7 +328,7 @@ void HVManager::fillTreeWidget()
     root->setObjectName(HVTreeWidgetItem::rootObjectName);
     root->setText(0, tr("All partner"));
     root->setIcon(0, icons.folderOpen);
-    root->setFlags(Qt::ItemIsSelectable | Qt::ItemIsDropEnabled | Qt::ItemIsEnabled);
+    root->setFlags(nodeFlags(Qt::ItemIsSelectable | Qt::ItemIsDropEnabled | Qt::ItemIsEnabled));
     ui.tree->addTopLevelItem(root);
     rootItem = root;
 
@@ -631,42 +640,42 @@ void HVManager::fillTreeContextMenu()
     ctxDelete = treeContextMenu->addAction(tr("Delete"), this, &HVManager::treeContextMenuDelete);
 }
 
-void HVManager::updateTreeContextMenu()
+HVManager::CommandRules HVManager::commandRules() const
 {
     const bool writable = !readOnly;
-    const bool cutPending = !cutList.isEmpty();
-    bool connectOn = false, favorites = false, newGroup = false, newPartner = false;
-    bool cut = false, paste = false, rename = false, remove = false;
-
+    CommandRules rules;
     const QList<QTreeWidgetItem*> selected = ui.tree->selectedItems();
     if (selected.size() >= 2) {
-        cut = writable && TreeHelper::areSelectedItemsSameDBObjectType(ui.tree);
-        remove = writable;
+        rules.cut = writable && TreeHelper::areSelectedItemsSameDBObjectType(ui.tree);
+        rules.remove = writable;
     } else if (selected.size() == 1) {
         HVTreeWidgetItem* node = treeNodeOf(selected.first());
         DBObjectBase* record = node ? node->getDBObject() : nullptr;
         if (isPartner(record)) {
-            connectOn = viewerInstalled;
-            favorites = writable;
-            cut = writable;
-            remove = writable;
+            rules.connect = viewerInstalled;
+            rules.addToFavorites = rules.cut = rules.remove = writable;
         } else if (isGroup(record)) {
-            newGroup = newPartner = cut = rename = remove = writable;
-            paste = writable && cutPending;
+            rules.newGroup = rules.newPartner = rules.cut = rules.rename = rules.remove = writable;
+            rules.paste = writable && !cutList.isEmpty();
         } else if (!record && node && node->nodeKind == HVTreeWidgetItem::RootNode) {
-            newGroup = newPartner = writable;
-            paste = writable && cutPending;
+            rules.newGroup = rules.newPartner = writable;
+            rules.paste = writable && !cutList.isEmpty();
         }
     }
+    return rules;
+}
 
-    ctxConnect->setEnabled(connectOn);
-    ctxAddToFavorites->setEnabled(favorites);
-    ctxNewGroup->setEnabled(newGroup);
-    ctxNewPartner->setEnabled(newPartner);
-    ctxCut->setEnabled(cut);
-    ctxPaste->setEnabled(paste);
-    ctxRename->setEnabled(rename);
-    ctxDelete->setEnabled(remove);
+void HVManager::updateTreeContextMenu()
+{
+    const CommandRules rules = commandRules();
+    ctxConnect->setEnabled(rules.connect);
+    ctxAddToFavorites->setEnabled(rules.addToFavorites);
+    ctxNewGroup->setEnabled(rules.newGroup);
+    ctxNewPartner->setEnabled(rules.newPartner);
+    ctxCut->setEnabled(rules.cut);
+    ctxPaste->setEnabled(rules.paste);
+    ctxRename->setEnabled(rules.rename);
+    ctxDelete->setEnabled(rules.remove);
 }
 
 void HVManager::updateUI()

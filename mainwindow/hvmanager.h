@@ -100,6 +100,8 @@ public slots:
     // Stores the pane's pending edits, then rebuilds the tree and the Favorites menu, keeping the
     // expanded and selected nodes; nothing is rebuilt while the pane keeps an edit it could not store.
     void refreshView();
+    // The rebuild that waited for the tree's in-place editor, once it has closed.
+    void rebuildIfDue();
     // The change poll: rebuilds the view after another user wrote to the database.
     void refreshTimer_timeout();
     void showImportDialog();
@@ -154,9 +156,23 @@ private:
     void treeSortItemsChildren(HVTreeWidgetItem* node);
     void applySortOrder(QAction* other, bool checked);
     void fillTreeContextMenu();
+    // The governed commands that the tree's selection allows now. The menus show them, and each command
+    // asks again when it runs: a key may come before the menus follow a new selection.
+    struct CommandRules {
+        bool connect = false;
+        bool addToFavorites = false;
+        bool newGroup = false;
+        bool newPartner = false;
+        bool cut = false;
+        bool paste = false;
+        bool rename = false;
+        bool remove = false;
+    };
+    CommandRules commandRules() const;
     void updateTreeContextMenu();
     void fillFavoriteMenu();
 
+    Qt::ItemFlags nodeFlags(Qt::ItemFlags flags) const;
     HVTreeWidgetItem* makePartnerNode(Partner* partner);
     HVTreeWidgetItem* makeGroupNode(PartnerGroup* group, const QIcon& icon);
     HVTreeWidgetItem* findGroupNode(int groupID) const;
@@ -173,6 +189,8 @@ private:
     bool viewerInstalled = false;
     bool firstShowDone = false;
     bool readOnly = false;
+    // A rebuild came while a node's text was open for editing.
+    bool rebuildDue = false;
     QTreeWidgetItem* rootItem = nullptr;
     QTreeWidgetItem* unknownItem = nullptr;
     QToolButton* resetFilterButton = nullptr;

@@ -14,9 +14,11 @@
 #include "managefavoritesform.h"
 #include "partner.h"
 #include "partnergroup.h"
+#include "recordcolumns.h"
 #include "recorddeletion.h"
 #include "recordmove.h"
 #include "recordsnapshot.h"
+#include "recordsql.h"
 #include "simplelockinghelper.h"
 #include "treehelper.h"
 
@@ -86,6 +88,23 @@ void collectFreedNodes(QTreeWidgetItem* node, QList<QTreeWidgetItem*>& freed)
     }
     for (int i = 0; i < node->childCount(); ++i)
         collectFreedNodes(node->child(i), freed);
+}
+
+// After a write of some of its columns the record takes what its row holds, another program's values
+// included, so that its node and the details pane show them and its next store does not put back older
+// ones.
+void takeStoredRow(DBObjectBase* record)
+{
+    DBObjectManager* db = DBObjectManager::current();
+    if (auto* partner = qobject_cast<Partner*>(record)) {
+        if (const std::unique_ptr<Partner> stored{db->getPartnerByID(partner->ID, DBObjectManager::AllRows)})
+            partner->assign(*stored);
+    } else if (auto* group = qobject_cast<PartnerGroup*>(record)) {
+        if (const std::unique_ptr<PartnerGroup> stored{db->getPartnerGroupByIDIgnoreDeleted(group->ID)})
+            group->assign(*stored);
+    }
+    if (record->sibling())
+        record->sibling()->updateAfterDBObjectStore();
 }
 
 QString boxTitle()
@@ -177,9 +196,9 @@ void HVManager::pasteObject()
 
 void HVManager::renameObject()
 {
-    const QList<QTreeWidgetItem*> selected = ui.tree->selectedItems();
-    if (!selected.isEmpty() && groupOf(selected.first()))
-        ui.tree->editItem(selected.first(), 0);
+    if (!commandRules().rename)
+        return;
+    ui.tree->editItem(ui.tree->selectedItems().first(), 0);
 }
 
 void HVManager::treeItemChanged(QTreeWidgetItem* item, int)
@@ -201,19 +220,17 @@ void HVManager::groupNodeChanged(QTreeWidgetItem* node, PartnerGroup* group)
     // A change of the node's look (the cut mark) leaves its text as stored, blanks and all.
     if (text == group->Name || text.trimmed() == group->Name)
         return;
-    RecordSnapshot stored(group);
-    group->Name = text;
-    DBTransaction transaction;
-    group->Store(false);
-    if (!transaction.commit()) {
+    // Only the name is written: another program may have written the notes since the tree was built.
+    if (!RecordColumns::store(group, {{QStringLiteral("Name"), text}})) {
         // The node goes back to the name the database holds.
-        stored.restore();
         node->setText(0, group->Name);
         QMessageBox::warning(this, boxTitle(),
                              tr("The group could not be renamed. The tree shows its name as it is stored."),
                              QMessageBox::Ok);
         return;
     }
+    group->Name = text;
+    takeStoredRow(group);
     treeSortItemsChildren(treeNodeOf(rootItem));
     TreeHelper::setFocusOnObject(ui.tree, treeNodeOf(node));
     treeSelectionChanged();
@@ -243,6 +260,8 @@ void HVManager::partnerNodeChanged(QTreeWidgetItem* node, Partner* partner)
 
 void HVManager::addGroup()
 {
+    if (!commandRules().newGroup)
+        return;
     const PartnerGroup* parent = firstSelectedGroup();
     auto group = std::make_unique<PartnerGroup>();
     group->Name = tr("New group");
@@ -259,6 +278,8 @@ void HVManager::addGroup()
 
 void HVManager::addPartner()
 {
+    if (!commandRules().newPartner)
+        return;
     const PartnerGroup* group = firstSelectedGroup();
     std::unique_ptr<Partner> entered;
     {
@@ -345,14 +366,23 @@ void HVManager::storeEnteredPartner(std::unique_ptr<Partner> entered)
 
 void HVManager::addToFavorites()
 {
-    HVWaitCursor wait;
-    const QList<QTreeWidgetItem*> selected = ui.tree->selectedItems();
-    Partner* partner = selected.size() == 1 ? partnerOf(selected.first()) : nullptr;
-    if (!partner)
+    if (!commandRules().addToFavorites)
         return;
+    HVWaitCursor wait;
+    Partner* partner = partnerOf(ui.tree->selectedItems().first());
+    // Only the mark is written: another program may have renamed the partner since the tree was built.
+    if (!RecordColumns::store(partner, {{QStringLiteral("IsFavorite"), RecordSql::flag(true)}})) {
+        wait.restore();
+        QMessageBox::warning(this, boxTitle(),
+                             tr("The partner could not be added to the favorites. Please try again."),
+                             QMessageBox::Ok);
+        return;
+    }
     partner->IsFavorite = true;
-    partner->Store(false);
+    takeStoredRow(partner);
     fillFavoriteMenu();
+    // The pane shows what the partner's row holds now.
+    treeSelectionChanged();
 }
 
 void HVManager::manageFavorites()
@@ -393,9 +423,10 @@ void HVManager::takeFavoriteMarksFromDatabase()
 
 void HVManager::treeContextMenuDelete()
 {
-    const QList<QTreeWidgetItem*> asked = ui.tree->selectedItems();
-    if (asked.isEmpty())
+    // The root or the folder alone, just clicked, would otherwise have every partner below it deleted.
+    if (!commandRules().remove)
         return;
+    const QList<QTreeWidgetItem*> asked = ui.tree->selectedItems();
     const DBObjectBase* first = recordOf(asked.first());
     const QString question = qobject_cast<const Partner*>(first)
                                  ? tr("Do you really want to delete this/these Partner(s)?")
@@ -406,11 +437,12 @@ void HVManager::treeContextMenuDelete()
                               QMessageBox::No) != QMessageBox::Yes)
         return;
 
-    // The question's event loop may have let a rebuild replace every node: what is selected now goes.
+    // The question's event loop may have let a rebuild replace every node: what is selected now goes, when
+    // the rule allows it for that.
+    if (!commandRules().remove)
+        return;
     const QList<QTreeWidgetItem*> selected = ui.tree->selectedItems();
     const QList<QTreeWidgetItem*> going = topMostNodes(selected);
-    if (going.isEmpty())
-        return;
     // A selection report still due would hand the pane a node that is about to go.
     selectionTimer->stop();
     if (!releaseFromDetailsPane(going)) {

@@ -29,6 +29,12 @@ void HVManager::importAliasFromRegistry()
 
 void HVManager::refreshView()
 {
+    // A name being typed in the tree would go with its node: the rebuild follows once it is stored.
+    if (ui.tree->isEditing()) {
+        rebuildDue = true;
+        return;
+    }
+    rebuildDue = false;
     HVWaitCursor wait;
     DBObjectManager* db = DBObjectManager::current();
     if (db->wasTabEditing()) {
@@ -49,6 +55,12 @@ void HVManager::refreshView()
     treeSelectionChanged();
 }
 
+void HVManager::rebuildIfDue()
+{
+    if (rebuildDue)
+        refreshView();
+}
+
 void HVManager::refreshTimer_timeout()
 {
     // Without a database there is nobody else's change to follow.
@@ -61,7 +73,8 @@ void HVManager::refreshTimer_timeout()
         const DBNoWait noWait;
         changed = ChangeLog::Changes();
     }
-    if (changed)
+    // Nor is a rebuild lost that waited for an editor which went with its node instead of closing.
+    if (changed || rebuildDue)
         refreshView();
 }
 

@@ -9,7 +9,6 @@
 #include "hvwaitcursor.h"
 #include "logging.h"
 #include "partner.h"
-#include "qobjecthelper.h"
 #include "sessioncommandline.h"
 #include "viewernotinstalled.h"
 
@@ -93,13 +92,9 @@ void HVManager::connectPartner(Partner* partner)
 
 void HVManager::connectPartnerFromTree()
 {
-    const QList<QTreeWidgetItem*> selected = ui.tree->selectedItems();
-    if (selected.isEmpty())
+    if (!commandRules().connect)
         return;
-    const auto* node = dynamic_cast<HVTreeWidgetItem*>(selected.first());
-    DBObjectBase* record = node ? node->getDBObject() : nullptr;
-    if (QObjectHelper::isTypeOf(record, QStringLiteral("Partner")))
-        connectPartner(static_cast<Partner*>(record));
+    connectPartner(partnerOf(ui.tree->selectedItems().first()));
 }
 
 void HVManager::connectPartnerFromFavMenu()

@@ -64,6 +64,12 @@ void HVTreeWidget::focusOutEvent(QFocusEvent* event)
     QTreeWidget::focusOutEvent(event);
 }
 
+void HVTreeWidget::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    QTreeWidget::closeEditor(editor, hint);
+    emit editorClosed();
+}
+
 void HVTreeWidget::dragEnterEvent(QDragEnterEvent* event)
 {
     const QList<QTreeWidgetItem*> selected = selectedItems();

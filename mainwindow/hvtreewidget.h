@@ -15,6 +15,8 @@ class HVTreeWidget : public QTreeWidget {
 
 public:
     explicit HVTreeWidget(QWidget* parent = nullptr);
+    // Whether a node's text is open in the in-place editor.
+    bool isEditing() const { return state() == EditingState; }
 
     // Forgets the node of a pending drag; the caller is about to free every node.
     void cancelDragDropOpertaion() { dragItem = nullptr; }
@@ -27,6 +29,8 @@ public:
 signals:
     // Every focus-in and focus-out, before the toolkit's own handling.
     void focusChanged();
+    // The in-place editor closed, after its text was committed (or given up).
+    void editorClosed();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -38,6 +42,9 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     Qt::DropActions supportedDropActions() const override;
+
+protected slots:
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     HVTreeWidgetItem* itemUnder(const QPoint& position) const;

@@ -5,7 +5,7 @@
 //   rename-partner ID NAME [NOTES] -> "ok", or "missing" when no such partner row exists; with NOTES
 //                                 the partner's notes are written too
 //   delete-partner ID          -> "ok" or "missing"
-//   rename-group ID NAME       -> "ok" or "missing"
+//   rename-group ID NAME [NOTES] -> "ok" or "missing"; with NOTES the group's notes are written too
 //   delete-group ID            -> "ok" or "missing"
 //   move-group ID PARENT       -> "moved", "would-loop" or "refused": the group moved below PARENT (0: to
 //                                 the top) as a drop in the tree moves it
@@ -137,6 +137,8 @@ QString run(const QStringList& command)
     if (verb == QLatin1String("rename-group"))
         return withRecord(db->getPartnerGroupByIDIgnoreDeleted(id), [&](PartnerGroup& group) {
             group.Name = command.value(2);
+            if (command.size() > 3)
+                group.Notes = command.value(3);
             group.Store(false);
         });
     if (verb == QLatin1String("delete-group"))

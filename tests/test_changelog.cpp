@@ -75,8 +75,30 @@ private slots:
     void firstPollOfARunReportsNothing()
     {
         HV_OPEN_RUN(run, EngineDatabase::SQLite);
-        QVERIFY(!ChangeLog::Changes());
         QVERIFY(writeRow(run, QStringLiteral("carol"), QDateTime::currentDateTime().addSecs(-60)));
+        QVERIFY(!ChangeLog::Changes());
+        QVERIFY(!ChangeLog::Changes());
+    }
+
+    void firstWriteAfterAnEmptyLog_data()
+    {
+        QTest::addColumn<QString>("writer");
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("another user") << QStringLiteral("carol") << true;
+        QTest::newRow("this user") << RecordsTest::localUser << false;
+    }
+
+    // The empty table that the first poll finds is what was there before the start, not a lack of it:
+    // the first row after it is a write since. Its time does not matter (the writer's clock may be behind).
+    void firstWriteAfterAnEmptyLog()
+    {
+        QFETCH(QString, writer);
+        QFETCH(bool, reported);
+        HV_OPEN_RUN(run, EngineDatabase::SQLite);
+        QVERIFY(!ChangeLog::Changes());
+        QVERIFY(!ChangeLog::Changes());
+        QVERIFY(writeRow(run, writer, QDateTime::currentDateTime().addSecs(-60)));
+        QCOMPARE(ChangeLog::Changes(), reported);
         QVERIFY(!ChangeLog::Changes());
     }
 

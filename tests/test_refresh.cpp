@@ -95,6 +95,9 @@ private slots:
     void pollWithoutADatabaseLogsNothing();
     void changePollFollowsASecondProgram_data();
     void changePollFollowsASecondProgram();
+    void changePollSeesTheFirstWriteAfterAnEmptyLog();
+    void rebuildWaitsForTheNameBeingTyped_data();
+    void rebuildWaitsForTheNameBeingTyped();
     void refreshStoresTheEditAndKeepsTheView_data();
     void refreshStoresTheEditAndKeepsTheView();
     void refreshLeavesAnEditThatCannotBeStoredYet();
@@ -320,6 +323,94 @@ void TestRefresh::changePollFollowsASecondProgram()
     gui.closeWindow();
     QCOMPARE(count(gui, QStringLiteral("SELECT COUNT(*) FROM HalvoraConnection")), readOnly ? 0 : 1);
     QCOMPARE(count(gui, QStringLiteral("SELECT COUNT(*) FROM Partner")), readOnly ? 3 : 4);
+}
+
+// A colleague's first write to a database whose change log was still empty when the window started is a
+// change like any later one: the next poll rebuilds the view.
+void TestRefresh::changePollSeesTheFirstWriteAfterAnEmptyLog()
+{
+    GuiTestFixture gui;
+    gui.addPartner(QStringLiteral("Bob"), -1, QStringLiteral("123456789"));
+    gui.query(QStringLiteral("DELETE FROM ChangeLog"), {}, [](QSqlQuery&) {});
+    RecordsTest::Peer peer(gui, colleague);
+    QVERIFY(peer.ready());
+    gui.openWindow();
+    QTimer* poll = holdChangePoll(gui);
+    QVERIFY(pollNow(poll));
+    QCOMPARE(count(gui, QStringLiteral("SELECT COUNT(*) FROM ChangeLog")), 0);
+    markTree(gui);
+
+    QVERIFY(peer.ask({QStringLiteral("store-partner"), QStringLiteral("Late"), QStringLiteral("444444444")})
+                .toInt() > 0);
+    QVERIFY(pollNow(poll));
+    QVERIFY(treeWasRebuilt(gui));
+    QVERIFY(gui.findNode(QStringLiteral("Late (444444444)")));
+    markTree(gui);
+    QVERIFY(pollNow(poll));
+    QVERIFY(!treeWasRebuilt(gui));
+    QCOMPARE(peer.finish(), 0);
+    gui.closeWindow();
+    QCOMPARE(gui.value(QStringLiteral("SELECT UserName FROM ChangeLog")).toString(), colleague);
+}
+
+void TestRefresh::rebuildWaitsForTheNameBeingTyped_data()
+{
+    QTest::addColumn<QString>("rebuild");
+    QTest::newRow("change poll after a colleague's write") << "poll";
+    QTest::newRow("import tick with a new recording") << "tick";
+    QTest::newRow("F5") << "F5";
+}
+
+// Ctrl+Shift+N opens the new group's name for typing. A rebuild that comes meanwhile waits until the name is
+// committed: the typing goes on in the editor, Return stores the whole name, and then the view is rebuilt
+// with the colleague's partner and the new group selected.
+void TestRefresh::rebuildWaitsForTheNameBeingTyped()
+{
+    QFETCH(QString, rebuild);
+    GuiTestFixture gui;
+    const QString folder = gui.workPath() + QStringLiteral("/recordings");
+    gui.writeSettings({{QStringLiteral("SessionFolder"), folder}});
+    gui.addPartner(QStringLiteral("Bob"), -1, QStringLiteral("123456789"));
+    RecordsTest::Peer peer(gui, colleague);
+    QVERIFY(peer.ready());
+    HVManager* window = gui.openWindow();
+    QTimer* poll = holdChangePoll(gui);
+    // Dated back, so that the colleague's write counts without the test waiting for the clock.
+    gui.query(QStringLiteral("UPDATE ChangeLog SET DateModified = :earlier"),
+              {{QStringLiteral(":earlier"), QDateTime::currentDateTime().addSecs(-60)}}, [](QSqlQuery&) {});
+    QVERIFY(pollNow(poll));
+    gui.selectNode(gui.rootNode());
+
+    QTest::keyClick(gui.tree(), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    QPointer<QLineEdit> editor;
+    QTRY_VERIFY((editor = qobject_cast<QLineEdit*>(QApplication::focusWidget())) &&
+                editor->text() == QStringLiteral("New group"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Sup"));
+    markTree(gui);
+    QVERIFY(peer.ask({QStringLiteral("store-partner"), QStringLiteral("Late"), QStringLiteral("444444444")})
+                .toInt() > 0);
+    if (rebuild == QLatin1String("poll")) {
+        QVERIFY(pollNow(poll));
+    } else if (rebuild == QLatin1String("tick")) {
+        writeRecording(folder, QUuid::createUuid());
+        importTimer(gui)->import();
+    } else {
+        QTest::keyClick(window, Qt::Key_F5);
+    }
+    QVERIFY(!treeWasRebuilt(gui));
+    QVERIFY(editor && editor->isVisible());
+    QCOMPARE(QApplication::focusWidget(), editor.data());
+
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("port"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(treeWasRebuilt(gui));
+    QVERIFY(gui.findNode(QStringLiteral("Late (444444444)")));
+    QCOMPARE(selectedNames(gui), QStringList{QStringLiteral("Support")});
+    QCOMPARE(peer.finish(), 0);
+    gui.closeWindow();
+    QCOMPARE(count(gui, QStringLiteral("SELECT COUNT(*) FROM PartnerGroup")), 1);
+    QCOMPARE(gui.value(QStringLiteral("SELECT Name FROM PartnerGroup")).toString(),
+             QStringLiteral("Support"));
 }
 
 void TestRefresh::refreshStoresTheEditAndKeepsTheView_data()

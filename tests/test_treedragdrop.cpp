@@ -56,6 +56,8 @@ private slots:
     void dropsOnPartnerOrUnknownFolderAreRefused();
     void groupDroppedOnItselfKeepsItsParent_data();
     void groupDroppedOnItselfKeepsItsParent();
+    void readOnlyTreeDragsNothing_data();
+    void readOnlyTreeDragsNothing();
     void noDragWithTwoNodesSelected();
     void dropAtARowsEdgeStoresWhatTheTreeShows_data();
     void dropAtARowsEdgeStoresWhatTheTreeShows();
@@ -176,6 +178,41 @@ void TestTreeDragDrop::groupDroppedOnItselfKeepsItsParent()
     QCOMPARE(homeNode->QTreeWidgetItem::parent(), gui.findNode("PartnerGroup", office));
     gui.closeWindow();
     QCOMPARE(parentOfGroup(gui, home).toInt(), office);
+}
+
+void TestTreeDragDrop::readOnlyTreeDragsNothing_data()
+{
+    QTest::addColumn<bool>("dragGroup");
+    QTest::addColumn<QString>("target");
+    QTest::newRow("partner onto a group") << false << QStringLiteral("Home");
+    QTest::newRow("partner onto the root") << false << QStringLiteral("All partner");
+    QTest::newRow("group onto a group") << true << QStringLiteral("Home");
+    QTest::newRow("group onto the root") << true << QStringLiteral("All partner");
+}
+
+// In read-only mode no node can be dragged: the mouse moves nothing, in the tree or in the database.
+void TestTreeDragDrop::readOnlyTreeDragsNothing()
+{
+    QFETCH(bool, dragGroup);
+    QFETCH(QString, target);
+    GuiTestFixture gui;
+    const int office = gui.addGroup(QStringLiteral("Office"));
+    const int team = gui.addGroup(QStringLiteral("Team"), office);
+    gui.addGroup(QStringLiteral("Home"));
+    const int bob = gui.addPartner(QStringLiteral("Bob"), office);
+    gui.setReadOnly(true);
+    gui.openWindow();
+    gui.findNode("PartnerGroup", office)->setExpanded(true);
+    HVTreeWidgetItem* dragged = dragGroup ? gui.findNode("PartnerGroup", team) : gui.findNode("Partner", bob);
+    gui.clickNode(dragged);
+    const QString before = GuiTestFixture::shape(gui.rootNode());
+
+    QVERIFY(!gui.dragNode(dragged, gui.findNode(target)));
+
+    QCOMPARE(GuiTestFixture::shape(gui.rootNode()), before);
+    gui.closeWindow();
+    QCOMPARE(parentOfPartner(gui, bob).toInt(), office);
+    QCOMPARE(parentOfGroup(gui, team).toInt(), office);
 }
 
 void TestTreeDragDrop::noDragWithTwoNodesSelected()

@@ -203,6 +203,8 @@ private slots:
     void renameGroupInPlace_data();
     void renameGroupInPlace();
     void renameUnderAnotherProgramsLock();
+    void readOnlyF2RenamesNothing();
+    void renameInPlaceKeepsAColleaguesNotes();
     void addGroupBelowTheSelection_data();
     void addGroupBelowTheSelection();
     void addPartnerWithAnIDTheTreeShows_data();
@@ -220,6 +222,8 @@ private slots:
     void refusedFirstStoreShowsNoNode();
     void deleteQuestionFollowsTheFirstNode_data();
     void deleteQuestionFollowsTheFirstNode();
+    void commandsFollowTheSelectionTheyMeet_data();
+    void commandsFollowTheSelectionTheyMeet();
     void deleteGroupWithItsPartners();
     void deleteRefusedByTheDatabaseKeepsEverything();
     void deleteParentAndChildSelectedTogether_data();
@@ -232,6 +236,8 @@ private slots:
     void restoreOfAGroupChainThreeLevelsDeep();
     void restoreOverALoopOfDeletedGroups();
     void favoritesAddedAndManaged();
+    void favoriteMarkKeepsAColleaguesEdits();
+    void favoriteMarkUnderAnotherProgramsLock();
 };
 
 // ---- cut and paste
@@ -626,6 +632,60 @@ void TestTreeEditing::renameUnderAnotherProgramsLock()
              QStringLiteral("Office"));
 }
 
+// In read-only mode F2 opens no editor on a group: what the user types next renames nothing.
+void TestTreeEditing::readOnlyF2RenamesNothing()
+{
+    GuiTestFixture gui;
+    const int office = gui.addGroup(QStringLiteral("Office"));
+    gui.setReadOnly(true);
+    gui.openWindow();
+    const QVariant modifiedBefore =
+        column(gui, QStringLiteral("PartnerGroup"), QStringLiteral("DateModified"), office);
+    HVTreeWidgetItem* node = gui.findNode("PartnerGroup", office);
+    select(gui, {node});
+    press(gui, Qt::Key_F2, Qt::NoModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Team"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(!gui.tree()->viewport()->findChild<QLineEdit*>() ||
+                !gui.tree()->viewport()->findChild<QLineEdit*>()->isVisible());
+    QCOMPARE(node->text(0), QStringLiteral("Office"));
+    gui.closeWindow();
+    QCOMPARE(column(gui, QStringLiteral("PartnerGroup"), QStringLiteral("Name"), office).toString(),
+             QStringLiteral("Office"));
+    QCOMPARE(column(gui, QStringLiteral("PartnerGroup"), QStringLiteral("DateModified"), office),
+             modifiedBefore);
+}
+
+// Another program wrote the group's notes after this one read the group, and before its next poll: F2
+// stores the new name and leaves the notes as the other program wrote them, which the pane then shows.
+void TestTreeEditing::renameInPlaceKeepsAColleaguesNotes()
+{
+    GuiTestFixture gui;
+    const int office = gui.addGroup(QStringLiteral("Office"));
+    gui.openWindow();
+    gui.child<QTimer>("changeCheckTimer")->stop();
+    HVTreeWidgetItem* node = gui.findNode("PartnerGroup", office);
+    gui.selectNode(node);
+    RecordsTest::Peer colleague(gui);
+    QVERIFY(colleague.ready());
+    QCOMPARE(colleague.ask({QStringLiteral("rename-group"), QString::number(office), QStringLiteral("Office"),
+                            QStringLiteral("their notes")}),
+             QStringLiteral("ok"));
+    QCOMPARE(colleague.finish(), 0);
+
+    press(gui, Qt::Key_F2, Qt::NoModifier);
+    typeIntoEditor(treeEditor(gui), QStringLiteral("Team"));
+
+    QCOMPARE(node->text(0), QStringLiteral("Team"));
+    QTRY_COMPARE(gui.pane()->findChild<QTextEdit*>(QStringLiteral("textEditNotes"))->toPlainText(),
+                 QStringLiteral("their notes"));
+    gui.closeWindow();
+    QCOMPARE(column(gui, QStringLiteral("PartnerGroup"), QStringLiteral("Name"), office).toString(),
+             QStringLiteral("Team"));
+    QCOMPARE(column(gui, QStringLiteral("PartnerGroup"), QStringLiteral("Notes"), office).toString(),
+             QStringLiteral("their notes"));
+}
+
 // ---- new groups
 
 void TestTreeEditing::addGroupBelowTheSelection_data()
@@ -642,11 +702,6 @@ void TestTreeEditing::addGroupBelowTheSelection_data()
     QTest::newRow("the root, New button") << "All partner"
                                           << "New button"
                                           << "";
-    // The commands follow a new selection once it has settled: a partner clicked just before the
-    // shortcut is what the command meets.
-    QTest::newRow("a partner, clicked just before the shortcut") << "Bob"
-                                                                 << "quick shortcut"
-                                                                 << "";
 }
 
 void TestTreeEditing::addGroupBelowTheSelection()
@@ -660,19 +715,13 @@ void TestTreeEditing::addGroupBelowTheSelection()
     gui.openWindow();
     gui.findNode("PartnerGroup", office)->setExpanded(true);
     HVTreeWidgetItem* node = gui.findNode(selected);
-    if (way == QLatin1String("quick shortcut")) {
-        select(gui, {gui.findNode("PartnerGroup", office)});
-        gui.clickNode(node);
+    select(gui, {node});
+    if (way == QLatin1String("shortcut"))
         press(gui, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
-    } else {
-        select(gui, {node});
-        if (way == QLatin1String("shortcut"))
-            press(gui, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
-        else if (way == QLatin1String("context menu"))
-            gui.chooseFromContextMenu(node, QStringLiteral("New group..."));
-        else
-            chooseFromNewButton(gui, QStringLiteral("New group..."));
-    }
+    else if (way == QLatin1String("context menu"))
+        gui.chooseFromContextMenu(node, QStringLiteral("New group..."));
+    else
+        chooseFromNewButton(gui, QStringLiteral("New group..."));
     HVTreeWidgetItem* added = gui.findNode(QStringLiteral("New group"));
     QVERIFY(added);
     QCOMPARE(added->parent(), parent.isEmpty() ? gui.rootNode() : gui.findNode(parent));
@@ -1076,6 +1125,74 @@ void TestTreeEditing::deleteQuestionFollowsTheFirstNode()
     gui.closeWindow();
     QCOMPARE(integer(gui, "SELECT COUNT(*) FROM Partner WHERE IsDeleted=0"), 3);
     QCOMPARE(integer(gui, "SELECT COUNT(*) FROM PartnerGroup WHERE IsDeleted=0"), 1);
+}
+
+void TestTreeEditing::commandsFollowTheSelectionTheyMeet_data()
+{
+    QTest::addColumn<QString>("settled");
+    QTest::addColumn<QString>("clicked");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    const int none = Qt::NoModifier;
+    const int ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    QTest::newRow("Del on Unknown partner") << "Bob"
+                                            << "Unknown partner"
+                                            << "actionDelete" << int(Qt::Key_Delete) << none;
+    QTest::newRow("Del on the root") << "Bob"
+                                     << "All partner"
+                                     << "actionDelete" << int(Qt::Key_Delete) << none;
+    QTest::newRow("Ctrl+Shift+N on a partner") << "Office"
+                                               << "Bob"
+                                               << "actionNewGroup" << int(Qt::Key_N) << ctrlShift;
+    QTest::newRow("Ctrl+N on Unknown partner")
+        << "Office"
+        << "Unknown partner"
+        << "actionNewPartner" << int(Qt::Key_N) << int(Qt::ControlModifier);
+}
+
+// A key pressed at once after a click, before the window has followed the new selection (its report is
+// held back here, as if the key came within its 200 ms): the command meets the node just clicked and
+// does what its rule allows for it, which is nothing. No box comes, nothing is written.
+void TestTreeEditing::commandsFollowTheSelectionTheyMeet()
+{
+    QFETCH(QString, settled);
+    QFETCH(QString, clicked);
+    QFETCH(QString, action);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    GuiTestFixture gui;
+    const int office = gui.addGroup(QStringLiteral("Office"));
+    gui.addPartner(QStringLiteral("Bob"), office);
+    gui.addPartner(QStringLiteral("Carol"));
+    gui.addPartner(QString(), -1, QStringLiteral("999"));
+    gui.openWindow();
+    gui.findNode("PartnerGroup", office)->setExpanded(true);
+    const QString before = GuiTestFixture::shape(gui.rootNode());
+    select(gui, {gui.findNode(settled)});
+    QAction* command = gui.action(action.toLatin1().constData());
+    QVERIFY(command && command->isEnabled());
+
+    auto* report = gui.child<QTimer>("selectionTimer");
+    const int delay = report->interval();
+    report->setInterval(60 * 60 * 1000);
+    {
+        ModalScript noWindow({});
+        gui.clickNode(gui.findNode(clicked));
+        QVERIFY(command->isEnabled());
+        press(gui, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        report->setInterval(delay);
+        report->start();
+        QVERIFY(gui.selectionSettled());
+        QVERIFY2(noWindow.finished(), qPrintable(noWindow.report()));
+    }
+    QVERIFY(!command->isEnabled());
+    QCOMPARE(GuiTestFixture::shape(gui.rootNode()), before);
+    gui.closeWindow();
+    QCOMPARE(integer(gui, "SELECT COUNT(*) FROM Partner WHERE IsDeleted=0"), 3);
+    QCOMPARE(integer(gui, "SELECT COUNT(*) FROM Partner"), 3);
+    QCOMPARE(integer(gui, "SELECT COUNT(*) FROM PartnerGroup WHERE IsDeleted=0"), 1);
+    QCOMPARE(integer(gui, "SELECT COUNT(*) FROM PartnerGroup"), 1);
 }
 
 void TestTreeEditing::deleteGroupWithItsPartners()
@@ -1524,6 +1641,78 @@ void TestTreeEditing::favoritesAddedAndManaged()
     QCOMPARE(column(gui, QStringLiteral("Partner"), QStringLiteral("Notes"), alice).toString(),
              QStringLiteral("called"));
     QCOMPARE(integer(gui, "SELECT IsFavorite FROM Partner WHERE ID=:id", zed), 1);
+}
+
+// Another program renamed the partner and wrote its notes after this one read it, and before its next poll:
+// the favourite mark stores the mark and leaves the name and the notes as the other program wrote them.
+// The tree, the Favorites menu and the pane show them, and a later edit in the pane keeps them.
+void TestTreeEditing::favoriteMarkKeepsAColleaguesEdits()
+{
+    GuiTestFixture gui;
+    const int bob = gui.addPartner(QStringLiteral("Bob"), -1, QStringLiteral("111"));
+    const int carol = gui.addPartner(QStringLiteral("Carol"));
+    gui.openWindow();
+    gui.child<QTimer>("changeCheckTimer")->stop();
+    HVTreeWidgetItem* node = gui.findNode("Partner", bob);
+    gui.selectNode(node);
+    RecordsTest::Peer colleague(gui);
+    QVERIFY(colleague.ready());
+    QCOMPARE(colleague.ask({QStringLiteral("rename-partner"), QString::number(bob), QStringLiteral("Robert"),
+                            QStringLiteral("their notes")}),
+             QStringLiteral("ok"));
+    QCOMPARE(colleague.finish(), 0);
+
+    gui.chooseFromContextMenu(node, QStringLiteral("Add to favorites"));
+
+    QCOMPARE(integer(gui, "SELECT IsFavorite FROM Partner WHERE ID=:id", bob), 1);
+    QCOMPARE(column(gui, QStringLiteral("Partner"), QStringLiteral("Name"), bob).toString(),
+             QStringLiteral("Robert"));
+    QCOMPARE(node->text(0), QStringLiteral("Robert (111)"));
+    QVERIFY(GuiTestFixture::menuEntry(gui.child<QMenu>("menuFavorites"), QStringLiteral("Robert (111)")));
+    auto* notes = gui.pane()->findChild<QTextEdit*>(QStringLiteral("textEditNotes"));
+    QTRY_COMPARE(notes->toPlainText(), QStringLiteral("their notes"));
+    gui.clickPage("tab_notes");
+    notes->moveCursor(QTextCursor::End);
+    QTest::keyClicks(notes, QStringLiteral(", called"));
+    {
+        ModalScript noBoxes({});
+        select(gui, {gui.findNode("Partner", carol)});
+        QVERIFY2(noBoxes.finished(), qPrintable(noBoxes.report()));
+    }
+    gui.closeWindow();
+    QCOMPARE(column(gui, QStringLiteral("Partner"), QStringLiteral("Name"), bob).toString(),
+             QStringLiteral("Robert"));
+    QCOMPARE(column(gui, QStringLiteral("Partner"), QStringLiteral("Notes"), bob).toString(),
+             QStringLiteral("their notes, called"));
+    QCOMPARE(integer(gui, "SELECT IsFavorite FROM Partner WHERE ID=:id", bob), 1);
+}
+
+// "Add to favorites" while another program holds SQLite's write lock longer than the program waits for it:
+// the user is told, and neither the database nor the Favorites menu has the mark.
+void TestTreeEditing::favoriteMarkUnderAnotherProgramsLock()
+{
+    GuiTestFixture gui;
+    const int bob = gui.addPartner(QStringLiteral("Bob"));
+    gui.openWindow();
+    HVTreeWidgetItem* node = gui.findNode("Partner", bob);
+    select(gui, {node});
+    RecordsTest::Peer peer(gui);
+    QVERIFY(peer.ready());
+    QCOMPARE(peer.ask({QStringLiteral("hold-write-lock")}), QStringLiteral("holding"));
+    RecordsTest::shortenLockWait(200);
+    {
+        ModalScript boxes(
+            {ModalScript::box(QStringLiteral("could not be added to the favorites"), QMessageBox::Ok)});
+        gui.chooseFromContextMenu(node, QStringLiteral("Add to favorites"));
+        QTRY_VERIFY(boxes.finished());
+        QVERIFY2(boxes.finished(), qPrintable(boxes.report()));
+    }
+    QVERIFY(!GuiTestFixture::menuEntry(gui.child<QMenu>("menuFavorites"), QStringLiteral("Bob")));
+    QVERIFY(!static_cast<Partner*>(node->getDBObject())->IsFavorite);
+    QCOMPARE(peer.ask({QStringLiteral("end-transaction")}), QStringLiteral("ended"));
+    QCOMPARE(peer.finish(), 0);
+    gui.closeWindow();
+    QCOMPARE(integer(gui, "SELECT IsFavorite FROM Partner WHERE ID=:id", bob), 0);
 }
 
 QTEST_MAIN(TestTreeEditing)

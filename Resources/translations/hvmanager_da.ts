@@ -422,6 +422,10 @@ For at oprette forbindelse med Halvora skal du fjerne markeringen i &quot;Brug R
         <source>The group could not be renamed. The tree shows its name as it is stored.</source>
         <translation>Gruppen kunne ikke omdøbes. Træet viser dens navn, som det er gemt.</translation>
     </message>
+    <message>
+        <source>The partner could not be added to the favorites. Please try again.</source>
+        <translation>Partneren kunne ikke føjes til favoritter. Prøv igen.</translation>
+    </message>
 </context>
 <context>
     <name>HVManagerClass</name>

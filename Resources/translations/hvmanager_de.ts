@@ -422,6 +422,10 @@ Um mit Halvora zu verbinden, entfernen Sie auf der Seite Remotedesktop des Partn
         <source>The group could not be renamed. The tree shows its name as it is stored.</source>
         <translation>Die Gruppe konnte nicht umbenannt werden. Der Baum zeigt ihren Namen so, wie er gespeichert ist.</translation>
     </message>
+    <message>
+        <source>The partner could not be added to the favorites. Please try again.</source>
+        <translation>Der Partner konnte nicht zu den Favoriten hinzugefügt werden. Bitte versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>HVManagerClass</name>

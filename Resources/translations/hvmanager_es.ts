@@ -422,6 +422,10 @@ Para conectar con Halvora, desmarque &quot;Conectar con este asociado mediante R
         <source>The group could not be renamed. The tree shows its name as it is stored.</source>
         <translation>No se pudo cambiar el nombre del grupo. El árbol muestra su nombre tal como está guardado.</translation>
     </message>
+    <message>
+        <source>The partner could not be added to the favorites. Please try again.</source>
+        <translation>No se ha podido añadir el asociado a favoritos. Inténtelo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>HVManagerClass</name>

@@ -422,6 +422,10 @@ Pour vous connecter avec Halvora, décochez « Se connecter à ce partenaire par
         <source>The group could not be renamed. The tree shows its name as it is stored.</source>
         <translation>Le groupe n&apos;a pas pu être renommé. L&apos;arborescence affiche son nom tel qu&apos;il est enregistré.</translation>
     </message>
+    <message>
+        <source>The partner could not be added to the favorites. Please try again.</source>
+        <translation>Le partenaire n&apos;a pas pu être ajouté aux favoris. Veuillez réessayer.</translation>
+    </message>
 </context>
 <context>
     <name>HVManagerClass</name>

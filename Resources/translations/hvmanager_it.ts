@@ -422,6 +422,10 @@ Per connetterti con Halvora, deseleziona &quot;Usa RDP per connetterti a questo 
         <source>The group could not be renamed. The tree shows its name as it is stored.</source>
         <translation>Impossibile rinominare il gruppo. L&apos;albero mostra il suo nome così come è memorizzato.</translation>
     </message>
+    <message>
+        <source>The partner could not be added to the favorites. Please try again.</source>
+        <translation>Impossibile aggiungere il partner ai preferiti. Riprova.</translation>
+    </message>
 </context>
 <context>
     <name>HVManagerClass</name>

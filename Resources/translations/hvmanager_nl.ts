@@ -422,6 +422,10 @@ Om met Halvora verbinding te maken, schakelt u &quot;RDP gebruiken om verbinding
         <source>The group could not be renamed. The tree shows its name as it is stored.</source>
         <translation>De groep kon niet worden hernoemd. De boom toont de naam zoals die is opgeslagen.</translation>
     </message>
+    <message>
+        <source>The partner could not be added to the favorites. Please try again.</source>
+        <translation>De partner kon niet aan de favorieten worden toegevoegd. Probeer het opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>HVManagerClass</name>

@@ -422,6 +422,10 @@ Para se conectar com o Halvora, desmarque &quot;Usar RDP para se conectar a este
         <source>The group could not be renamed. The tree shows its name as it is stored.</source>
         <translation>Não foi possível renomear o grupo. A árvore mostra o nome como está salvo.</translation>
     </message>
+    <message>
+        <source>The partner could not be added to the favorites. Please try again.</source>
+        <translation>Não foi possível adicionar o parceiro aos favoritos. Tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>HVManagerClass</name>
