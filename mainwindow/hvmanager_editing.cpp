@@ -258,9 +258,11 @@ void HVManager::partnerNodeChanged(QTreeWidgetItem* node, Partner* partner)
 
 // ---- new groups and partners
 
+// A new group or partner harms nothing wherever it goes: with a partner or "Unknown partner" met by a key
+// before the menus followed the selection, it goes below the root. Only a read-only database stops it.
 void HVManager::addGroup()
 {
-    if (!commandRules().newGroup)
+    if (readOnly)
         return;
     const PartnerGroup* parent = firstSelectedGroup();
     auto group = std::make_unique<PartnerGroup>();
@@ -278,7 +280,7 @@ void HVManager::addGroup()
 
 void HVManager::addPartner()
 {
-    if (!commandRules().newPartner)
+    if (readOnly)
         return;
     const PartnerGroup* group = firstSelectedGroup();
     std::unique_ptr<Partner> entered;
