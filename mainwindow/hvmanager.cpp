@@ -479,6 +479,10 @@ void HVManager::filterTreeByFilterText()
 
     const QList<QTreeWidgetItem*> selected = ui.tree->selectedItems();
     QTreeWidgetItem* remembered = selected.size() == 1 ? selected.first() : nullptr;
+    // The pane lists the partners shown at and below the selected node: while neither changes, telling it
+    // of the selection again would only read the same connections again.
+    const QList<Partner*> listedBefore =
+        remembered ? TreeHelper::getFilteredPartnerListFromNode(remembered) : QList<Partner*>();
     const QString text = filterEdit->text().trimmed();
 
     if (text.isEmpty()) {
@@ -517,7 +521,8 @@ void HVManager::filterTreeByFilterText()
     if (remembered) {
         QTreeWidgetItem* shown = remembered->isHidden() ? rootItem : remembered;
         ui.tree->setCurrentItem(shown, 0, QItemSelectionModel::ClearAndSelect);
-        treeSelectionChanged();
+        if (shown != remembered || TreeHelper::getFilteredPartnerListFromNode(shown) != listedBefore)
+            treeSelectionChanged();
     }
     ui.tree->setUpdatesEnabled(true);
 }
