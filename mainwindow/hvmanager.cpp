@@ -74,6 +74,36 @@ void restart(QTimer* timer)
     timer->start();
 }
 
+// Whether the node matches the filter text by itself, letter case aside: a partner by its name or its
+// remote-control ID, a group by its name; the root and the folder "Unknown partner" never do.
+bool matchesFilter(QTreeWidgetItem* item, const QString& text)
+{
+    HVTreeWidgetItem* node = treeNodeOf(item);
+    if (!node || node->nodeKind != HVTreeWidgetItem::DBObjectNode)
+        return false;
+    DBObjectBase* record = node->getDBObject();
+    if (isPartner(record)) {
+        const auto* partner = static_cast<Partner*>(record);
+        return partner->Name.contains(text, Qt::CaseInsensitive) ||
+               (partner->halvora() && partner->halvora()->Address.contains(text, Qt::CaseInsensitive));
+    }
+    return isGroup(record) && static_cast<PartnerGroup*>(record)->Name.contains(text, Qt::CaseInsensitive);
+}
+
+// Shows the node when it or a node below it matches (an empty text matches every node) and hides it
+// otherwise; whether it is shown. One visit and one change of every node: hiding everything first and
+// then showing each match with its ancestors costs the view's bookkeeping of hidden rows twice over.
+bool filterSubtree(QTreeWidgetItem* item, const QString& text)
+{
+    bool shown = text.isEmpty() || matchesFilter(item, text);
+    for (int i = 0; i < item->childCount(); ++i) {
+        if (filterSubtree(item->child(i), text))
+            shown = true;
+    }
+    item->setHidden(!shown);
+    return shown;
+}
+
 } // namespace
 
 HVManager::HVManager(QWidget* parent, Qt::WindowFlags flags) : QMainWindow(parent, flags)
@@ -485,38 +515,10 @@ void HVManager::filterTreeByFilterText()
         remembered ? TreeHelper::getFilteredPartnerListFromNode(remembered) : QList<Partner*>();
     const QString text = filterEdit->text().trimmed();
 
-    if (text.isEmpty()) {
-        for (QTreeWidgetItemIterator it(rootItem); *it; ++it) {
-            HVTreeWidgetItem* node = treeNodeOf(*it);
-            if (node && node->nodeKind != HVTreeWidgetItem::RootNode)
-                node->setHidden(false);
-        }
-        rootItem->setText(0, tr("All partner"));
-    } else {
-        for (QTreeWidgetItemIterator it(rootItem); *it; ++it) {
-            HVTreeWidgetItem* node = treeNodeOf(*it);
-            if (node && node->nodeKind != HVTreeWidgetItem::RootNode)
-                node->setHidden(true);
-        }
-        for (QTreeWidgetItemIterator it(rootItem); *it; ++it) {
-            HVTreeWidgetItem* node = treeNodeOf(*it);
-            if (!node || node->nodeKind != HVTreeWidgetItem::DBObjectNode)
-                continue;
-            DBObjectBase* record = node->getDBObject();
-            if (isPartner(record)) {
-                const auto* partner = static_cast<Partner*>(record);
-                const bool byName = partner->Name.contains(text, Qt::CaseInsensitive);
-                const bool byAddress =
-                    partner->halvora() && partner->halvora()->Address.contains(text, Qt::CaseInsensitive);
-                if (byName || byAddress)
-                    setTreeItemVisible(node);
-            } else if (isGroup(record) &&
-                       static_cast<PartnerGroup*>(record)->Name.contains(text, Qt::CaseInsensitive)) {
-                setTreeItemVisible(node);
-            }
-        }
-        rootItem->setText(0, tr("All partner - filtered"));
-    }
+    // The root is never hidden.
+    for (int i = 0; i < rootItem->childCount(); ++i)
+        filterSubtree(rootItem->child(i), text);
+    rootItem->setText(0, text.isEmpty() ? tr("All partner") : tr("All partner - filtered"));
 
     if (remembered) {
         QTreeWidgetItem* shown = remembered->isHidden() ? rootItem : remembered;
