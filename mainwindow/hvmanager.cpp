@@ -90,18 +90,22 @@ bool matchesFilter(QTreeWidgetItem* item, const QString& text)
     return isGroup(record) && static_cast<PartnerGroup*>(record)->Name.contains(text, Qt::CaseInsensitive);
 }
 
-// Shows the node when it or a node below it matches (an empty text matches every node) and hides it
-// otherwise; whether it is shown. One visit and one change of every node: hiding everything first and
-// then showing each match with its ancestors costs the view's bookkeeping of hidden rows twice over.
-bool filterSubtree(QTreeWidgetItem* item, const QString& text)
+// Shows the children of the node at the index that match or have a match below them (an empty text
+// matches every node) and hides the others; whether any is shown. One visit and one change of every
+// node: hiding everything first and then showing each match with its ancestors cost the view's
+// bookkeeping of hidden rows twice over. The rows are set by their index, which the walk knows, where a
+// node would look for its own place among its siblings.
+bool filterChildren(QTreeView* view, QTreeWidgetItem* item, const QModelIndex& index, const QString& text)
 {
-    bool shown = text.isEmpty() || matchesFilter(item, text);
-    for (int i = 0; i < item->childCount(); ++i) {
-        if (filterSubtree(item->child(i), text))
-            shown = true;
+    bool anyShown = false;
+    for (int row = 0; row < item->childCount(); ++row) {
+        QTreeWidgetItem* child = item->child(row);
+        const bool shown = filterChildren(view, child, view->model()->index(row, 0, index), text) ||
+                           text.isEmpty() || matchesFilter(child, text);
+        view->setRowHidden(row, index, !shown);
+        anyShown = anyShown || shown;
     }
-    item->setHidden(!shown);
-    return shown;
+    return anyShown;
 }
 
 } // namespace
@@ -516,8 +520,7 @@ void HVManager::filterTreeByFilterText()
     const QString text = filterEdit->text().trimmed();
 
     // The root is never hidden.
-    for (int i = 0; i < rootItem->childCount(); ++i)
-        filterSubtree(rootItem->child(i), text);
+    filterChildren(ui.tree, rootItem, ui.tree->indexFromItem(rootItem), text);
     rootItem->setText(0, text.isEmpty() ? tr("All partner") : tr("All partner - filtered"));
 
     if (remembered) {
