@@ -1,12 +1,14 @@
 // What the rebuild of the partner tree costs in the real main window (built and shown on the offscreen
-// platform): fillTreeWidget() over 10,000 partners in 100 groups, against one plain joined SELECT of the
-// same rows in the same run, and one pass of the filter over those nodes.
+// platform): fillTreeWidget() over 1,000, 10,000 and 50,000 partners in 100 groups, against a plain
+// program building the same nodes in a plain QTreeWidget from joined SELECTs of the same rows in the same
+// run, and one pass of the filter over those nodes.
 //
-// Run: bench_filltree [--benchmark_repetitions=N ...]; after Google Benchmark's table it prints the
-// rebuild's time, the plain join's, their ratio, and the time of one filter pass.
+// Run: bench_filltree [--benchmark_repetitions=N ...]; after Google Benchmark's table it prints per size
+// the rebuild's time, the plain tree's, their ratio, and the time of one filter pass, also per node.
 
 #include "benchdatabase.h"
 #include "benchwindow.h"
+#include "plaintree.h"
 #include "ratioreporter.h"
 
 #include <QLineEdit>
@@ -18,8 +20,6 @@
 #include <memory>
 #include <string>
 
-constexpr int partnerCount = 10000;
-
 class FillTreeBenchmark {
 public:
     static void rebuild(HVManager& window) { window.fillTreeWidget(); }
@@ -27,63 +27,109 @@ public:
 
 namespace {
 
+BenchWindowRun* run = nullptr;
+BenchDatabase::Databases* databases = nullptr;
 HVManager* window = nullptr;
-DBObjectManager* database = nullptr;
+int windowSize = 0;
+std::map<std::string, int> nodesBySize;
+
+// The window on the database of the benchmark's size, opened anew when the size changes.
+HVManager* windowFor(benchmark::State& state)
+{
+    const int size = int(state.range(0));
+    if (size != windowSize) {
+        run->closeWindow();
+        if (!databases->openFor(state))
+            return nullptr;
+        window = run->openWindow();
+        windowSize = size;
+    }
+    return window;
+}
+
+QTreeWidget* treeOf(HVManager* shown)
+{
+    return shown->findChild<QTreeWidget*>(QStringLiteral("tree"));
+}
+
+int nodeCount(QTreeWidget* tree)
+{
+    int nodes = 0;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        ++nodes;
+    return nodes;
+}
 
 void fillTree(benchmark::State& state)
 {
+    HVManager* shown = windowFor(state);
+    if (!shown)
+        return;
     for (auto _ : state)
-        FillTreeBenchmark::rebuild(*window);
-    state.counters["nodes"] = window->findChild<QTreeWidget*>(QStringLiteral("tree"))->model()->rowCount();
+        FillTreeBenchmark::rebuild(*shown);
+    const int nodes = nodeCount(treeOf(shown));
+    nodesBySize[std::to_string(state.range(0))] = nodes;
+    state.counters["nodes"] = nodes;
 }
 
-void plainJoin(benchmark::State& state)
+// A plain program's tree of the same nodes, in a tree widget of its own that is shown as the window's is.
+void plainTree(benchmark::State& state)
 {
-    int partners = 0;
+    DBObjectManager* db = databases->openFor(state);
+    if (!db)
+        return;
+    QTreeWidget tree;
+    tree.show();
+    if (!QTest::qWaitForWindowExposed(&tree))
+        state.SkipWithError("the plain tree was not exposed");
+    int nodes = 0;
     for (auto _ : state)
-        partners = BenchDatabase::readPlainJoin(database);
-    state.counters["partners"] = partners;
+        nodes = PlainTree::build(db->database(), &tree);
+    state.counters["nodes"] = nodes;
 }
 
 // One pass of the filter: every node hidden, then the matches shown with their ancestors. "12" matches
 // names and remote-control IDs all over the tree.
 void filterPass(benchmark::State& state)
 {
-    auto* filterEdit = window->findChild<QLineEdit*>(QStringLiteral("filterEdit"));
+    HVManager* shown = windowFor(state);
+    if (!shown)
+        return;
+    auto* filterEdit = shown->findChild<QLineEdit*>(QStringLiteral("filterEdit"));
     filterEdit->setText(QStringLiteral("12"));
     for (auto _ : state)
-        window->filterTreeByFilterText();
+        shown->filterTreeByFilterText();
     filterEdit->setText(QString());
-    window->filterTreeByFilterText();
+    shown->filterTreeByFilterText();
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    BenchWindowRun run(argc, argv);
-    BenchDatabase::Databases databases;
-    if (!databases.open(partnerCount)) {
-        std::fprintf(stderr, "the database could not be filled\n");
-        return 1;
-    }
-    window = run.openWindow();
-    database = DBObjectManager::current();
+    BenchWindowRun windowRun(argc, argv);
+    BenchDatabase::Databases filled;
+    run = &windowRun;
+    databases = &filled;
 
-    benchmark::RegisterBenchmark("fill_tree", fillTree)->Arg(partnerCount)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("plain_join", plainJoin)->Arg(partnerCount)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("filter_pass", filterPass)->Arg(partnerCount)->Unit(benchmark::kMillisecond);
+    for (const int partners : {1000, 10000, 50000}) {
+        benchmark::RegisterBenchmark("fill_tree", fillTree)->Arg(partners)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("plain_tree", plainTree)->Arg(partners)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("filter_pass", filterPass)->Arg(partners)->Unit(benchmark::kMillisecond);
+    }
     RatioReporter reporter([](const std::string& size, const RatioReporter::MillisecondsByKind& times) {
         const double tree = RatioReporter::of(times, "fill_tree");
-        const double plain = RatioReporter::of(times, "plain_join");
+        const double plain = RatioReporter::of(times, "plain_tree");
         if (plain > 0)
-            std::printf("%s partners: fillTreeWidget %.2f ms, plain join %.2f ms, ratio %.1f\n", size.c_str(),
+            std::printf("%s partners: fillTreeWidget %.2f ms, plain tree %.2f ms, ratio %.1f\n", size.c_str(),
                         tree, plain, tree / plain);
-        std::printf("%s partners: one filter pass %.2f ms\n", size.c_str(),
-                    RatioReporter::of(times, "filter_pass"));
+        const double filter = RatioReporter::of(times, "filter_pass");
+        const int nodes = nodesBySize[size];
+        std::printf("%s partners: one filter pass %.2f ms, %.3f us per node (%d nodes)\n", size.c_str(),
+                    filter, nodes > 0 ? filter * 1e3 / nodes : 0.0, nodes);
     });
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    run.closeWindow();
+    windowRun.closeWindow();
     return 0;
 }

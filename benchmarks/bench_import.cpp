@@ -1,6 +1,7 @@
 // What an import pass of the connection log costs: 1,000, 10,000 and 100,000 realistic lines imported
 // into a fresh SQLite database, a second pass over the same file (every line known), and as the
-// baseline the same rows (partners, their ID records, the connections) inserted by plain prepared
+// baseline a plain program reading and parsing the same lines, asking for each whether its hash is
+// stored and inserting the same rows (partners, their ID records, the connections) by plain prepared
 // statements in one transaction.
 //
 // Run: bench_import [--benchmark_filter=...]; after Google Benchmark's table it prints, per size, the
@@ -18,7 +19,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QSet>
+#include <QHash>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -29,6 +30,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -141,13 +143,19 @@ void secondPass(benchmark::State& state)
     state.counters["stored"] = stored;
 }
 
-// The same rows with prepared statements and nothing else: a partner and its ID record for every new
-// ID, then the connection (the partners' 500 Remote Desktop rows are left out). Like the importer it
-// skips a line whose hash an earlier line already has: among 100,000 lines the 28-bit hash repeats a
-// few dozen times.
-int insertPlainly(DBObjectManager* db, const QList<ConnectionLogLine>& sessions)
+// What a plain program does with the same log: it reads and parses every line, asks the database with
+// a prepared statement whether the line's hash is known, and inserts the same rows with prepared
+// statements in one transaction: a partner and its ID record for every new ID, then the connection (the
+// partners' 500 Remote Desktop rows are left out). Among 100,000 lines the 28-bit hash repeats a few dozen
+// times; like the importer, the plain program skips a line whose hash is stored already.
+int importPlainly(DBObjectManager* db, const QString& path)
 {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return -1;
     DBTransaction transaction;
+    QSqlQuery known = db->getNewQuery();
+    known.prepare(QStringLiteral("SELECT ID FROM HalvoraConnection WHERE Hash = ?"));
     QSqlQuery partner = db->getNewQuery();
     partner.prepare(QStringLiteral("INSERT INTO Partner (UniqueID, DateModified, IsDeleted, IsFavorite) "
                                    "VALUES (?, ?, 0, 0)"));
@@ -160,61 +168,61 @@ int insertPlainly(DBObjectManager* db, const QList<ConnectionLogLine>& sessions)
                        "WindowsUser, Price, Hash, Halvora_ID) VALUES (?, ?, ?, 0, ?, ?, ?, ?)"));
     const QString emptyPassword = CryptoHelper::EncryptToHex(QString());
     QHash<QString, int> records;
-    QSet<quint32> hashes;
-    for (const ConnectionLogLine& session : sessions) {
-        if (hashes.contains(session.hash()))
+    int stored = 0;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        const std::optional<ConnectionLogLine> session = ConnectionLogLine::parse(line);
+        if (!session)
             continue;
-        hashes.insert(session.hash());
-        auto found = records.find(session.address);
+        known.addBindValue(session->hash());
+        if (!known.exec())
+            return -1;
+        const bool isKnown = known.next();
+        known.finish();
+        if (isKnown)
+            continue;
+        auto found = records.find(session->address);
         if (found == records.end()) {
             partner.addBindValue(QUuid::createUuid().toString(QUuid::WithBraces));
             partner.addBindValue(QDateTime::currentDateTime());
             if (!partner.exec())
                 return -1;
             record.addBindValue(QUuid::createUuid().toString(QUuid::WithBraces));
-            record.addBindValue(session.address);
+            record.addBindValue(session->address);
             record.addBindValue(emptyPassword);
             record.addBindValue(DBObjectManager::lastInsertID(partner));
             if (!record.exec())
                 return -1;
-            found = records.insert(session.address, DBObjectManager::lastInsertID(record));
+            found = records.insert(session->address, DBObjectManager::lastInsertID(record));
         }
-        connection.addBindValue(session.guid.toString(QUuid::WithBraces));
-        connection.addBindValue(session.start);
-        connection.addBindValue(session.finish);
-        connection.addBindValue(session.user);
-        connection.addBindValue(ConnectionImporter::calculatePrice(session.start, session.finish));
-        connection.addBindValue(session.hash());
+        connection.addBindValue(session->guid.toString(QUuid::WithBraces));
+        connection.addBindValue(session->start);
+        connection.addBindValue(session->finish);
+        connection.addBindValue(session->user);
+        connection.addBindValue(ConnectionImporter::calculatePrice(session->start, session->finish));
+        connection.addBindValue(session->hash());
         connection.addBindValue(found.value());
         if (!connection.exec())
             return -1;
+        ++stored;
     }
-    return int(hashes.size());
+    return stored;
 }
 
 void baseline(benchmark::State& state)
 {
-    QFile file(logFiles->path(int(state.range(0))));
-    QList<ConnectionLogLine> sessions;
-    if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        for (const QByteArray& line : file.readAll().split('\n')) {
-            if (const std::optional<ConnectionLogLine> session =
-                    ConnectionLogLine::parse(QString::fromUtf8(line)))
-                sessions << *session;
-        }
-    }
+    const QString path = logFiles->path(int(state.range(0)));
     int stored = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto fresh = std::make_unique<FreshDatabase>();
         state.ResumeTiming();
-        stored = insertPlainly(fresh->db, sessions);
+        stored = importPlainly(fresh->db, path);
         state.PauseTiming();
         fresh.reset();
         state.ResumeTiming();
     }
     if (stored < 0)
-        state.SkipWithError("a plain insert failed");
+        state.SkipWithError("a plain statement failed");
     state.counters["stored"] = stored;
 }
 
@@ -262,7 +270,7 @@ int main(int argc, char** argv)
             const double plain = RatioReporter::of(times, "baseline");
             if (plain > 0)
                 std::printf("%s lines: first pass %.1f ms (%.1f x baseline), second pass %.1f ms (%.2f x "
-                            "baseline), plain inserts %.1f ms\n",
+                            "baseline), plain import %.1f ms\n",
                             size.c_str(), first, first / plain, second, second / plain, plain);
         });
         benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -68,7 +68,8 @@ enum class LineOutcome { Skipped, Stored, Refused };
 // short. The line's writes (the new connection, the earlier one it merges into, the partner it creates
 // or brings back) stand or fall together: a line the database refuses changes nothing and is tried
 // again, unchanged, on the next pass.
-LineOutcome importLine(const QString& line, int minSecs, int mergeDistanceMin, PartnerRecordLookup& partners)
+LineOutcome importLine(const QString& line, int minSecs, int mergeDistanceMin, PartnerRecordLookup& partners,
+                       HalvoraConnection::RowStatements& statements)
 {
     const std::optional<ConnectionLogLine> session = ConnectionLogLine::parse(line);
     if (!session)
@@ -120,8 +121,8 @@ LineOutcome importLine(const QString& line, int minSecs, int mergeDistanceMin, P
     }
     if (earlier)
         ConnectionImporter::mergeConnections(earlier.get(), &connection);
-    const bool stored =
-        connection.Halvora_ID > 0 && connection.storeRow(false) && (!earlier || earlier->storeRow(false));
+    const bool stored = connection.Halvora_ID > 0 && connection.storeRow(false, statements) &&
+                        (!earlier || earlier->storeRow(false, statements));
     if (!stored || savepoint.isRefused()) {
         savepoint.rollback();
         return LineOutcome::Refused;
@@ -218,8 +219,9 @@ ConnectionImporter::ImportResult ConnectionImporter::importPass(QFile& file, DBT
     }
     DBTransaction transaction(wait);
     if (!transaction.isBegun()) {
-        Logging::LogWarn(QStringLiteral("ConnectionImporter: the database cannot be written now (another "
-                                        "program may hold it); the connections are imported at a later pass"));
+        Logging::LogWarn(
+            QStringLiteral("ConnectionImporter: the database cannot be written now (another "
+                           "program may hold it); the connections are imported at a later pass"));
         result.failed = true;
         return result;
     }
@@ -230,11 +232,12 @@ ConnectionImporter::ImportResult ConnectionImporter::importPass(QFile& file, DBT
     QTextStream stream(&file);
     stream.setEncoding(QStringConverter::Utf8);
     PartnerRecordLookup partners;
+    HalvoraConnection::RowStatements statements;
     {
         // A database that refuses one line mostly refuses the next ones too: the pass says so once.
         const DBRefusals refusals(DBRefusals::Gathered);
         forEachFinishedLine(stream, [&](const QString& line) {
-            switch (importLine(line, minSecs, mergeDistanceMin, partners)) {
+            switch (importLine(line, minSecs, mergeDistanceMin, partners, statements)) {
             case LineOutcome::Stored:
                 ++result.stored;
                 break;

@@ -127,11 +127,8 @@ void DBObjectManager::AppendRecordsToPartnerList(QList<QSqlRecord>& records, QLi
 {
     QList<Partner*> loaded;
     loaded.reserve(records.size());
-    for (const QSqlRecord& record : std::as_const(records)) {
-        auto* partner = new Partner;
-        partner->loadOwnColumns(record);
-        loaded.append(partner);
-    }
+    for (const QSqlRecord& record : std::as_const(records))
+        loaded.append(new Partner(record));
     PartnerRows::load(loaded);
     partners += loaded;
 }

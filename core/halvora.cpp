@@ -25,7 +25,20 @@ QString lookupSamName(const QString& statement, int id, const QString& fallback)
 
 } // namespace
 
+Halvora::Columns::Columns(const QSqlRecord& record)
+    : id(record.indexOf(QStringLiteral("ID"))), uniqueID(record.indexOf(QStringLiteral("UniqueID"))),
+      partnerID(record.indexOf(QStringLiteral("Partner_ID"))), mID(record.indexOf(QStringLiteral("M_ID"))),
+      qID(record.indexOf(QStringLiteral("Q_ID"))), address(record.indexOf(QStringLiteral("Address"))),
+      password(record.indexOf(QStringLiteral("Password")))
+{
+}
+
 Halvora::Halvora() = default;
+
+Halvora::Halvora(const QSqlQuery& row, const Columns& columns) : DBObjectBase(FromRow())
+{
+    Load(row, columns);
+}
 
 Halvora* Halvora::createForNewPartner()
 {
@@ -43,13 +56,18 @@ Halvora::~Halvora()
 
 void Halvora::Load(const QSqlQuery& query)
 {
-    ID = query.value(QStringLiteral("ID")).toInt();
-    Partner_ID = query.value(QStringLiteral("Partner_ID")).toInt();
-    M_ID = query.value(QStringLiteral("M_ID")).toInt();
-    Q_ID = query.value(QStringLiteral("Q_ID")).toInt();
-    UniqueID = QUuid(query.value(QStringLiteral("UniqueID")).toString());
-    Address = query.value(QStringLiteral("Address")).toString();
-    Password.setStored(query.value(QStringLiteral("Password")).toString());
+    Load(query, Columns(query.record()));
+}
+
+void Halvora::Load(const QSqlQuery& query, const Columns& columns)
+{
+    ID = query.value(columns.id).toInt();
+    Partner_ID = query.value(columns.partnerID).toInt();
+    M_ID = query.value(columns.mID).toInt();
+    Q_ID = query.value(columns.qID).toInt();
+    UniqueID = QUuid(query.value(columns.uniqueID).toString());
+    Address = query.value(columns.address).toString();
+    Password.setStored(query.value(columns.password).toString());
 }
 
 void Halvora::Store(bool notify)

@@ -3,12 +3,28 @@
 #include "dbobjectbase.h"
 #include "storedpassword.h"
 
+#include <QSqlRecord>
+
 // A partner's remote-control ID record: the ID, its password, the mode and the quality of sessions.
 class Halvora : public DBObjectBase {
     Q_OBJECT
 
 public:
+    // The positions of the record's columns in the rows of a statement, looked up once for all its rows.
+    struct Columns {
+        explicit Columns(const QSqlRecord& record);
+        int id;
+        int uniqueID;
+        int partnerID;
+        int mID;
+        int qID;
+        int address;
+        int password;
+    };
+
     Halvora();
+    // A record read from the current row of a query: no UUID is made for it first.
+    Halvora(const QSqlQuery& row, const Columns& columns);
     ~Halvora() override;
     // The ID record of a partner that is made now (by the new-partner dialog, by the import): its
     // sessions start with the standard connection type and quality of the settings.
@@ -22,6 +38,7 @@ public:
 
     using DBObjectBase::Load;
     void Load(const QSqlQuery& query);
+    void Load(const QSqlQuery& query, const Columns& columns);
     QString getModeSamName() const;
     QString getQualitySamName() const;
     QString getIntelliAddress() const { return QString(); }

@@ -5,11 +5,19 @@
 #include "dbobjectmanager.h"
 #include "recordsql.h"
 
+#include <QSqlError>
 #include <QSqlRecord>
 
 namespace {
 const QString label = QStringLiteral("Halvora");
-}
+const QString insertStatement =
+    QStringLiteral("INSERT INTO HalvoraConnection (UniqueID, Start, Finish , Notes, IsDeleted , "
+                   "WindowsUser, Price, Hash, Halvora_ID) VALUES (:uuid, :start, :finish, :notes, "
+                   ":isdeleted, :user, :price, :hash, :hvid)");
+const QString updateStatement = QStringLiteral("UPDATE HalvoraConnection SET Notes=:notes, Price=:price , "
+                                               "Start=:start , Finish=:finish ,  IsDeleted=:isdeleted WHERE "
+                                               "ID=:id");
+} // namespace
 
 HalvoraConnection::HalvoraConnection() : Finish(QDateTime::currentDateTime()) {}
 
@@ -79,18 +87,20 @@ void HalvoraConnection::Store(bool notify)
 
 bool HalvoraConnection::storeRow(bool notify)
 {
-    QSqlQuery query = DBObjectManager::current()->getNewQuery();
-    RecordSql::prepareInsertOrUpdate(
-        query, *this,
-        QStringLiteral("INSERT INTO HalvoraConnection (UniqueID, Start, Finish , Notes, IsDeleted , "
-                       "WindowsUser, Price, Hash, Halvora_ID) VALUES (:uuid, :start, :finish, :notes, "
-                       ":isdeleted, :user, :price, :hash, :hvid)"),
-        QStringLiteral("UPDATE HalvoraConnection SET Notes=:notes, Price=:price , Start=:start , "
-                       "Finish=:finish ,  IsDeleted=:isdeleted WHERE ID=:id"));
+    RowStatements statements;
+    return storeRow(notify, statements);
+}
+
+bool HalvoraConnection::storeRow(bool notify, RowStatements& statements)
+{
+    QSqlQuery& query = statements.preparedFor(*this);
     if (IsEmpty()) {
+        query.bindValue(QStringLiteral(":uuid"), RecordSql::uuid(UniqueID));
         query.bindValue(QStringLiteral(":user"), WindowsUser);
         query.bindValue(QStringLiteral(":hash"), RecordSql::hash(Hash));
         query.bindValue(QStringLiteral(":hvid"), RecordSql::reference(Halvora_ID));
+    } else {
+        query.bindValue(QStringLiteral(":id"), ID);
     }
     query.bindValue(QStringLiteral(":start"), RecordSql::utcWallClock(Start));
     query.bindValue(QStringLiteral(":finish"), RecordSql::utcWallClock(Finish));
@@ -98,6 +108,22 @@ bool HalvoraConnection::storeRow(bool notify)
     query.bindValue(QStringLiteral(":price"), Price);
     query.bindValue(QStringLiteral(":isdeleted"), RecordSql::flag(IsDeleted));
     return RecordSql::storeRow(*this, query, label, notify) && !IsEmpty();
+}
+
+QSqlQuery& HalvoraConnection::RowStatements::preparedFor(const HalvoraConnection& connection)
+{
+    DBObjectManager* db = DBObjectManager::current();
+    const bool isNew = connection.IsEmpty();
+    QSqlQuery& query = isNew ? insert : update;
+    const QString statement = isNew ? db->insertReturningID(insertStatement) : updateStatement;
+    // A statement prepared before runs again only inside the transaction it ran in: a reconnect ends the
+    // transaction, and the statement belonged to the connection it closed. One that failed is prepared
+    // anew, so that a failure of the next run is not reported with the reason of this one.
+    if (!db->isTransactionOpen() || query.lastQuery() != statement || query.lastError().isValid()) {
+        query = db->getNewQuery();
+        query.prepare(statement);
+    }
+    return query;
 }
 
 void HalvoraConnection::Delete()

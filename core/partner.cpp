@@ -137,6 +137,12 @@ Partner::Partner()
     rdpLoadDefaults(true);
 }
 
+Partner::Partner(const QSqlRecord& row) : DBObjectBase(FromRow())
+{
+    setRdpDefaultValues(true);
+    loadOwnColumns(row);
+}
+
 Partner::~Partner()
 {
     delete hvRecord;
@@ -153,8 +159,18 @@ void Partner::setHalvora(Halvora* record)
 
 void Partner::rdpLoadDefaults(bool resetTexts)
 {
+    setRdpDefaultValues(resetTexts);
+    rdp.UniqueID = QUuid::createUuid();
+}
+
+void Partner::keepRdpDefaults()
+{
+    rdp.UniqueID = QUuid::createUuid();
+}
+
+void Partner::setRdpDefaultValues(bool resetTexts)
+{
     sRDPData defaults;
-    defaults.UniqueID = QUuid::createUuid();
     defaults.dispRes = 5;
     defaults.dispPosX = 10;
     defaults.dispPosY = 10;

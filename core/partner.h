@@ -25,6 +25,10 @@ public:
     };
 
     Partner();
+    // A partner read from a finder's row (its own columns, no statement), for loading many at once: no UUID
+    // is made for what the rows bring. Its Remote Desktop settings hold the defaults until loadRdpRow, or
+    // until keepRdpDefaults when it has no row.
+    explicit Partner(const QSqlRecord& row);
     ~Partner() override;
 
     int PartnerGroup_ID = -1;
@@ -51,6 +55,9 @@ public:
     static int rdpRowID(const QSqlQuery& query);
     static int rdpRowPartnerID(const QSqlQuery& query);
     void loadRdpRow(const QSqlQuery& query);
+    // No Remote Desktop row was found: the settings keep their defaults, under a new UUID as settings not
+    // stored yet have.
+    void keepRdpDefaults();
 
     QString getIntelliName() const;
     bool isUnknown() const;
@@ -75,6 +82,7 @@ private:
         int rdpID;
         int recordID;
     };
+    void setRdpDefaultValues(bool resetTexts);
     StoredKeys storedKeys() const;
     void restoreKeys(const StoredKeys& keys);
     bool hasAddressOfAnotherPartner() const;

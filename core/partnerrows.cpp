@@ -7,64 +7,93 @@
 
 #include <QMultiHash>
 
-#include <utility>
-
 namespace {
 
 using PartnersByID = QMultiHash<int, Partner*>;
 
-QString inCondition(qsizetype count)
-{
-    return RecordSql::inCondition(QStringLiteral("Partner_ID"), count);
-}
+// One statement run for every chunk of the partners' IDs. It is prepared once for each chunk size (all
+// chunks but the last have the full size) and run again for the next chunk with the new IDs: preparing
+// a statement that names some hundred values takes SQLite milliseconds.
+class ChunkQuery {
+public:
+    using Statement = QString (*)(const QString& condition);
 
-// Runs the statement for one chunk of IDs; false when it failed (logged under the label).
-bool runChunk(QSqlQuery& query, const QString& statement, const QList<int>& ids, const QString& label)
-{
-    query.prepare(statement);
-    RecordSql::bindIDs(query, ids);
-    return DBObjectManager::ExecQueryAndRetry(query, label);
-}
+    ChunkQuery(Statement statement, const QString& label) : statement(statement), label(label) {}
 
-void loadIDRecords(const PartnersByID& partners, const QList<int>& ids)
-{
-    DBObjectManager* db = DBObjectManager::current();
-    QSqlQuery query = db->getNewQuery();
-    if (!runChunk(query, QStringLiteral("SELECT * FROM Halvora WHERE ") + inCondition(ids.size()), ids,
-                  QStringLiteral("DBObjectManager")))
-        return;
-    while (query.next()) {
-        const int recordID = query.value(QStringLiteral("ID")).toInt();
-        const int partnerID = query.value(QStringLiteral("Partner_ID")).toInt();
-        for (auto it = partners.find(partnerID); it != partners.end() && it.key() == partnerID; ++it) {
-            Partner* partner = it.value();
-            if (partner->halvora() && partner->halvora()->ID <= recordID)
-                continue;
-            auto* record = new Halvora;
-            // Handed the mutable query, the call would reach the base's Load, which reads nothing.
-            record->Load(std::as_const(query));
-            partner->setHalvora(record);
+    // Runs the statement for the chunk; false when it failed (logged under the label).
+    bool run(const QList<int>& ids)
+    {
+        if (ids.size() != preparedSize) {
+            query = DBObjectManager::current()->getNewQuery();
+            query.prepare(statement(RecordSql::inCondition(QStringLiteral("Partner_ID"), ids.size())));
+            preparedSize = ids.size();
         }
+        RecordSql::bindIDs(query, ids);
+        if (DBObjectManager::ExecQueryAndRetry(query, label))
+            return true;
+        preparedSize = -1;
+        return false;
+    }
+
+    QSqlQuery& rows() { return query; }
+
+    // An ODBC connection serves one open result at a time: the rows of a chunk are let go once read.
+    void rowsRead() { query.finish(); }
+
+private:
+    Statement statement;
+    QString label;
+    QSqlQuery query;
+    qsizetype preparedSize = -1;
+};
+
+QString idRecordsStatement(const QString& condition)
+{
+    return QStringLiteral("SELECT * FROM Halvora WHERE ") + condition;
+}
+
+void loadIDRecords(const PartnersByID& partners, const QList<QList<int>>& chunks)
+{
+    ChunkQuery chunkQuery(&idRecordsStatement, QStringLiteral("DBObjectManager"));
+    for (const QList<int>& chunk : chunks) {
+        if (!chunkQuery.run(chunk))
+            continue;
+        QSqlQuery& query = chunkQuery.rows();
+        const Halvora::Columns columns(query.record());
+        while (query.next()) {
+            const int recordID = query.value(columns.id).toInt();
+            const int partnerID = query.value(columns.partnerID).toInt();
+            for (auto it = partners.find(partnerID); it != partners.end() && it.key() == partnerID; ++it) {
+                Partner* partner = it.value();
+                if (partner->halvora() && partner->halvora()->ID <= recordID)
+                    continue;
+                partner->setHalvora(new Halvora(query, columns));
+            }
+        }
+        chunkQuery.rowsRead();
     }
 }
 
-void loadRemoteDesktopRows(const PartnersByID& partners, const QList<int>& ids)
+void loadRemoteDesktopRows(const PartnersByID& partners, const QList<QList<int>>& chunks)
 {
-    DBObjectManager* db = DBObjectManager::current();
-    QSqlQuery query = db->getNewQuery();
-    if (!runChunk(query, Partner::rdpRowsStatement(inCondition(ids.size())), ids, QStringLiteral("Partner")))
-        return;
-    while (query.next()) {
-        const int rowID = Partner::rdpRowID(query);
-        const int partnerID = Partner::rdpRowPartnerID(query);
-        for (auto it = partners.find(partnerID); it != partners.end() && it.key() == partnerID; ++it) {
-            Partner* partner = it.value();
-            // Until a row is loaded the partner holds the defaults, whose row ID is 0.
-            const int loadedRowID = partner->rdpData().ID;
-            if (loadedRowID != 0 && loadedRowID <= rowID)
-                continue;
-            partner->loadRdpRow(query);
+    ChunkQuery chunkQuery(&Partner::rdpRowsStatement, QStringLiteral("Partner"));
+    for (const QList<int>& chunk : chunks) {
+        if (!chunkQuery.run(chunk))
+            continue;
+        QSqlQuery& query = chunkQuery.rows();
+        while (query.next()) {
+            const int rowID = Partner::rdpRowID(query);
+            const int partnerID = Partner::rdpRowPartnerID(query);
+            for (auto it = partners.find(partnerID); it != partners.end() && it.key() == partnerID; ++it) {
+                Partner* partner = it.value();
+                // Until a row is loaded the partner holds the defaults, whose row ID is 0.
+                const int loadedRowID = partner->rdpData().ID;
+                if (loadedRowID != 0 && loadedRowID <= rowID)
+                    continue;
+                partner->loadRdpRow(query);
+            }
         }
+        chunkQuery.rowsRead();
     }
 }
 
@@ -82,12 +111,13 @@ void PartnerRows::load(const QList<Partner*>& partners)
         ids << partner->ID;
         byID.insert(partner->ID, partner);
     }
-    for (const QList<int>& chunk : RecordSql::idChunks(ids)) {
-        loadIDRecords(byID, chunk);
-        loadRemoteDesktopRows(byID, chunk);
-    }
+    const QList<QList<int>> chunks = RecordSql::idChunks(ids);
+    loadIDRecords(byID, chunks);
+    loadRemoteDesktopRows(byID, chunks);
     for (Partner* partner : partners) {
         if (!partner->halvora())
             partner->setHalvora(new Halvora);
+        if (partner->rdpData().ID == 0)
+            partner->keepRdpDefaults();
     }
 }

@@ -76,6 +76,40 @@ void restart(QTimer* timer)
     timer->start();
 }
 
+// Whether the node matches the filter text by itself, letter case aside: a partner by its name or its
+// remote-control ID, a group by its name; the root and the folder "Unknown partner" never do.
+bool matchesFilter(QTreeWidgetItem* item, const QString& text)
+{
+    HVTreeWidgetItem* node = treeNodeOf(item);
+    if (!node || node->nodeKind != HVTreeWidgetItem::DBObjectNode)
+        return false;
+    DBObjectBase* record = node->getDBObject();
+    if (isPartner(record)) {
+        const auto* partner = static_cast<Partner*>(record);
+        return partner->Name.contains(text, Qt::CaseInsensitive) ||
+               (partner->halvora() && partner->halvora()->Address.contains(text, Qt::CaseInsensitive));
+    }
+    return isGroup(record) && static_cast<PartnerGroup*>(record)->Name.contains(text, Qt::CaseInsensitive);
+}
+
+// Shows the children of the node at the index that match or have a match below them (an empty text
+// matches every node) and hides the others; whether any is shown. One visit and one change of every
+// node: hiding everything first and then showing each match with its ancestors cost the view's
+// bookkeeping of hidden rows twice over. The rows are set by their index, which the walk knows, where a
+// node would look for its own place among its siblings.
+bool filterChildren(QTreeView* view, QTreeWidgetItem* item, const QModelIndex& index, const QString& text)
+{
+    bool anyShown = false;
+    for (int row = 0; row < item->childCount(); ++row) {
+        QTreeWidgetItem* child = item->child(row);
+        const bool shown = filterChildren(view, child, view->model()->index(row, 0, index), text) ||
+                           text.isEmpty() || matchesFilter(child, text);
+        view->setRowHidden(row, index, !shown);
+        anyShown = anyShown || shown;
+    }
+    return anyShown;
+}
+
 } // namespace
 
 HVManager::HVManager(QWidget* parent, Qt::WindowFlags flags) : QMainWindow(parent, flags)
@@ -513,45 +547,21 @@ void HVManager::filterTreeByFilterText()
 
     const QList<QTreeWidgetItem*> selected = ui.tree->selectedItems();
     QTreeWidgetItem* remembered = selected.size() == 1 ? selected.first() : nullptr;
+    // The pane lists the partners shown at and below the selected node: while neither changes, telling it
+    // of the selection again would only read the same connections again.
+    const QList<Partner*> listedBefore =
+        remembered ? TreeHelper::getFilteredPartnerListFromNode(remembered) : QList<Partner*>();
     const QString text = filterEdit->text().trimmed();
 
-    if (text.isEmpty()) {
-        for (QTreeWidgetItemIterator it(rootItem); *it; ++it) {
-            HVTreeWidgetItem* node = treeNodeOf(*it);
-            if (node && node->nodeKind != HVTreeWidgetItem::RootNode)
-                node->setHidden(false);
-        }
-        rootItem->setText(0, tr("All partner"));
-    } else {
-        for (QTreeWidgetItemIterator it(rootItem); *it; ++it) {
-            HVTreeWidgetItem* node = treeNodeOf(*it);
-            if (node && node->nodeKind != HVTreeWidgetItem::RootNode)
-                node->setHidden(true);
-        }
-        for (QTreeWidgetItemIterator it(rootItem); *it; ++it) {
-            HVTreeWidgetItem* node = treeNodeOf(*it);
-            if (!node || node->nodeKind != HVTreeWidgetItem::DBObjectNode)
-                continue;
-            DBObjectBase* record = node->getDBObject();
-            if (isPartner(record)) {
-                const auto* partner = static_cast<Partner*>(record);
-                const bool byName = partner->Name.contains(text, Qt::CaseInsensitive);
-                const bool byAddress =
-                    partner->halvora() && partner->halvora()->Address.contains(text, Qt::CaseInsensitive);
-                if (byName || byAddress)
-                    setTreeItemVisible(node);
-            } else if (isGroup(record) &&
-                       static_cast<PartnerGroup*>(record)->Name.contains(text, Qt::CaseInsensitive)) {
-                setTreeItemVisible(node);
-            }
-        }
-        rootItem->setText(0, tr("All partner - filtered"));
-    }
+    // The root is never hidden.
+    filterChildren(ui.tree, rootItem, ui.tree->indexFromItem(rootItem), text);
+    rootItem->setText(0, text.isEmpty() ? tr("All partner") : tr("All partner - filtered"));
 
     if (remembered) {
         QTreeWidgetItem* shown = remembered->isHidden() ? rootItem : remembered;
         ui.tree->setCurrentItem(shown, 0, QItemSelectionModel::ClearAndSelect);
-        treeSelectionChanged();
+        if (shown != remembered || TreeHelper::getFilteredPartnerListFromNode(shown) != listedBefore)
+            treeSelectionChanged();
     }
     ui.tree->setUpdatesEnabled(true);
 }

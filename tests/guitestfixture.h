@@ -106,13 +106,16 @@ public:
         return TestData::storePartner(name, groupID, address, password, favorite)->ID;
     }
 
-    // A connection of the partner's ID record, start and finish in UTC.
+    // A connection of the partner's ID record, start and finish in UTC, with a hash of its own (the
+    // column is unique).
     int addConnection(int partnerID, const QDateTime& start, const QDateTime& finish,
                       const QString& user = QStringLiteral("tester"), double price = 0)
     {
         DBObjectManager* db = database();
         std::unique_ptr<Halvora> record(db->getHalvoraByPartner(partnerID));
+        static quint32 lastHash = 0;
         HalvoraConnection connection;
+        connection.Hash = ++lastHash;
         connection.Halvora_ID = record ? record->ID : 0;
         connection.Start = start;
         connection.Finish = finish;

@@ -3,6 +3,7 @@
 
 #include "guitestfixture.h"
 #include "nativeapi.h"
+#include "sqlitestatementtrace.h"
 #include "startup.h"
 #include "treehelper.h"
 
@@ -10,6 +11,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QToolButton>
 #include <QtTest>
 
@@ -110,6 +112,8 @@ private slots:
     void filterMatches();
     void filterRunsOnceAfterTypingAndResetRestoresEverything();
     void filterHidingTheSelectedNodeSelectsTheRoot();
+    void filterRefillsTheConnectionsPageOnlyWhenItsPartnersChange_data();
+    void filterRefillsTheConnectionsPageOnlyWhenItsPartnersChange();
     void enablingRules_data();
     void enablingRules();
     void disabledMenuEntriesAreShownDimmed();
@@ -507,6 +511,64 @@ void TestMainWindow::filterHidingTheSelectedNodeSelectsTheRoot()
     gui.closeWindow();
     QCOMPARE(userSetting(gui, QStringLiteral("HVTreeWidget.ItemsSelected"), QStringLiteral("tester")),
              rootName);
+}
+
+void TestMainWindow::filterRefillsTheConnectionsPageOnlyWhenItsPartnersChange_data()
+{
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shownAfter");
+    QTest::addColumn<bool>("refilled");
+    QTest::newRow("a partner that stays shown") << "Bob"
+                                                << "bo"
+                                                << "Bob" << false;
+    QTest::newRow("a partner the filter hides") << "Carol"
+                                                << "bo"
+                                                << "All partner - filtered" << true;
+    QTest::newRow("the root, every partner still shown") << "All partner"
+                                                         << "o"
+                                                         << "All partner - filtered" << false;
+    QTest::newRow("the root, fewer partners shown") << "All partner"
+                                                    << "car"
+                                                    << "All partner - filtered" << true;
+}
+
+// The Connections page lists the connections of the partners shown at or below the selected node: a
+// filter keystroke that changes neither the node nor those partners reads no connections again.
+void TestMainWindow::filterRefillsTheConnectionsPageOnlyWhenItsPartnersChange()
+{
+    QFETCH(QString, selected);
+    QFETCH(QString, typed);
+    QFETCH(QString, shownAfter);
+    QFETCH(bool, refilled);
+    GuiTestFixture gui;
+    const int bob = gui.addPartner(QStringLiteral("Bob"));
+    const int carol = gui.addPartner(QStringLiteral("Carol"));
+    // Within this month, which the page shows.
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QDateTime monthStart =
+        QDateTime(QDate(now.date().year(), now.date().month(), 1), QTime(0, 0)).toUTC();
+    const QDateTime start = std::max(now.addSecs(-120), monthStart);
+    gui.addConnection(bob, start, start.addSecs(60));
+    gui.addConnection(carol, start, start.addSecs(60));
+    gui.openWindow();
+    QVERIFY(gui.selectionSettled());
+    if (selected != gui.rootNode()->text(0))
+        gui.selectNode(gui.findNode(selected));
+    gui.clickPage("tab_connections");
+    auto* table = gui.pane()->findChild<QTableWidget*>(QStringLiteral("tableWidget"));
+    QTRY_VERIFY(table->rowCount() > 0);
+
+    StatementTrace trace(DBObjectManager::current()->database());
+    QVERIFY(gui.filter(typed));
+    QVERIFY(gui.selectionSettled());
+    QCOMPARE(gui.pane()->shownItem()->text(0), shownAfter);
+    QCOMPARE(!trace.statements.filter(QStringLiteral("FROM HalvoraConnection")).isEmpty(), refilled);
+    QVERIFY(table->rowCount() > 0);
+
+    gui.closeWindow();
+    QCOMPARE(gui.value(QStringLiteral("SELECT COUNT(*) FROM HalvoraConnection WHERE IsDeleted=0")).toInt(),
+             2);
 }
 
 // The rows of the enabling table; the Connect column means "when the remote-control application was
