@@ -1,16 +1,19 @@
-// What filling the Connections page costs in the real main window (built and shown on the offscreen
-// platform) for the root "All partner": 1,000 partners in 100 groups with 100,000 connections in the
-// range shown, against one plain joined SELECT of the same rows in the same run.
+// What the user waits for when the Connections page of the root "All partner" shows this month, in the
+// real main window (built and shown on the offscreen platform): 10,000 partners in 100 groups and a year
+// of connections, 100,000 and then 1,000,000 of them, against one plain joined SELECT of the same month's
+// rows, read through an index on the start, in the same run; and the page's finder alone.
 //
 // Run: bench_connections [--benchmark_repetitions=N ...]; after Google Benchmark's table it prints both
-// times and their ratio.
+// times per size, their ratios and the page's time per row shown.
 
 #include "benchdatabase.h"
 #include "benchwindow.h"
+#include "halvoraconnection.h"
 #include "hvtreewidget.h"
 #include "hvtreewidgetitem.h"
 #include "optionstab.h"
 #include "ratioreporter.h"
+#include "treehelper.h"
 
 #include <QDateEdit>
 #include <QTableWidget>
@@ -18,81 +21,143 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <memory>
+#include <map>
 #include <string>
 
 namespace {
 
-constexpr int partnerCount = 1000;
-constexpr int connectionsPerPartner = 100;
+constexpr int partnerCount = 10000;
+constexpr int smallCount = 100000;
+constexpr int largeCount = 1000000;
 
-// The connections all start in the range of the week before the day: partner by partner, one every two
-// hours, each an hour long, every seventh with a comment.
-bool addConnections(DBObjectManager* db, const QDate& day)
+// The baseline's own index, so that it reads the month alone whatever indexes the program made.
+const QString plainIndex = QStringLiteral("BenchPlainStart");
+
+DBObjectManager* database = nullptr;
+OptionsTab* pane = nullptr;
+HVTreeWidgetItem* root = nullptr;
+QDate firstDay;
+QDate lastDay;
+QList<int> recordIDs;
+int storedConnections = 0;
+std::map<std::string, int> shownRows;
+
+// The twelve calendar months that end with the one shown (its days to come included, so that the month
+// holds a twelfth of the rows whatever the day of the run).
+QDateTime yearStart()
 {
+    return QDateTime(firstDay.addMonths(-11), QTime(0, 0)).toUTC();
+}
+
+qint64 yearSeconds()
+{
+    return yearStart().secsTo(QDateTime(lastDay.addDays(1), QTime(0, 0)).toUTC());
+}
+
+// The database holds count connections, stored in the order of their starts as the import stores them:
+// spread evenly over the year, each an hour long, every seventh with a comment, two users, the partners in
+// turn in a scattered order. A new count replaces the connections of the one before.
+bool storeConnections(int count)
+{
+    if (storedConnections == count)
+        return true;
     DBTransaction transaction;
-    QSqlQuery records = db->getNewQuery();
-    if (!records.exec(QStringLiteral("SELECT ID FROM Halvora ORDER BY ID")))
+    QSqlQuery insert = database->getNewQuery();
+    if (!insert.exec(QStringLiteral("DELETE FROM HalvoraConnection")))
         return false;
-    QList<int> recordIDs;
-    while (records.next())
-        recordIDs << records.value(0).toInt();
-    QSqlQuery insert = db->getNewQuery();
     insert.prepare(
         QStringLiteral("INSERT INTO HalvoraConnection (UniqueID, Start, Finish, Notes, IsDeleted, "
                        "WindowsUser, Price, Hash, Halvora_ID) VALUES (?, ?, ?, ?, 0, ?, ?, ?, ?)"));
-    const QDateTime first(day.addDays(-7), QTime(0, 0), Qt::UTC);
-    quint32 hash = 1;
-    for (int recordID : std::as_const(recordIDs)) {
-        for (int i = 0; i < connectionsPerPartner; ++i) {
-            const QDateTime start = first.addSecs(qint64(i) * 2 * 3600 % (6 * 24 * 3600) + recordID);
-            insert.addBindValue(BenchDatabase::uuidText());
-            insert.addBindValue(start);
-            insert.addBindValue(start.addSecs(3600));
-            insert.addBindValue(i % 7 == 0 ? QStringLiteral("Comment %1").arg(i) : QString());
-            insert.addBindValue(i % 3 == 0 ? QStringLiteral("alice") : QStringLiteral("bob"));
-            insert.addBindValue(42.5);
-            insert.addBindValue(hash++);
-            insert.addBindValue(recordID);
-            if (!BenchDatabase::exec(insert))
-                return false;
-        }
+    const QDateTime first = yearStart();
+    const qint64 seconds = yearSeconds() - 3600;
+    for (int k = 0; k < count; ++k) {
+        const QDateTime start = first.addSecs(seconds * k / count);
+        insert.addBindValue(BenchDatabase::uuidText());
+        insert.addBindValue(start);
+        insert.addBindValue(start.addSecs(3600));
+        insert.addBindValue(k % 7 == 0 ? QStringLiteral("Comment %1").arg(k) : QString());
+        insert.addBindValue(k % 3 == 0 ? QStringLiteral("alice") : QStringLiteral("bob"));
+        insert.addBindValue(42.5);
+        insert.addBindValue(quint32(k + 1));
+        insert.addBindValue(recordIDs.at(int(qint64(k) * 7919 % recordIDs.size())));
+        if (!BenchDatabase::exec(insert))
+            return false;
     }
+    storedConnections = count;
     return true;
 }
 
-OptionsTab* pane = nullptr;
-HVTreeWidgetItem* root = nullptr;
-DBObjectManager* database = nullptr;
-QDate firstDay;
-QDate lastDay;
+bool prepareSize(benchmark::State& state)
+{
+    if (storeConnections(int(state.range(0))))
+        return true;
+    state.SkipWithError("the connections could not be stored");
+    return false;
+}
 
 void fillConnections(benchmark::State& state)
 {
+    if (!prepareSize(state))
+        return;
     auto* table = pane->findChild<QTableWidget*>(QStringLiteral("tableWidget"));
     for (auto _ : state)
         pane->selectedItemChanged(root);
+    shownRows[std::to_string(state.range(0))] = table->rowCount();
     state.counters["rows"] = table->rowCount();
 }
 
-// The same connections with their partners' addresses and names, each value read.
+// The statement alone: the records the page shows, read for the partners that it lists.
+void findConnections(benchmark::State& state)
+{
+    if (!prepareSize(state))
+        return;
+    const QList<Partner*> partners = TreeHelper::getFilteredPartnerListFromNode(root);
+    qsizetype rows = 0;
+    for (auto _ : state) {
+        const QList<HalvoraConnection*> found =
+            database->getHalvoraConnectionsByPartners(partners, firstDay, lastDay);
+        rows = found.size();
+        qDeleteAll(found);
+    }
+    state.counters["rows"] = double(rows);
+}
+
+// The same month's connections with their partners' addresses and names, each value read.
 void plainJoin(benchmark::State& state)
 {
+    if (!prepareSize(state))
+        return;
     int rows = 0;
     for (auto _ : state) {
         QSqlQuery query = database->getNewQuery();
-        query.prepare(QStringLiteral(
-            "SELECT HalvoraConnection.*, Halvora.Address, Partner.Name FROM HalvoraConnection JOIN Halvora "
-            "ON Halvora.ID = HalvoraConnection.Halvora_ID JOIN Partner ON Partner.ID = Halvora.Partner_ID "
-            "WHERE HalvoraConnection.IsDeleted = 0 AND Partner.IsDeleted = 0 AND HalvoraConnection.Start >= "
-            "? "
-            "AND HalvoraConnection.Start < ?"));
+        query.prepare(
+            QStringLiteral(
+                "SELECT HalvoraConnection.*, Halvora.Address, Partner.Name FROM HalvoraConnection "
+                "INDEXED BY %1 JOIN Halvora ON Halvora.ID = HalvoraConnection.Halvora_ID JOIN Partner "
+                "ON Partner.ID = Halvora.Partner_ID WHERE HalvoraConnection.IsDeleted = 0 AND "
+                "Partner.IsDeleted = 0 AND HalvoraConnection.Start >= ? AND HalvoraConnection.Start < ?")
+                .arg(plainIndex));
         query.addBindValue(QDateTime(firstDay, QTime(0, 0)).toUTC());
         query.addBindValue(QDateTime(lastDay.addDays(1), QTime(0, 0)).toUTC());
-        query.exec();
+        if (!BenchDatabase::exec(query)) {
+            state.SkipWithError("the plain join failed");
+            return;
+        }
         rows = BenchDatabase::readEveryValue(query);
     }
     state.counters["rows"] = rows;
+}
+
+bool readRecordIDs()
+{
+    QSqlQuery records = database->getNewQuery();
+    if (!records.exec(QStringLiteral("SELECT ID FROM Halvora ORDER BY ID")))
+        return false;
+    while (records.next())
+        recordIDs << records.value(0).toInt();
+    QSqlQuery index = database->getNewQuery();
+    return !recordIDs.isEmpty() &&
+           index.exec(QStringLiteral("CREATE INDEX %1 ON HalvoraConnection (Start)").arg(plainIndex));
 }
 
 } // namespace
@@ -101,34 +166,45 @@ int main(int argc, char** argv)
 {
     BenchWindowRun run(argc, argv);
     BenchDatabase::Databases databases;
-    DBObjectManager* filled = databases.open(partnerCount);
-    const QDate today = QDate::currentDate();
-    if (!filled || !addConnections(filled, today)) {
+    if (!databases.open(partnerCount)) {
         std::fprintf(stderr, "the database could not be filled\n");
         return 1;
     }
     HVManager* window = run.openWindow();
     database = DBObjectManager::current();
+    if (!readRecordIDs()) {
+        std::fprintf(stderr, "the partners' ID records could not be read\n");
+        return 1;
+    }
     pane = window->findChild<OptionsTab*>(QStringLiteral("optionsWidget"));
     root = static_cast<HVTreeWidgetItem*>(
         window->findChild<HVTreeWidget*>(QStringLiteral("tree"))->topLevelItem(0));
-    // The root shows its Connections page alone; the range is the fortnight before today.
-    firstDay = today.addDays(-14);
-    lastDay = today;
-    pane->findChild<QDateEdit*>(QStringLiteral("dateEditFrom"))->setDate(firstDay);
-    pane->findChild<QDateEdit*>(QStringLiteral("dateEditTo"))->setDate(lastDay);
+    // The pane starts with the current month.
+    firstDay = pane->findChild<QDateEdit*>(QStringLiteral("dateEditFrom"))->date();
+    lastDay = pane->findChild<QDateEdit*>(QStringLiteral("dateEditTo"))->date();
 
-    benchmark::RegisterBenchmark("fill_connections", fillConnections)
-        ->Arg(partnerCount)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("plain_join", plainJoin)->Arg(partnerCount)->Unit(benchmark::kMillisecond);
+    // Size by size: the larger set of connections replaces the smaller one.
+    for (const int size : {smallCount, largeCount}) {
+        benchmark::RegisterBenchmark("fill_connections", fillConnections)
+            ->Arg(size)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("find_connections", findConnections)
+            ->Arg(size)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("plain_join", plainJoin)->Arg(size)->Unit(benchmark::kMillisecond);
+    }
     RatioReporter reporter([](const std::string& size, const RatioReporter::MillisecondsByKind& times) {
         const double fill = RatioReporter::of(times, "fill_connections");
+        const double find = RatioReporter::of(times, "find_connections");
         const double plain = RatioReporter::of(times, "plain_join");
-        if (plain > 0)
-            std::printf("%s partners, %d connections: Connections page of the root %.2f ms, plain join "
-                        "%.2f ms, ratio %.1f\n",
-                        size.c_str(), partnerCount * connectionsPerPartner, fill, plain, fill / plain);
+        const int rows = shownRows[size];
+        if (plain > 0 && rows > 0)
+            std::printf(
+                "%d partners, %s connections in a year, %d table rows this month: Connections page of the "
+                "root %.2f ms (%.2f us a row), its finder %.2f ms, plain indexed join %.2f ms; ratios %.2f "
+                "(page) and %.2f (finder)\n",
+                partnerCount, size.c_str(), rows, fill, 1000 * fill / rows, find, plain, fill / plain,
+                find / plain);
     });
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -39,13 +39,11 @@ QDateTime localDayStartUtc(const QDate& day)
 }
 
 // The connections that are not deleted, with their partner's address and name joined in; the caller
-// adds the conditions on the ID records and the range (inRange, bound by bindLocalDays).
+// adds the conditions on the ID records and the range (bound by bindLocalDays).
 const QString connectionsWithPartnerColumns = QStringLiteral(
     "SELECT HalvoraConnection.* , Halvora.Address as Address , Partner.Name as Partner FROM "
     "HalvoraConnection, Halvora, Partner WHERE HalvoraConnection.Halvora_ID = Halvora.ID AND Partner.ID = "
     "Halvora.Partner_ID AND HalvoraConnection.IsDeleted=0 ");
-const QString inRange =
-    QStringLiteral("AND HalvoraConnection.Start >= :start AND HalvoraConnection.Start <= :finish");
 
 // The columns hold UTC; the range is the user's local calendar days. The last day ends 3 ms before the
 // next one begins, at the last instant SQL Server's DATETIME can hold before it: it would round .999
@@ -310,8 +308,12 @@ QList<HalvoraConnection*> DBObjectManager::getHalvoraConnectionsByPartner(Partne
 {
     const Halvora* record = partner ? partner->halvora() : nullptr;
     QSqlQuery query = getNewQuery();
-    query.prepare(connectionsWithPartnerColumns + QStringLiteral("AND HalvoraConnection.Halvora_ID=:hvID ") +
-                  inRange);
+    // In the order of the IDs, as for many partners: read through the index on the ID record and the
+    // start, the rows would otherwise come in the order of their starts.
+    query.prepare(
+        connectionsWithPartnerColumns +
+        QStringLiteral("AND HalvoraConnection.Halvora_ID=:hvID AND HalvoraConnection.Start >= :start "
+                       "AND HalvoraConnection.Start <= :finish ORDER BY HalvoraConnection.ID"));
     query.bindValue(QStringLiteral(":hvID"), record ? record->ID : -1);
     bindLocalDays(query, from, to);
     return loadConnections(query);
@@ -331,11 +333,15 @@ QList<HalvoraConnection*> DBObjectManager::getHalvoraConnectionsByPartners(const
     QHash<int, QList<HalvoraConnection*>> byRecord;
     for (const QList<int>& chunk : RecordSql::idChunks(recordIDs)) {
         QSqlQuery query = getNewQuery();
-        // In the order of the IDs, as the statement for one partner meets them through the index on
-        // Halvora_ID (or a scan of the table) on either engine.
-        query.prepare(connectionsWithPartnerColumns + QStringLiteral("AND ") +
-                      RecordSql::inCondition(QStringLiteral("HalvoraConnection.Halvora_ID"), chunk.size()) +
-                      QLatin1Char(' ') + inRange + QStringLiteral(" ORDER BY HalvoraConnection.ID"));
+        // The connections of the range are found in the index on the ID record and the start alone (it
+        // holds their IDs); their rows are then read in the order of the IDs, the order in which they lie
+        // in the table and in which the statement for one partner gives them, so that no rows are sorted.
+        query.prepare(connectionsWithPartnerColumns +
+                      QStringLiteral("AND HalvoraConnection.ID IN (SELECT InRange.ID FROM HalvoraConnection "
+                                     "InRange WHERE ") +
+                      RecordSql::inCondition(QStringLiteral("InRange.Halvora_ID"), chunk.size()) +
+                      QStringLiteral(" AND InRange.Start >= :start AND InRange.Start <= :finish) ORDER BY "
+                                     "HalvoraConnection.ID"));
         RecordSql::bindIDs(query, chunk);
         bindLocalDays(query, from, to);
         for (HalvoraConnection* connection : loadConnections(query))

@@ -5,8 +5,13 @@
 QString QDateTimeHelper::toLocaleDateTimeString(const QDateTime& dt)
 {
     const QLocale locale = QLocale::system();
-    return QStringLiteral("%1 %2").arg(locale.toString(dt.date(), QLocale::ShortFormat),
-                                       locale.toString(dt.time(), QLocale::ShortFormat));
+    return joinDateAndTime(locale.toString(dt.date(), QLocale::ShortFormat),
+                           locale.toString(dt.time(), QLocale::ShortFormat));
+}
+
+QString QDateTimeHelper::joinDateAndTime(const QString& date, const QString& time)
+{
+    return date + QLatin1Char(' ') + time;
 }
 
 QDateTime QDateTimeHelper::fromLocaleDateTimeString(const QString& text)

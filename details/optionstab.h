@@ -1,9 +1,11 @@
 #pragma once
 
 #include "daterangepreset.h"
+#include "localdatetimetexts.h"
 #include "recordingsimporter.h"
 #include "simplelockinghelper.h"
 #include "srdpdata.h"
+#include "textmemo.h"
 #include "ui_optionstab.h"
 
 #include <QList>
@@ -12,7 +14,6 @@
 #include <QPair>
 #include <QPointer>
 #include <QTemporaryDir>
-#include <QTimeZone>
 #include <QUuid>
 #include <QWidget>
 
@@ -182,8 +183,12 @@ private:
 
     // The recordings index as the last fill of the table found it (the recording actions change it).
     QMultiHash<QUuid, Recording> recordings;
-    // The local time zone, as the last fill found it.
-    QTimeZone tableZone;
+    // The texts of the times in the local time zone, as the last fill found it, and of the durations and
+    // costs (which repeat from row to row: the same rate, sessions of the same length).
+    LocalDateTimeTexts tableTimes;
+    TextMemo<int> durationTexts;
+    // By the bits of the price, so that -0.0 keeps its sign.
+    TextMemo<quint64> costsTexts;
     QMenu* tableMenu = nullptr;
     QAction* deleteConnectionAction = nullptr;
     QList<QMenu*> recordSubmenus;

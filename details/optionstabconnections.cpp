@@ -11,7 +11,6 @@
 #include "hvtreewidgetitem.h"
 #include "hvwaitcursor.h"
 #include "partner.h"
-#include "qdatetimehelper.h"
 #include "qobjecthelper.h"
 #include "tablehelper.h"
 #include "timespan.h"
@@ -21,8 +20,10 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -183,7 +184,9 @@ void OptionsTab::fillConnectionsTable(const QList<Partner*>& partners)
     recordings = RecordingsImporter::FileList;
     // The zone's own rules convert far faster than the C library's local time, which looks at the zone's
     // file again for every time.
-    tableZone = QTimeZone::systemTimeZone();
+    tableTimes = LocalDateTimeTexts(QTimeZone::systemTimeZone());
+    durationTexts = {};
+    costsTexts = {};
     table->clearContents();
     table->setRowCount(0);
     // One list in the order of the partners, each partner's connections as the finder returns them,
@@ -220,11 +223,17 @@ int OptionsTab::addRowsWithSummary(int row, const QList<HalvoraConnection*>& con
 {
     TimeSpan duration;
     double costs = 0;
-    for (HalvoraConnection* connection : connections) {
-        duration = duration.addSecs(addRowToTable(row++, connection, false));
-        costs += connection->Price;
+    {
+        // The cells go in without a signal each (for which the view would work out whether it shows the
+        // cell): it is repainted once below.
+        const QSignalBlocker heldCells(ui.tableWidget->model());
+        for (HalvoraConnection* connection : connections) {
+            duration = duration.addSecs(addRowToTable(row++, connection, false));
+            costs += connection->Price;
+        }
+        addSummaryRowToTable(row, duration.seconds(), costs);
     }
-    addSummaryRowToTable(row, duration.seconds(), costs);
+    ui.tableWidget->viewport()->update();
     return row + 1;
 }
 
@@ -272,14 +281,17 @@ int OptionsTab::addRowToTable(int row, HalvoraConnection* connection, bool)
     }
     table->setItem(row, TableHelper::PartnerColumn,
                    newCell(connection->getIntelliPartnerString(), dataFlags));
+    table->setItem(row, TableHelper::StartColumn, newCell(tableTimes.text(connection->Start), dataFlags));
+    table->setItem(row, TableHelper::FinishColumn, newCell(tableTimes.text(connection->Finish), dataFlags));
     table->setItem(
-        row, TableHelper::StartColumn,
-        newCell(QDateTimeHelper::toLocaleDateTimeString(connection->Start.toTimeZone(tableZone)), dataFlags));
-    table->setItem(row, TableHelper::FinishColumn,
-                   newCell(QDateTimeHelper::toLocaleDateTimeString(connection->Finish.toTimeZone(tableZone)),
-                           dataFlags));
-    table->setItem(row, TableHelper::DurationColumn, newCell(TimeSpan(seconds).toString(), dataFlags));
-    QTableWidgetItem* costs = newCell(TableHelper::costsText(connection->Price), dataFlags);
+        row, TableHelper::DurationColumn,
+        newCell(durationTexts.text(seconds, [](int span) { return TimeSpan(span).toString(); }), dataFlags));
+    quint64 priceBits = 0;
+    std::memcpy(&priceBits, &connection->Price, sizeof priceBits);
+    QTableWidgetItem* costs =
+        newCell(costsTexts.text(priceBits,
+                                [connection](quint64) { return TableHelper::costsText(connection->Price); }),
+                dataFlags);
     costs->setData(TableHelper::ConnectionIDRole, connection->ID);
     table->setItem(row, TableHelper::CostsColumn, costs);
     table->setItem(row, TableHelper::UserColumn, newCell(connection->WindowsUser, dataFlags));

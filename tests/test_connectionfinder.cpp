@@ -1,12 +1,14 @@
 // The connections of a whole list of partners and of a list of IDs, as the Connections page and its actions
 // read them: the same records, in the same order, as asking partner by partner or ID by ID, on both
-// engines, in a number of statements that does not grow with the list.
+// engines, in a number of statements that does not grow with the list, reading only the connections in
+// the range.
 
 #include "halvora.h"
 #include "halvoraconnection.h"
 #include "partner.h"
 #include "recordsql.h"
 #include "recordstestsupport.h"
+#include "sqlitestatementtrace.h"
 
 #include <QSet>
 #include <QTest>
@@ -52,6 +54,22 @@ struct OwnedPartnerList {
     ~OwnedPartnerList() { qDeleteAll(list); }
     QList<Partner*> list;
 };
+
+// SQLite's plan for a statement as it was sent (its parameters unbound: the plan does not depend on them),
+// one line per step.
+QStringList queryPlan(const QSqlDatabase& connection, const QString& statement)
+{
+    sqlite3* handle = *static_cast<sqlite3**>(connection.driver()->handle().data());
+    sqlite3_stmt* explained = nullptr;
+    QStringList steps;
+    if (sqlite3_prepare_v2(handle, ("EXPLAIN QUERY PLAN " + statement).toUtf8().constData(), -1, &explained,
+                           nullptr) != SQLITE_OK)
+        return {QStringLiteral("not prepared: ") + QString::fromUtf8(sqlite3_errmsg(handle))};
+    while (sqlite3_step(explained) == SQLITE_ROW)
+        steps << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(explained, 3)));
+    sqlite3_finalize(explained);
+    return steps;
+}
 
 // Partners with their ID records, and connections of theirs written round the partners (so that a
 // partner's rows are not neighbours by ID) with starts that fall as their IDs rise, some outside the
@@ -121,6 +139,7 @@ private slots:
     void sameAsPartnerByPartner_data();
     void sameAsPartnerByPartner();
     void statementsDoNotGrowWithTheList();
+    void readsOnlyTheRangeThroughItsIndex();
     void sameAsIDByID_data() { RecordsTest::addEngineRows(); }
     void sameAsIDByID();
     void chunksHoldEveryIDOnce();
@@ -202,6 +221,39 @@ void TestConnectionFinder::statementsDoNotGrowWithTheList()
         counts << after - before;
     }
     QCOMPARE(counts, (QList<int>{1, 1, 2}));
+}
+
+// On SQLite the page's statement finds the listed partners' connections of the range in the index on the
+// ID record and the start, and reads their rows in the order of their IDs: no walk through connections
+// outside the range, no sort of the rows.
+void TestConnectionFinder::readsOnlyTheRangeThroughItsIndex()
+{
+    HV_OPEN_RUN(run, EngineDatabase::SQLite);
+    Scene scene;
+    QVERIFY(fill(run, 12, 5, scene));
+    DBObjectManager* db = DBObjectManager::current();
+    OwnedPartnerList owned{db->getPartnerWithoutGroup()};
+    StatementTrace trace(db->database());
+    OwnedConnections found{db->getHalvoraConnectionsByPartners(owned.list, scene.first, scene.last)};
+    QVERIFY(!found.list.isEmpty());
+    QStringList sent;
+    for (const QString& statement : std::as_const(trace.statements)) {
+        if (statement.contains(QLatin1String("HalvoraConnection")))
+            sent << statement;
+    }
+    QCOMPARE(sent.size(), 1);
+
+    const QStringList plan = queryPlan(db->database(), sent.first());
+    const QString steps = plan.join(QLatin1Char('\n'));
+    QVERIFY2(steps.contains(QLatin1String("USING COVERING INDEX IX_HalvoraConnection_Halvora_ID_Start "
+                                          "(Halvora_ID=? AND Start>? AND Start<?)")),
+             qPrintable(steps));
+    QVERIFY2(plan.contains(QStringLiteral("SEARCH HalvoraConnection USING INTEGER PRIMARY KEY (rowid=?)")),
+             qPrintable(steps));
+    for (const QString& step : plan) {
+        QVERIFY2(!step.startsWith(QLatin1String("SCAN ")), qPrintable(steps));
+        QVERIFY2(!step.contains(QLatin1String("TEMP B-TREE")), qPrintable(steps));
+    }
 }
 
 // What the re-pricing and the deletion load: each ID's connection unless it is deleted or does not exist.

@@ -149,9 +149,9 @@ private slots:
                 QCOMPARE(seedRows, 0);
             }
         }
-        QCOMPARE(statements, 32);
+        QCOMPARE(statements, 33);
         QCOMPARE(seedRows, 13);
-        QCOMPARE(indexes, 7);
+        QCOMPARE(indexes, 8);
         QCOMPARE(text.count(QStringLiteral("\r\n\t);")), 12);
     }
 
@@ -248,8 +248,8 @@ private slots:
         QVERIFY(DBObjectManager::CreateDatabaseSQLite(path, false));
         QCOMPARE(DbTestFixture::logText().count(QLatin1String("[ERROR] - table PartnerGroup already exists")),
                  1);
-        // Each of the twelve tables and seven indexes exists already.
-        QCOMPARE(DbTestFixture::logText().count(QLatin1String("[ERROR]")), 19);
+        // Each of the twelve tables and eight indexes exists already.
+        QCOMPARE(DbTestFixture::logText().count(QLatin1String("[ERROR]")), 20);
         DirectConnection direct(path);
         QCOMPARE(direct.allRows(), 13);
     }

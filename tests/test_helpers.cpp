@@ -1,5 +1,6 @@
 #include "blocksignals.h"
 #include "hvwaitcursor.h"
+#include "localdatetimetexts.h"
 #include "qdatetimehelper.h"
 #include "qobjecthelper.h"
 #include "timespan.h"
@@ -8,6 +9,7 @@
 #include <QCursor>
 #include <QLocale>
 #include <QTest>
+#include <QTimeZone>
 #include <QTimer>
 
 class TestHelpers : public QObject {
@@ -105,6 +107,47 @@ private slots:
         QCOMPARE(back.time().hour(), 14);
         QCOMPARE(back.time().minute(), 7);
         QVERIFY(!QDateTimeHelper::fromLocaleDateTimeString(QStringLiteral("not a date")).isValid());
+    }
+
+    // The texts of many times in one zone are those of each time converted and written on its own, also
+    // around changes of the offset (of half an hour, too), before 1970 and in no order.
+    void localDateTimeTextsAsEachTimeAlone_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QDateTime>("first");
+        QTest::addColumn<qint64>("step");
+        const QDateTime spring(QDate(2026, 3, 29), QTime(0, 0), Qt::UTC);
+        QTest::newRow("Berlin, summer time begins") << QByteArray("Europe/Berlin") << spring << qint64(599);
+        QTest::newRow("Berlin, summer time ends")
+            << QByteArray("Europe/Berlin") << QDateTime(QDate(2026, 10, 25), QTime(0, 0), Qt::UTC)
+            << qint64(601);
+        QTest::newRow("Lord Howe, half an hour")
+            << QByteArray("Australia/Lord_Howe") << QDateTime(QDate(2026, 4, 4), QTime(14, 0), Qt::UTC)
+            << qint64(61);
+        QTest::newRow("New York, before 1970")
+            << QByteArray("America/New_York") << QDateTime(QDate(1969, 12, 31), QTime(0, 0), Qt::UTC)
+            << qint64(1799);
+        QTest::newRow("UTC") << QByteArray("UTC") << spring << qint64(3601);
+    }
+
+    void localDateTimeTextsAsEachTimeAlone()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QDateTime, first);
+        QFETCH(qint64, step);
+        const QTimeZone timeZone(zone);
+        QVERIFY(timeZone.isValid());
+        LocalDateTimeTexts texts(timeZone);
+        QList<QDateTime> times;
+        for (int i = 0; i < 200; ++i)
+            times << first.addSecs(step * i);
+        // Back and forth across the change as well.
+        for (int i = 0; i < 200; ++i)
+            times << first.addSecs(step * ((i * 37) % 200));
+        // Not a whole second, and none at all.
+        times << first.addMSecs(1500) << QDateTime();
+        for (const QDateTime& time : std::as_const(times))
+            QCOMPARE(texts.text(time), QDateTimeHelper::toLocaleDateTimeString(time.toTimeZone(timeZone)));
     }
 };
 

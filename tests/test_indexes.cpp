@@ -129,7 +129,7 @@ private slots:
     {
         const QMap<QString, QString> indexes = scriptIndexes(sqliteScript);
         QCOMPARE(scriptIndexes(serverScript), indexes);
-        QCOMPARE(indexes.size(), 7);
+        QCOMPARE(indexes.size(), 8);
         for (const QString& table : indexes)
             QVERIFY2(DBObjectManager::getTableNames().contains(table), qPrintable(table));
     }
@@ -162,7 +162,7 @@ private slots:
         QCOMPARE(rows.value(QStringLiteral("Partner")).size(), 3);
 
         QVERIFY(database.openManager() && DBObjectManager::isInitialized());
-        QCOMPARE(logLinesStartingWith(indexAdded).size(), 7);
+        QCOMPARE(logLinesStartingWith(indexAdded).size(), 8);
         fixture.closeDatabase();
         QCOMPARE(indexesOf(database, EngineDatabase::SQLite),
                  QStringList(scriptIndexes(sqliteScript).keys()));
@@ -195,19 +195,19 @@ private slots:
         const int creationsBefore = database.standIn.statementCount(&error, QStringLiteral("^CREATE INDEX"));
         QVERIFY2(creationsBefore >= 0, qPrintable(error));
         QVERIFY(database.openManager() && DBObjectManager::isInitialized());
-        QCOMPARE(logLinesStartingWith(indexAdded).size(), 7);
+        QCOMPARE(logLinesStartingWith(indexAdded).size(), 8);
         run.fixture.closeDatabase();
         QCOMPARE(indexesOf(database, EngineDatabase::SqlServer), QStringList(indexes.keys()));
         QCOMPARE(database.snapshot(), rows);
         QCOMPARE(database.standIn.statementCount(&error, QStringLiteral("^CREATE INDEX")),
-                 creationsBefore + 7);
+                 creationsBefore + 8);
 
         DbTestFixture::clearLog();
         QVERIFY(database.openManager() && DBObjectManager::isInitialized());
         run.fixture.closeDatabase();
         QVERIFY(logLinesStartingWith(indexAdded).isEmpty());
         QCOMPARE(database.standIn.statementCount(&error, QStringLiteral("^CREATE INDEX")),
-                 creationsBefore + 7);
+                 creationsBefore + 8);
         QCOMPARE(database.snapshot(), rows);
         QCOMPARE(database.version(), QStringLiteral("3.4"));
     }
@@ -246,7 +246,7 @@ private slots:
             qDeleteAll(partners);
             run.fixture.closeDatabase();
         }
-        QCOMPARE(indexesOf(database, EngineDatabase::SqlServer).size(), 5);
+        QCOMPARE(indexesOf(database, EngineDatabase::SqlServer).size(), 6);
         QCOMPARE(database.snapshot(), rows);
     }
 };
