@@ -88,17 +88,23 @@ void plainTree(benchmark::State& state)
     state.counters["nodes"] = nodes;
 }
 
-// One pass of the filter: every node hidden, then the matches shown with their ancestors. "12" matches
-// names and remote-control IDs all over the tree.
+// One pass of the filter for a new text, as after a keystroke: the texts "1" and "12" take turns, so that
+// every pass shows or hides rows all over the tree (names and remote-control IDs match both); the same
+// text again would find every row as it is and write nothing.
 void filterPass(benchmark::State& state)
 {
     HVManager* shown = windowFor(state);
     if (!shown)
         return;
     auto* filterEdit = shown->findChild<QLineEdit*>(QStringLiteral("filterEdit"));
-    filterEdit->setText(QStringLiteral("12"));
-    for (auto _ : state)
+    bool longer = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        longer = !longer;
+        filterEdit->setText(longer ? QStringLiteral("12") : QStringLiteral("1"));
+        state.ResumeTiming();
         shown->filterTreeByFilterText();
+    }
     filterEdit->setText(QString());
     shown->filterTreeByFilterText();
 }
