@@ -1,8 +1,8 @@
 // What an import pass of the connection log costs: 1,000, 10,000 and 100,000 realistic lines imported
 // into a fresh SQLite database, a second pass over the same file (every line known), and as the
 // baseline a plain program reading and parsing the same lines, asking for each whether its hash is
-// stored and inserting the same rows (partners, their ID records, the connections) by plain prepared
-// statements in one transaction.
+// stored and inserting the same rows (partners with their ID records and Remote Desktop rows, the
+// connections, the change log) by plain prepared statements in one transaction.
 //
 // Run: bench_import [--benchmark_filter=...]; after Google Benchmark's table it prints, per size, the
 // three times and the ratios of both passes to the baseline.
@@ -14,6 +14,7 @@
 #include "cryptohelper.h"
 #include "dbobjectmanager.h"
 #include "dbtransaction.h"
+#include "nativeapi.h"
 #include "ratioreporter.h"
 
 #include <QApplication>
@@ -145,9 +146,10 @@ void secondPass(benchmark::State& state)
 
 // What a plain program does with the same log: it reads and parses every line, asks the database with
 // a prepared statement whether the line's hash is known, and inserts the same rows with prepared
-// statements in one transaction: a partner and its ID record for every new ID, then the connection (the
-// partners' 500 Remote Desktop rows are left out). Among 100,000 lines the 28-bit hash repeats a few dozen
-// times; like the importer, the plain program skips a line whose hash is stored already.
+// statements in one transaction: a partner, its ID record and its Remote Desktop row of default settings
+// for every new ID (each stored password encrypted on its own, as the stored form salts each anew), then
+// the connection, and the change log once at the end. Among 100,000 lines the 28-bit hash repeats a few
+// dozen times; like the importer, the plain program skips a line whose hash is stored already.
 int importPlainly(DBObjectManager* db, const QString& path)
 {
     QFile file(path);
@@ -162,11 +164,20 @@ int importPlainly(DBObjectManager* db, const QString& path)
     QSqlQuery record = db->getNewQuery();
     record.prepare(QStringLiteral("INSERT INTO Halvora (UniqueID, Address, Password, Partner_ID, M_ID, Q_ID) "
                                   "VALUES (?, ?, ?, ?, 1, 1)"));
+    QSqlQuery settings = db->getNewQuery();
+    settings.prepare(QStringLiteral(
+        "INSERT INTO RemoteDesktop (UniqueID, Partner_ID, mainPassword, mainUseRDP, mainUseConsole, "
+        "mainComputer, mainUser, mainDomain, dispRes, dispPosX, dispPosY, dispWidth, dispHeight, dispColors, "
+        "dispFullscreen, dispCBar, dispSmartSizing, dispHVMAutoSize, resAudio, resKeyboard, resPrinter, "
+        "resClipboard, resSmartCards, resCOM, resPoS, resDrives, resPnP, programFile, programPath, "
+        "expWallpaper, expFonts, expAero, expWinMoveDraw, expAnimate, expThemes, expBitmapCache, "
+        "expReconnect, advAuthenticationLevel, advTSGProfileUsageMethod, advTSGUsageMethod, "
+        "advTSGCredentialsSource, advTSGServerName) VALUES (?, ?, ?, 0, 0, '', '', '', 5, 10, 10, 1295, "
+        "1059, 4, 1, 1, 0, 1, 0, 2, 1, 1, 1, 0, 0, '', '', '', '', 0, 0, 0, 0, 0, 1, 1, 1, 2, 0, 2, 4, '')"));
     QSqlQuery connection = db->getNewQuery();
     connection.prepare(
         QStringLiteral("INSERT INTO HalvoraConnection (UniqueID, Start, Finish, IsDeleted, "
                        "WindowsUser, Price, Hash, Halvora_ID) VALUES (?, ?, ?, 0, ?, ?, ?, ?)"));
-    const QString emptyPassword = CryptoHelper::EncryptToHex(QString());
     QHash<QString, int> records;
     int stored = 0;
     for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
@@ -188,8 +199,14 @@ int importPlainly(DBObjectManager* db, const QString& path)
                 return -1;
             record.addBindValue(QUuid::createUuid().toString(QUuid::WithBraces));
             record.addBindValue(session->address);
-            record.addBindValue(emptyPassword);
-            record.addBindValue(DBObjectManager::lastInsertID(partner));
+            const int partnerID = DBObjectManager::lastInsertID(partner);
+            settings.addBindValue(QUuid::createUuid().toString(QUuid::WithBraces));
+            settings.addBindValue(partnerID);
+            settings.addBindValue(CryptoHelper::EncryptToHex(QString()));
+            if (!settings.exec())
+                return -1;
+            record.addBindValue(CryptoHelper::EncryptToHex(QString()));
+            record.addBindValue(partnerID);
             if (!record.exec())
                 return -1;
             found = records.insert(session->address, DBObjectManager::lastInsertID(record));
@@ -205,6 +222,16 @@ int importPlainly(DBObjectManager* db, const QString& path)
             return -1;
         ++stored;
     }
+    QSqlQuery changeLog = db->getNewQuery();
+    if (!changeLog.exec(QStringLiteral("DELETE FROM ChangeLog")) ||
+        !changeLog.prepare(QStringLiteral("INSERT INTO ChangeLog (UniqueID, UserName, DateModified) "
+                                          "VALUES (?, ?, ?)")))
+        return -1;
+    changeLog.addBindValue(QUuid::createUuid().toString(QUuid::WithBraces));
+    changeLog.addBindValue(NativeAPI::getEnvironmentUserName());
+    changeLog.addBindValue(QDateTime::currentDateTime());
+    if (!changeLog.exec())
+        return -1;
     return stored;
 }
 

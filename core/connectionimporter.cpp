@@ -14,6 +14,7 @@
 #include "partner.h"
 #include "partnergroup.h"
 #include "partnerrecordlookup.h"
+#include "passstatements.h"
 
 #include <QDir>
 #include <QFile>
@@ -47,7 +48,7 @@ bool groupIsShown(int groupID)
 
 // The partner called by the session, stored: a new one without a name when nobody has the ID, or the
 // deleted one brought back (out of a group the tree no longer shows, where it could not be reached).
-void storeCalledPartner(std::unique_ptr<Partner>& partner, const QString& address)
+void storeCalledPartner(std::unique_ptr<Partner>& partner, const QString& address, PassStatements& statements)
 {
     if (!partner) {
         partner = std::make_unique<Partner>();
@@ -59,7 +60,7 @@ void storeCalledPartner(std::unique_ptr<Partner>& partner, const QString& addres
         if (partner->PartnerGroup_ID > 0 && !groupIsShown(partner->PartnerGroup_ID))
             partner->PartnerGroup_ID = -1;
     }
-    partner->Store(false);
+    partner->store(false, statements);
 }
 
 enum class LineOutcome { Skipped, Stored, Refused };
@@ -69,7 +70,7 @@ enum class LineOutcome { Skipped, Stored, Refused };
 // or brings back) stand or fall together: a line the database refuses changes nothing and is tried
 // again, unchanged, on the next pass.
 LineOutcome importLine(const QString& line, int minSecs, int mergeDistanceMin, PartnerRecordLookup& partners,
-                       HalvoraConnection::RowStatements& statements)
+                       PassStatements& statements)
 {
     const std::optional<ConnectionLogLine> session = ConnectionLogLine::parse(line);
     if (!session)
@@ -114,7 +115,7 @@ LineOutcome importLine(const QString& line, int minSecs, int mergeDistanceMin, P
     if (partnerToStore) {
         if (found.partnerID > 0)
             partner.reset(db->getPartnerByID(found.partnerID, DBObjectManager::AllRows));
-        storeCalledPartner(partner, session->address);
+        storeCalledPartner(partner, session->address, statements);
         connection.Halvora_ID = partner->halvora() ? partner->halvora()->ID : 0;
     } else {
         connection.Halvora_ID = found.recordID;
@@ -232,7 +233,7 @@ ConnectionImporter::ImportResult ConnectionImporter::importPass(QFile& file, DBT
     QTextStream stream(&file);
     stream.setEncoding(QStringConverter::Utf8);
     PartnerRecordLookup partners;
-    HalvoraConnection::RowStatements statements;
+    PassStatements statements;
     {
         // A database that refuses one line mostly refuses the next ones too: the pass says so once.
         const DBRefusals refusals(DBRefusals::Gathered);

@@ -3,6 +3,7 @@
 #include "appsettings.h"
 #include "cryptohelper.h"
 #include "dbobjectmanager.h"
+#include "passstatements.h"
 #include "recordsql.h"
 #include "toolkitdebug.h"
 
@@ -72,9 +73,14 @@ void Halvora::Load(const QSqlQuery& query, const Columns& columns)
 
 void Halvora::Store(bool notify)
 {
-    QSqlQuery query = DBObjectManager::current()->getNewQuery();
-    RecordSql::prepareInsertOrUpdate(
-        query, *this,
+    PassStatements statements;
+    store(notify, statements);
+}
+
+void Halvora::store(bool notify, PassStatements& statements)
+{
+    QSqlQuery& query = RecordSql::prepareInsertOrUpdate(
+        statements, *this,
         QStringLiteral("INSERT INTO Halvora (UniqueID, Address, Password, Partner_ID, M_ID, Q_ID) "
                        "VALUES (:uuid, :addr, :pwd, :pID, :mID, :qID)"),
         QStringLiteral("UPDATE Halvora SET Address=:addr, Password=:pwd, Partner_ID=:pID, M_ID=:mID, "

@@ -5,6 +5,8 @@
 
 #include <QSqlRecord>
 
+class PassStatements;
+
 // A partner's remote-control ID record: the ID, its password, the mode and the quality of sessions.
 class Halvora : public DBObjectBase {
     Q_OBJECT
@@ -44,6 +46,8 @@ public:
     QString getIntelliAddress() const { return QString(); }
     // Takes every value of the other record, keys included, writing nothing.
     void assign(const Halvora& other);
+    // Store with the statements of a pass that stores many records.
+    void store(bool notify, PassStatements& statements);
 
 public slots:
     void Store(bool notify) override;

@@ -3,9 +3,9 @@
 #include "appsettings.h"
 #include "connectionprices.h"
 #include "dbobjectmanager.h"
+#include "passstatements.h"
 #include "recordsql.h"
 
-#include <QSqlError>
 #include <QSqlRecord>
 
 namespace {
@@ -87,20 +87,17 @@ void HalvoraConnection::Store(bool notify)
 
 bool HalvoraConnection::storeRow(bool notify)
 {
-    RowStatements statements;
+    PassStatements statements;
     return storeRow(notify, statements);
 }
 
-bool HalvoraConnection::storeRow(bool notify, RowStatements& statements)
+bool HalvoraConnection::storeRow(bool notify, PassStatements& statements)
 {
-    QSqlQuery& query = statements.preparedFor(*this);
+    QSqlQuery& query = RecordSql::prepareInsertOrUpdate(statements, *this, insertStatement, updateStatement);
     if (IsEmpty()) {
-        query.bindValue(QStringLiteral(":uuid"), RecordSql::uuid(UniqueID));
         query.bindValue(QStringLiteral(":user"), WindowsUser);
         query.bindValue(QStringLiteral(":hash"), RecordSql::hash(Hash));
         query.bindValue(QStringLiteral(":hvid"), RecordSql::reference(Halvora_ID));
-    } else {
-        query.bindValue(QStringLiteral(":id"), ID);
     }
     query.bindValue(QStringLiteral(":start"), RecordSql::utcWallClock(Start));
     query.bindValue(QStringLiteral(":finish"), RecordSql::utcWallClock(Finish));
@@ -108,22 +105,6 @@ bool HalvoraConnection::storeRow(bool notify, RowStatements& statements)
     query.bindValue(QStringLiteral(":price"), Price);
     query.bindValue(QStringLiteral(":isdeleted"), RecordSql::flag(IsDeleted));
     return RecordSql::storeRow(*this, query, label, notify) && !IsEmpty();
-}
-
-QSqlQuery& HalvoraConnection::RowStatements::preparedFor(const HalvoraConnection& connection)
-{
-    DBObjectManager* db = DBObjectManager::current();
-    const bool isNew = connection.IsEmpty();
-    QSqlQuery& query = isNew ? insert : update;
-    const QString statement = isNew ? db->insertReturningID(insertStatement) : updateStatement;
-    // A statement prepared before runs again only inside the transaction it ran in: a reconnect ends the
-    // transaction, and the statement belonged to the connection it closed. One that failed is prepared
-    // anew, so that a failure of the next run is not reported with the reason of this one.
-    if (!db->isTransactionOpen() || query.lastQuery() != statement || query.lastError().isValid()) {
-        query = db->getNewQuery();
-        query.prepare(statement);
-    }
-    return query;
 }
 
 void HalvoraConnection::Delete()

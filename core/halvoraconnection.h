@@ -5,6 +5,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+class PassStatements;
+
 // One logged remote-control session. Start and Finish are held and stored as they come (UTC from
 // the connection log).
 class HalvoraConnection : public DBObjectBase {
@@ -40,20 +42,9 @@ public:
     void Load(const QSqlQuery& query, const Columns& columns);
     // A new record holding the same values, for a caller that owes the same row twice.
     HalvoraConnection* copy() const;
-    // The INSERT and the UPDATE of connection rows for a pass that stores many (an import): each is
-    // prepared once and run again by the next store with that store's values.
-    class RowStatements {
-    public:
-        QSqlQuery& preparedFor(const HalvoraConnection& connection);
-
-    private:
-        QSqlQuery insert;
-        QSqlQuery update;
-    };
-
     // Store, telling whether the database took the row (an INSERT that was refused leaves the record empty).
     bool storeRow(bool notify);
-    bool storeRow(bool notify, RowStatements& statements);
+    bool storeRow(bool notify, PassStatements& statements);
     static void recalculatePrice();
     QString getIntelliPartnerString() const;
 

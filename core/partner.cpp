@@ -6,6 +6,7 @@
 #include "dbtransaction.h"
 #include "halvora.h"
 #include "logging.h"
+#include "passstatements.h"
 #include "recordnode.h"
 #include "recordsql.h"
 #include "toolkitdebug.h"
@@ -356,24 +357,28 @@ void Partner::setFFByType(CustomFieldType type, const QString& value)
     DBObjectManager::ExecQueryAndRetry(write, label);
 }
 
-bool Partner::hasAddressOfAnotherPartner() const
+bool Partner::hasAddressOfAnotherPartner(PassStatements& statements) const
 {
     if (!hvRecord || hvRecord->Address.isEmpty())
         return false;
-    Partner* other = DBObjectManager::current()->getPartnerByHalvoraAddress(hvRecord->Address, ID,
-                                                                            DBObjectManager::AllRows);
-    const bool found = other != nullptr;
-    delete other;
+    // The address finder's statement; whether it finds a partner is all the check needs of it.
+    QSqlQuery& query = statements.prepared(DBObjectManager::partnerByAddressStatement(
+        QStringLiteral("Partner.ID"), ID, DBObjectManager::AllRows));
+    query.bindValue(QStringLiteral(":id"), hvRecord->Address);
+    if (ID != -1)
+        query.bindValue(QStringLiteral(":current"), ID);
+    const bool found =
+        DBObjectManager::ExecQueryAndRetry(query, QStringLiteral("DBObjectManager")) && query.next();
+    query.finish();
     return found;
 }
 
-void Partner::storePartnerRow()
+void Partner::storePartnerRow(PassStatements& statements)
 {
     const bool isNew = IsEmpty();
-    QSqlQuery query = DBObjectManager::current()->getNewQuery();
     DateModified = QDateTime::currentDateTime();
-    RecordSql::prepareInsertOrUpdate(
-        query, *this,
+    QSqlQuery& query = RecordSql::prepareInsertOrUpdate(
+        statements, *this,
         QStringLiteral("INSERT INTO Partner (UniqueID, Name, DateModified, Notes, IsDeleted, "
                        "IsFavorite, PartnerGroup_ID) VALUES (:uuid, :name, :modified, :notes, "
                        ":flag_deleted , :favorite , :group )"),
@@ -391,13 +396,13 @@ void Partner::storePartnerRow()
         ID = DBObjectManager::lastInsertID(query);
 }
 
-void Partner::storeRdpRow()
+void Partner::storeRdpRow(PassStatements& statements)
 {
     static const QString insertStatement = rdpInsertStatement();
     static const QString updateStatement = rdpUpdateStatement();
     const bool isNew = rdp.ID == 0;
-    QSqlQuery query = DBObjectManager::current()->getNewQuery();
-    query.prepare(isNew ? DBObjectManager::current()->insertReturningID(insertStatement) : updateStatement);
+    QSqlQuery& query = statements.prepared(
+        isNew ? DBObjectManager::current()->insertReturningID(insertStatement) : updateStatement);
     if (isNew)
         query.bindValue(QStringLiteral(":uuid"), RecordSql::uuid(rdp.UniqueID));
     query.bindValue(QStringLiteral(":id"), ID);
@@ -409,26 +414,32 @@ void Partner::storeRdpRow()
 
 void Partner::Store(bool notify)
 {
+    PassStatements statements;
+    store(notify, statements);
+}
+
+void Partner::store(bool notify, PassStatements& statements)
+{
     // The partner's rows stand or fall together: in the caller's transaction, or in one of their own.
     DBTransaction transaction;
     // Checked before anything is written, so that a refused store leaves no rows behind; the caller's
     // transaction cannot stand either.
-    if (hasAddressOfAnotherPartner()) {
+    if (hasAddressOfAnotherPartner(statements)) {
         Logging::LogError(QStringLiteral("Partner.Store failed: Found other partner with the same Address"));
         transaction.rollback();
         return;
     }
 
     const StoredKeys before = storedKeys();
-    storePartnerRow();
+    storePartnerRow(statements);
     // A new partner whose row was refused has no ID: whatever is written for it now would belong to no
     // partner, or to the one whose ID the connection handed out last.
     if (!IsEmpty()) {
-        storeRdpRow();
+        storeRdpRow(statements);
         if (!hvRecord)
             setHalvora(new Halvora);
         hvRecord->Partner_ID = ID;
-        hvRecord->Store(notify);
+        hvRecord->store(notify, statements);
         ChangeLog::WriteLog();
     }
     if (!transaction.commit()) {

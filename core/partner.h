@@ -6,6 +6,7 @@
 #include <QSqlRecord>
 
 class Halvora;
+class PassStatements;
 
 // A person or computer that is supported, with its remote-control ID record, its Remote Desktop
 // settings and its eight custom fields.
@@ -70,6 +71,9 @@ public:
     QString getFFByType(CustomFieldType type) const;
     void setFFByType(CustomFieldType type, const QString& value);
 
+    // Store with the statements of a pass that stores many partners (an import).
+    void store(bool notify, PassStatements& statements);
+
 public slots:
     void Store(bool notify) override;
     void Delete() override;
@@ -85,9 +89,9 @@ private:
     void setRdpDefaultValues(bool resetTexts);
     StoredKeys storedKeys() const;
     void restoreKeys(const StoredKeys& keys);
-    bool hasAddressOfAnotherPartner() const;
-    void storePartnerRow();
-    void storeRdpRow();
+    bool hasAddressOfAnotherPartner(PassStatements& statements) const;
+    void storePartnerRow(PassStatements& statements);
+    void storeRdpRow(PassStatements& statements);
 
     Halvora* hvRecord = nullptr;
     sRDPData rdp;

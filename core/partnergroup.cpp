@@ -4,6 +4,7 @@
 #include "dbobjectmanager.h"
 #include "dbtransaction.h"
 #include "partner.h"
+#include "passstatements.h"
 #include "recordsql.h"
 #include "toolkitdebug.h"
 
@@ -105,10 +106,10 @@ void PartnerGroup::Store(bool notify)
     const int storedID = ID;
     const QDateTime storedModified = DateModified;
     {
-        QSqlQuery query = DBObjectManager::current()->getNewQuery();
+        PassStatements statements;
         DateModified = QDateTime::currentDateTime();
-        RecordSql::prepareInsertOrUpdate(
-            query, *this,
+        QSqlQuery& query = RecordSql::prepareInsertOrUpdate(
+            statements, *this,
             QStringLiteral("INSERT INTO PartnerGroup (UniqueID, Name, DateModified, Notes, IsDeleted, "
                            "ParentGroup_ID) VALUES (:uuid, :name, :modified, :notes, :flag_deleted, "
                            ":parent)"),

@@ -17,12 +17,14 @@ PartnerRecordLookup::Found PartnerRecordLookup::find(const QString& address)
 
     Found found;
     // The address finder's statement, so that the same partner comes first.
-    QSqlQuery query = db->getNewQuery();
-    query.prepare(DBObjectManager::partnerByAddressStatement(QStringLiteral("Partner.ID, Partner.IsDeleted"),
-                                                             -1, DBObjectManager::AllRows));
+    static const QString statement = DBObjectManager::partnerByAddressStatement(
+        QStringLiteral("Partner.ID, Partner.IsDeleted"), -1, DBObjectManager::AllRows);
+    QSqlQuery& query = addressStatements.prepared(statement);
     query.bindValue(QStringLiteral(":id"), address);
-    if (!DBObjectManager::ExecQueryAndRetry(query, QStringLiteral("DBObjectManager")) || !query.next())
+    if (!DBObjectManager::ExecQueryAndRetry(query, QStringLiteral("DBObjectManager")) || !query.next()) {
+        query.finish();
         return found;
+    }
     found.partnerID = query.value(0).toInt();
     found.deleted = query.value(1).toBool();
     query.finish();

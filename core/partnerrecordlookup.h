@@ -1,5 +1,7 @@
 #pragma once
 
+#include "passstatements.h"
+
 #include <QHash>
 #include <QSqlQuery>
 #include <QString>
@@ -27,5 +29,6 @@ public:
 
 private:
     QHash<QString, Found> known;
+    PassStatements addressStatements;
     QSqlQuery hashQuery;
 };

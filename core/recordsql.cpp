@@ -2,6 +2,7 @@
 
 #include "dbobjectbase.h"
 #include "dbobjectmanager.h"
+#include "passstatements.h"
 
 #include <QStringList>
 
@@ -19,16 +20,18 @@ bool RecordSql::storeRow(DBObjectBase& record, QSqlQuery& query, const QString& 
     return true;
 }
 
-void RecordSql::prepareInsertOrUpdate(QSqlQuery& query, const DBObjectBase& record,
-                                      const QString& insertStatement, const QString& updateStatement)
+QSqlQuery& RecordSql::prepareInsertOrUpdate(PassStatements& statements, const DBObjectBase& record,
+                                            const QString& insertStatement, const QString& updateStatement)
 {
     if (record.IsEmpty()) {
-        query.prepare(DBObjectManager::current()->insertReturningID(insertStatement));
+        QSqlQuery& query =
+            statements.prepared(DBObjectManager::current()->insertReturningID(insertStatement));
         query.bindValue(QStringLiteral(":uuid"), uuid(record.UniqueID));
-    } else {
-        query.prepare(updateStatement);
-        query.bindValue(QStringLiteral(":id"), record.ID);
+        return query;
     }
+    QSqlQuery& query = statements.prepared(updateStatement);
+    query.bindValue(QStringLiteral(":id"), record.ID);
+    return query;
 }
 
 QVariant RecordSql::copiedValue(const QString& table, const QSqlField& field, bool toServer,

@@ -11,6 +11,7 @@
 #include <QVariant>
 
 class DBObjectBase;
+class PassStatements;
 
 // How the records put their values into statements and write their rows, the same on both engines.
 class RecordSql {
@@ -49,9 +50,9 @@ public:
                                 const QSqlRecord& serverColumns = QSqlRecord());
 
     // An empty record gets the INSERT (handing back the new ID where the engine needs it) with its UUID
-    // bound to ":uuid", a stored one the UPDATE with its ID bound to ":id".
-    static void prepareInsertOrUpdate(QSqlQuery& query, const DBObjectBase& record,
-                                      const QString& insertStatement, const QString& updateStatement);
+    // bound to ":uuid", a stored one the UPDATE with its ID bound to ":id"; the query is the pass's.
+    static QSqlQuery& prepareInsertOrUpdate(PassStatements& statements, const DBObjectBase& record,
+                                            const QString& insertStatement, const QString& updateStatement);
 
     // Statements about many rows name their IDs in chunks small enough for every engine's limit on bound
     // values (below the 999 of SQLite builds before 3.32 and SQL Server's 2,100):
