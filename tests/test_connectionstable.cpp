@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -1112,14 +1113,15 @@ void TestConnectionsTable::deletingAndRepricingUnderAnotherProgramsLock()
         page.rightClickRow(1);
         QMenu* menu = page.openMenu();
         QVERIFY(menu);
-        ModalScript boxes({ModalScript::box(QStringLiteral("The connections could not be deleted."),
-                                            QMessageBox::Ok)});
+        ModalScript boxes(
+            {ModalScript::box(QStringLiteral("The connections could not be deleted."), QMessageBox::Ok)});
         GuiTestFixture::clickMenuEntry(menu, QStringLiteral("Delete Connection"));
         QTRY_VERIFY(boxes.finished());
         QVERIFY2(boxes.finished(), qPrintable(boxes.report()));
     } else {
         page.typeRate(QStringLiteral("10"));
-        ModalScript boxes({ModalScript::box(QStringLiteral("Not every price could be stored."), QMessageBox::Ok)});
+        ModalScript boxes(
+            {ModalScript::box(QStringLiteral("Not every price could be stored."), QMessageBox::Ok)});
         QTest::mouseClick(page.recalculate, Qt::LeftButton);
         QVERIFY2(boxes.finished(), qPrintable(boxes.report()));
     }
@@ -1279,11 +1281,18 @@ QList<ModalBoxAnswerer::SeenBox> TestConnectionsTable::exportTo(const Page& page
         // The name typed into the dialog's name field, as the user types it, and Enter. It is typed
         // relative to the folder the dialog opens in: a typed "/" would make the dialog go to that folder.
         if (auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+            // The dialog lists the folder on a thread of its own. Names that arrive while the user types
+            // select the file they match so far and put its name into the field (an existing file, whose
+            // overwrite question would hold the test): as a user would, the test waits for the list, and
+            // types the whole name without the completer's list.
+            if (auto* listing = files->findChild<QFileSystemModel*>()) {
+                const QModelIndex folder = listing->index(files->directory().absolutePath());
+                QTest::qWaitFor(
+                    [&] { return listing->rowCount(folder) > 0 && !listing->canFetchMore(folder); }, 10000);
+            }
+            name->setCompleter(nullptr);
             name->selectAll();
             QTest::keyClicks(name, QDir(files->directory()).relativeFilePath(path));
-            // The field's completer may have opened its list of names; Enter would choose from it.
-            if (QWidget* popup = QApplication::activePopupWidget())
-                popup->close();
             QTest::keyClick(name, Qt::Key_Return);
         }
         // Whatever went wrong, the dialog must not stay open and hold the test.
