@@ -476,7 +476,8 @@ void TestMainWindow::filterRunsOnceAfterTypingAndResetRestoresEverything()
     QCOMPARE(rootChangeCount(), 0);
     QVERIFY(reset->isEnabled());
     QTRY_COMPARE_WITH_TIMEOUT(root->text(0), QStringLiteral("All partner - filtered"), 1500);
-    QVERIFY(typing.elapsed() >= 500);
+    // Not before the delay: a coarse timer such as the filter's may fire up to 5 % early.
+    QVERIFY(typing.elapsed() >= gui.child<QTimer>("filterTimer")->interval() * 95 / 100);
     QCOMPARE(shownTexts(root), (QStringList{QStringLiteral("Bob"), QStringLiteral("Office")}));
     // Once: the filter ran a single time, and its timer is not waiting to run it again.
     QCOMPARE(rootChangeCount(), 1);
