@@ -10,13 +10,43 @@
 QString ChangeLog::userName;
 QDateTime ChangeLog::modified;
 ChangeLog::Seen ChangeLog::seen = ChangeLog::Seen::Nothing;
+ChangeLog::Pass ChangeLog::pass = ChangeLog::Pass::None;
 
 void ChangeLog::WriteLog()
+{
+    if (pass == Pass::None)
+        store();
+    else
+        pass = Pass::Changed;
+}
+
+ChangeLog::OncePerPass::OncePerPass() : outermost(pass == Pass::None)
+{
+    if (outermost)
+        pass = Pass::Open;
+}
+
+ChangeLog::OncePerPass::~OncePerPass()
+{
+    if (outermost)
+        pass = Pass::None;
+}
+
+bool ChangeLog::OncePerPass::write()
+{
+    if (!outermost || pass != Pass::Changed)
+        return true;
+    pass = Pass::Open;
+    return store();
+}
+
+bool ChangeLog::store()
 {
     {
         QSqlQuery clear = DBObjectManager::current()->getNewQuery();
         clear.prepare(QStringLiteral("DELETE FROM ChangeLog"));
-        DBObjectManager::ExecQueryDirect(clear, QStringLiteral("DBObjectBase: "));
+        if (!DBObjectManager::ExecQueryDirect(clear, QStringLiteral("DBObjectBase: ")))
+            return false;
     }
     QSqlQuery insert = DBObjectManager::current()->getNewQuery();
     insert.prepare(
@@ -28,7 +58,7 @@ void ChangeLog::WriteLog()
     insert.bindValue(QStringLiteral(":name"),
                      DBObjectManager::current()->storableText(NativeAPI::getEnvironmentUserName()));
     insert.bindValue(QStringLiteral(":date"), QDateTime::currentDateTime());
-    DBObjectManager::ExecQueryDirect(insert, QStringLiteral("Partner: "));
+    return DBObjectManager::ExecQueryDirect(insert, QStringLiteral("Partner: "));
 }
 
 bool ChangeLog::Changes()

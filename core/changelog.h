@@ -9,6 +9,23 @@ class ChangeLog : public DBObjectBase {
 
 public:
     static void WriteLog();
+
+    // While one stands, WriteLog only notes that a change was made, and write() stores the log once:
+    // for a pass whose stores all commit together (an import), where other programs could see only
+    // the last of its rows anyway, and every further one cost as much as storing a partner.
+    class OncePerPass {
+    public:
+        OncePerPass();
+        ~OncePerPass();
+        OncePerPass(const OncePerPass&) = delete;
+        OncePerPass& operator=(const OncePerPass&) = delete;
+
+        // Stores the log if a change was noted since the pass began; false when that store was refused.
+        bool write();
+
+    private:
+        bool outermost;
+    };
     static bool Changes();
 
     // Forgets what the last poll saw, as at the start of a run.
@@ -24,4 +41,9 @@ private:
     static QString userName;
     static QDateTime modified;
     static Seen seen;
+    // How WriteLog behaves now: it writes, or it notes a change for the OncePerPass that stands.
+    enum class Pass { None, Open, Changed };
+    static Pass pass;
+
+    static bool store();
 };

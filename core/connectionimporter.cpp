@@ -1,6 +1,7 @@
 #include "connectionimporter.h"
 
 #include "appsettings.h"
+#include "changelog.h"
 #include "connectionlogline.h"
 #include "dbobjectmanager.h"
 #include "dbrefusals.h"
@@ -234,6 +235,7 @@ ConnectionImporter::ImportResult ConnectionImporter::importPass(QFile& file, DBT
     stream.setEncoding(QStringConverter::Utf8);
     PartnerRecordLookup partners;
     PassStatements statements;
+    ChangeLog::OncePerPass changeLog;
     {
         // A database that refuses one line mostly refuses the next ones too: the pass says so once.
         const DBRefusals refusals(DBRefusals::Gathered);
@@ -256,8 +258,9 @@ ConnectionImporter::ImportResult ConnectionImporter::importPass(QFile& file, DBT
                                   .arg(refusals.firstReason()));
     }
     file.close();
-    // Connections count once committed: a pass whose commit failed has been rolled back.
-    if (!transaction.commit()) {
+    // Connections count once committed: a pass whose commit failed has been rolled back, and so has one
+    // whose change log was refused (the destructor's commit of a refused transaction rolls it back).
+    if (!changeLog.write() || !transaction.commit()) {
         result.stored = 0;
         result.failed = true;
     }

@@ -150,6 +150,7 @@ bool DBObjectManager::initialize()
         return false;
     }
 
+    keepSavepointsInMemory();
     QString engine = QStringLiteral("SQLite");
     if (dbType == MicrosoftSQL) {
         engine.clear();
@@ -325,7 +326,8 @@ bool DBObjectManager::executeKeepingReason(QSqlQuery& query, QSqlError* reason)
     *reason = beforeExecution.isValid() ? beforeExecution : query.lastError();
     // A query made while the connection was closed has no driver to say why.
     if (reason->text().trimmed().isEmpty())
-        *reason = QSqlError(QString(), QStringLiteral("the database is not open"), QSqlError::ConnectionError);
+        *reason =
+            QSqlError(QString(), QStringLiteral("the database is not open"), QSqlError::ConnectionError);
     return false;
 }
 
@@ -386,8 +388,24 @@ bool DBObjectManager::reconnect()
     db.open();
     if (!db.isOpen())
         return false;
+    keepSavepointsInMemory();
     Logging::LogInfo(QStringLiteral("[DatabaseConnection] Reconnecting successful"));
     return true;
+}
+
+// SQLite keeps what a savepoint or a statement inside a transaction may have to undo in a journal of its
+// own, which it moves into a temporary file once it outgrows 64 KiB and from then on writes page by page
+// with a system call each: an import's savepoint for a line that creates a partner cost a few dozen of
+// them. In memory that journal holds only the pages of one line or statement. The program's
+// sorts are of partners and groups, so its other temporary data stays small too.
+void DBObjectManager::keepSavepointsInMemory()
+{
+    if (dbType != SQLite)
+        return;
+    QSqlQuery pragma(db);
+    if (!pragma.exec(QStringLiteral("PRAGMA temp_store = MEMORY")))
+        Logging::LogWarn(
+            QStringLiteral("SQLite: temporary data stays in files: %1").arg(pragma.lastError().text()));
 }
 
 int DBObjectManager::lastInsertID(QSqlQuery& query)

@@ -200,6 +200,7 @@ private:
     bool initialize();
     // Closes and opens the main connection again; whatever transaction it had open is gone.
     bool reconnect();
+    void keepSavepointsInMemory();
     bool beginOutermostTransaction();
     // A statement that failed: counted against the open transaction and by the watching DBRefusals, and
     // logged unless those say otherwise.

@@ -100,21 +100,32 @@ QString rdpUpdateStatement()
 // The columns of rdpRowsStatement: the row's key, its UUID, its partner, then the settings columns.
 enum RdpRowColumn { RdpRowID = 0, RdpRowUniqueID = 1, RdpRowPartnerID = 2, RdpRowFirstSetting = 3 };
 
+// The placeholders of the settings columns, in the order of forEachRdpColumn.
+const QStringList& rdpPlaceholders()
+{
+    static const QStringList placeholders = [] {
+        QStringList names;
+        for (const QString& column : rdpColumns())
+            names << placeholder(column);
+        return names;
+    }();
+    return placeholders;
+}
+
+// Binds the settings columns by the placeholders made once: an import binds them for every partner it
+// creates, and making each name anew cost more than binding it.
 struct RdpBinder {
     QSqlQuery& query;
-    void operator()(const QString& column, bool field) const
-    {
-        query.bindValue(placeholder(column), RecordSql::flag(field));
-    }
-    void operator()(const QString& column, int field) const { query.bindValue(placeholder(column), field); }
+    const QStringList& placeholders = rdpPlaceholders();
+    int position = 0;
+    const QString& next() { return placeholders.at(position++); }
+    void operator()(const QString&, bool field) { query.bindValue(next(), RecordSql::flag(field)); }
+    void operator()(const QString&, int field) { query.bindValue(next(), field); }
     // Every column of the table is NOT NULL: a null text from an editor goes in as the empty text.
-    void operator()(const QString& column, const QString& field) const
+    void operator()(const QString&, const QString& field) { query.bindValue(next(), notNull(field)); }
+    void operator()(const QString&, const StoredPassword& field)
     {
-        query.bindValue(placeholder(column), notNull(field));
-    }
-    void operator()(const QString& column, const StoredPassword& field) const
-    {
-        query.bindValue(placeholder(column), CryptoHelper::EncryptToHex(notNull(field)));
+        query.bindValue(next(), CryptoHelper::EncryptToHex(notNull(field)));
     }
     static QString notNull(const QString& text) { return text.isNull() ? QStringLiteral("") : text; }
 };

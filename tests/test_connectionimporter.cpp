@@ -9,7 +9,9 @@
 #include "halvora.h"
 #include "halvoraconnection.h"
 #include "legacyregexp.h"
+#include "nativeapi.h"
 #include "partner.h"
+#include "sqlitestatementtrace.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -561,6 +563,64 @@ private slots:
         QCOMPARE(stored.all.size(), 2);
         for (HalvoraConnection* connection : stored.all)
             QCOMPARE(connection->Halvora_ID, recordID);
+    }
+
+    // A pass's stores all commit together, so other programs could only ever see its last change-log row:
+    // the pass writes that row once, in its transaction, however many partners it creates.
+    void newPartnersAreLoggedOncePerPass()
+    {
+        openDatabase();
+        const QDateTime start = utc(2009, 2, 1, 10, 0);
+        QByteArray log;
+        for (int i = 0; i < 3; ++i)
+            log += connectionLogLine(QStringLiteral("70%1").arg(i), start.addDays(i),
+                                     start.addDays(i).addSecs(60), QStringLiteral("john")) +
+                   '\n';
+        writeFile(fixture->workPath() + QStringLiteral("/log.txt"), log);
+        {
+            const StatementTrace trace(DBObjectManager::current()->database());
+            QCOMPARE(importFile(fixture->workPath() + QStringLiteral("/log.txt")), 3);
+            QCOMPARE(trace.statements.filter(QStringLiteral("INSERT INTO ChangeLog")).size(), 1);
+        }
+        QSqlQuery logged(DBObjectManager::current()->database());
+        QVERIFY(logged.exec(QStringLiteral("SELECT UserName FROM ChangeLog")));
+        QVERIFY(logged.next());
+        QCOMPARE(logged.value(0).toString(), NativeAPI::getEnvironmentUserName());
+        QVERIFY(!logged.next());
+
+        // Sessions of known partners change no partner: nothing is logged.
+        log += connectionLogLine(QStringLiteral("700"), start.addDays(9), start.addDays(9).addSecs(60),
+                                 QStringLiteral("john")) +
+               '\n';
+        writeFile(fixture->workPath() + QStringLiteral("/log.txt"), log);
+        const StatementTrace trace(DBObjectManager::current()->database());
+        QCOMPARE(importFile(fixture->workPath() + QStringLiteral("/log.txt")), 1);
+        QVERIFY(trace.statements.filter(QStringLiteral("ChangeLog")).isEmpty());
+    }
+
+    // Other programs learn of the new partners only from the log: a pass whose log is refused stores none
+    // of its lines, says so, and stores them all at the next pass.
+    void refusedChangeLogFailsThePass()
+    {
+        openDatabase();
+        const QDateTime start = utc(2009, 2, 1, 10, 0);
+        writeFile(fixture->workPath() + QStringLiteral("/log.txt"),
+                  connectionLogLine(QStringLiteral("800"), start, start.addSecs(60), QStringLiteral("john")) +
+                      '\n' +
+                      connectionLogLine(QStringLiteral("801"), start.addDays(1), start.addDays(1).addSecs(60),
+                                        QStringLiteral("john")) +
+                      '\n');
+        QSqlQuery trigger(DBObjectManager::current()->database());
+        QVERIFY(trigger.exec(QStringLiteral("CREATE TRIGGER RefuseLog BEFORE INSERT ON ChangeLog "
+                                            "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+        QCOMPARE(importFile(fixture->workPath() + QStringLiteral("/log.txt")), -1);
+        QCOMPARE(rowCount(QStringLiteral("Partner")), 0);
+        QCOMPARE(rowCount(QStringLiteral("HalvoraConnection")), 0);
+
+        QVERIFY(trigger.exec(QStringLiteral("DROP TRIGGER RefuseLog")));
+        QCOMPARE(importFile(fixture->workPath() + QStringLiteral("/log.txt")), 2);
+        QCOMPARE(rowCount(QStringLiteral("Partner")), 2);
+        QCOMPARE(rowCount(QStringLiteral("ChangeLog")), 1);
     }
 
     void deletedPartnerIsRestored()

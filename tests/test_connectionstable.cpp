@@ -1287,8 +1287,9 @@ QList<ModalBoxAnswerer::SeenBox> TestConnectionsTable::exportTo(const Page& page
             // types the whole name without the completer's list.
             if (auto* listing = files->findChild<QFileSystemModel*>()) {
                 const QModelIndex folder = listing->index(files->directory().absolutePath());
-                QTest::qWaitFor(
-                    [&] { return listing->rowCount(folder) > 0 && !listing->canFetchMore(folder); }, 10000);
+                // An empty folder lists nothing: there the wait ends by its time-out, and typing is safe.
+                static_cast<void>(QTest::qWaitFor(
+                    [&] { return listing->rowCount(folder) > 0 && !listing->canFetchMore(folder); }, 10000));
             }
             name->setCompleter(nullptr);
             name->selectAll();
