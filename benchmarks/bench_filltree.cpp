@@ -4,7 +4,8 @@
 // run, and one pass of the filter over those nodes.
 //
 // Run: bench_filltree [--benchmark_repetitions=N ...]; after Google Benchmark's table it prints per size
-// the rebuild's time, the plain tree's, their ratio, and the time of one filter pass, also per node.
+// the rebuild's time, the plain tree's, their ratio, and the time of one filter pass, also per node: one
+// that shows or hides rows all over the tree, and one that sets no row.
 
 #include "benchdatabase.h"
 #include "benchwindow.h"
@@ -88,25 +89,37 @@ void plainTree(benchmark::State& state)
     state.counters["nodes"] = nodes;
 }
 
-// One pass of the filter for a new text, as after a keystroke: the texts "1" and "12" take turns, so that
-// every pass shows or hides rows all over the tree (names and remote-control IDs match both); the same
-// text again would find every row as it is and write nothing.
-void filterPass(benchmark::State& state)
+// Passes of the filter for a new text each, as after keystrokes, the two texts taking turns.
+void filterPasses(benchmark::State& state, const QString& one, const QString& other)
 {
     HVManager* shown = windowFor(state);
     if (!shown)
         return;
     auto* filterEdit = shown->findChild<QLineEdit*>(QStringLiteral("filterEdit"));
-    bool longer = false;
+    bool first = false;
     for (auto _ : state) {
         state.PauseTiming();
-        longer = !longer;
-        filterEdit->setText(longer ? QStringLiteral("12") : QStringLiteral("1"));
+        first = !first;
+        filterEdit->setText(first ? one : other);
         state.ResumeTiming();
         shown->filterTreeByFilterText();
     }
     filterEdit->setText(QString());
     shown->filterTreeByFilterText();
+}
+
+// "1" and "12": every pass shows or hides rows all over the tree (every ID has a 1, one node in ten has
+// a 12), so that the view's own bookkeeping of hidden rows is timed with the filter. The same text again
+// would find every row as it is and set none.
+void filterPass(benchmark::State& state)
+{
+    filterPasses(state, QStringLiteral("1"), QStringLiteral("12"));
+}
+
+// "Partner" and "partner" match the same nodes: the filter's own work, which sets no row.
+void filterPassSameRows(benchmark::State& state)
+{
+    filterPasses(state, QStringLiteral("Partner"), QStringLiteral("partner"));
 }
 
 } // namespace
@@ -122,6 +135,9 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark("fill_tree", fillTree)->Arg(partners)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("plain_tree", plainTree)->Arg(partners)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("filter_pass", filterPass)->Arg(partners)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("filter_pass_same_rows", filterPassSameRows)
+            ->Arg(partners)
+            ->Unit(benchmark::kMillisecond);
     }
     RatioReporter reporter([](const std::string& size, const RatioReporter::MillisecondsByKind& times) {
         const double tree = RatioReporter::of(times, "fill_tree");
@@ -129,10 +145,15 @@ int main(int argc, char** argv)
         if (plain > 0)
             std::printf("%s partners: fillTreeWidget %.2f ms, plain tree %.2f ms, ratio %.1f\n", size.c_str(),
                         tree, plain, tree / plain);
-        const double filter = RatioReporter::of(times, "filter_pass");
         const int nodes = nodesBySize[size];
-        std::printf("%s partners: one filter pass %.2f ms, %.3f us per node (%d nodes)\n", size.c_str(),
-                    filter, nodes > 0 ? filter * 1e3 / nodes : 0.0, nodes);
+        const auto perNode = [nodes](double milliseconds) {
+            return nodes > 0 ? milliseconds * 1e3 / nodes : 0.0;
+        };
+        const double filter = RatioReporter::of(times, "filter_pass");
+        const double sameRows = RatioReporter::of(times, "filter_pass_same_rows");
+        std::printf("%s partners: one filter pass %.2f ms, %.3f us per node; setting no row %.2f ms, %.3f us "
+                    "per node (%d nodes)\n",
+                    size.c_str(), filter, perNode(filter), sameRows, perNode(sameRows), nodes);
     });
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -16,6 +16,7 @@
 #include "partnergroup.h"
 #include "qobjecthelper.h"
 #include "refreshtimer.h"
+#include "treefilter.h"
 #include "treehelper.h"
 
 #include <QApplication>
@@ -75,76 +76,6 @@ void restart(QTimer* timer)
     timer->stop();
     timer->start();
 }
-
-// Whether the node matches the filter text by itself, letter case aside: a partner by its name or its
-// remote-control ID, a group by its name; the root and the folder "Unknown partner" never do.
-bool matchesFilter(QTreeWidgetItem* item, const QString& text)
-{
-    HVTreeWidgetItem* node = treeNodeOf(item);
-    if (!node || node->nodeKind != HVTreeWidgetItem::DBObjectNode)
-        return false;
-    DBObjectBase* record = node->getDBObject();
-    if (isPartner(record)) {
-        const auto* partner = static_cast<Partner*>(record);
-        return partner->Name.contains(text, Qt::CaseInsensitive) ||
-               (partner->halvora() && partner->halvora()->Address.contains(text, Qt::CaseInsensitive));
-    }
-    return isGroup(record) && static_cast<PartnerGroup*>(record)->Name.contains(text, Qt::CaseInsensitive);
-}
-
-// One pass of the filter over the tree, which also tells whether the partners listed at and below a
-// watched node (the pane's, see TreeHelper::getFilteredPartnerListFromNode) are others afterwards. The
-// filter never reorders nodes, so that list changes exactly when one of its partners changes whether it
-// is listed; noting that during the walk spares building the list before and after.
-class FilterPass {
-public:
-    FilterPass(QTreeWidget* view, const QString& text, QTreeWidgetItem* watched)
-        : view(view), text(text), watched(watched)
-    {
-    }
-
-    // Shows the children of the node at the index that match or have a match below them (an empty text
-    // matches every node) and hides the others; whether any is shown. One visit of every node, and a row
-    // is set only where its state changes: the view keeps its hidden rows in hashes far too large for
-    // the processor's caches, so each write there costs, and the next keystroke changes few rows.
-    // The rows are set by their index, which the walk knows, where a node would look for its own place
-    // among its siblings. inside: the node is the watched one or below it; listedBefore: besides, every
-    // node from the watched one down to it was shown, so that its children were listed where shown.
-    bool filterChildren(QTreeWidgetItem* item, const QModelIndex& index, bool inside, bool listedBefore)
-    {
-        bool anyShown = false;
-        for (int row = 0; row < item->childCount(); ++row) {
-            QTreeWidgetItem* child = item->child(row);
-            const bool hiddenBefore = view->isRowHidden(row, index);
-            const bool isWatched = child == watched;
-            const bool shown = filterChildren(child, view->model()->index(row, 0, index), inside || isWatched,
-                                              isWatched || (listedBefore && !hiddenBefore)) ||
-                               text.isEmpty() || matchesFilter(child, text);
-            if (shown == hiddenBefore)
-                view->setRowHidden(row, index, !shown);
-            // A shown node's ancestors are all shown after the pass, so being shown is being listed.
-            if ((listedBefore && !hiddenBefore) != (inside && shown) && partnerOf(child))
-                listedPartnersChanged = true;
-            anyShown = anyShown || shown;
-        }
-        return anyShown;
-    }
-
-    // Filters the whole tree below its root, which is never hidden.
-    void run(QTreeWidgetItem* root)
-    {
-        const bool isWatched = root == watched;
-        filterChildren(root, view->indexFromItem(root), isWatched, isWatched);
-    }
-
-    bool watchedPartnersChanged() const { return listedPartnersChanged; }
-
-private:
-    QTreeWidget* view;
-    const QString text;
-    QTreeWidgetItem* watched;
-    bool listedPartnersChanged = false;
-};
 
 } // namespace
 
@@ -221,6 +152,7 @@ void HVManager::initializeComponents()
              resourceIcon(QStringLiteral("tree-user.png"))};
     addMenu = new QMenu(ui.newToolbarButton);
     treeContextMenu = new QMenu(ui.tree);
+    treeFilter = new TreeFilter(ui.tree);
     filterTimer = new QTimer(this);
     selectionTimer = new QTimer(this);
     changeCheckTimer = new QTimer(this);
@@ -587,14 +519,13 @@ void HVManager::filterTreeByFilterText()
 
     // The pane lists the partners shown at and below the selected node: while neither changes, telling it
     // of the selection again would only read the same connections again.
-    FilterPass pass(ui.tree, text, remembered);
-    pass.run(rootItem);
+    const bool listedPartnersChanged = treeFilter->apply(rootItem, text, remembered);
     rootItem->setText(0, text.isEmpty() ? tr("All partner") : tr("All partner - filtered"));
 
     if (remembered) {
         QTreeWidgetItem* shown = remembered->isHidden() ? rootItem : remembered;
         ui.tree->setCurrentItem(shown, 0, QItemSelectionModel::ClearAndSelect);
-        if (shown != remembered || pass.watchedPartnersChanged())
+        if (shown != remembered || listedPartnersChanged)
             treeSelectionChanged();
     }
     ui.tree->setUpdatesEnabled(true);
@@ -606,6 +537,7 @@ void HVManager::setTreeItemVisible(QTreeWidgetItem* node)
         if (item->treeWidget())
             item->setHidden(false);
     }
+    treeFilter->forget();
 }
 
 void HVManager::treeSelectionChanged()

@@ -20,6 +20,7 @@ class QTimer;
 class QToolButton;
 class QTreeWidgetItem;
 class RefreshTimer;
+class TreeFilter;
 
 // The program's one main window: the tool buttons above the partner tree, the details pane beside it,
 // the menus and the filter field. It builds the tree, keeps the enabling rules of every command and
@@ -195,6 +196,7 @@ private:
     QTreeWidgetItem* unknownItem = nullptr;
     QToolButton* resetFilterButton = nullptr;
     QLineEdit* filterEdit = nullptr;
+    TreeFilter* treeFilter = nullptr;
     QTimer* filterTimer = nullptr;
     QTimer* selectionTimer = nullptr;
     QTimer* changeCheckTimer = nullptr;

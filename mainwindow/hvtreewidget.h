@@ -31,6 +31,9 @@ signals:
     void focusChanged();
     // The in-place editor closed, after its text was committed (or given up).
     void editorClosed();
+    // A node's record was stored or taken back as stored: its name and ID may be others now, also where
+    // the node shows the same text.
+    void nodeRecordStored();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -1,6 +1,7 @@
 #include "hvtreewidgetitem.h"
 
 #include "dbobjectbase.h"
+#include "hvtreewidget.h"
 #include "partner.h"
 #include "partnergroup.h"
 #include "qobjecthelper.h"
@@ -78,6 +79,8 @@ void HVTreeWidgetItem::updateAfterDBObjectStore()
         setText(0, partner->getIntelliName());
     else if (auto* group = qobject_cast<PartnerGroup*>(record))
         setText(0, group->Name);
+    if (auto* tree = qobject_cast<HVTreeWidget*>(treeWidget()))
+        emit tree->nodeRecordStored();
 }
 
 bool HVTreeWidgetItem::itemLessThan(const IndexedItem& a, const IndexedItem& b)

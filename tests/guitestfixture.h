@@ -376,7 +376,14 @@ public:
     // False when the typing left the filter nothing to do or it did not run.
     bool filter(const QString& text) const
     {
-        QTest::keyClicks(filterEdit(), text);
+        // Letters that no key of the test's keyboard has come as typed text, as from an input method.
+        for (const QChar letter : text) {
+            if (letter.unicode() < 0x80)
+                QTest::keyClick(filterEdit(), letter.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, filterEdit(), Qt::Key_unknown, QString(letter),
+                                    Qt::NoModifier);
+        }
         QTimer* timer = child<QTimer>("filterTimer");
         if (!timer || !timer->isActive())
             return false;

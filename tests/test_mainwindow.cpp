@@ -419,6 +419,13 @@ void TestMainWindow::filterMatches_data()
         << QStringList{QStringLiteral("456 000"), QStringLiteral("BOB (123 456 789)"),
                        QStringLiteral("Carol (987 456)"), QStringLiteral("Unknown partner")};
     QTest::newRow("no match") << QStringLiteral("zzz") << QStringList();
+    QTest::newRow("letters beyond ASCII, any case")
+        << QStringLiteral("\u00e4rger") << QStringList{QStringLiteral("\u00c4RGER")};
+    // Final and other sigma fold alike; the sharp s folds to itself, not to "ss".
+    QTest::newRow("Greek sigma") << QStringLiteral("\u03c3\u03bf\u03c6\u03af\u03b1\u03c2")
+                                 << QStringList{QStringLiteral("\u03a3\u039f\u03a6\u038a\u0391\u03a3")};
+    QTest::newRow("sharp s is no ss") << QStringLiteral("strasse") << QStringList();
+    QTest::newRow("sharp s") << QStringLiteral("STRA\u00dfE") << QStringList{QStringLiteral("Stra\u00dfe")};
 }
 
 void TestMainWindow::filterMatches()
@@ -435,6 +442,10 @@ void TestMainWindow::filterMatches()
     gui.addPartner(QStringLiteral("BOB"), -1, QStringLiteral("123 456 789"));
     gui.addPartner(QStringLiteral("Carol"), -1, QStringLiteral("987 456"));
     gui.addPartner(QString(), -1, QStringLiteral("456 000"));
+    for (const QString& name :
+         {QStringLiteral("\u00c4RGER"), QStringLiteral("\u03a3\u039f\u03a6\u038a\u0391\u03a3"),
+          QStringLiteral("Stra\u00dfe")})
+        gui.addPartner(name);
     gui.openWindow();
 
     QVERIFY(gui.filter(typed));
@@ -444,7 +455,7 @@ void TestMainWindow::filterMatches()
     QVERIFY(!gui.rootNode()->isHidden());
 
     gui.closeWindow();
-    QCOMPARE(gui.value(QStringLiteral("SELECT COUNT(*) FROM Partner WHERE IsDeleted=0")).toInt(), 6);
+    QCOMPARE(gui.value(QStringLiteral("SELECT COUNT(*) FROM Partner WHERE IsDeleted=0")).toInt(), 9);
 }
 
 void TestMainWindow::filterRunsOnceAfterTypingAndResetRestoresEverything()

@@ -213,6 +213,8 @@ private slots:
     void addPartnerUnderAnotherProgramsLock_data();
     void addPartnerUnderAnotherProgramsLock();
     void addPartnerNotKnownAlwaysCreatesOne();
+    void filterFindsWhatWasStoredSinceItsLastPass_data();
+    void filterFindsWhatWasStoredSinceItsLastPass();
     void newPartnerTakesTheStandardTypeAndQuality_data();
     void newPartnerTakesTheStandardTypeAndQuality();
     void addPartnerIntoAGroupAnotherProgramDeleted();
@@ -619,7 +621,8 @@ void TestTreeEditing::renameUnderAnotherProgramsLock()
     QCOMPARE(peer.ask({QStringLiteral("hold-write-lock")}), QStringLiteral("holding"));
     RecordsTest::shortenLockWait(200);
     {
-        ModalScript boxes({ModalScript::box(QStringLiteral("The group could not be renamed."), QMessageBox::Ok)});
+        ModalScript boxes(
+            {ModalScript::box(QStringLiteral("The group could not be renamed."), QMessageBox::Ok)});
         QTest::keyClick(gui.tree(), Qt::Key_F2);
         typeIntoEditor(treeEditor(gui), QStringLiteral("Team"));
         QTRY_VERIFY(boxes.finished());
@@ -873,9 +876,9 @@ void TestTreeEditing::addPartnerUnderAnotherProgramsLock()
     QCOMPARE(peer.ask({QStringLiteral("hold-write-lock")}), QStringLiteral("holding"));
     RecordsTest::shortenLockWait(200);
     {
-        ModalScript script({ModalScript::dialog("AddPartnerForm", enterPartner(QStringLiteral("Carol"), id)),
-                            ModalScript::box(QStringLiteral("The new partner could not be saved."),
-                                             QMessageBox::Ok)});
+        ModalScript script(
+            {ModalScript::dialog("AddPartnerForm", enterPartner(QStringLiteral("Carol"), id)),
+             ModalScript::box(QStringLiteral("The new partner could not be saved."), QMessageBox::Ok)});
         press(gui, Qt::Key_N);
         QVERIFY2(script.finished(), qPrintable(script.report()));
     }
@@ -917,6 +920,97 @@ void TestTreeEditing::newPartnerTakesTheStandardTypeAndQuality()
     QCOMPARE(rows.size(), 1);
     QCOMPARE(rows.first().value(QStringLiteral("M_ID")).toInt(), 2);
     QCOMPARE(rows.first().value(QStringLiteral("Q_ID")).toInt(), 3);
+}
+
+void TestTreeEditing::filterFindsWhatWasStoredSinceItsLastPass_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("found");
+    QTest::addColumn<QString>("storedName");
+    QTest::addColumn<QString>("storedID");
+    QTest::newRow("ID typed into the pane")
+        << QStringLiteral("Bob") << QStringLiteral("111") << QStringLiteral("id") << QStringLiteral("999")
+        << QStringLiteral("Bob (999)") << QStringLiteral("Bob") << QStringLiteral("999");
+    // The node shows "Bob (999)" before and after: only the stored record tells of the new name and ID.
+    QTest::newRow("the same shown text from another name and ID")
+        << QStringLiteral("Bob (999)") << QString() << QStringLiteral("name and id") << QStringLiteral("(999")
+        << QString() << QStringLiteral("Bob") << QStringLiteral("999");
+    QTest::newRow("group renamed in place")
+        << QStringLiteral("Bob") << QStringLiteral("111") << QStringLiteral("rename") << QStringLiteral("zed")
+        << QStringLiteral("Zed") << QStringLiteral("Bob") << QStringLiteral("111");
+    QTest::newRow("another program's rename, F5")
+        << QStringLiteral("Bob") << QStringLiteral("111") << QStringLiteral("colleague")
+        << QStringLiteral("zed") << QStringLiteral("Zed (111)") << QStringLiteral("Zed")
+        << QStringLiteral("111");
+}
+
+// The filter keeps what it searches from one pass to the next: what was stored in the meantime is
+// searched all the same.
+void TestTreeEditing::filterFindsWhatWasStoredSinceItsLastPass()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, id);
+    QFETCH(QString, change);
+    QFETCH(QString, typed);
+    QFETCH(QString, found);
+    QFETCH(QString, storedName);
+    QFETCH(QString, storedID);
+    GuiTestFixture gui;
+    const int office = gui.addGroup(QStringLiteral("Office"));
+    const int bob = gui.addPartner(name, -1, id);
+    const int carol = gui.addPartner(QStringLiteral("Carol"), -1, QStringLiteral("222"));
+    gui.openWindow();
+    gui.child<QTimer>("changeCheckTimer")->stop();
+    QVERIFY(gui.filter(QStringLiteral("o")));
+    const QList<QPair<const char*, int>> nodes = {
+        {"PartnerGroup", office}, {"Partner", bob}, {"Partner", carol}};
+    for (const auto& [type, key] : nodes)
+        QVERIFY(!gui.findNode(type, key)->isHidden());
+
+    if (change == QLatin1String("colleague")) {
+        RecordsTest::Peer colleague(gui);
+        QVERIFY(colleague.ready());
+        QCOMPARE(
+            colleague.ask({QStringLiteral("rename-partner"), QString::number(bob), QStringLiteral("Zed")}),
+            QStringLiteral("ok"));
+        QCOMPARE(colleague.finish(), 0);
+        press(gui, Qt::Key_F5, Qt::NoModifier);
+    } else if (change == QLatin1String("rename")) {
+        gui.selectNode(gui.findNode("PartnerGroup", office));
+        press(gui, Qt::Key_F2, Qt::NoModifier);
+        typeIntoEditor(treeEditor(gui), QStringLiteral("Zed"));
+    } else {
+        gui.selectNode(gui.findNode("Partner", bob));
+        if (change == QLatin1String("name and id")) {
+            QLineEdit* nameField = gui.pane()->findChild<QLineEdit*>(QStringLiteral("lineEditName"));
+            nameField->selectAll();
+            QTest::keyClicks(nameField, QStringLiteral("Bob"));
+        }
+        QLineEdit* idField = gui.pane()->findChild<QLineEdit*>(QStringLiteral("lineEditHalvoraID"));
+        idField->selectAll();
+        QTest::keyClicks(idField, QStringLiteral("999"));
+        // The pane stores its edit when another node is chosen.
+        gui.selectNode(gui.findNode("Partner", carol));
+        QCOMPARE(gui.findNode("Partner", bob)->text(0), QStringLiteral("Bob (999)"));
+    }
+
+    QTest::keyClick(gui.filterEdit(), Qt::Key_A, Qt::ControlModifier);
+    QVERIFY(gui.filter(typed));
+    QStringList shown;
+    for (const auto& [type, key] : nodes) {
+        if (!gui.findNode(type, key)->isHidden())
+            shown << gui.findNode(type, key)->text(0);
+    }
+    QCOMPARE(shown.join(QLatin1Char(',')), found);
+    gui.closeWindow();
+    QCOMPARE(column(gui, QStringLiteral("Partner"), QStringLiteral("Name"), bob).toString(), storedName);
+    QCOMPARE(gui.value(QStringLiteral("SELECT Address FROM Halvora WHERE Partner_ID=:id"),
+                       {{QStringLiteral(":id"), bob}})
+                 .toString(),
+             storedID);
 }
 
 void TestTreeEditing::addPartnerNotKnownAlwaysCreatesOne()
