@@ -4,8 +4,9 @@
 // run, and one pass of the filter over those nodes.
 //
 // Run: bench_filltree [--benchmark_repetitions=N ...]; after Google Benchmark's table it prints per size
-// the rebuild's time, the plain tree's, their ratio, and the time of one filter pass, also per node: one
-// that shows or hides rows all over the tree, and one that sets no row.
+// the rebuild's time, the plain tree's, their ratio, and the time per node of one filter pass (one that
+// shows or hides rows all over the tree, and one that sets no row) with its ratio to that at the smallest
+// size.
 
 #include "benchdatabase.h"
 #include "benchwindow.h"
@@ -106,6 +107,7 @@ void filterPasses(benchmark::State& state, const QString& one, const QString& ot
     }
     filterEdit->setText(QString());
     shown->filterTreeByFilterText();
+    nodesBySize[std::to_string(state.range(0))] = nodeCount(treeOf(shown));
 }
 
 // "1" and "12": every pass shows or hides rows all over the tree (every ID has a 1, one node in ten has
@@ -139,7 +141,11 @@ int main(int argc, char** argv)
             ->Arg(partners)
             ->Unit(benchmark::kMillisecond);
     }
-    RatioReporter reporter([](const std::string& size, const RatioReporter::MillisecondsByKind& times) {
+    // The filter's times per node at the smallest size, which the summary reports first, for the ratios of
+    // the larger ones: a linear pass costs the same per node at every size.
+    double filterPerNodeAtFirst = 0;
+    double sameRowsPerNodeAtFirst = 0;
+    RatioReporter reporter([&](const std::string& size, const RatioReporter::MillisecondsByKind& times) {
         const double tree = RatioReporter::of(times, "fill_tree");
         const double plain = RatioReporter::of(times, "plain_tree");
         if (plain > 0)
@@ -149,11 +155,17 @@ int main(int argc, char** argv)
         const auto perNode = [nodes](double milliseconds) {
             return nodes > 0 ? milliseconds * 1e3 / nodes : 0.0;
         };
-        const double filter = RatioReporter::of(times, "filter_pass");
-        const double sameRows = RatioReporter::of(times, "filter_pass_same_rows");
-        std::printf("%s partners: one filter pass %.2f ms, %.3f us per node; setting no row %.2f ms, %.3f us "
-                    "per node (%d nodes)\n",
-                    size.c_str(), filter, perNode(filter), sameRows, perNode(sameRows), nodes);
+        const double filter = perNode(RatioReporter::of(times, "filter_pass"));
+        const double sameRows = perNode(RatioReporter::of(times, "filter_pass_same_rows"));
+        if (filterPerNodeAtFirst <= 0 || sameRowsPerNodeAtFirst <= 0) {
+            filterPerNodeAtFirst = filter;
+            sameRowsPerNodeAtFirst = sameRows;
+        }
+        std::printf("%s partners (%d nodes): one filter pass %.3f us per node (ratio %.1f to the smallest "
+                    "size), setting no row %.3f us per node (ratio %.1f)\n",
+                    size.c_str(), nodes, filter,
+                    filterPerNodeAtFirst > 0 ? filter / filterPerNodeAtFirst : 0.0, sameRows,
+                    sameRowsPerNodeAtFirst > 0 ? sameRows / sameRowsPerNodeAtFirst : 0.0);
     });
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
