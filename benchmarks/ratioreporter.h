@@ -2,14 +2,20 @@
 
 // Google Benchmark's table, then one summary line per size, made by the benchmark program from the times
 // of that size by kind. Runs are named "kind/size", as Google Benchmark names an argument run.
+//
+// A kind that ran several times (--benchmark_repetitions, or Repetitions()) is summed up by the median of
+// its runs, so that one quick or slow run does not make the line; the reporter says so above the lines.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -28,20 +34,24 @@ public:
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0)
                 continue;
-            const std::string name = run.benchmark_name();
-            const std::size_t kindEnd = name.find('/');
-            const std::size_t sizeEnd = name.find('/', kindEnd + 1);
-            times[name.substr(kindEnd + 1, sizeEnd - kindEnd - 1)][name.substr(0, kindEnd)] =
-                run.GetAdjustedRealTime() * 1e3 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            times[run.run_name.args][run.run_name.function_name].push_back(
+                run.GetAdjustedRealTime() * 1e3 / benchmark::GetTimeUnitMultiplier(run.time_unit));
         }
     }
 
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        std::printf("\n");
-        for (const auto& [size, kinds] : times)
-            summary(size, kinds);
+        std::ostream& out = GetOutputStream();
+        out << "\n" << repetitionsNote() << "\n";
+        out.flush();
+        for (const auto& [size, kinds] : times) {
+            MillisecondsByKind medians;
+            for (const auto& [kind, runs] : kinds)
+                medians[kind] = median(runs);
+            summary(size, medians);
+        }
+        std::fflush(stdout);
     }
 
     // The time of one kind, 0 when it did not run.
@@ -51,7 +61,33 @@ public:
         return found == times.end() ? 0.0 : found->second;
     }
 
+    // The middle one of the runs' times, or the mean of the middle two of an even number.
+    static double median(std::vector<double> runs)
+    {
+        if (runs.empty())
+            return 0.0;
+        std::sort(runs.begin(), runs.end());
+        const std::size_t middle = runs.size() / 2;
+        return runs.size() % 2 ? runs[middle] : (runs[middle - 1] + runs[middle]) / 2;
+    }
+
 private:
+    std::string repetitionsNote() const
+    {
+        std::size_t fewest = 0;
+        std::size_t most = 0;
+        for (const auto& [size, kinds] : times)
+            for (const auto& [kind, runs] : kinds) {
+                fewest = fewest == 0 ? runs.size() : std::min(fewest, runs.size());
+                most = std::max(most, runs.size());
+            }
+        if (most <= 1)
+            return "Summary (one run of each kind):";
+        const std::string count =
+            fewest == most ? std::to_string(most) : std::to_string(fewest) + " to " + std::to_string(most);
+        return "Summary (each time the median of its kind's " + count + " repetitions):";
+    }
+
     Summary summary;
-    std::map<std::string, MillisecondsByKind> times;
+    std::map<std::string, std::map<std::string, std::vector<double>>> times;
 };
