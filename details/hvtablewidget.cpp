@@ -3,6 +3,7 @@
 #include "blocksignals.h"
 #include "qdatetimehelper.h"
 #include "tablehelper.h"
+#include "wholetextdelegate.h"
 
 #include <QHeaderView>
 
@@ -22,6 +23,7 @@ void HVTableWidget::initialize()
 {
     setSortingEnabled(false);
     setWordWrap(false);
+    setItemDelegate(new WholeTextDelegate(this));
     connect(horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
             &HVTableWidget::sortIndicatorChanged);
 }

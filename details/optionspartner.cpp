@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -36,6 +37,10 @@ OptionsPartner::OptionsPartner(QWidget* parent) : QWidget(parent)
 void OptionsPartner::initialize()
 {
     fillComboBoxes();
+    // A line edit takes 32,767 characters unless told otherwise and cuts a longer text put into it; the
+    // fields show every text the database holds whole, so that an edit of its end stores it whole.
+    for (QLineEdit* edit : lineEdits())
+        edit->setMaxLength(std::numeric_limits<int>::max());
     wireupSignals();
     setCaptions();
     ui.labelAlreadyAssignedMsg->hide();

@@ -7,6 +7,7 @@
 #include "partnergroup.h"
 #include "qobjecthelper.h"
 #include "treehelper.h"
+#include "wholetextdelegate.h"
 
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -22,6 +23,7 @@ HVTreeWidget::HVTreeWidget(QWidget* parent) : QTreeWidget(parent)
     // the tree must show the dropped node where the database has it. Beside the root it would become a
     // second top-level node.
     setDragDropOverwriteMode(true);
+    setItemDelegate(new WholeTextDelegate(this));
 }
 
 HVTreeWidgetItem* HVTreeWidget::itemUnder(const QPoint& position) const

@@ -10,6 +10,7 @@
 #include "dialogtestsupport.h"
 #include "guitestfixture.h"
 #include "hvtablewidget.h"
+#include "longtext.h"
 #include "modalscript.h"
 #include "optionstab.h"
 #include "recordingsimporter.h"
@@ -25,6 +26,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QTabBar>
@@ -370,6 +372,7 @@ private slots:
     void commentIsStoredAtOnce_data();
     void commentIsStoredAtOnce();
     void refusedCommentIsReportedAndNotShown();
+    void longCommentSurvivesItsEditor();
     void repricingAtTheTypedRate();
     void repricingAtTheStandardRate_data();
     void repricingAtTheStandardRate();
@@ -840,6 +843,29 @@ void TestConnectionsTable::commentIsStoredAtOnce()
     const QVariantMap stored = storedConnection(gui, id);
     QCOMPARE(stored.value("Notes").toString(), typed);
     QCOMPARE(stored.value("WindowsUser").toString(), QStringLiteral("bob"));
+}
+
+// A comment far longer than a line edit takes by default, written by another program, goes back whole when
+// its editor is opened and closed without a change.
+void TestConnectionsTable::longCommentSurvivesItsEditor()
+{
+    GuiTestFixture gui;
+    const Scene scene = addPartners(gui);
+    const QString comment = longText(QStringLiteral("Called back \u00e9 "), 40003);
+    const int id = addConnection(scene.bob, {utc(2024, 3, 5, 8, 0), 60, 0, "bob", comment});
+    gui.openWindow();
+    showConnections(gui, gui.findNode("Partner", scene.bob));
+    const Page page(gui);
+    const QPointer<QLineEdit> editor = page.editComment(0);
+    QVERIFY(editor);
+    QCOMPARE(editor->text().size(), comment.size());
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(!editor || !editor->isVisible());
+    QVERIFY(page.table->item(0, TableHelper::CommentColumn)->text() == comment);
+    gui.closeWindow();
+    const QString stored = storedConnection(gui, id).value("Notes").toString();
+    QCOMPARE(stored.size(), comment.size());
+    QVERIFY(stored == comment);
 }
 
 // A comment the database refuses is reported, and the cell goes back to the comment as stored.

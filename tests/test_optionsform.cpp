@@ -5,6 +5,7 @@
 #include "dialogtestsupport.h"
 #include "enginedatabase.h"
 #include "formhelper.h"
+#include "longtext.h"
 #include "modalscript.h"
 #include "nativeapi.h"
 #include "optionsform.h"
@@ -240,6 +241,29 @@ private slots:
         QVERIFY(child<QCheckBox>(&again, "checkBoxProtectManager")->isChecked());
         QVERIFY(!child<QCheckBox>(&again, "checkBoxActivateLogging")->isChecked());
         QCOMPARE(edit(&again, "lineEditLoggingFolder")->text(), QDir::toNativeSeparators(loggingFolder));
+    }
+
+    // A caption far longer than a line edit takes by default, written by another program, is stored back
+    // whole by an OK that did not touch it.
+    void longCaptionSurvivesOK()
+    {
+        open();
+        const QString caption = longText(QStringLiteral("Standort "), 40003);
+        QVERIFY(database->exec(
+            QStringLiteral("INSERT INTO CustomFieldDesc (UniqueID, Name, Type) VALUES (?, ?, 7)"),
+            {EngineDatabase::newUuid(), caption}));
+        OptionsForm form(nullptr, false);
+        ModalScript script({{QStringLiteral("OptionsForm"), [&](QWidget* window) {
+                                 clickTab(tabs(window), 2);
+                                 QCOMPARE(edit(window, "lineEditFF7")->text().size(), caption.size());
+                                 click(child<QPushButton>(window, "pushButtonOK"));
+                             }}});
+        QCOMPARE(exec(form, script), int(QDialog::Accepted));
+        QVERIFY2(script.finished(), qPrintable(script.report()));
+        const QString stored =
+            database->column(QStringLiteral("SELECT Name FROM CustomFieldDesc WHERE Type=7")).value(0);
+        QCOMPARE(stored.size(), caption.size());
+        QVERIFY(stored == caption);
     }
 
     void cancelKeepsEverythingButCurrenciesAndPassword()

@@ -5,6 +5,7 @@
 
 #include "cryptohelper.h"
 #include "guitestfixture.h"
+#include "longtext.h"
 #include "modalscript.h"
 #include "optionspartner.h"
 #include "optionstab.h"
@@ -162,6 +163,7 @@ private slots:
     void oddInputStaysUnchanged();
     void fieldsLeftAloneAreStoredAsRead_data();
     void fieldsLeftAloneAreStoredAsRead();
+    void longTextEditedAtItsEndIsStoredWhole();
     void releasedNodeStoresItsEditsFirst();
     void nodesFreedUnderThePaneLeaveNoDanglingPointer();
     void rdpSettingsRoundTripThroughThePane_data();
@@ -1264,6 +1266,36 @@ void TestOptionsTab::fieldsLeftAloneAreStoredAsRead()
                      .toString()),
              password);
     QCOMPARE(addressOf(gui, scene.alice), address);
+}
+
+// A company far longer than a line edit takes by default, stored by another program: the user replaces its
+// last character, and the whole text goes back with only that character changed.
+void TestOptionsTab::longTextEditedAtItsEndIsStoredWhole()
+{
+    GuiTestFixture gui;
+    const Scene scene = addAliceAndBob(gui);
+    const QString text = longText(QStringLiteral("ACME \u00c6r\u00f8 "), 100003);
+    gui.value(QStringLiteral("INSERT INTO CustomField (UniqueID, PartnerID, Type, Value) "
+                             "VALUES ('{5e0c1f2a-0000-4000-8000-000000000002}', :id, 2, :text)"),
+              {{":id", scene.alice}, {":text", text}});
+    gui.openWindow();
+    Pane pane(gui);
+    selectPartner(gui, scene.alice);
+    QLineEdit* edit = pane.edit("lineEditFF2");
+    QCOMPARE(edit->text().size(), text.size());
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_End);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, QStringLiteral("Y"));
+    selectPartner(gui, scene.bob);
+    QVERIFY(pane.tab->canRefresh());
+    gui.closeWindow();
+
+    const QString stored =
+        gui.value("SELECT Value FROM CustomField WHERE PartnerID=:id AND Type=2", {{":id", scene.alice}})
+            .toString();
+    QCOMPARE(stored.size(), text.size());
+    QVERIFY(stored == text.chopped(1) + QLatin1Char('Y'));
 }
 
 void TestOptionsTab::releasedNodeStoresItsEditsFirst()

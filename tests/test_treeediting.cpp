@@ -8,6 +8,7 @@
 #include "dbtransaction.h"
 #include "dialogtestsupport.h"
 #include "guitestfixture.h"
+#include "longtext.h"
 #include "modalscript.h"
 #include "optionstab.h"
 #include "recordstestsupport.h"
@@ -205,6 +206,7 @@ private slots:
     void renameUnderAnotherProgramsLock();
     void readOnlyF2RenamesNothing();
     void renameInPlaceKeepsAColleaguesNotes();
+    void longNameSurvivesTheEditor();
     void addGroupBelowTheSelection_data();
     void addGroupBelowTheSelection();
     void addPartnerWithAnIDTheTreeShows_data();
@@ -687,6 +689,41 @@ void TestTreeEditing::renameInPlaceKeepsAColleaguesNotes()
              QStringLiteral("Team"));
     QCOMPARE(column(gui, QStringLiteral("PartnerGroup"), QStringLiteral("Notes"), office).toString(),
              QStringLiteral("their notes"));
+}
+
+// A group name far longer than a line edit takes by default, written by another program: F2 and Return
+// without typing store nothing, and the node keeps the whole name.
+void TestTreeEditing::longNameSurvivesTheEditor()
+{
+    GuiTestFixture gui;
+    const int office = gui.addGroup(QStringLiteral("Office"));
+    const QString name = longText(QStringLiteral("Office "), 40003);
+    gui.value(QStringLiteral("UPDATE PartnerGroup SET Name=:name WHERE ID=:id"),
+              {{QStringLiteral(":name"), name}, {QStringLiteral(":id"), office}});
+    const QVariant modifiedBefore =
+        column(gui, QStringLiteral("PartnerGroup"), QStringLiteral("DateModified"), office);
+    gui.openWindow();
+    HVTreeWidgetItem* node = gui.findNode("PartnerGroup", office);
+    QVERIFY(node);
+    // The node is far wider than the tree: its start is where the user clicks.
+    const QRect shown = gui.tree()->visualItemRect(node);
+    QTest::mouseClick(gui.tree()->viewport(), Qt::LeftButton, {},
+                      QPoint(shown.left() + 40, shown.center().y()));
+    QVERIFY(gui.selectionSettled());
+    press(gui, Qt::Key_F2, Qt::NoModifier);
+    const QPointer<QLineEdit> editor = treeEditor(gui);
+    QVERIFY(editor);
+    QCOMPARE(editor->text().size(), name.size());
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(!editor || !editor->isVisible());
+    QVERIFY(node->text(0) == name);
+    gui.closeWindow();
+    const QString stored =
+        column(gui, QStringLiteral("PartnerGroup"), QStringLiteral("Name"), office).toString();
+    QCOMPARE(stored.size(), name.size());
+    QVERIFY(stored == name);
+    QCOMPARE(column(gui, QStringLiteral("PartnerGroup"), QStringLiteral("DateModified"), office),
+             modifiedBefore);
 }
 
 // ---- new groups
