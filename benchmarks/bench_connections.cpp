@@ -1,10 +1,11 @@
 // What the user waits for when the Connections page of the root "All partner" shows this month, in the
-// real main window (built and shown on the offscreen platform): 10,000 partners in 100 groups and a year
-// of connections, 100,000 and then 1,000,000 of them, against one plain joined SELECT of the same month's
-// rows, read through an index on the start, in the same run; and the page's finder alone.
+// real main window (built and shown on the offscreen platform): 10,000 and then 50,000 partners in 100
+// groups, each with a year of connections, 100,000 and then 1,000,000 of them, against one plain joined
+// SELECT of the same month's rows, read through an index on the start, in the same run; and the page's
+// finder alone. Runs are named "kind/partners/connections".
 //
-// Run: bench_connections [--benchmark_repetitions=N ...]; after Google Benchmark's table it prints both
-// times per size, their ratios and the page's time per row shown.
+// Run: bench_connections [--benchmark_repetitions=N ...]; after Google Benchmark's table it prints the
+// times per size (medians of the repetitions), their ratios and the page's time per row shown.
 
 #include "benchdatabase.h"
 #include "benchwindow.h"
@@ -26,13 +27,15 @@
 
 namespace {
 
-constexpr int partnerCount = 10000;
-constexpr int smallCount = 100000;
-constexpr int largeCount = 1000000;
+constexpr int partnerCounts[] = {10000, 50000};
+constexpr int connectionCounts[] = {100000, 1000000};
 
 // The baseline's own index, so that it reads the month alone whatever indexes the program made.
 const QString plainIndex = QStringLiteral("BenchPlainStart");
 
+BenchWindowRun* run = nullptr;
+BenchDatabase::Databases* databases = nullptr;
+int openPartners = 0;
 DBObjectManager* database = nullptr;
 OptionsTab* pane = nullptr;
 HVTreeWidgetItem* root = nullptr;
@@ -52,6 +55,31 @@ QDateTime yearStart()
 qint64 yearSeconds()
 {
     return yearStart().secsTo(QDateTime(lastDay.addDays(1), QTime(0, 0)).toUTC());
+}
+
+bool readRecordIDs();
+
+// The window on the database of that many partners, opened anew when the size changes.
+bool openPartnerDatabase(int partners)
+{
+    if (openPartners == partners)
+        return true;
+    run->closeWindow();
+    if (!databases->open(partners))
+        return false;
+    HVManager* window = run->openWindow();
+    database = DBObjectManager::current();
+    openPartners = partners;
+    storedConnections = 0;
+    if (!readRecordIDs())
+        return false;
+    pane = window->findChild<OptionsTab*>(QStringLiteral("optionsWidget"));
+    root = static_cast<HVTreeWidgetItem*>(
+        window->findChild<HVTreeWidget*>(QStringLiteral("tree"))->topLevelItem(0));
+    // The pane starts with the current month.
+    firstDay = pane->findChild<QDateEdit*>(QStringLiteral("dateEditFrom"))->date();
+    lastDay = pane->findChild<QDateEdit*>(QStringLiteral("dateEditTo"))->date();
+    return true;
 }
 
 // The database holds count connections, stored in the order of their starts as the import stores them:
@@ -89,10 +117,19 @@ bool storeConnections(int count)
 
 bool prepareSize(benchmark::State& state)
 {
-    if (storeConnections(int(state.range(0))))
+    if (!openPartnerDatabase(int(state.range(0)))) {
+        state.SkipWithError("the partners could not be filled or read");
+        return false;
+    }
+    if (storeConnections(int(state.range(1))))
         return true;
     state.SkipWithError("the connections could not be stored");
     return false;
+}
+
+std::string sizeName(benchmark::State& state)
+{
+    return std::to_string(state.range(0)) + "/" + std::to_string(state.range(1));
 }
 
 void fillConnections(benchmark::State& state)
@@ -102,7 +139,7 @@ void fillConnections(benchmark::State& state)
     auto* table = pane->findChild<QTableWidget*>(QStringLiteral("tableWidget"));
     for (auto _ : state)
         pane->selectedItemChanged(root);
-    shownRows[std::to_string(state.range(0))] = table->rowCount();
+    shownRows[sizeName(state)] = table->rowCount();
     state.counters["rows"] = table->rowCount();
 }
 
@@ -153,61 +190,54 @@ bool readRecordIDs()
     QSqlQuery records = database->getNewQuery();
     if (!records.exec(QStringLiteral("SELECT ID FROM Halvora ORDER BY ID")))
         return false;
+    recordIDs.clear();
     while (records.next())
         recordIDs << records.value(0).toInt();
     QSqlQuery index = database->getNewQuery();
     return !recordIDs.isEmpty() &&
-           index.exec(QStringLiteral("CREATE INDEX %1 ON HalvoraConnection (Start)").arg(plainIndex));
+           index.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON HalvoraConnection (Start)")
+                          .arg(plainIndex));
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    BenchWindowRun run(argc, argv);
-    BenchDatabase::Databases databases;
-    if (!databases.open(partnerCount)) {
-        std::fprintf(stderr, "the database could not be filled\n");
-        return 1;
-    }
-    HVManager* window = run.openWindow();
-    database = DBObjectManager::current();
-    if (!readRecordIDs()) {
-        std::fprintf(stderr, "the partners' ID records could not be read\n");
-        return 1;
-    }
-    pane = window->findChild<OptionsTab*>(QStringLiteral("optionsWidget"));
-    root = static_cast<HVTreeWidgetItem*>(
-        window->findChild<HVTreeWidget*>(QStringLiteral("tree"))->topLevelItem(0));
-    // The pane starts with the current month.
-    firstDay = pane->findChild<QDateEdit*>(QStringLiteral("dateEditFrom"))->date();
-    lastDay = pane->findChild<QDateEdit*>(QStringLiteral("dateEditTo"))->date();
+    BenchWindowRun windowRun(argc, argv);
+    BenchDatabase::Databases filled;
+    run = &windowRun;
+    databases = &filled;
 
-    // Size by size: the larger set of connections replaces the smaller one.
-    for (const int size : {smallCount, largeCount}) {
-        benchmark::RegisterBenchmark("fill_connections", fillConnections)
-            ->Arg(size)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("find_connections", findConnections)
-            ->Arg(size)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("plain_join", plainJoin)->Arg(size)->Unit(benchmark::kMillisecond);
-    }
+    // Size by size: the larger set of connections replaces the smaller one, then the next database of
+    // partners is opened.
+    for (const int partners : partnerCounts)
+        for (const int connections : connectionCounts) {
+            benchmark::RegisterBenchmark("fill_connections", fillConnections)
+                ->Args({partners, connections})
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark("find_connections", findConnections)
+                ->Args({partners, connections})
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark("plain_join", plainJoin)
+                ->Args({partners, connections})
+                ->Unit(benchmark::kMillisecond);
+        }
     RatioReporter reporter([](const std::string& size, const RatioReporter::MillisecondsByKind& times) {
         const double fill = RatioReporter::of(times, "fill_connections");
         const double find = RatioReporter::of(times, "find_connections");
         const double plain = RatioReporter::of(times, "plain_join");
         const int rows = shownRows[size];
+        const std::size_t slash = size.find('/');
         if (plain > 0 && rows > 0)
             std::printf(
-                "%d partners, %s connections in a year, %d table rows this month: Connections page of the "
+                "%s partners, %s connections in a year, %d table rows this month: Connections page of the "
                 "root %.2f ms (%.2f us a row), its finder %.2f ms, plain indexed join %.2f ms; ratios %.2f "
                 "(page) and %.2f (finder)\n",
-                partnerCount, size.c_str(), rows, fill, 1000 * fill / rows, find, plain, fill / plain,
-                find / plain);
+                size.substr(0, slash).c_str(), size.substr(slash + 1).c_str(), rows, fill, 1000 * fill / rows,
+                find, plain, fill / plain, find / plain);
     });
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    run.closeWindow();
+    windowRun.closeWindow();
     return 0;
 }

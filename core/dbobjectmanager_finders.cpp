@@ -331,7 +331,7 @@ QList<HalvoraConnection*> DBObjectManager::getHalvoraConnectionsByPartners(const
             recordIDs << record->ID;
     }
     QHash<int, QList<HalvoraConnection*>> byRecord;
-    for (const QList<int>& chunk : RecordSql::idChunks(recordIDs)) {
+    for (const QList<int>& chunk : RecordSql::idLists(recordIDs)) {
         QSqlQuery query = getNewQuery();
         // The connections of the range are found in the index on the ID record and the start alone (it
         // holds their IDs); their rows are then read in the order of the IDs, the order in which they lie
@@ -339,10 +339,10 @@ QList<HalvoraConnection*> DBObjectManager::getHalvoraConnectionsByPartners(const
         query.prepare(connectionsWithPartnerColumns +
                       QStringLiteral("AND HalvoraConnection.ID IN (SELECT InRange.ID FROM HalvoraConnection "
                                      "InRange WHERE ") +
-                      RecordSql::inCondition(QStringLiteral("InRange.Halvora_ID"), chunk.size()) +
+                      RecordSql::idListCondition(QStringLiteral("InRange.Halvora_ID"), chunk.size()) +
                       QStringLiteral(" AND InRange.Start >= :start AND InRange.Start <= :finish) ORDER BY "
                                      "HalvoraConnection.ID"));
-        RecordSql::bindIDs(query, chunk);
+        RecordSql::bindIDList(query, chunk);
         bindLocalDays(query, from, to);
         for (HalvoraConnection* connection : loadConnections(query))
             byRecord[connection->Halvora_ID].append(connection);

@@ -11,9 +11,10 @@ namespace {
 
 using PartnersByID = QMultiHash<int, Partner*>;
 
-// One statement run for every chunk of the partners' IDs. It is prepared once for each chunk size (all
-// chunks but the last have the full size) and run again for the next chunk with the new IDs: preparing
-// a statement that names some hundred values takes SQLite milliseconds.
+// One statement run for every list of the partners' IDs (RecordSql::idLists: one on SQLite, chunks on SQL
+// Server). It is prepared once for each chunk size (all chunks but the last have the full size) and run
+// again for the next chunk with the new IDs: preparing a statement that names some hundred values takes
+// milliseconds.
 class ChunkQuery {
 public:
     using Statement = QString (*)(const QString& condition);
@@ -25,10 +26,10 @@ public:
     {
         if (ids.size() != preparedSize) {
             query = DBObjectManager::current()->getNewQuery();
-            query.prepare(statement(RecordSql::inCondition(QStringLiteral("Partner_ID"), ids.size())));
+            query.prepare(statement(RecordSql::idListCondition(QStringLiteral("Partner_ID"), ids.size())));
             preparedSize = ids.size();
         }
-        RecordSql::bindIDs(query, ids);
+        RecordSql::bindIDList(query, ids);
         if (DBObjectManager::ExecQueryAndRetry(query, label))
             return true;
         preparedSize = -1;
@@ -111,7 +112,7 @@ void PartnerRows::load(const QList<Partner*>& partners)
         ids << partner->ID;
         byID.insert(partner->ID, partner);
     }
-    const QList<QList<int>> chunks = RecordSql::idChunks(ids);
+    const QList<QList<int>> chunks = RecordSql::idLists(ids);
     loadIDRecords(byID, chunks);
     loadRemoteDesktopRows(byID, chunks);
     for (Partner* partner : partners) {

@@ -84,12 +84,67 @@ void RecordSql::bindIDs(QSqlQuery& query, const QList<int>& ids)
         query.bindValue(QStringLiteral(":id%1").arg(i), ids.at(i));
 }
 
-QList<QList<int>> RecordSql::idChunks(QList<int> ids)
+namespace {
+
+QList<int> ascendingOnce(QList<int> ids)
 {
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    return ids;
+}
+
+} // namespace
+
+QList<QList<int>> RecordSql::idChunks(QList<int> ids)
+{
+    ids = ascendingOnce(std::move(ids));
     QList<QList<int>> chunks;
     for (qsizetype first = 0; first < ids.size(); first += idChunkSize)
         chunks << ids.mid(first, idChunkSize);
     return chunks;
+}
+
+namespace {
+
+bool takesOneIDList()
+{
+    const DBObjectManager* db = DBObjectManager::current();
+    return db && db->getDBType() == DBObjectManager::SQLite;
+}
+
+const QString idListName = QStringLiteral(":ids");
+
+} // namespace
+
+QList<QList<int>> RecordSql::idLists(const QList<int>& ids)
+{
+    if (!takesOneIDList())
+        return idChunks(ids);
+    const QList<int> all = ascendingOnce(ids);
+    return all.isEmpty() ? QList<QList<int>>() : QList<QList<int>>{all};
+}
+
+QString RecordSql::idListCondition(const QString& column, qsizetype count)
+{
+    if (!takesOneIDList())
+        return inCondition(column, count);
+    return QStringLiteral("%1 IN (SELECT value FROM json_each(%2))").arg(column, idListName);
+}
+
+void RecordSql::bindIDList(QSqlQuery& query, const QList<int>& ids)
+{
+    if (!takesOneIDList()) {
+        bindIDs(query, ids);
+        return;
+    }
+    QString array;
+    array.reserve(ids.size() * 8 + 2);
+    array += QLatin1Char('[');
+    for (qsizetype i = 0; i < ids.size(); ++i) {
+        if (i > 0)
+            array += QLatin1Char(',');
+        array += QString::number(ids.at(i));
+    }
+    array += QLatin1Char(']');
+    query.bindValue(idListName, array);
 }

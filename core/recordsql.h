@@ -64,6 +64,17 @@ public:
     // The IDs once each, in ascending order, cut into chunks of at most idChunkSize.
     static QList<QList<int>> idChunks(QList<int> ids);
 
+    // Statements that read the rows of many IDs, the same on both engines to their callers. On SQLite all
+    // IDs go into one statement as one bound text, a JSON array that SQLite's json_each reads: a list of
+    // tens of thousands costs one statement, and neither its text nor its bindings grow with the list
+    // (binding and preparing hundreds of named values per chunk cost more than reading the rows). SQL
+    // Server's 2005 dialect has no such reader: there the chunks above. idLists cuts the IDs as the open
+    // database's statements take them (once each, ascending), idListCondition is the condition on the
+    // column for one of those lists of count IDs, bindIDList binds one list to it.
+    static QList<QList<int>> idLists(const QList<int>& ids);
+    static QString idListCondition(const QString& column, qsizetype count);
+    static void bindIDList(QSqlQuery& query, const QList<int>& ids);
+
     // Runs the record's prepared INSERT or UPDATE; after an INSERT the record takes the new row's ID, and
     // when asked it announces the store. Returns whether the statement ran.
     static bool storeRow(DBObjectBase& record, QSqlQuery& query, const QString& label, bool notify);

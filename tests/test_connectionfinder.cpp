@@ -225,12 +225,13 @@ void TestConnectionFinder::statementsDoNotGrowWithTheList()
 
 // On SQLite the page's statement finds the listed partners' connections of the range in the index on the
 // ID record and the start, and reads their rows in the order of their IDs: no walk through connections
-// outside the range, no sort of the rows.
+// outside the range, no sort of the rows; and one statement serves a list of any length (here more
+// partners than a chunk of named IDs holds).
 void TestConnectionFinder::readsOnlyTheRangeThroughItsIndex()
 {
     HV_OPEN_RUN(run, EngineDatabase::SQLite);
     Scene scene;
-    QVERIFY(fill(run, 12, 5, scene));
+    QVERIFY(fill(run, RecordSql::idChunkSize + 40, 2, scene));
     DBObjectManager* db = DBObjectManager::current();
     OwnedPartnerList owned{db->getPartnerWithoutGroup()};
     StatementTrace trace(db->database());
@@ -251,7 +252,9 @@ void TestConnectionFinder::readsOnlyTheRangeThroughItsIndex()
     QVERIFY2(plan.contains(QStringLiteral("SEARCH HalvoraConnection USING INTEGER PRIMARY KEY (rowid=?)")),
              qPrintable(steps));
     for (const QString& step : plan) {
-        QVERIFY2(!step.startsWith(QLatin1String("SCAN ")), qPrintable(steps));
+        // The list of IDs itself is read from end to end, no table of the database.
+        QVERIFY2(!step.startsWith(QLatin1String("SCAN ")) || step.startsWith(QLatin1String("SCAN json_each ")),
+                 qPrintable(steps));
         QVERIFY2(!step.contains(QLatin1String("TEMP B-TREE")), qPrintable(steps));
     }
 }
