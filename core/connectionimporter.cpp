@@ -16,15 +16,18 @@
 #include "partnergroup.h"
 #include "partnerrecordlookup.h"
 #include "passstatements.h"
+#include "sessionhashes.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringConverter>
+#include <QStringList>
 #include <QTextStream>
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -66,23 +69,35 @@ void storeCalledPartner(std::unique_ptr<Partner>& partner, const QString& addres
 
 enum class LineOutcome { Skipped, Stored, Refused };
 
-// Stores the session of one log line unless it is no session line, was imported before or is too
-// short. The line's writes (the new connection, the earlier one it merges into, the partner it creates
-// or brings back) stand or fall together: a line the database refuses changes nothing and is tried
-// again, unchanged, on the next pass.
-LineOutcome importLine(const QString& line, int minSecs, int mergeDistanceMin, PartnerRecordLookup& partners,
+bool isUnderMinimum(const ConnectionLogLine& session, int minSecs)
+{
+    return session.durationSecs() < minSecs;
+}
+
+// Stores the session of one log line unless it is no session line, is too short or was imported before.
+// The line's writes (the new connection, the earlier one it merges into, the partner it creates or brings
+// back) stand or fall together: a line the database refuses changes nothing and is tried again,
+// unchanged, on the next pass.
+LineOutcome importLine(const QString& line, const std::optional<ConnectionLogLine>& session, int minSecs,
+                       int mergeDistanceMin, PartnerRecordLookup& partners, SessionHashes& hashes,
                        PassStatements& statements)
 {
-    const std::optional<ConnectionLogLine> session = ConnectionLogLine::parse(line);
     if (!session)
         return LineOutcome::Skipped;
     Logging::LogDebug(QStringLiteral("ConnectionImporter: matching line found!"));
+    if (isUnderMinimum(*session, minSecs)) {
+        Logging::LogDebug(QStringLiteral("Connection: '") + line +
+                          QStringLiteral("' will not be imported because connection time is under minimum"));
+        return LineOutcome::Skipped;
+    }
+
+    const SessionHashes::Slot slot = hashes.slotFor(*session);
+    if (slot.state == SessionHashes::State::Imported)
+        return LineOutcome::Skipped;
+    if (slot.state == SessionHashes::State::Unknown)
+        return LineOutcome::Refused;
 
     DBObjectManager* db = DBObjectManager::current();
-    const quint32 hash = session->hash();
-    if (partners.isImported(hash))
-        return LineOutcome::Skipped;
-
     HalvoraConnection connection;
     if (!session->guid.isNull())
         connection.UniqueID = session->guid;
@@ -91,13 +106,7 @@ LineOutcome importLine(const QString& line, int minSecs, int mergeDistanceMin, P
     // The user named by the log is kept even where the server cannot hold every letter of it.
     connection.WindowsUser = db->storableText(session->user);
     connection.Price = ConnectionImporter::calculatePrice(session->start, session->finish);
-    connection.Hash = hash;
-
-    if (session->durationSecs() < minSecs) {
-        Logging::LogDebug(QStringLiteral("Connection: '") + line +
-                          QStringLiteral("' will not be imported because connection time is under minimum"));
-        return LineOutcome::Skipped;
-    }
+    connection.Hash = slot.hash;
 
     // Without a merge distance the window is empty; asking would only cost a scan of every connection.
     const std::unique_ptr<HalvoraConnection> earlier(
@@ -132,14 +141,37 @@ LineOutcome importLine(const QString& line, int minSecs, int mergeDistanceMin, P
     // Only a partner whose line stood is known to the rest of the pass: a rolled-back line took it along.
     if (partner)
         partners.remember(session->address, partner->ID, connection.Halvora_ID);
+    hashes.taken(slot.hash, *session);
     return LineOutcome::Stored;
 }
 
-// Calls importLine for every line that its line end finishes. The application may be writing the last
-// line while it is read: without its end it is left for the next pass, which reads the file again.
-template <typename ImportLine> void forEachFinishedLine(QTextStream& stream, ImportLine importLine)
+// Imports a batch of lines in their order, after asking in one statement what is stored under the
+// hashes their sessions may take.
+template <typename CountOutcome>
+void importBatch(const QStringList& lines, int minSecs, int mergeDistanceMin, PartnerRecordLookup& partners,
+                 SessionHashes& hashes, PassStatements& statements, CountOutcome countOutcome)
+{
+    std::vector<std::optional<ConnectionLogLine>> sessions;
+    sessions.reserve(lines.size());
+    QList<const ConnectionLogLine*> toStore;
+    for (const QString& line : lines) {
+        sessions.push_back(ConnectionLogLine::parse(line));
+        if (sessions.back() && !isUnderMinimum(*sessions.back(), minSecs))
+            toStore << &*sessions.back();
+    }
+    hashes.prepare(toStore);
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        countOutcome(
+            importLine(lines.at(i), sessions.at(i), minSecs, mergeDistanceMin, partners, hashes, statements));
+}
+
+// Calls importLines with the lines that each read of the file finishes, so that a batch is looked up
+// together. The application may be writing the last line while it is read: without its end it is left
+// for the next pass, which reads the file again.
+template <typename ImportLines> void forEachReadOfLines(QTextStream& stream, ImportLines importLines)
 {
     QString pending;
+    QStringList lines;
     for (QString chunk = stream.read(16384); !chunk.isEmpty(); chunk = stream.read(16384)) {
         pending += chunk;
         qsizetype begin = 0;
@@ -148,10 +180,13 @@ template <typename ImportLine> void forEachFinishedLine(QTextStream& stream, Imp
             qsizetype length = end - begin;
             if (length > 0 && pending.at(end - 1) == QLatin1Char('\r'))
                 --length;
-            importLine(pending.mid(begin, length));
+            lines << pending.mid(begin, length);
             begin = end + 1;
         }
         pending.remove(0, begin);
+        if (!lines.isEmpty())
+            importLines(lines);
+        lines.clear();
     }
 }
 
@@ -234,13 +269,14 @@ ConnectionImporter::ImportResult ConnectionImporter::importPass(QFile& file, DBT
     QTextStream stream(&file);
     stream.setEncoding(QStringConverter::Utf8);
     PartnerRecordLookup partners;
+    SessionHashes hashes;
     PassStatements statements;
     ChangeLog::OncePerPass changeLog;
     {
         // A database that refuses one line mostly refuses the next ones too: the pass says so once.
         const DBRefusals refusals(DBRefusals::Gathered);
-        forEachFinishedLine(stream, [&](const QString& line) {
-            switch (importLine(line, minSecs, mergeDistanceMin, partners, statements)) {
+        const auto countOutcome = [&result](LineOutcome outcome) {
+            switch (outcome) {
             case LineOutcome::Stored:
                 ++result.stored;
                 break;
@@ -250,6 +286,9 @@ ConnectionImporter::ImportResult ConnectionImporter::importPass(QFile& file, DBT
             case LineOutcome::Skipped:
                 break;
             }
+        };
+        forEachReadOfLines(stream, [&](const QStringList& lines) {
+            importBatch(lines, minSecs, mergeDistanceMin, partners, hashes, statements, countOutcome);
         });
         if (refusals.any())
             Logging::LogError(QStringLiteral("ConnectionImporter: %1 connections could not be stored and are "

@@ -57,9 +57,14 @@ QDateTime ConnectionLogLine::parseTime(const QString& text)
     return QDateTime(date, time, Qt::UTC);
 }
 
+QString ConnectionLogLine::hashText() const
+{
+    return address + hashTimeText(start) + hashTimeText(finish) + user;
+}
+
 quint32 ConnectionLogLine::hash() const
 {
-    return textHash(QString(address + hashTimeText(start) + hashTimeText(finish) + user));
+    return textHash(hashText());
 }
 
 quint32 ConnectionLogLine::textHash(QStringView text)

@@ -23,6 +23,8 @@ public:
     // A time of the log, "dd-MM-yyyy hh:mm:ss", as UTC; invalid when it does not parse.
     static QDateTime parseTime(const QString& text);
 
+    // The text the line hash is computed over: ID, start and end in ISO form, and user, run together.
+    QString hashText() const;
     quint32 hash() const;
     qint64 durationSecs() const { return start.secsTo(finish); }
 

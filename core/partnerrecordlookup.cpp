@@ -2,7 +2,6 @@
 
 #include "dbobjectmanager.h"
 #include "halvora.h"
-#include "recordsql.h"
 
 #include <memory>
 
@@ -40,31 +39,4 @@ void PartnerRecordLookup::remember(const QString& address, int partnerID, int re
 {
     if (partnerID > 0 && recordID > 0 && DBObjectManager::current()->isTransactionOpen())
         known.insert(address, Found{partnerID, false, recordID});
-}
-
-bool PartnerRecordLookup::isImported(quint32 hash)
-{
-    static const QString statement = QStringLiteral("SELECT ID FROM HalvoraConnection WHERE Hash=:hash");
-    DBObjectManager* db = DBObjectManager::current();
-    const auto prepareAnew = [this, db] {
-        hashQuery = db->getNewQuery();
-        hashQuery.prepare(statement);
-    };
-    // The statement prepared before runs anew with the new hash while the pass's transaction is open: a
-    // reconnect ends the transaction, and the statement belonged to the connection it closed. When it
-    // cannot run, the look-up goes the way of every other: a new statement, executed and retried, its
-    // failure logged.
-    if (!db->isTransactionOpen() || hashQuery.lastQuery() != statement)
-        prepareAnew();
-    hashQuery.bindValue(QStringLiteral(":hash"), RecordSql::hash(hash));
-    bool ran = hashQuery.exec();
-    if (!ran) {
-        prepareAnew();
-        hashQuery.bindValue(QStringLiteral(":hash"), RecordSql::hash(hash));
-        ran = DBObjectManager::ExecQueryAndRetry(hashQuery, QStringLiteral("DBObjectManager"));
-    }
-    const bool found = ran && hashQuery.next();
-    // An ODBC connection serves one open result at a time.
-    hashQuery.finish();
-    return found;
 }

@@ -3,7 +3,6 @@
 #include "passstatements.h"
 
 #include <QHash>
-#include <QSqlQuery>
 #include <QString>
 
 // How an import pass finds the partner that a session called, by its address: the partner's ID, whether
@@ -11,8 +10,7 @@
 // Desktop row, no passwords). The record of a live partner is kept for the rest of the pass, which meets
 // the same few addresses on thousands of lines; so is a record the pass made or brought back and
 // reports with remember(). Kept only while the pass's transaction is open: a rollback takes the
-// partners the pass wrote with it. It also tells the pass which lines it stored before, by their hash,
-// with one statement prepared for the whole pass. Nothing here writes.
+// partners the pass wrote with it. Nothing here writes.
 class PartnerRecordLookup {
 public:
     struct Found {
@@ -24,11 +22,8 @@ public:
     Found find(const QString& address);
     // A partner the pass stored for the address (new, or brought back), once its writes stand.
     void remember(const QString& address, int partnerID, int recordID);
-    // True when a connection with the hash is stored.
-    bool isImported(quint32 hash);
 
 private:
     QHash<QString, Found> known;
     PassStatements addressStatements;
-    QSqlQuery hashQuery;
 };

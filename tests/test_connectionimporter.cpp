@@ -15,6 +15,7 @@
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -22,7 +23,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <ctime>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -96,6 +99,54 @@ quint32 lineHash(const QByteArray& line)
     return parsed ? parsed->hash() : 0;
 }
 
+// Two different two-character endings of a field that give the line the same hash, found with the hash
+// function; line(ending) is the line with the field so ended.
+template <typename Line> QStringList collidingEndings(Line line)
+{
+    const QString characters =
+        QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    QHash<quint32, QString> seen;
+    for (const QChar first : characters) {
+        for (const QChar second : characters) {
+            const QString ending = QString(first) + second;
+            const quint32 hash = lineHash(line(ending));
+            const auto found = seen.constFind(hash);
+            if (found != seen.cend())
+                return {found.value(), ending};
+            seen.insert(hash, ending);
+        }
+    }
+    return {};
+}
+
+// Sessions of a few IDs and users, hours apart, whose lines share their hash with another's: the first
+// groups of two or more that the hash function gives. Every other line has no GUID, so that only its
+// ID, start and user tell it apart.
+QList<QByteArray> collidingSessionLines(int groups)
+{
+    const QStringList ids = {QStringLiteral("123 456 789"), QStringLiteral("987654321"),
+                             QStringLiteral("555 000 111")};
+    const QStringList users = {QStringLiteral("john"), QStringLiteral("J\u00fcrgen"),
+                               QStringLiteral("support desk"), QStringLiteral("admin")};
+    QHash<quint32, QList<QByteArray>> byHash;
+    QList<QByteArray> lines;
+    int found = 0;
+    for (int i = 0; i < 200000 && found < groups; ++i) {
+        const QDateTime start = utc(2009, 1, 5, 8, 0).addSecs(qint64(i) * 3 * 3600 + (i % 13) * 60);
+        const QByteArray line =
+            connectionLogLine(ids.at(i % ids.size()), start, start.addSecs(60 + (i * 37) % 5340),
+                              users.at(i / 3 % users.size()), i % 2 ? QUuid::createUuid() : QUuid());
+        QList<QByteArray>& group = byHash[lineHash(line)];
+        group << line;
+        if (group.size() == 2) {
+            lines << group;
+            ++found;
+        } else if (group.size() > 2) {
+            lines << line;
+        }
+    }
+    return lines;
+}
 } // namespace
 
 class TestConnectionImporter : public QObject {
@@ -399,6 +450,131 @@ private slots:
         QCOMPARE(importFile(fixture->workPath() + QStringLiteral("/connections.txt")), 0);
         QCOMPARE(rowCount(QStringLiteral("HalvoraConnection")), 12);
         QCOMPARE(rowCount(QStringLiteral("Partner")), partnersBefore + 2);
+    }
+
+    void collidingSessionsAreEachImportedOnce()
+    {
+        openDatabase({{QStringLiteral("mergeDistanceMin"), 0}});
+        QList<QByteArray> lines = collidingSessionLines(40);
+        QCOMPARE(lines.size(), 80);
+        // Sessions of one ID begun at one time by two users, and of two IDs begun at one time by one user.
+        const QDateTime start = utc(2011, 3, 1, 9, 30);
+        const auto byUser = [&start](const QString& ending) {
+            return connectionLogLine(QStringLiteral("123 456 789"), start, start.addSecs(900),
+                                     QStringLiteral("desk") + ending, QUuid());
+        };
+        const auto byID = [&start](const QString& ending) {
+            return connectionLogLine(QStringLiteral("123 456 7") + ending, start, start.addSecs(900),
+                                     QStringLiteral("john"), QUuid());
+        };
+        for (const auto& line : {std::function<QByteArray(const QString&)>(byUser),
+                                 std::function<QByteArray(const QString&)>(byID)}) {
+            const QStringList endings = collidingEndings(line);
+            QCOMPARE(endings.size(), 2);
+            lines << line(endings.at(0)) << line(endings.at(1));
+        }
+        QByteArray content;
+        for (const QByteArray& line : lines)
+            content += line + '\n';
+        const QString log = fixture->workPath() + QStringLiteral("/connections.txt");
+        writeFile(log, content);
+
+        QCOMPARE(importFile(log), lines.size());
+        QCOMPARE(rowCount(QStringLiteral("HalvoraConnection")), lines.size());
+        const StoredConnections stored;
+        for (const QByteArray& text : lines) {
+            const std::optional<ConnectionLogLine> line = ConnectionLogLine::parse(QString::fromUtf8(text));
+            QVERIFY(line);
+            const std::unique_ptr<Partner> partner = partnerWithAddress(line->address);
+            QVERIFY(partner);
+            int found = 0;
+            for (const HalvoraConnection* connection : stored.all) {
+                if (connection->Start != line->start || connection->WindowsUser != line->user ||
+                    connection->Halvora_ID != partner->halvora()->ID)
+                    continue;
+                ++found;
+                QCOMPARE(connection->Finish, line->finish);
+                // The line hash where it was free, otherwise a value the line hash never gives, within
+                // SQL Server's INT.
+                QVERIFY(connection->Hash == line->hash() ||
+                        (connection->Hash >= (1u << 28) && connection->Hash < (1u << 31)));
+            }
+            QVERIFY2(found == 1, text.constData());
+        }
+
+        // Read again, in another order, every session is recognised.
+        std::reverse(lines.begin(), lines.end());
+        content.clear();
+        for (const QByteArray& line : lines)
+            content += line + '\n';
+        writeFile(log, content);
+        QCOMPARE(importFile(log), 0);
+        QCOMPARE(importFile(log), 0);
+        QCOMPARE(rowCount(QStringLiteral("HalvoraConnection")), lines.size());
+    }
+
+    void olderDatabaseImportsNothingAgain()
+    {
+        openDatabase({{QStringLiteral("mergeDistanceMin"), 10}});
+        const std::unique_ptr<Partner> partner =
+            storePartner(QStringLiteral("Smith"), QStringLiteral("123 456 789"));
+        const QDateTime start = utc(2011, 3, 1, 9, 30);
+        const auto byUser = [&start](const QString& ending) {
+            return connectionLogLine(QStringLiteral("123 456 789"), start, start.addSecs(900),
+                                     QStringLiteral("desk") + ending, QUuid());
+        };
+        const QStringList endings = collidingEndings(byUser);
+        QCOMPARE(endings.size(), 2);
+        const QByteArray imported = byUser(endings.at(0));
+        const QByteArray dropped = byUser(endings.at(1));
+        // A session that an older version merged into the one before: stored deleted, with its own start.
+        const QDateTime laterStart = start.addSecs(1200);
+        const QByteArray merged =
+            connectionLogLine(QStringLiteral("123 456 789"), laterStart, laterStart.addSecs(300),
+                              QStringLiteral("desk") + endings.at(0));
+        // The rows as an older version wrote them: under their line hashes, times without a zone, and
+        // the dropped session, whose hash was taken, missing.
+        QSqlQuery insert(DBObjectManager::current()->database());
+        QVERIFY(insert.prepare(QStringLiteral(
+            "INSERT INTO HalvoraConnection (UniqueID, Start, Finish, Notes, IsDeleted, WindowsUser, Price, "
+            "Hash, Halvora_ID) VALUES (:uuid, :start, :finish, '', :deleted, :user, 10, :hash, :hvid)")));
+        const auto storeOld = [&](const QByteArray& text, const QDateTime& finish, bool deleted) {
+            const std::optional<ConnectionLogLine> line = ConnectionLogLine::parse(QString::fromUtf8(text));
+            QVERIFY(line);
+            insert.bindValue(QStringLiteral(":uuid"), QUuid::createUuid().toString(QUuid::WithBraces));
+            insert.bindValue(QStringLiteral(":start"),
+                             line->start.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")));
+            insert.bindValue(QStringLiteral(":finish"),
+                             finish.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")));
+            insert.bindValue(QStringLiteral(":deleted"), deleted ? 1 : 0);
+            insert.bindValue(QStringLiteral(":user"), line->user);
+            insert.bindValue(QStringLiteral(":hash"), line->hash());
+            insert.bindValue(QStringLiteral(":hvid"), partner->halvora()->ID);
+            QVERIFY2(insert.exec(), qPrintable(insert.lastError().text()));
+        };
+        storeOld(imported, start.addSecs(1200), false);
+        storeOld(merged, laterStart.addSecs(300), true);
+        QCOMPARE(lineHash(imported), lineHash(dropped));
+
+        const QString log = fixture->workPath() + QStringLiteral("/connections.txt");
+        writeFile(log, imported + '\n' + merged + '\n' + dropped + '\n');
+        // Only the dropped session comes in, under a value of its own.
+        QCOMPARE(importFile(log), 1);
+        QCOMPARE(rowCount(QStringLiteral("HalvoraConnection")), 3);
+        const StoredConnections stored;
+        QCOMPARE(stored.byHash(lineHash(imported))->WindowsUser, QStringLiteral("desk") + endings.at(0));
+        QCOMPARE(stored.byHash(lineHash(merged))->Start, laterStart);
+        int droppedRows = 0;
+        for (const HalvoraConnection* connection : stored.all) {
+            if (connection->WindowsUser == QStringLiteral("desk") + endings.at(1)) {
+                ++droppedRows;
+                QVERIFY(connection->Hash >= (1u << 28) && connection->Hash < (1u << 31));
+                QVERIFY(!connection->IsDeleted);
+            }
+        }
+        QCOMPARE(droppedRows, 1);
+        QCOMPARE(importFile(log), 0);
+        QCOMPARE(rowCount(QStringLiteral("HalvoraConnection")), 3);
     }
 
     void importerFollowsTheLogsModificationTime()

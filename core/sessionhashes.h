@@ -1,0 +1,68 @@
+#pragma once
+
+#include "passstatements.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QUuid>
+#include <QVariant>
+
+#include <optional>
+
+class ConnectionLogLine;
+
+// Which hash a session of the connection log is stored under, and whether it is stored already. The line
+// hash has 28 bits and is shared by many different sessions, so a connection stored under it is this
+// session only when it is the same session: the same ID, start and user (a merged connection keeps its
+// own start), or the session GUID of the line. A different session whose line hash is taken goes to the
+// first free value of a sequence of its own from 2^28 on, which the line hash never gives and which the
+// next pass walks the same way, so that every session is stored once and found again. Rows stored by
+// older versions keep their line hashes and are found under them.
+//
+// What is stored under the values a batch of sessions may take is asked for the whole batch in one
+// statement (a second one only where the batch holds collisions), before the batch is stored; what the
+// batch itself stores is learnt from taken(). Kept for one batch inside one transaction.
+class SessionHashes {
+public:
+    enum class State { Free, Imported, Unknown };
+    struct Slot {
+        State state = State::Unknown; // Unknown: the database could not be asked
+        quint32 hash = 0;             // for Free: the hash to store the session under
+    };
+
+    // Forgets the last batch and learns what is stored under every hash that the sessions, stored in
+    // this order, may take.
+    void prepare(const QList<const ConnectionLogLine*>& sessions);
+    Slot slotFor(const ConnectionLogLine& session);
+    // The session is stored under the hash now.
+    void taken(quint32 hash, const ConnectionLogLine& session);
+
+    // The value the session tries at the given attempt: its line hash first, then values from 2^28 up to
+    // below 2^31, which both engines' columns hold as they are.
+    static quint32 candidate(const ConnectionLogLine& session, int attempt);
+
+private:
+    // A session as the log names it or as a connection holds it. The start stays as the engine hands it
+    // over until it is needed: most sessions are told by their GUID.
+    struct Session {
+        bool free = false;       // nothing is stored under the hash
+        bool hasAddress = false; // false for a stored connection whose ID record is gone
+        QString address;
+        QVariant start;
+        QString user;
+        QUuid guid;
+    };
+    using Known = QHash<quint32, Session>;
+
+    static Session identity(const ConnectionLogLine& session);
+    static bool isSameSession(const Session& stored, const Session& logged);
+    // Walks the session's values over what is known (and what the batch would have stored before it);
+    // stops at the first value not known yet, which wanted receives.
+    Slot walk(const Session& logged, const ConnectionLogLine& session, const Known& claims,
+              std::optional<quint32>& wanted) const;
+    bool lookUp(const QList<quint32>& hashes);
+
+    Known known;
+    PassStatements statements;
+};
