@@ -25,13 +25,18 @@ PartnerGroup::~PartnerGroup()
 
 void PartnerGroup::Load(const QSqlQuery& query)
 {
-    ID = query.value(QStringLiteral("ID")).toInt();
-    UniqueID = QUuid(query.value(QStringLiteral("UniqueID")).toString());
-    DateModified = query.value(QStringLiteral("DateModified")).toDateTime();
-    Name = query.value(QStringLiteral("Name")).toString();
-    Notes = query.value(QStringLiteral("Notes")).toString();
-    IsDeleted = query.value(QStringLiteral("IsDeleted")).toBool();
-    ParentGroup_ID = query.value(QStringLiteral("ParentGroup_ID")).toInt();
+    loadOwnColumns(query.record());
+}
+
+void PartnerGroup::loadOwnColumns(const QSqlRecord& row)
+{
+    ID = row.value(QStringLiteral("ID")).toInt();
+    UniqueID = QUuid(row.value(QStringLiteral("UniqueID")).toString());
+    DateModified = row.value(QStringLiteral("DateModified")).toDateTime();
+    Name = row.value(QStringLiteral("Name")).toString();
+    Notes = row.value(QStringLiteral("Notes")).toString();
+    IsDeleted = row.value(QStringLiteral("IsDeleted")).toBool();
+    ParentGroup_ID = row.value(QStringLiteral("ParentGroup_ID")).toInt();
 }
 
 PartnerGroup* PartnerGroup::getParent() const

@@ -3,6 +3,7 @@
 #include "dbobjectbase.h"
 
 #include <QList>
+#include <QSqlRecord>
 
 class Partner;
 
@@ -21,6 +22,8 @@ public:
 
     using DBObjectBase::Load;
     void Load(const QSqlQuery& query);
+    // The same from a row taken out of its query.
+    void loadOwnColumns(const QSqlRecord& row);
     bool hasParent() const { return ParentGroup_ID > 0; }
     // The caller owns what these return.
     PartnerGroup* getParent() const;

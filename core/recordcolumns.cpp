@@ -3,7 +3,6 @@
 #include "changelog.h"
 #include "dbobjectbase.h"
 #include "dbobjectmanager.h"
-#include "dbtransaction.h"
 #include "recordsql.h"
 
 #include <QDateTime>
@@ -16,27 +15,14 @@ QString valueName(qsizetype index)
     return QStringLiteral(":value%1").arg(index);
 }
 
-} // namespace
-
-bool RecordColumns::store(const QList<DBObjectBase*>& records, const Values& values)
+// The statements of the write, inside the check's transaction.
+bool writeValues(const QList<int>& ids, const QString& table, const RecordColumns::Values& values)
 {
-    QList<int> ids;
-    for (const DBObjectBase* record : records) {
-        if (record && !record->IsEmpty())
-            ids << record->ID;
-    }
-    if (ids.isEmpty() || values.isEmpty())
-        return true;
-    // The table has the name of the records' class; it is also the label of a refused statement, as
-    // the records' own stores log theirs.
-    const QString table = QString::fromLatin1(records.first()->metaObject()->className());
     QStringList assignments;
     for (qsizetype i = 0; i < values.size(); ++i)
         assignments << values.at(i).first + QLatin1Char('=') + valueName(i);
     assignments << QStringLiteral("DateModified=:modified");
     const QDateTime modified = QDateTime::currentDateTime();
-
-    DBTransaction transaction;
     for (const QList<int>& chunk : RecordSql::idChunks(ids)) {
         QSqlQuery query = DBObjectManager::current()->getNewQuery();
         query.prepare(
@@ -46,17 +32,35 @@ bool RecordColumns::store(const QList<DBObjectBase*>& records, const Values& val
             query.bindValue(valueName(i), values.at(i).second);
         query.bindValue(QStringLiteral(":modified"), modified);
         RecordSql::bindIDs(query, chunk);
-        if (!DBObjectManager::ExecQueryAndRetry(query, table)) {
-            transaction.rollback();
+        if (!DBObjectManager::ExecQueryAndRetry(query, table))
             return false;
-        }
     }
     ChangeLog::WriteLog();
-    if (!transaction.commit())
-        return false;
-    for (DBObjectBase* record : records) {
-        if (record && !record->IsEmpty())
-            record->DateModified = modified;
-    }
     return true;
+}
+
+} // namespace
+
+RecordColumns::Outcome RecordColumns::store(const QList<DBObjectBase*>& records, const Values& values,
+                                            const std::function<bool()>& guard)
+{
+    QList<DBObjectBase*> stored;
+    QList<int> ids;
+    for (DBObjectBase* record : records) {
+        if (record && !record->IsEmpty()) {
+            stored << record;
+            ids << record->ID;
+        }
+    }
+    if (stored.isEmpty() || values.isEmpty())
+        return Outcome::Stored;
+    // The table has the name of the records' class; it is also the label of a refused statement, as the
+    // records' own stores log theirs.
+    const QString table = QString::fromLatin1(stored.first()->metaObject()->className());
+    QStringList columns;
+    for (const auto& value : values)
+        columns << value.first;
+    return SimpleLockingHelper::storeColumns(stored, columns, [&] {
+        return writeValues(ids, table, values) && (!guard || guard());
+    });
 }

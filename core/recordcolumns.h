@@ -1,9 +1,13 @@
 #pragma once
 
+#include "simplelockinghelper.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <QVariant>
+
+#include <functional>
 
 class DBObjectBase;
 
@@ -16,16 +20,17 @@ public:
     // A column's name and the value it takes, bound as it stands (RecordSql::reference for a parent,
     // RecordSql::flag for a flag).
     using Values = QList<QPair<QString, QVariant>>;
+    using Outcome = SimpleLockingHelper::Outcome;
 
     // Writes the values into the rows of the records, which are of one class, the name of their table,
     // with a few statements however many records there are; records without a row are left out. It
-    // writes in the caller's transaction, or in one of its own. True when the database took it: each
-    // record then holds the stamp written, and the caller sets the members it changed. False when the
-    // database refused (logged): nothing of it stands, and the records keep the stamps they had. Inside
-    // the caller's transaction, true says that the statements ran; the caller's commit says whether
-    // they stand.
-    static bool store(const QList<DBObjectBase*>& records, const Values& values);
-    static bool store(DBObjectBase* record, const Values& values)
+    // writes in a transaction of its own, through the check against other users' changes
+    // (SimpleLockingHelper::storeColumns): afterwards the records hold their stored rows whole, stamp
+    // included. guard runs after the statements, in the same transaction; false undoes the write
+    // (NotStored). NotStored also when the database refused (logged).
+    static Outcome store(const QList<DBObjectBase*>& records, const Values& values,
+                         const std::function<bool()>& guard = {});
+    static Outcome store(DBObjectBase* record, const Values& values)
     {
         return store(QList<DBObjectBase*>{record}, values);
     }

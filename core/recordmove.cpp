@@ -1,7 +1,6 @@
 #include "recordmove.h"
 
 #include "dbobjectmanager.h"
-#include "dbtransaction.h"
 #include "parentclimb.h"
 #include "partner.h"
 #include "partnergroup.h"
@@ -10,6 +9,7 @@
 
 #include <QHash>
 
+#include <memory>
 #include <optional>
 
 namespace {
@@ -39,6 +39,12 @@ bool liesAboveItself(const QList<DBObjectBase*>& groups, const QHash<int, int>& 
     return false;
 }
 
+bool isLiveGroup(int id)
+{
+    const std::unique_ptr<PartnerGroup> group(DBObjectManager::current()->getPartnerGroupByIDIgnoreDeleted(id));
+    return group && !group->IsDeleted;
+}
+
 } // namespace
 
 RecordMove::Outcome RecordMove::moveTo(const QList<DBObjectBase*>& records, int parentID)
@@ -46,43 +52,38 @@ RecordMove::Outcome RecordMove::moveTo(const QList<DBObjectBase*>& records, int 
     if (records.isEmpty())
         return Outcome::Moved;
     const bool groups = qobject_cast<const PartnerGroup*>(records.first()) != nullptr;
-    QList<QDateTime> stamps;
-    for (const DBObjectBase* record : records)
-        stamps << record->DateModified;
-    auto keepStamps = [&] {
-        for (qsizetype i = 0; i < records.size(); ++i)
-            records.at(i)->DateModified = stamps.at(i);
+    bool targetDeleted = false;
+    bool wouldLoop = false;
+    // Inside the move's transaction, after its write.
+    const auto standsWhole = [&] {
+        if (parentID > 0 && !isLiveGroup(parentID)) {
+            targetDeleted = true;
+            return false;
+        }
+        if (!groups)
+            return true;
+        const std::optional<QHash<int, int>> parents = readGroupParents();
+        wouldLoop = parents && liesAboveItself(records, *parents);
+        return parents && !wouldLoop;
     };
-
-    DBTransaction transaction;
     const QString parentColumn =
         groups ? QStringLiteral("ParentGroup_ID") : QStringLiteral("PartnerGroup_ID");
-    if (!RecordColumns::store(records, {{parentColumn, RecordSql::reference(parentID)},
-                                        {QStringLiteral("IsDeleted"), RecordSql::flag(false)}})) {
-        transaction.rollback();
-        keepStamps();
-        return Outcome::Refused;
+    switch (RecordColumns::store(records, {{parentColumn, RecordSql::reference(parentID)}}, standsWhole)) {
+    case RecordColumns::Outcome::Stored:
+        break;
+    case RecordColumns::Outcome::KeepTheirs:
+        return Outcome::KeepTheirs;
+    case RecordColumns::Outcome::Deleted:
+        return Outcome::Deleted;
+    case RecordColumns::Outcome::NotStored:
+        return targetDeleted ? Outcome::TargetDeleted : wouldLoop ? Outcome::WouldLoop : Outcome::Refused;
     }
-    if (groups) {
-        const std::optional<QHash<int, int>> parents = readGroupParents();
-        if (!parents || liesAboveItself(records, *parents)) {
-            transaction.rollback();
-            keepStamps();
-            return parents ? Outcome::WouldLoop : Outcome::Refused;
-        }
-    }
-    if (!transaction.commit()) {
-        keepStamps();
-        return Outcome::Refused;
-    }
+    // The parent as the move gave it, not as the column reads back: no group is -1 as for a new record.
     for (DBObjectBase* record : records) {
-        if (auto* partner = qobject_cast<Partner*>(record)) {
+        if (auto* partner = qobject_cast<Partner*>(record))
             partner->PartnerGroup_ID = parentID;
-            partner->IsDeleted = false;
-        } else if (auto* group = qobject_cast<PartnerGroup*>(record)) {
+        else if (auto* group = qobject_cast<PartnerGroup*>(record))
             group->ParentGroup_ID = parentID;
-            group->IsDeleted = false;
-        }
     }
     return Outcome::Moved;
 }

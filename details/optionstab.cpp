@@ -4,7 +4,6 @@
 #include "blocksignals.h"
 #include "dbobjectmanager.h"
 #include "dbrefusals.h"
-#include "dbtransaction.h"
 #include "halvora.h"
 #include "hvtreewidgetitem.h"
 #include "hvwaitcursor.h"
@@ -387,8 +386,9 @@ OptionsTab::StoreOutcome OptionsTab::store(StoreMode mode)
     return outcome;
 }
 
-// The checks that may ask the user run before the transaction opens: it holds SQLite's write lock,
-// which would keep every other program from writing while a question waits for an answer.
+// The duplicate check may ask the user, so it runs before the transaction opens: it holds SQLite's write
+// lock, which would keep every other program from writing while a question waits for an answer. The check
+// against other users' changes runs inside it and asks with the lock given up.
 OptionsTab::StoreOutcome OptionsTab::storeCheckedPartner(Partner* partner, StoreMode mode, HVWaitCursor& wait)
 {
     if (!ui.widgetPartner->checkForm()) {
@@ -399,45 +399,42 @@ OptionsTab::StoreOutcome OptionsTab::storeCheckedPartner(Partner* partner, Store
         return mode == StoreMode::MayKeep ? StoreOutcome::Kept : StoreOutcome::Dropped;
     }
     RecordSnapshot stored(partner);
-    const auto write = [this, partner] { storePartner(partner); };
     // A look-up that the database refused tells nothing, and every further one would wait for the same
     // lock again: the store goes no further.
     const DBRefusals lookUp;
     const bool storesID = partner->halvora() != nullptr;
     const bool duplicate = storesID && (ui.widgetPartner->isDublicate() || ui.widgetPartner->recheckDublicate());
     if (lookUp.any())
-        return storeAfterCheck(SimpleLockingHelper::Verdict::NotChecked, stored, write, mode, wait);
+        return storeOutcome(SimpleLockingHelper::Outcome::NotStored, stored, mode, wait);
     if (duplicate)
         return keepEditsOfDuplicate(mode, wait) ? StoreOutcome::Kept : StoreOutcome::Dropped;
-    return storeAfterCheck(SimpleLockingHelper::storePartner(partner), stored, write, mode, wait);
+    return storeOutcome(SimpleLockingHelper::storePartner(partner, [this, partner] { storePartner(partner); }),
+                        stored, mode, wait);
 }
 
 OptionsTab::StoreOutcome OptionsTab::storeCheckedGroup(PartnerGroup* group, StoreMode mode, HVWaitCursor& wait)
 {
     RecordSnapshot stored(group);
-    return storeAfterCheck(SimpleLockingHelper::storePartnerGroup(group), stored,
-                           [this, group] { storePartnerGroup(group); }, mode, wait);
+    return storeOutcome(
+        SimpleLockingHelper::storePartnerGroup(group, [this, group] { storePartnerGroup(group); }), stored,
+        mode, wait);
 }
 
-// The edits written in one transaction, when the check against other users' changes allows it. A store
-// that the database refuses, whole or in part (another program holding the file, a refused statement, a
-// lost connection), has stored nothing, and neither has one whose check could not read the stored row:
-// the record is put back as the database holds it, the user is told, and the edits stay pending where
-// they may.
-OptionsTab::StoreOutcome OptionsTab::storeAfterCheck(SimpleLockingHelper::Verdict verdict, RecordSnapshot& stored,
-                                                     const std::function<void()>& write, StoreMode mode,
-                                                     HVWaitCursor& wait)
+// The edits are written in one transaction when the check against other users' changes allows it. When
+// the user keeps the other user's version, the record holds it and the pane shows it. A store that the
+// database refuses, whole or in part (another program holding the file, a refused statement, a lost
+// connection), has stored nothing, and neither has one whose check could not read the stored row: the
+// record is put back as the database holds it, the user is told, and the edits stay pending where they
+// may.
+OptionsTab::StoreOutcome OptionsTab::storeOutcome(SimpleLockingHelper::Outcome outcome, RecordSnapshot& stored,
+                                                  StoreMode mode, HVWaitCursor& wait)
 {
-    if (verdict == SimpleLockingHelper::Verdict::KeepTheirs) {
-        // Nor does the record keep what the check changed of it (the group it took it out of).
-        stored.restore();
+    if (outcome == SimpleLockingHelper::Outcome::Stored)
+        return StoreOutcome::Stored;
+    if (outcome == SimpleLockingHelper::Outcome::KeepTheirs) {
+        if (currentItem)
+            currentItem->updateAfterDBObjectStore();
         return StoreOutcome::Dropped;
-    }
-    if (verdict == SimpleLockingHelper::Verdict::MayStore) {
-        DBTransaction transaction;
-        write();
-        if (transaction.commit())
-            return StoreOutcome::Stored;
     }
     stored.restore();
     const bool keep = keepEdits(

@@ -124,8 +124,8 @@ private:
     StoreOutcome store(StoreMode mode);
     StoreOutcome storeCheckedPartner(Partner* partner, StoreMode mode, HVWaitCursor& wait);
     StoreOutcome storeCheckedGroup(PartnerGroup* group, StoreMode mode, HVWaitCursor& wait);
-    StoreOutcome storeAfterCheck(SimpleLockingHelper::Verdict verdict, RecordSnapshot& stored,
-                                 const std::function<void()>& write, StoreMode mode, HVWaitCursor& wait);
+    StoreOutcome storeOutcome(SimpleLockingHelper::Outcome outcome, RecordSnapshot& stored, StoreMode mode,
+                              HVWaitCursor& wait);
     bool keepEditsOfDuplicate(StoreMode mode, HVWaitCursor& wait);
     bool keepEdits(const QString& discardedText, const QString& keptText, StoreMode mode, HVWaitCursor& wait);
     void storePartner(Partner* partner);

@@ -252,6 +252,11 @@ void HVManager::wireupSignals()
     connect(ui.tree, &QTreeWidget::itemDoubleClicked, this, &HVManager::treeItemDoubleClicked);
     connect(ui.tree, &QTreeWidget::itemChanged, this, &HVManager::treeItemChanged);
     connect(ui.tree, &HVTreeWidget::focusChanged, this, &HVManager::updateUI);
+    connect(ui.tree, &HVTreeWidget::nodeMoved, this, [this](HVTreeWidgetItem* node) {
+        placeMovedNodes({node});
+        treeSelectionChanged();
+    });
+    connect(ui.tree, &HVTreeWidget::moveNotStored, this, &HVManager::moveNotStored);
     // Queued: the editor's commit and close are still on their way out when it reports.
     connect(ui.tree, &HVTreeWidget::editorClosed, this, &HVManager::rebuildIfDue, Qt::QueuedConnection);
     connect(this, &HVManager::selectedItemChanged, ui.optionsWidget, &OptionsTab::selectedItemChanged);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "recordmove.h"
 #include "ui_hvmanager.h"
 
 #include <QIcon>
@@ -182,6 +183,12 @@ private:
     void placeGroupNode(PartnerGroup* group, QTreeWidgetItem* parent);
     // A node that no node of the tree can take stays alive here, so that its record outlives the call.
     void keepUnplaced(HVTreeWidgetItem* node);
+    // After a move: the moved nodes, and the groups that a loop of parents held at the top until the move
+    // opened it, stand where a rebuild puts them, showing their stored rows; the details pane follows.
+    void placeMovedNodes(const QList<QTreeWidgetItem*>& moved);
+    // A move that was not stored: the user is told why, and where another user's change stopped it the
+    // tree is built again as the database holds it.
+    void moveNotStored(RecordMove::Outcome outcome);
 
     Ui_HVManagerClass ui;
     RefreshTimer* refreshTimer = nullptr;

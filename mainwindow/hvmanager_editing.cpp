@@ -12,6 +12,7 @@
 #include "hvwaitcursor.h"
 #include "logging.h"
 #include "managefavoritesform.h"
+#include "parentclimb.h"
 #include "partner.h"
 #include "partnergroup.h"
 #include "recordcolumns.h"
@@ -90,23 +91,6 @@ void collectFreedNodes(QTreeWidgetItem* node, QList<QTreeWidgetItem*>& freed)
         collectFreedNodes(node->child(i), freed);
 }
 
-// After a write of some of its columns the record takes what its row holds, another program's values
-// included, so that its node and the details pane show them and its next store does not put back older
-// ones.
-void takeStoredRow(DBObjectBase* record)
-{
-    DBObjectManager* db = DBObjectManager::current();
-    if (auto* partner = qobject_cast<Partner*>(record)) {
-        if (const std::unique_ptr<Partner> stored{db->getPartnerByID(partner->ID, DBObjectManager::AllRows)})
-            partner->assign(*stored);
-    } else if (auto* group = qobject_cast<PartnerGroup*>(record)) {
-        if (const std::unique_ptr<PartnerGroup> stored{db->getPartnerGroupByIDIgnoreDeleted(group->ID)})
-            group->assign(*stored);
-    }
-    if (record->sibling())
-        record->sibling()->updateAfterDBObjectStore();
-}
-
 QString boxTitle()
 {
     return HVManager::tr("Halvora Manager");
@@ -167,7 +151,7 @@ void HVManager::pasteObject()
         const RecordMove::Outcome outcome = RecordMove::moveTo(records, group ? group->ID : -1);
         if (outcome != RecordMove::Outcome::Moved) {
             wait.restore();
-            ui.tree->reportRefusedMove(outcome);
+            moveNotStored(outcome);
             // Nothing moved in the database: after a refused write the tree is built again as it is
             // stored; a group that would lie below itself keeps its cut mark for another target.
             if (outcome == RecordMove::Outcome::Refused)
@@ -180,16 +164,63 @@ void HVManager::pasteObject()
             node->setForeground(0, QBrush(Qt::black));
             target->addChild(node);
         }
-    }
-    // Focusing each pasted node in turn would leave only the last one selected.
-    if (moves)
+        placeMovedNodes(cutList);
+        // Focusing each pasted node in turn would leave only the last one selected.
         TreeHelper::setFocusOnObject(ui.tree, treeNodeOf(cutList.last()));
+    }
     target->setExpanded(true);
     cutMode = 0;
     cutList.clear();
     if (moves)
         treeSelectionChanged();
     updateUI();
+}
+
+void HVManager::placeMovedNodes(const QList<QTreeWidgetItem*>& moved)
+{
+    for (QTreeWidgetItem* node : moved) {
+        // The stored row may bring another user's name.
+        treeNodeOf(node)->updateAfterDBObjectStore();
+        const Partner* partner = partnerOf(node);
+        if (!partner)
+            continue;
+        QTreeWidgetItem* place = partner->isUnknown()         ? unknownItem
+                                 : partner->PartnerGroup_ID > 0 ? findGroupNode(partner->PartnerGroup_ID)
+                                                                : rootItem;
+        if (place && node->parent() != place) {
+            node->parent()->removeChild(node);
+            place->addChild(node);
+        }
+    }
+    // A group of a loop of parents stands at the top; once a move opened the loop, its groups stand below
+    // their parents again.
+    QHash<int, int> parents;
+    QHash<int, QTreeWidgetItem*> groupNodes;
+    for (QTreeWidgetItemIterator it(ui.tree); *it; ++it) {
+        if (const PartnerGroup* group = groupOf(*it)) {
+            parents.insert(group->ID, qMax(0, group->ParentGroup_ID));
+            groupNodes.insert(group->ID, *it);
+        }
+    }
+    const QSet<int> inLoops = ParentClimb::loopMembers(parents);
+    for (auto it = groupNodes.cbegin(); it != groupNodes.cend(); ++it) {
+        const int parentID = parents.value(it.key());
+        QTreeWidgetItem* place =
+            inLoops.contains(it.key()) || parentID <= 0 ? rootItem : groupNodes.value(parentID);
+        QTreeWidgetItem* node = it.value();
+        if (place && node->parent() != place && !TreeHelper::isChildOf(place, node)) {
+            node->parent()->removeChild(node);
+            place->addChild(node);
+        }
+    }
+}
+
+void HVManager::moveNotStored(RecordMove::Outcome outcome)
+{
+    ui.tree->reportRefusedMove(outcome);
+    if (outcome == RecordMove::Outcome::KeepTheirs || outcome == RecordMove::Outcome::Deleted ||
+        outcome == RecordMove::Outcome::TargetDeleted)
+        refreshView();
 }
 
 // ---- renaming and the texts of nodes
@@ -221,16 +252,22 @@ void HVManager::groupNodeChanged(QTreeWidgetItem* node, PartnerGroup* group)
     if (text == group->Name || text.trimmed() == group->Name)
         return;
     // Only the name is written: another program may have written the notes since the tree was built.
-    if (!RecordColumns::store(group, {{QStringLiteral("Name"), text}})) {
+    const RecordColumns::Outcome outcome = RecordColumns::store(group, {{QStringLiteral("Name"), text}});
+    if (outcome != RecordColumns::Outcome::Stored) {
         // The node goes back to the name the database holds.
         node->setText(0, group->Name);
-        QMessageBox::warning(this, boxTitle(),
-                             tr("The group could not be renamed. The tree shows its name as it is stored."),
-                             QMessageBox::Ok);
+        if (outcome == RecordColumns::Outcome::Deleted)
+            QMessageBox::warning(this, boxTitle(), QObject::tr("This partner group has been deleted by another user."),
+                                 QMessageBox::Ok);
+        else if (outcome == RecordColumns::Outcome::NotStored)
+            QMessageBox::warning(this, boxTitle(),
+                                 tr("The group could not be renamed. The tree shows its name as it is stored."),
+                                 QMessageBox::Ok);
+        if (outcome != RecordColumns::Outcome::NotStored)
+            refreshView();
         return;
     }
-    group->Name = text;
-    takeStoredRow(group);
+    node->setText(0, group->Name);
     treeSortItemsChildren(treeNodeOf(rootItem));
     TreeHelper::setFocusOnObject(ui.tree, treeNodeOf(node));
     treeSelectionChanged();
@@ -308,11 +345,14 @@ void HVManager::fillInPartnerShownByTree(Partner* shown, const Partner& entered)
     if (shown->isUnknown()) {
         HVWaitCursor wait;
         RecordSnapshot stored(shown);
-        shown->Name = entered.Name;
-        shown->PartnerGroup_ID = entered.PartnerGroup_ID;
-        DBTransaction transaction;
-        shown->Store(true);
-        if (!transaction.commit()) {
+        const SimpleLockingHelper::Outcome outcome = SimpleLockingHelper::storePartner(shown, [&] {
+            shown->Name = entered.Name;
+            shown->PartnerGroup_ID = entered.PartnerGroup_ID;
+            shown->Store(true);
+        });
+        if (outcome == SimpleLockingHelper::Outcome::KeepTheirs)
+            return;
+        if (outcome != SimpleLockingHelper::Outcome::Stored) {
             // The partner stays in the folder with the values the database holds.
             stored.restore();
             wait.restore();
@@ -345,17 +385,13 @@ void HVManager::storeEnteredPartner(std::unique_ptr<Partner> entered)
         found->halvora()->Address = address;
         entered = std::move(found);
     }
-    const SimpleLockingHelper::Verdict verdict = SimpleLockingHelper::storePartner(entered.get());
-    if (verdict == SimpleLockingHelper::Verdict::KeepTheirs)
+    Partner* partner = entered.get();
+    const SimpleLockingHelper::Outcome outcome =
+        SimpleLockingHelper::storePartner(partner, [partner] { partner->Store(false); });
+    if (outcome == SimpleLockingHelper::Outcome::KeepTheirs)
         return;
     // A partner whose store did not stand whole (or could not be checked) is not shown as stored.
-    bool stored = false;
-    if (verdict == SimpleLockingHelper::Verdict::MayStore) {
-        DBTransaction transaction;
-        entered->Store(false);
-        stored = transaction.commit();
-    }
-    if (!stored) {
+    if (outcome != SimpleLockingHelper::Outcome::Stored) {
         wait.restore();
         QMessageBox::warning(this, boxTitle(), tr("The new partner could not be saved."), QMessageBox::Ok);
         wait.setWait();
@@ -373,15 +409,21 @@ void HVManager::addToFavorites()
     HVWaitCursor wait;
     Partner* partner = partnerOf(ui.tree->selectedItems().first());
     // Only the mark is written: another program may have renamed the partner since the tree was built.
-    if (!RecordColumns::store(partner, {{QStringLiteral("IsFavorite"), RecordSql::flag(true)}})) {
+    const RecordColumns::Outcome outcome =
+        RecordColumns::store(partner, {{QStringLiteral("IsFavorite"), RecordSql::flag(true)}});
+    if (outcome != RecordColumns::Outcome::Stored) {
         wait.restore();
-        QMessageBox::warning(this, boxTitle(),
-                             tr("The partner could not be added to the favorites. Please try again."),
-                             QMessageBox::Ok);
+        if (outcome == RecordColumns::Outcome::Deleted)
+            QMessageBox::warning(this, boxTitle(), QObject::tr("This partner has been deleted by another user."),
+                                 QMessageBox::Ok);
+        else if (outcome == RecordColumns::Outcome::NotStored)
+            QMessageBox::warning(this, boxTitle(),
+                                 tr("The partner could not be added to the favorites. Please try again."),
+                                 QMessageBox::Ok);
+        if (outcome != RecordColumns::Outcome::NotStored)
+            refreshView();
         return;
     }
-    partner->IsFavorite = true;
-    takeStoredRow(partner);
     fillFavoriteMenu();
     // The pane shows what the partner's row holds now.
     treeSelectionChanged();

@@ -101,7 +101,17 @@ void HVTreeWidget::dragMoveEvent(QDragMoveEvent* event)
 
 void HVTreeWidget::dropEvent(QDropEvent* event)
 {
-    BlockSignals blocked(this);
+    HVTreeWidgetItem* moved = nullptr;
+    {
+        BlockSignals blocked(this);
+        moved = dropDraggedNode(event);
+    }
+    if (moved)
+        emit nodeMoved(moved);
+}
+
+HVTreeWidgetItem* HVTreeWidget::dropDraggedNode(QDropEvent* event)
+{
     HVTreeWidgetItem* target = itemUnder(event->position().toPoint());
     // Without a pending drag node a rebuild in the middle of the drag has freed every node, the dragged
     // one included: what the tree shows now is what is stored, and nothing moves.
@@ -109,15 +119,15 @@ void HVTreeWidget::dropEvent(QDropEvent* event)
     if (!dragged || !target || !dragged->getDBObject() || target == dragged ||
         TreeHelper::isChildOf(target, dragged)) {
         refuseDrop(event);
-        return;
+        return nullptr;
     }
     const RecordMove::Outcome outcome =
         storeDBObjectAfterDrop(dragged, qobject_cast<PartnerGroup*>(target->getDBObject()));
     if (outcome != RecordMove::Outcome::Moved) {
         refuseDrop(event);
         // The drag's own event loop ends first.
-        QTimer::singleShot(0, this, [this, outcome] { reportRefusedMove(outcome); });
-        return;
+        QTimer::singleShot(0, this, [this, outcome] { emit moveNotStored(outcome); });
+        return nullptr;
     }
 
     QTreeWidget::dropEvent(event);
@@ -125,6 +135,7 @@ void HVTreeWidget::dropEvent(QDropEvent* event)
     if (QTreeWidgetItem* newParent = dragged->QTreeWidgetItem::parent())
         newParent->setExpanded(true);
     setCurrentItem(dragged, 0, QItemSelectionModel::ClearAndSelect);
+    return dragged;
 }
 
 // The toolkit takes a drop that nobody accepted for no move at all: no node is taken out of its place.
@@ -146,11 +157,25 @@ RecordMove::Outcome HVTreeWidget::storeDBObjectAfterDrop(HVTreeWidgetItem* item,
 
 void HVTreeWidget::reportRefusedMove(RecordMove::Outcome outcome)
 {
-    const QString text =
-        outcome == RecordMove::Outcome::WouldLoop
-            ? tr("A group cannot be moved into itself or into one of its own subgroups. Another user may "
-                 "have moved the groups meanwhile.")
-            : tr("The moved partners or groups could not be stored. Please try again.");
+    QString text;
+    switch (outcome) {
+    case RecordMove::Outcome::Moved:
+    case RecordMove::Outcome::KeepTheirs:
+        return;
+    case RecordMove::Outcome::WouldLoop:
+        text = tr("A group cannot be moved into itself or into one of its own subgroups. Another user may "
+                  "have moved the groups meanwhile.");
+        break;
+    case RecordMove::Outcome::Deleted:
+        text = tr("Another user has deleted what was to be moved. Nothing was moved.");
+        break;
+    case RecordMove::Outcome::TargetDeleted:
+        text = tr("Another user has deleted the group. Nothing was moved into it.");
+        break;
+    case RecordMove::Outcome::Refused:
+        text = tr("The moved partners or groups could not be stored. Please try again.");
+        break;
+    }
     QMessageBox::warning(window(), AppSettings::getApplicationTitle(true), text, QMessageBox::Ok);
 }
 

@@ -34,6 +34,10 @@ signals:
     // A node's record was stored or taken back as stored: its name and ID may be others now, also where
     // the node shows the same text.
     void nodeRecordStored();
+    // A dropped node was moved in the database and in the tree (its record holds the stored row).
+    void nodeMoved(HVTreeWidgetItem* node);
+    // A drop was not stored; sent once the drag has ended.
+    void moveNotStored(RecordMove::Outcome outcome);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -51,6 +55,8 @@ protected slots:
 
 private:
     HVTreeWidgetItem* itemUnder(const QPoint& position) const;
+    // The drop itself; the dragged node when it moved.
+    HVTreeWidgetItem* dropDraggedNode(QDropEvent* event);
     void refuseDrop(QDropEvent* event);
 
     HVTreeWidgetItem* dragItem = nullptr;

@@ -19,6 +19,10 @@
 //                                 cache is kept small, so that SQLite writes pages into the file before the
 //                                 commit
 //   end-transaction            -> "ended": commits the transaction held open
+//   load-partner ID            -> "loaded" or "missing": the partner is read, as a window shows it
+//   store-loaded-notes NOTES   -> "stored", "asked" or "not stored": the partner read last gets the notes
+//                                 and is stored as the details pane stores it, through the check against
+//                                 other users' changes; a question is answered No ("asked")
 // Fields are separated by tabs. It ends when its standard input closes.
 
 #include "appsettings.h"
@@ -28,11 +32,15 @@
 #include "partner.h"
 #include "partnergroup.h"
 #include "recordmove.h"
+#include "simplelockinghelper.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QMessageBox>
 #include <QSqlQuery>
 #include <QTextStream>
 #include <QThread>
+#include <QTimer>
 #include <QUuid>
 
 #include <cstdio>
@@ -100,9 +108,39 @@ QString moveGroup(int id, int parentID)
     case RecordMove::Outcome::WouldLoop:
         return QStringLiteral("would-loop");
     case RecordMove::Outcome::Refused:
+    case RecordMove::Outcome::KeepTheirs:
+    case RecordMove::Outcome::Deleted:
+    case RecordMove::Outcome::TargetDeleted:
         break;
     }
     return QStringLiteral("refused");
+}
+
+std::unique_ptr<Partner> loadedPartner;
+
+QString storeLoadedNotes(const QString& notes)
+{
+    if (!loadedPartner)
+        return QStringLiteral("missing");
+    bool asked = false;
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&asked] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            asked = true;
+            if (QAbstractButton* no = box->button(QMessageBox::No))
+                no->click();
+        }
+    });
+    answerer.start(20);
+    Partner* partner = loadedPartner.get();
+    const SimpleLockingHelper::Outcome outcome = SimpleLockingHelper::storePartner(partner, [partner, &notes] {
+        partner->Notes = notes;
+        partner->Store(false);
+    });
+    if (asked)
+        return QStringLiteral("asked");
+    return outcome == SimpleLockingHelper::Outcome::Stored ? QStringLiteral("stored")
+                                                           : QStringLiteral("not stored");
 }
 
 // Loads the record with the given ID, changes it and stores or deletes it.
@@ -154,6 +192,12 @@ QString run(const QStringList& command)
         return holdLock(db, QStringLiteral("IMMEDIATE"));
     if (verb == QLatin1String("hold-exclusive-lock"))
         return holdLock(db, QStringLiteral("EXCLUSIVE"));
+    if (verb == QLatin1String("load-partner")) {
+        loadedPartner.reset(db->getPartnerByID(id, DBObjectManager::AllRows));
+        return loadedPartner ? QStringLiteral("loaded") : QStringLiteral("missing");
+    }
+    if (verb == QLatin1String("store-loaded-notes"))
+        return storeLoadedNotes(command.value(1));
     if (verb == QLatin1String("end-transaction")) {
         QSqlQuery commit = db->getNewQuery();
         commit.exec(QStringLiteral("COMMIT"));
@@ -187,6 +231,7 @@ int main(int argc, char* argv[])
             commit.exec(QStringLiteral("COMMIT"));
         }
     }
+    loadedPartner.reset();
     DBObjectManager::dispose();
     return 0;
 }

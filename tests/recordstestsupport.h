@@ -145,9 +145,12 @@ public:
     // Sends one command (fields separated by tabs) and returns the answer line.
     QString ask(const QStringList& command)
     {
-        process.write(command.join(QLatin1Char('\t')).toUtf8() + '\n');
+        send(command);
         return readLine();
     }
+    // The same in two steps, for a command that waits (for a lock) while the test acts.
+    void send(const QStringList& command) { process.write(command.join(QLatin1Char('\t')).toUtf8() + '\n'); }
+    QString readAnswer() { return readLine(); }
 
 private:
     QString readLine()

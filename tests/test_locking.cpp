@@ -1,5 +1,5 @@
-// The optimistic check before a partner or group is stored: rows changed or deleted by another program
-// since they were loaded raise the question or the warning, and the answer decides.
+// The optimistic check and the store it guards: rows changed or deleted by another program since they
+// were loaded raise the question or the warning, and the answer decides what is written.
 
 #include "halvora.h"
 #include "partner.h"
@@ -16,7 +16,18 @@ using RecordsTest::Peer;
 
 namespace {
 
-using Verdict = SimpleLockingHelper::Verdict;
+using Outcome = SimpleLockingHelper::Outcome;
+
+// The checked store of the whole row, as the details pane runs it.
+Outcome store(Partner* partner)
+{
+    return SimpleLockingHelper::storePartner(partner, [partner] { partner->Store(false); });
+}
+
+Outcome store(PartnerGroup* group)
+{
+    return SimpleLockingHelper::storePartnerGroup(group, [group] { group->Store(false); });
+}
 
 const QString title = QStringLiteral("Halvora Manager");
 const QString groupDeletedText = QStringLiteral("The current group was deleted by another user.");
@@ -67,28 +78,37 @@ private slots:
         HV_OPEN_RUN(run, engine);
         ModalBoxAnswerer boxes(QMessageBox::No);
         Partner neverStored;
-        QCOMPARE(SimpleLockingHelper::storePartner(&neverStored), Verdict::MayStore);
+        QCOMPARE(store(&neverStored), Outcome::Stored);
         PartnerGroup neverStoredGroup;
-        QCOMPARE(SimpleLockingHelper::storePartnerGroup(&neverStoredGroup), Verdict::MayStore);
+        QCOMPARE(store(&neverStoredGroup), Outcome::Stored);
 
         auto partner = storedPartner(QStringLiteral("Smith"));
-        QCOMPARE(SimpleLockingHelper::storePartner(partner.get()), Verdict::MayStore);
+        QCOMPARE(store(partner.get()), Outcome::Stored);
+        // Stored twice: the record holds the stamp as the database holds it.
+        QCOMPARE(store(partner.get()), Outcome::Stored);
         std::unique_ptr<Partner> loaded(DBObjectManager::current()->getPartnerByID(partner->ID, 1));
-        QCOMPARE(SimpleLockingHelper::storePartner(loaded.get()), Verdict::MayStore);
+        QCOMPARE(store(loaded.get()), Outcome::Stored);
         QCOMPARE(boxes.count(), 0);
     }
 
-    void millisecondsDoNotCount()
+    // Another store within the same second is another store all the same.
+    void millisecondsCount()
     {
         HV_OPEN_RUN(run, EngineDatabase::SQLite);
         auto partner = storedPartner(QStringLiteral("Smith"));
         const QDateTime second = QDateTime(QDate(2026, 5, 4), QTime(10, 20, 30, 100));
         partner->DateModified = second;
-        QVERIFY(run.database.exec(QStringLiteral("UPDATE Partner SET DateModified=? WHERE ID=?"),
-                                  {second.addMSecs(700), partner->ID}));
+        QVERIFY(run.database.exec(QStringLiteral("UPDATE Partner SET DateModified=?, Name=? WHERE ID=?"),
+                                  {second.addMSecs(700), QStringLiteral("Theirs"), partner->ID}));
+        partner->Name = QStringLiteral("Mine");
         ModalBoxAnswerer boxes(QMessageBox::No);
-        QCOMPARE(SimpleLockingHelper::storePartner(partner.get()), Verdict::MayStore);
-        QCOMPARE(boxes.count(), 0);
+        QCOMPARE(store(partner.get()), Outcome::KeepTheirs);
+        QCOMPARE(texts(boxes), QStringList{partnerModifiedText});
+        QCOMPARE(run.value("SELECT Name FROM Partner WHERE ID=" + QString::number(partner->ID)),
+                 QStringLiteral("Theirs"));
+        // The record holds the stored row now.
+        QCOMPARE(partner->Name, QStringLiteral("Theirs"));
+        QCOMPARE(partner->DateModified, second.addMSecs(700));
     }
 
     void partnerChangedElsewhere_data()
@@ -111,23 +131,20 @@ private slots:
         partner->Name = QStringLiteral("My edit");
 
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        bool mayStore = false;
+        bool stored = false;
         {
             ModalBoxAnswerer boxes(answer);
-            mayStore = SimpleLockingHelper::storePartner(partner.get()) == Verdict::MayStore;
+            stored = store(partner.get()) == Outcome::Stored;
             QCOMPARE(texts(boxes), QStringList{partnerModifiedText});
         }
         QVERIFY(!QApplication::overrideCursor());
-        QCOMPARE(mayStore, answer == QMessageBox::Yes);
+        QCOMPARE(stored, answer == QMessageBox::Yes);
         const QString name = "SELECT Name FROM Partner WHERE ID=" + QString::number(partner->ID);
-        QCOMPARE(run.value(name), QStringLiteral("changed elsewhere"));
-        if (mayStore)
-            partner->Store(false);
-        QCOMPARE(run.value(name), mayStore ? QStringLiteral("My edit") : QStringLiteral("changed elsewhere"));
-        // Once stored, the record holds the time it wrote and passes again.
-        if (mayStore) {
+        QCOMPARE(run.value(name), stored ? QStringLiteral("My edit") : QStringLiteral("changed elsewhere"));
+        // Either way the record holds the stamp of the stored row and passes again.
+        {
             ModalBoxAnswerer boxes(QMessageBox::No);
-            QCOMPARE(SimpleLockingHelper::storePartner(partner.get()), Verdict::MayStore);
+            QCOMPARE(store(partner.get()), Outcome::Stored);
             QCOMPARE(boxes.count(), 0);
         }
     }
@@ -141,10 +158,9 @@ private slots:
         auto partner = storedPartner(QStringLiteral("Mine"));
         QVERIFY(changeElsewhere(run, QStringLiteral("Partner"), partner->ID, true));
         ModalBoxAnswerer boxes(QMessageBox::Ok);
-        QCOMPARE(SimpleLockingHelper::storePartner(partner.get()), Verdict::MayStore);
+        QCOMPARE(store(partner.get()), Outcome::Stored);
         QCOMPARE(texts(boxes), QStringList{partnerDeletedText});
         QVERIFY(!partner->IsDeleted);
-        partner->Store(false);
         QCOMPARE(run.value("SELECT IsDeleted FROM Partner WHERE ID=" + QString::number(partner->ID)).toInt(),
                  0);
     }
@@ -160,10 +176,9 @@ private slots:
         auto partner = storedPartner(QStringLiteral("Mine"), group.ID);
         QVERIFY(changeElsewhere(run, QStringLiteral("PartnerGroup"), group.ID, true));
         ModalBoxAnswerer boxes(QMessageBox::No);
-        QCOMPARE(SimpleLockingHelper::storePartner(partner.get()), Verdict::MayStore);
+        QCOMPARE(store(partner.get()), Outcome::Stored);
         QCOMPARE(texts(boxes), QStringList{groupDeletedText});
-        QCOMPARE(partner->PartnerGroup_ID, -1);
-        partner->Store(false);
+        QCOMPARE(partner->PartnerGroup_ID, 0);
         QCOMPARE(run.value("SELECT PartnerGroup_ID FROM Partner WHERE ID=" + QString::number(partner->ID)),
                  QStringLiteral("<null>"));
     }
@@ -210,15 +225,14 @@ private slots:
                 changeElsewhere(run, QStringLiteral("PartnerGroup"), group.ID, change == "group deleted"));
 
         ModalBoxAnswerer boxes(answer);
-        QCOMPARE(SimpleLockingHelper::storePartnerGroup(&group), mayStore ? Verdict::MayStore : Verdict::KeepTheirs);
+        QCOMPARE(store(&group), mayStore ? Outcome::Stored : Outcome::KeepTheirs);
         QCOMPARE(texts(boxes), expectedBoxes);
-        QCOMPARE(group.ParentGroup_ID, change == QLatin1String("parent deleted") ? -1 : parent.ID);
+        QCOMPARE(group.ParentGroup_ID, change == QLatin1String("parent deleted") ? 0 : parent.ID);
         QVERIFY(!group.IsDeleted);
         const QString name = "SELECT Name FROM PartnerGroup WHERE ID=" + QString::number(group.ID);
-        if (change == QLatin1String("group changed"))
+        if (!mayStore)
             QCOMPARE(run.value(name), QStringLiteral("changed elsewhere"));
         if (mayStore) {
-            group.Store(false);
             QCOMPARE(run.value(name), QStringLiteral("Mine"));
             QCOMPARE(
                 run.value("SELECT IsDeleted FROM PartnerGroup WHERE ID=" + QString::number(group.ID)).toInt(),
@@ -239,22 +253,19 @@ private slots:
         deleted->Store(false);
         Peer peer(run.fixture);
         QVERIFY(peer.ready());
-        // Its stores stamp whole seconds later than ours.
-        QTest::qWait(1100);
         QCOMPARE(peer.ask({"rename-partner", QString::number(changed->ID), "Theirs"}), QStringLiteral("ok"));
         QCOMPARE(peer.ask({"delete-partner", QString::number(deleted->ID)}), QStringLiteral("ok"));
 
         {
             ModalBoxAnswerer boxes(QMessageBox::No);
-            QCOMPARE(SimpleLockingHelper::storePartner(changed.get()), Verdict::KeepTheirs);
+            QCOMPARE(store(changed.get()), Outcome::KeepTheirs);
             QCOMPARE(texts(boxes), QStringList{partnerModifiedText});
         }
         {
             ModalBoxAnswerer boxes(QMessageBox::Ok);
-            QCOMPARE(SimpleLockingHelper::storePartner(deleted.get()), Verdict::MayStore);
+            QCOMPARE(store(deleted.get()), Outcome::Stored);
             QCOMPARE(texts(boxes), QStringList{partnerDeletedText});
         }
-        deleted->Store(false);
         std::unique_ptr<Partner> theirs(DBObjectManager::current()->getPartnerByID(changed->ID, 1));
         QCOMPARE(theirs->Name, QStringLiteral("Theirs"));
         std::unique_ptr<Partner> restored(DBObjectManager::current()->getPartnerByID(deleted->ID, 1));

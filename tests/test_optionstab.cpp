@@ -11,6 +11,7 @@
 #include "optionstab.h"
 #include "rdpsettingstestsupport.h"
 #include "recordstestsupport.h"
+#include "sqlitecolleague.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -149,6 +150,9 @@ private slots:
     void modeTheListDoesNotOfferIsKept();
     void secondProgramChangedOrDeletedTheRecord_data();
     void secondProgramChangedOrDeletedTheRecord();
+    void storeWaitingForAColleaguesLockAsks();
+    void twoStoresBehindAThirdProgramsLockNeverOverwrite();
+    void colleaguesWriteWithinTheSecondIsAsked();
     void failedCommitKeepsTheEditsPending_data();
     void failedCommitKeepsTheEditsPending();
     void duplicateIDBlocksTheStoreAndKeepsTheEdits_data();
@@ -684,6 +688,116 @@ void TestOptionsTab::secondProgramChangedOrDeletedTheRecord()
     }
     QCOMPARE(row(gui, QStringLiteral("SELECT Name, Notes, IsDeleted FROM %1 WHERE ID=:id").arg(table), id),
              stored);
+}
+
+// A colleague renames the partner inside a write transaction of theirs and commits 4 s later, while this
+// window's store waits for the lock: the store finds the rename once it has the lock, and asks.
+void TestOptionsTab::storeWaitingForAColleaguesLockAsks()
+{
+    GuiTestFixture gui;
+    const Scene scene = addAliceAndBob(gui);
+    gui.openWindow();
+    Pane pane(gui);
+    selectPartner(gui, scene.alice);
+    gui.clickPage("tab_notes");
+    QTest::keyClicks(pane.notes, QStringLiteral("my notes"));
+    SqliteColleague colleague(gui.databasePath(), R"(
+db.execute("BEGIN IMMEDIATE")
+db.execute("UPDATE Partner SET Name='Theirs', DateModified=? WHERE ID=?", (now_text(), int(args[0])))
+say("holding")
+time.sleep(4)
+db.execute("COMMIT"))", {QString::number(scene.alice)});
+    QVERIFY(colleague.waitFor(QStringLiteral("holding")));
+    {
+        ModalScript boxes({ModalScript::box(QStringLiteral("This partner has been modified."), QMessageBox::No)});
+        selectPartner(gui, scene.bob);
+        QVERIFY2(boxes.finished(), qPrintable(boxes.report()));
+    }
+    QVERIFY(colleague.finish());
+    const QVariantMap stored = row(gui, QStringLiteral("SELECT Name, Notes FROM Partner WHERE ID=:id"), scene.alice);
+    QCOMPARE(stored.value("Name").toString(), QStringLiteral("Theirs"));
+    QCOMPARE(stored.value("Notes").toString(), QString());
+    // The tree shows the colleague's name: the pane kept their version.
+    QCOMPARE(gui.findNode("Partner", scene.alice)->text(0), QStringLiteral("Theirs (111 111 111)"));
+}
+
+// Two programs store their edits of the same partner while a third holds the write lock: whichever gets
+// the lock second finds the first one's store and asks, so neither overwrites the other.
+void TestOptionsTab::twoStoresBehindAThirdProgramsLockNeverOverwrite()
+{
+    GuiTestFixture gui;
+    const Scene scene = addAliceAndBob(gui);
+    gui.openWindow();
+    Pane pane(gui);
+    selectPartner(gui, scene.alice);
+    gui.clickPage("tab_notes");
+    QTest::keyClicks(pane.notes, QStringLiteral("window's notes"));
+    RecordsTest::Peer peer(gui);
+    QVERIFY(peer.ready());
+    QCOMPARE(peer.ask({QStringLiteral("load-partner"), QString::number(scene.alice)}), QStringLiteral("loaded"));
+    SqliteColleague holder(gui.databasePath(), R"(
+db.execute("BEGIN IMMEDIATE")
+say("holding")
+time.sleep(3)
+db.execute("COMMIT"))");
+    QVERIFY(holder.waitFor(QStringLiteral("holding")));
+    // The other program's store waits for the lock as this window's does; it answers once it is through.
+    peer.send({QStringLiteral("store-loaded-notes"), QStringLiteral("peer's notes")});
+    int asked = 0;
+    {
+        ModalBoxAnswerer boxes(QMessageBox::No);
+        selectPartner(gui, scene.bob);
+        asked = boxes.count();
+        for (const ModalBoxAnswerer::SeenBox& box : boxes.boxes())
+            QVERIFY2(box.text.startsWith(QStringLiteral("This partner has been modified.")), qPrintable(box.text));
+    }
+    const QString peerAnswer = peer.readAnswer();
+    QVERIFY(holder.finish());
+    QCOMPARE(peer.finish(), 0);
+    // Exactly one of the two was second, and asked; "No" kept the first one's notes.
+    QCOMPARE(asked + (peerAnswer == QLatin1String("asked") ? 1 : 0), 1);
+    const QString notes =
+        row(gui, QStringLiteral("SELECT Notes FROM Partner WHERE ID=:id"), scene.alice).value("Notes").toString();
+    QCOMPARE(notes, asked ? QStringLiteral("peer's notes") : QStringLiteral("window's notes"));
+}
+
+// A colleague's rename half a second after this window's store, within the same second: the next store
+// of the window asks.
+void TestOptionsTab::colleaguesWriteWithinTheSecondIsAsked()
+{
+    GuiTestFixture gui;
+    const Scene scene = addAliceAndBob(gui);
+    gui.openWindow();
+    gui.holdChangePoll();
+    Pane pane(gui);
+    selectPartner(gui, scene.alice);
+    QTest::keyClicks(pane.edit("lineEditFF2"), QStringLiteral("Acme"));
+    // The page change stores the edit.
+    gui.clickPage("tab_notes");
+    QVERIFY(pane.tab->canRefresh());
+    SqliteColleague colleague(gui.databasePath(), R"(
+stored = db.execute("SELECT DateModified FROM Partner WHERE ID=?", (int(args[0]),)).fetchone()[0]
+moment = datetime.datetime.strptime(stored[:23].replace(' ', 'T'), '%Y-%m-%dT%H:%M:%S.%f')
+# Half a second on, but within the same second.
+later = moment + datetime.timedelta(milliseconds=max(1, min(500, 999 - moment.microsecond // 1000)))
+text = later.strftime('%Y-%m-%dT%H:%M:%S.') + '%03d' % (later.microsecond // 1000)
+db.execute("UPDATE Partner SET Name='Theirs', DateModified=? WHERE ID=?", (text, int(args[0]))))",
+                              {QString::number(scene.alice)});
+    QVERIFY(colleague.finish());
+    QTest::keyClicks(pane.notes, QStringLiteral("my notes"));
+    {
+        ModalScript boxes({ModalScript::box(QStringLiteral("This partner has been modified."), QMessageBox::No)});
+        selectPartner(gui, scene.bob);
+        QVERIFY2(boxes.finished(), qPrintable(boxes.report()));
+    }
+    const QVariantMap stored =
+        row(gui, QStringLiteral("SELECT Name, Notes FROM Partner WHERE ID=:id"), scene.alice);
+    QCOMPARE(stored.value("Name").toString(), QStringLiteral("Theirs"));
+    QCOMPARE(stored.value("Notes").toString(), QString());
+    QCOMPARE(gui.value(QStringLiteral("SELECT Value FROM CustomField WHERE PartnerID=:id AND Type=2"),
+                       {{QStringLiteral(":id"), scene.alice}})
+                 .toString(),
+             QStringLiteral("Acme"));
 }
 
 // The commit fails for real: a second program holds a read transaction on the file. Nothing of the edits is

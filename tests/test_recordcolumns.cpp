@@ -40,8 +40,9 @@ private slots:
         run.database.exec(QStringLiteral("DELETE FROM ChangeLog"));
         const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
 
-        QVERIFY(RecordColumns::store({bob.get(), carol.get()},
-                                     {{QStringLiteral("PartnerGroup_ID"), RecordSql::reference(office)}}));
+        QCOMPARE(RecordColumns::store({bob.get(), carol.get()},
+                                      {{QStringLiteral("PartnerGroup_ID"), RecordSql::reference(office)}}),
+                 RecordColumns::Outcome::Stored);
 
         QCOMPARE(run.database.column(QStringLiteral("SELECT Name FROM Partner ORDER BY ID")),
                  QStringList({QStringLiteral("Name of Bob"), QStringLiteral("Name of Carol")}));
@@ -59,9 +60,10 @@ private slots:
         QCOMPARE(
             run.count(QStringLiteral("ChangeLog"), QStringLiteral("UserName = ?"), {RecordsTest::localUser}),
             1);
-        // The record's own members are the caller's to set.
-        QCOMPARE(bob->PartnerGroup_ID, -1);
-        QCOMPARE(bob->Name, QStringLiteral("Bob"));
+        // The records hold their stored rows, the other program's values included.
+        QCOMPARE(bob->PartnerGroup_ID, office);
+        QCOMPARE(bob->Name, QStringLiteral("Name of Bob"));
+        QCOMPARE(carol->Notes, QStringLiteral("their notes"));
     }
 
     void writesSeveralColumnsOfAGroup_data() { RecordsTest::addEngineRows(); }
@@ -75,9 +77,10 @@ private slots:
             TestData::storeGroup(QStringLiteral("Lab"))));
         QVERIFY(run.database.exec(QStringLiteral("UPDATE PartnerGroup SET Notes = 'their notes'")));
 
-        QVERIFY(RecordColumns::store(lab.get(),
-                                     {{QStringLiteral("Name"), QStringLiteral("Laboratory")},
-                                      {QStringLiteral("ParentGroup_ID"), RecordSql::reference(office)}}));
+        QCOMPARE(RecordColumns::store(lab.get(),
+                                      {{QStringLiteral("Name"), QStringLiteral("Laboratory")},
+                                       {QStringLiteral("ParentGroup_ID"), RecordSql::reference(office)}}),
+                 RecordColumns::Outcome::Stored);
 
         QCOMPARE(run.value(QStringLiteral("SELECT Name FROM PartnerGroup WHERE ID = ?"), {lab->ID}),
                  QStringLiteral("Laboratory"));
@@ -126,8 +129,9 @@ private slots:
                                  {{QStringLiteral("PartnerGroup_ID"), RecordSql::reference(office)}});
             stored = transaction.commit();
         } else {
-            stored = RecordColumns::store(
-                bob.get(), {{QStringLiteral("PartnerGroup_ID"), RecordSql::reference(office)}});
+            stored = RecordColumns::store(bob.get(), {{QStringLiteral("PartnerGroup_ID"),
+                                                       RecordSql::reference(office)}}) ==
+                     RecordColumns::Outcome::Stored;
         }
 
         QVERIFY(!stored);

@@ -21,7 +21,6 @@
 
 namespace {
 
-using Verdict = SimpleLockingHelper::Verdict;
 
 const QString partnerPassword = QStringLiteral("pa55-Wörd");
 const QString rdpPassword = QStringLiteral("rdp-Secret");
@@ -844,7 +843,8 @@ private slots:
         QVERIFY(!DBObjectManager::current()->getPartnerByID(partner->ID, 0));
         // The check before a store lets it through: there is no row to compare with.
         ModalBoxAnswerer boxes(QMessageBox::No);
-        QCOMPARE(SimpleLockingHelper::storePartner(partner.get()), Verdict::MayStore);
+        Partner* gone = partner.get();
+        QCOMPARE(SimpleLockingHelper::storePartner(gone, [] {}), SimpleLockingHelper::Outcome::Stored);
         QCOMPARE(boxes.count(), 0);
 
         // A partner loaded from a row that has lost its Remote Desktop row gets a new one at its next store.

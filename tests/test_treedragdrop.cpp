@@ -66,6 +66,7 @@ private slots:
     void twoProgramsMakeNoLoopOfParents();
     void dropAfterARebuildInTheMiddleOfTheDragMovesNothing();
     void dropLeavesAColleaguesNameAndNotes();
+    void paneEditAfterADropKeepsAColleaguesNameAndNotes();
     void dropRefusedByTheDatabaseMovesNothing();
 };
 
@@ -434,6 +435,49 @@ void TestTreeDragDrop::dropLeavesAColleaguesNameAndNotes()
         gui.value(QStringLiteral("SELECT Notes FROM Partner WHERE ID=:id"), {{QStringLiteral(":id"), bob}})
             .toString(),
         QStringLiteral("call back on Monday"));
+}
+
+// After the drop the partner's record holds what the database holds: an edit in the details pane that
+// follows stores the colleague's name and notes with it, not the ones this window read before.
+void TestTreeDragDrop::paneEditAfterADropKeepsAColleaguesNameAndNotes()
+{
+    GuiTestFixture gui;
+    const int office = gui.addGroup(QStringLiteral("Office"));
+    const int anna = gui.addPartner(QStringLiteral("Anna"), -1, QStringLiteral("111"));
+    const int carol = gui.addPartner(QStringLiteral("Carol"));
+    gui.openWindow();
+    gui.holdChangePoll();
+    RecordsTest::Peer peer(gui);
+    QVERIFY(peer.ready());
+    QCOMPARE(peer.ask({QStringLiteral("rename-partner"), QString::number(anna), QStringLiteral("Annabel"),
+                       QStringLiteral("call back on Monday")}),
+             QStringLiteral("ok"));
+    QCOMPARE(peer.finish(), 0);
+    HVTreeWidgetItem* node = gui.findNode("Partner", anna);
+    gui.selectNode(node);
+
+    QVERIFY(gui.dragNode(node, gui.findNode("PartnerGroup", office)));
+    QCOMPARE(node->text(0), QStringLiteral("Annabel (111)"));
+    gui.selectNode(node);
+    gui.clickPage("tab_partner");
+    QTest::keyClicks(gui.pane()->findChild<QLineEdit*>(QStringLiteral("lineEditFF2")), QStringLiteral("Acme"));
+    {
+        ModalScript noBoxes({});
+        gui.selectNode(gui.findNode("Partner", carol));
+        QVERIFY2(noBoxes.finished(), qPrintable(noBoxes.report()));
+    }
+
+    gui.closeWindow();
+    const QList<QVariantMap> stored = gui.rows(QStringLiteral("SELECT Name, Notes, PartnerGroup_ID FROM Partner WHERE ID=:id"),
+                                               {{QStringLiteral(":id"), anna}});
+    QCOMPARE(stored.size(), 1);
+    QCOMPARE(stored.first().value("Name").toString(), QStringLiteral("Annabel"));
+    QCOMPARE(stored.first().value("Notes").toString(), QStringLiteral("call back on Monday"));
+    QCOMPARE(stored.first().value("PartnerGroup_ID").toInt(), office);
+    QCOMPARE(gui.value(QStringLiteral("SELECT Value FROM CustomField WHERE PartnerID=:id AND Type=2"),
+                       {{QStringLiteral(":id"), anna}})
+                 .toString(),
+             QStringLiteral("Acme"));
 }
 
 // Another program holds the file's write lock: the drop is not stored, the user is told, and the node

@@ -200,6 +200,7 @@ private slots:
     void anotherProgramDeletedWhatThePasteUses_data();
     void anotherProgramDeletedWhatThePasteUses();
     void pasteLeavesAColleaguesNameAndNotes();
+    void paneEditAfterAPasteKeepsAColleaguesNameAndNotes();
     void pasteIntoAGroupMovedBelowTheCutGroupIsRefused();
     void renameGroupInPlace_data();
     void renameGroupInPlace();
@@ -449,9 +450,9 @@ void TestTreeEditing::cutMarkStoresNothing()
     QCOMPARE(gui.rows(QStringLiteral("SELECT * FROM PartnerGroup ORDER BY ID")), before);
 }
 
-// The paste stores the moved record as the tree holds it, without the locking check: into a group that is
-// gone meanwhile (the partner then shows again only once the group is restored), and a cut partner that
-// was deleted meanwhile comes back. Either way every row of the partner is whole and single.
+// Another program deleted the group the paste targets, or the partner being cut: the paste is refused with
+// a word to the user (a partner moved into a deleted group would be in no tree, a deleted one moved would
+// come back without a word), nothing is written, and the tree shows what is stored.
 void TestTreeEditing::anotherProgramDeletedWhatThePasteUses_data()
 {
     QTest::addColumn<QString>("deleted");
@@ -467,7 +468,7 @@ void TestTreeEditing::anotherProgramDeletedWhatThePasteUses()
     const int alice =
         gui.addPartner(QStringLiteral("Alice"), -1, QStringLiteral("111"), QStringLiteral("pw"));
     gui.openWindow();
-    const QVariantMap before = partnerRows(gui, alice);
+    gui.holdChangePoll();
     select(gui, {gui.findNode("Partner", alice)});
     press(gui, Qt::Key_X);
     select(gui, {gui.findNode("PartnerGroup", office)});
@@ -479,18 +480,25 @@ void TestTreeEditing::anotherProgramDeletedWhatThePasteUses()
                        QString::number(groupGone ? office : alice)}),
              QStringLiteral("ok"));
     QCOMPARE(peer.finish(), 0);
-    ModalScript noBoxes({});
-    press(gui, Qt::Key_V);
-    QVERIFY2(noBoxes.finished(), qPrintable(noBoxes.report()));
-    QCOMPARE(gui.findNode("Partner", alice)->parent(), gui.findNode("PartnerGroup", office));
+    const QList<QVariantMap> stored = gui.rows(QStringLiteral("SELECT * FROM Partner ORDER BY ID"));
+    {
+        ModalScript boxes({ModalScript::box(groupGone ? QStringLiteral("Another user has deleted the group.")
+                                                      : QStringLiteral("Another user has deleted what was to be moved."),
+                                            QMessageBox::Ok)});
+        press(gui, Qt::Key_V);
+        QVERIFY2(boxes.finished(), qPrintable(boxes.report()));
+    }
+    const QString shown = GuiTestFixture::shape(gui.rootNode());
+    QCOMPARE(shown, groupGone ? QStringLiteral("All partner[Unknown partner,Alice (111)]")
+                              : QStringLiteral("All partner[Unknown partner,Office]"));
+    gui.action("actionRefresh")->trigger();
+    QCOMPARE(GuiTestFixture::shape(gui.rootNode()), shown);
 
     gui.closeWindow();
-    QCOMPARE(partnerRows(gui, alice), before);
-    QCOMPARE(integer(gui, "SELECT PartnerGroup_ID FROM Partner WHERE ID=:id", alice), office);
-    QVERIFY(!isDeleted(gui, QStringLiteral("Partner"), alice));
+    QCOMPARE(gui.rows(QStringLiteral("SELECT * FROM Partner ORDER BY ID")), stored);
+    QVERIFY(gui.value("SELECT PartnerGroup_ID FROM Partner WHERE ID=:id", {{":id", alice}}).isNull());
+    QCOMPARE(isDeleted(gui, QStringLiteral("Partner"), alice), !groupGone);
     QCOMPARE(isDeleted(gui, QStringLiteral("PartnerGroup"), office), groupGone);
-    QCOMPARE(integer(gui, "SELECT COUNT(*) FROM Partner"), 1);
-    QCOMPARE(integer(gui, "SELECT COUNT(*) FROM PartnerGroup"), 1);
 }
 
 // A colleague renamed the partner and wrote its notes after this window read it; the paste, before the
@@ -524,6 +532,45 @@ void TestTreeEditing::pasteLeavesAColleaguesNameAndNotes()
              QStringLiteral("Alicia"));
     QCOMPARE(column(gui, QStringLiteral("Partner"), QStringLiteral("Notes"), alice).toString(),
              QStringLiteral("call back on Monday"));
+}
+
+// After the paste the partner's record holds what the database holds: an edit in the details pane that
+// follows stores the colleague's name and notes with it, not the ones this window read before.
+void TestTreeEditing::paneEditAfterAPasteKeepsAColleaguesNameAndNotes()
+{
+    GuiTestFixture gui;
+    const int office = gui.addGroup(QStringLiteral("Office"));
+    const int anna = gui.addPartner(QStringLiteral("Anna"), -1, QStringLiteral("111"));
+    const int carol = gui.addPartner(QStringLiteral("Carol"));
+    gui.openWindow();
+    gui.holdChangePoll();
+    RecordsTest::Peer peer(gui);
+    QVERIFY(peer.ready());
+    QCOMPARE(peer.ask({QStringLiteral("rename-partner"), QString::number(anna), QStringLiteral("Annabel"),
+                       QStringLiteral("call back on Monday")}),
+             QStringLiteral("ok"));
+    QCOMPARE(peer.finish(), 0);
+    select(gui, {gui.findNode("Partner", anna)});
+    press(gui, Qt::Key_X);
+    select(gui, {gui.findNode("PartnerGroup", office)});
+    press(gui, Qt::Key_V);
+    HVTreeWidgetItem* node = gui.findNode("Partner", anna);
+    QCOMPARE(node->text(0), QStringLiteral("Annabel (111)"));
+    gui.selectNode(node);
+    gui.clickPage("tab_partner");
+    QTest::keyClicks(gui.pane()->findChild<QLineEdit*>(QStringLiteral("lineEditFF2")), QStringLiteral("Acme"));
+    {
+        ModalScript noBoxes({});
+        gui.selectNode(gui.findNode("Partner", carol));
+        QVERIFY2(noBoxes.finished(), qPrintable(noBoxes.report()));
+    }
+
+    gui.closeWindow();
+    QCOMPARE(column(gui, QStringLiteral("Partner"), QStringLiteral("Name"), anna).toString(),
+             QStringLiteral("Annabel"));
+    QCOMPARE(column(gui, QStringLiteral("Partner"), QStringLiteral("Notes"), anna).toString(),
+             QStringLiteral("call back on Monday"));
+    QCOMPARE(integer(gui, "SELECT PartnerGroup_ID FROM Partner WHERE ID=:id", anna), office);
 }
 
 // Another program moved the target group into the cut one after this window showed them side by side:

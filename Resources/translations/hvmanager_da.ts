@@ -596,6 +596,14 @@ For at oprette forbindelse med Halvora skal du fjerne markeringen i &quot;Brug R
         <source>The moved partners or groups could not be stored. Please try again.</source>
         <translation>De flyttede partnere eller grupper kunne ikke gemmes. Prøv igen.</translation>
     </message>
+    <message>
+        <source>Another user has deleted what was to be moved. Nothing was moved.</source>
+        <translation>En anden bruger har slettet det, der skulle flyttes. Intet blev flyttet.</translation>
+    </message>
+    <message>
+        <source>Another user has deleted the group. Nothing was moved into it.</source>
+        <translation>En anden bruger har slettet gruppen. Intet blev flyttet ind i den.</translation>
+    </message>
 </context>
 <context>
     <name>HalvoraMode</name>

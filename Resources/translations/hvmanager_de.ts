@@ -596,6 +596,14 @@ Um mit Halvora zu verbinden, entfernen Sie auf der Seite Remotedesktop des Partn
         <source>The moved partners or groups could not be stored. Please try again.</source>
         <translation>Die verschobenen Partner oder Gruppen konnten nicht gespeichert werden. Bitte versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>Another user has deleted what was to be moved. Nothing was moved.</source>
+        <translation>Ein anderer Benutzer hat gelöscht, was verschoben werden sollte. Es wurde nichts verschoben.</translation>
+    </message>
+    <message>
+        <source>Another user has deleted the group. Nothing was moved into it.</source>
+        <translation>Ein anderer Benutzer hat die Gruppe gelöscht. Es wurde nichts hinein verschoben.</translation>
+    </message>
 </context>
 <context>
     <name>HalvoraMode</name>

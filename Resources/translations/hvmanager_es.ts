@@ -596,6 +596,14 @@ Para conectar con Halvora, desmarque &quot;Conectar con este asociado mediante R
         <source>The moved partners or groups could not be stored. Please try again.</source>
         <translation>No se han podido guardar los asociados o grupos movidos. Inténtelo de nuevo.</translation>
     </message>
+    <message>
+        <source>Another user has deleted what was to be moved. Nothing was moved.</source>
+        <translation>Otro usuario ha eliminado lo que se iba a mover. No se ha movido nada.</translation>
+    </message>
+    <message>
+        <source>Another user has deleted the group. Nothing was moved into it.</source>
+        <translation>Otro usuario ha eliminado el grupo. No se ha movido nada a él.</translation>
+    </message>
 </context>
 <context>
     <name>HalvoraMode</name>

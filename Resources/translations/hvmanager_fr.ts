@@ -596,6 +596,14 @@ Pour vous connecter avec Halvora, décochez « Se connecter à ce partenaire par
         <source>The moved partners or groups could not be stored. Please try again.</source>
         <translation>Les partenaires ou groupes déplacés n&apos;ont pas pu être enregistrés. Veuillez réessayer.</translation>
     </message>
+    <message>
+        <source>Another user has deleted what was to be moved. Nothing was moved.</source>
+        <translation>Un autre utilisateur a supprimé ce qui devait être déplacé. Rien n&apos;a été déplacé.</translation>
+    </message>
+    <message>
+        <source>Another user has deleted the group. Nothing was moved into it.</source>
+        <translation>Un autre utilisateur a supprimé le groupe. Rien n&apos;y a été déplacé.</translation>
+    </message>
 </context>
 <context>
     <name>HalvoraMode</name>

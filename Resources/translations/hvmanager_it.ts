@@ -596,6 +596,14 @@ Per connetterti con Halvora, deseleziona &quot;Usa RDP per connetterti a questo 
         <source>The moved partners or groups could not be stored. Please try again.</source>
         <translation>Impossibile salvare i partner o i gruppi spostati. Riprova.</translation>
     </message>
+    <message>
+        <source>Another user has deleted what was to be moved. Nothing was moved.</source>
+        <translation>Un altro utente ha eliminato ciò che doveva essere spostato. Non è stato spostato nulla.</translation>
+    </message>
+    <message>
+        <source>Another user has deleted the group. Nothing was moved into it.</source>
+        <translation>Un altro utente ha eliminato il gruppo. Non vi è stato spostato nulla.</translation>
+    </message>
 </context>
 <context>
     <name>HalvoraMode</name>

@@ -596,6 +596,14 @@ Om met Halvora verbinding te maken, schakelt u &quot;RDP gebruiken om verbinding
         <source>The moved partners or groups could not be stored. Please try again.</source>
         <translation>De verplaatste partners of groepen konden niet worden opgeslagen. Probeer het opnieuw.</translation>
     </message>
+    <message>
+        <source>Another user has deleted what was to be moved. Nothing was moved.</source>
+        <translation>Een andere gebruiker heeft verwijderd wat verplaatst zou worden. Er is niets verplaatst.</translation>
+    </message>
+    <message>
+        <source>Another user has deleted the group. Nothing was moved into it.</source>
+        <translation>Een andere gebruiker heeft de groep verwijderd. Er is niets naartoe verplaatst.</translation>
+    </message>
 </context>
 <context>
     <name>HalvoraMode</name>

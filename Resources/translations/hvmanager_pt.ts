@@ -596,6 +596,14 @@ Para se conectar com o Halvora, desmarque &quot;Usar RDP para se conectar a este
         <source>The moved partners or groups could not be stored. Please try again.</source>
         <translation>Não foi possível salvar os parceiros ou grupos movidos. Tente novamente.</translation>
     </message>
+    <message>
+        <source>Another user has deleted what was to be moved. Nothing was moved.</source>
+        <translation>Outro utilizador eliminou o que devia ser movido. Nada foi movido.</translation>
+    </message>
+    <message>
+        <source>Another user has deleted the group. Nothing was moved into it.</source>
+        <translation>Outro utilizador eliminou o grupo. Nada foi movido para ele.</translation>
+    </message>
 </context>
 <context>
     <name>HalvoraMode</name>
