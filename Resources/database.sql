@@ -154,6 +154,7 @@ CREATE INDEX IX_Partner_PartnerGroup_ID ON Partner (PartnerGroup_ID);
 CREATE INDEX IX_CustomField_PartnerID ON CustomField (PartnerID);
 CREATE INDEX IX_Halvora_Partner_ID ON Halvora (Partner_ID);
 CREATE INDEX IX_Halvora_Address ON Halvora (Address);
+CREATE INDEX IX_Halvora_AddressKey ON Halvora (REPLACE(Address, ' ', ''));
 CREATE INDEX IX_HalvoraConnection_Halvora_ID ON HalvoraConnection (Halvora_ID);
 CREATE INDEX IX_HalvoraConnection_Halvora_ID_Start ON HalvoraConnection (Halvora_ID, Start);
 CREATE INDEX IX_RemoteDesktop_Partner_ID ON RemoteDesktop (Partner_ID);

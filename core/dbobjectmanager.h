@@ -134,7 +134,9 @@ public:
     QList<Partner*> getPartnerWithoutGroup();
     QList<Partner*> getFavoritePartner();
     Partner* getPartnerByHalvoraAddress(const QString& address, int excludedID, int flags);
-    // getPartnerByHalvoraAddress's statement for the given columns, its rows in a defined order.
+    // getPartnerByHalvoraAddress's statement for the given columns, its rows in a defined order. It
+    // compares the stored addresses without their blanks with :id, which takes Halvora::addressKey of
+    // the address looked for; on SQLite an index on that expression serves it.
     static QString partnerByAddressStatement(const QString& columns, int excludedID, int flags);
     Partner* getPartnerByID(int id, int flags);
     PartnerGroup* getPartnerGroupByID(int id);

@@ -170,7 +170,7 @@ QString DBObjectManager::partnerByAddressStatement(const QString& columns, int e
     QString statement =
         QStringLiteral("SELECT ") + columns +
         QStringLiteral(" FROM Partner INNER JOIN Halvora ON Partner.ID = Halvora.Partner_ID WHERE "
-                       "Halvora.Address = :id ");
+                       "REPLACE(Halvora.Address, ' ', '') = :id ");
     if (excludedID != -1)
         statement += QStringLiteral("AND Partner.ID <> :current ");
     if (flags == OnlyNotDeleted)
@@ -185,7 +185,7 @@ Partner* DBObjectManager::getPartnerByHalvoraAddress(const QString& address, int
 {
     QSqlQuery query = getNewQuery();
     query.prepare(partnerByAddressStatement(QStringLiteral("Partner.*"), excludedID, flags));
-    query.bindValue(QStringLiteral(":id"), address);
+    query.bindValue(QStringLiteral(":id"), Halvora::addressKey(address));
     if (excludedID != -1)
         query.bindValue(QStringLiteral(":current"), excludedID);
     return firstPartner(query);

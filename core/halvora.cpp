@@ -5,6 +5,7 @@
 #include "dbobjectmanager.h"
 #include "passstatements.h"
 #include "recordsql.h"
+#include "sessioncommandline.h"
 #include "toolkitdebug.h"
 
 #include <algorithm>
@@ -39,6 +40,11 @@ Halvora::Halvora() = default;
 Halvora::Halvora(const QSqlQuery& row, const Columns& columns) : DBObjectBase(FromRow())
 {
     Load(row, columns);
+}
+
+QString Halvora::addressKey(const QString& address)
+{
+    return SessionCommandLine::withoutWhiteSpace(address);
 }
 
 Halvora* Halvora::createForNewPartner()

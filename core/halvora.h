@@ -31,6 +31,11 @@ public:
     // The ID record of a partner that is made now (by the new-partner dialog, by the import): its
     // sessions start with the standard connection type and quality of the settings.
     static Halvora* createForNewPartner();
+    // What remote-control IDs are compared by: the ID without its white space. The application logs an
+    // ID in digit groups ("555 666 777"), users type it with or without the blanks, and the stored
+    // texts stay as they were written. The database compares the stored texts without their blanks
+    // (DBObjectManager::partnerByAddressStatement).
+    static QString addressKey(const QString& address);
 
     int Partner_ID = -1;
     int M_ID = 1;

@@ -375,7 +375,7 @@ bool Partner::hasAddressOfAnotherPartner(PassStatements& statements) const
     // The address finder's statement; whether it finds a partner is all the check needs of it.
     QSqlQuery& query = statements.prepared(DBObjectManager::partnerByAddressStatement(
         QStringLiteral("Partner.ID"), ID, DBObjectManager::AllRows));
-    query.bindValue(QStringLiteral(":id"), hvRecord->Address);
+    query.bindValue(QStringLiteral(":id"), Halvora::addressKey(hvRecord->Address));
     if (ID != -1)
         query.bindValue(QStringLiteral(":current"), ID);
     const bool found =

@@ -10,7 +10,8 @@ PartnerRecordLookup::Found PartnerRecordLookup::find(const QString& address)
     DBObjectManager* db = DBObjectManager::current();
     if (!db->isTransactionOpen())
         known.clear();
-    const auto remembered = known.constFind(address);
+    const QString key = Halvora::addressKey(address);
+    const auto remembered = known.constFind(key);
     if (remembered != known.cend())
         return remembered.value();
 
@@ -19,7 +20,7 @@ PartnerRecordLookup::Found PartnerRecordLookup::find(const QString& address)
     static const QString statement = DBObjectManager::partnerByAddressStatement(
         QStringLiteral("Partner.ID, Partner.IsDeleted"), -1, DBObjectManager::AllRows);
     QSqlQuery& query = addressStatements.prepared(statement);
-    query.bindValue(QStringLiteral(":id"), address);
+    query.bindValue(QStringLiteral(":id"), key);
     if (!DBObjectManager::ExecQueryAndRetry(query, QStringLiteral("DBObjectManager")) || !query.next()) {
         query.finish();
         return found;
@@ -38,5 +39,5 @@ PartnerRecordLookup::Found PartnerRecordLookup::find(const QString& address)
 void PartnerRecordLookup::remember(const QString& address, int partnerID, int recordID)
 {
     if (partnerID > 0 && recordID > 0 && DBObjectManager::current()->isTransactionOpen())
-        known.insert(address, Found{partnerID, false, recordID});
+        known.insert(Halvora::addressKey(address), Found{partnerID, false, recordID});
 }

@@ -5,7 +5,8 @@
 #include <QHash>
 #include <QString>
 
-// How an import pass finds the partner that a session called, by its address: the partner's ID, whether
+// How an import pass finds the partner that a session called, by its address (compared without its
+// blanks, Halvora::addressKey): the partner's ID, whether
 // it is deleted and the ID of its remote-control ID record, without loading the partner (no Remote
 // Desktop row, no passwords). The record of a live partner is kept for the rest of the pass, which meets
 // the same few addresses on thousands of lines; so is a record the pass made or brought back and

@@ -380,9 +380,11 @@ void HVManager::storeEnteredPartner(std::unique_ptr<Partner> entered)
         found->IsDeleted = false;
         found->Name = entered->Name;
         found->PartnerGroup_ID = entered->PartnerGroup_ID;
-        if (!found->halvora())
+        // Its address differs from the entered one at most by blanks and stays as it is stored.
+        if (!found->halvora()) {
             found->setHalvora(new Halvora);
-        found->halvora()->Address = address;
+            found->halvora()->Address = address;
+        }
         entered = std::move(found);
     }
     Partner* partner = entered.get();

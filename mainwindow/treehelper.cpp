@@ -19,9 +19,11 @@ namespace {
 
 const QString partnerClass = QStringLiteral("Partner");
 
-bool hasAddress(const Partner* partner, const QString& address)
+// The address looked for is an addressKey: a stored address that differs from it only by blanks is the
+// same remote-control ID.
+bool hasAddressKey(const Partner* partner, const QString& key)
 {
-    return partner && partner->halvora() && partner->halvora()->Address == address;
+    return partner && partner->halvora() && Halvora::addressKey(partner->halvora()->Address) == key;
 }
 
 // Visits every node of the tree, hidden ones included, depth first, each node before its children.
@@ -183,13 +185,15 @@ void TreeHelper::setFocusOnObject(QTreeWidget* tree, int id)
 
 void TreeHelper::setFocusOnObject(QTreeWidget* tree, const QString& address)
 {
-    focusEvery(tree, [&address](HVTreeWidgetItem* item) { return hasAddress(partnerOf(item), address); });
+    const QString key = Halvora::addressKey(address);
+    focusEvery(tree, [&key](HVTreeWidgetItem* item) { return hasAddressKey(partnerOf(item), key); });
 }
 
 Partner* TreeHelper::getPartnerByAddressFromTree(QTreeWidget* tree, const QString& address)
 {
+    const QString key = Halvora::addressKey(address);
     HVTreeWidgetItem* found =
-        findNode(tree, [&address](HVTreeWidgetItem* item) { return hasAddress(partnerOf(item), address); });
+        findNode(tree, [&key](HVTreeWidgetItem* item) { return hasAddressKey(partnerOf(item), key); });
     return found ? partnerOf(found) : nullptr;
 }
 

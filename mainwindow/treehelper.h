@@ -28,10 +28,10 @@ public:
     static void setFocusOnObject(QTreeWidget* tree, DBObjectBase* object);
     // Every partner node with that partner ID.
     static void setFocusOnObject(QTreeWidget* tree, int id);
-    // Every partner node whose remote-control ID is exactly address.
+    // Every partner node whose remote-control ID is address (compared without blanks, Halvora::addressKey).
     static void setFocusOnObject(QTreeWidget* tree, const QString& address);
 
-    // The records stay owned by their nodes.
+    // The records stay owned by their nodes; addresses are compared without blanks.
     static Partner* getPartnerByAddressFromTree(QTreeWidget* tree, const QString& address);
     static bool containsPartnerAddress(QTreeWidget* tree, Partner* partner);
     static bool containsObject(QTreeWidget* tree, DBObjectBase* object);

@@ -106,13 +106,16 @@ private slots:
     void scriptResourcesHaveTheirForm_data()
     {
         QTest::addColumn<QString>("resource");
-        QTest::newRow("SQLite") << ":/HVManager/Resources/database.sql";
-        QTest::newRow("SQL Server") << ":/HVManager/Resources/database_sql2005.sql";
+        QTest::addColumn<int>("indexCount");
+        // SQLite also indexes the addresses without their blanks, an expression SQL Server cannot index.
+        QTest::newRow("SQLite") << ":/HVManager/Resources/database.sql" << 9;
+        QTest::newRow("SQL Server") << ":/HVManager/Resources/database_sql2005.sql" << 8;
     }
 
     void scriptResourcesHaveTheirForm()
     {
         QFETCH(QString, resource);
+        QFETCH(int, indexCount);
         const QByteArray bytes = fileBytes(resource);
         QVERIFY(bytes.startsWith("\xFF\xFE"));
         QCOMPARE(bytes.size() % 2, 0);
@@ -149,9 +152,9 @@ private slots:
                 QCOMPARE(seedRows, 0);
             }
         }
-        QCOMPARE(statements, 33);
+        QCOMPARE(statements, 25 + indexCount);
         QCOMPARE(seedRows, 13);
-        QCOMPARE(indexes, 8);
+        QCOMPARE(indexes, indexCount);
         QCOMPARE(text.count(QStringLiteral("\r\n\t);")), 12);
     }
 
@@ -248,8 +251,8 @@ private slots:
         QVERIFY(DBObjectManager::CreateDatabaseSQLite(path, false));
         QCOMPARE(DbTestFixture::logText().count(QLatin1String("[ERROR] - table PartnerGroup already exists")),
                  1);
-        // Each of the twelve tables and eight indexes exists already.
-        QCOMPARE(DbTestFixture::logText().count(QLatin1String("[ERROR]")), 20);
+        // Each of the twelve tables and nine indexes exists already.
+        QCOMPARE(DbTestFixture::logText().count(QLatin1String("[ERROR]")), 21);
         DirectConnection direct(path);
         QCOMPARE(direct.allRows(), 13);
     }

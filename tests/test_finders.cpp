@@ -125,7 +125,14 @@ private slots:
         QVERIFY(found && found->ID == deleted->ID && found->IsDeleted);
         QVERIFY(!db->getPartnerByHalvoraAddress(QStringLiteral("222"), -1, 1));
         QVERIFY(!db->getPartnerByHalvoraAddress(QStringLiteral("111"), live->ID, 1));
-        QVERIFY(!db->getPartnerByHalvoraAddress(QStringLiteral("111 "), -1, 0));
+        // An ID is the same whatever blanks it is written with, in the database or in the question.
+        found.reset(db->getPartnerByHalvoraAddress(QStringLiteral("1 11 "), -1, 0));
+        QVERIFY(found && found->ID == live->ID);
+        auto grouped = storePartner(QStringLiteral("Grouped"), QStringLiteral("333 444"));
+        found.reset(db->getPartnerByHalvoraAddress(QStringLiteral("333444"), -1, 1));
+        QVERIFY(found && found->ID == grouped->ID);
+        QCOMPARE(found->halvora()->Address, QStringLiteral("333 444"));
+        QVERIFY(!db->getPartnerByHalvoraAddress(QStringLiteral("3334"), -1, 0));
         found.reset(db->getPartnerByHalvoraAddress(QStringLiteral("111"), live->ID + 100, 0));
         QVERIFY(found && found->ID == live->ID);
         QCOMPARE(db->getHalvoraIDByAddress(QStringLiteral("111")), live->halvora()->ID);

@@ -18,6 +18,7 @@ const QString sqliteScript = QStringLiteral(":/HVManager/Resources/database.sql"
 const QString serverScript = QStringLiteral(":/HVManager/Resources/database_sql2005.sql");
 const QString indexAdded = QStringLiteral("[INFO] - DBObjectManager: Index ");
 const QString indexRefused = QStringLiteral("[WARN] - DBObjectManager: Could not add the index ");
+const QString sqliteOnlyIndex = QStringLiteral("IX_Halvora_AddressKey");
 
 bool isIndexStatement(const QString& statement)
 {
@@ -124,10 +125,12 @@ class TestIndexes : public QObject {
     Q_OBJECT
 
 private slots:
-    // Both scripts create the same indexes, on columns of tables that exist.
+    // Both scripts create the same indexes, on columns of tables that exist; SQLite also indexes the
+    // addresses without their blanks, an expression that SQL Server can index only through a new column.
     void scriptsCreateTheSameIndexes()
     {
-        const QMap<QString, QString> indexes = scriptIndexes(sqliteScript);
+        QMap<QString, QString> indexes = scriptIndexes(sqliteScript);
+        QCOMPARE(indexes.take(sqliteOnlyIndex), QStringLiteral("Halvora"));
         QCOMPARE(scriptIndexes(serverScript), indexes);
         QCOMPARE(indexes.size(), 8);
         for (const QString& table : indexes)
@@ -140,7 +143,8 @@ private slots:
     {
         QFETCH(EngineDatabase::Engine, engine);
         HV_OPEN_RUN(run, engine);
-        QCOMPARE(indexesOf(run.database, engine), QStringList(scriptIndexes(sqliteScript).keys()));
+        QCOMPARE(indexesOf(run.database, engine),
+                 QStringList(scriptIndexes(engine == EngineDatabase::SQLite ? sqliteScript : serverScript).keys()));
         QVERIFY(logLinesStartingWith(indexAdded).isEmpty());
         QVERIFY(logLinesStartingWith(indexRefused).isEmpty());
     }
@@ -162,7 +166,7 @@ private slots:
         QCOMPARE(rows.value(QStringLiteral("Partner")).size(), 3);
 
         QVERIFY(database.openManager() && DBObjectManager::isInitialized());
-        QCOMPARE(logLinesStartingWith(indexAdded).size(), 8);
+        QCOMPARE(logLinesStartingWith(indexAdded).size(), 9);
         fixture.closeDatabase();
         QCOMPARE(indexesOf(database, EngineDatabase::SQLite),
                  QStringList(scriptIndexes(sqliteScript).keys()));

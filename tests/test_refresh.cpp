@@ -3,6 +3,7 @@
 // the same SQLite file, read-only mode, the rebuild by F5 and the context menu with an edit pending in the
 // details pane, and the connection-log import dialog.
 
+#include "dialogtestsupport.h"
 #include "modalscript.h"
 #include "optionstab.h"
 #include "recordstestsupport.h"
@@ -103,6 +104,8 @@ private slots:
     void refreshLeavesAnEditThatCannotBeStoredYet();
     void importDialog_data();
     void importDialog();
+    void loggedIDTakesTheNameTypedInEitherForm_data();
+    void loggedIDTakesTheNameTypedInEitherForm();
 };
 
 // The import timer imports the log once when the window is built, before the tree is filled, so the new
@@ -544,6 +547,61 @@ void TestRefresh::importDialog()
              accept ? QStringList{QStringLiteral("777 888 999")} : QStringList());
     gui.closeWindow();
     QCOMPARE(count(gui, QStringLiteral("SELECT COUNT(*) FROM HalvoraConnection")), accept ? 1 : 0);
+}
+
+void TestRefresh::loggedIDTakesTheNameTypedInEitherForm_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("laterSession");
+    QTest::newRow("typed without blanks, later logged with them") << "555666777" << unknownID;
+    QTest::newRow("typed without blanks, later started without them") << "555666777" << "555666777";
+    QTest::newRow("typed with blanks, later logged with them") << unknownID << unknownID;
+    QTest::newRow("typed with blanks, later started without them") << unknownID << "555666777";
+}
+
+// The application logs an ID in digit groups; the user types it with or without the blanks. Either way
+// it is one partner: the unnamed one waiting in "Unknown partner" takes the typed name, keeps the address
+// as logged, and every later session of the ID, in either form, is filed under it.
+void TestRefresh::loggedIDTakesTheNameTypedInEitherForm()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, laterSession);
+    GuiTestFixture gui;
+    StandIn standIn(gui);
+    QVERIFY(standIn.runSession({QStringLiteral("-i"), unknownID, QStringLiteral("--standin-start"),
+                                QStringLiteral("01-02-2009 10:00:00")}));
+    gui.openWindow();
+    QCOMPARE(GuiTestFixture::childTexts(gui.findNode(QStringLiteral("Unknown partner"))),
+             QStringList{unknownID});
+    const int waiting = count(gui, QStringLiteral("SELECT Partner_ID FROM Halvora"));
+    gui.selectNode(gui.rootNode());
+
+    ModalScript script({ModalScript::dialog("AddPartnerForm", [&typed](QWidget* form) {
+        DialogTest::retype(form->findChild<QLineEdit*>(QStringLiteral("lineEditAlias")),
+                           QStringLiteral("Carl Weber"));
+        DialogTest::retype(form->findChild<QLineEdit*>(QStringLiteral("lineEditPartnerID")), typed);
+        DialogTest::click(form->findChild<QPushButton*>(QStringLiteral("buttonOK")));
+    })});
+    gui.window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(gui.window()));
+    QTest::keyClick(gui.tree(), Qt::Key_N, Qt::ControlModifier);
+    QVERIFY2(script.finished(), qPrintable(script.report()));
+    QCOMPARE(GuiTestFixture::shape(gui.rootNode()),
+             QStringLiteral("All partner[Unknown partner,Carl Weber (555 666 777)]"));
+    QCOMPARE(count(gui, QStringLiteral("SELECT COUNT(*) FROM Partner")), 1);
+
+    QVERIFY(standIn.runSession({QStringLiteral("-i"), laterSession, QStringLiteral("--standin-start"),
+                                QStringLiteral("01-02-2009 14:00:00")}));
+    standIn.touchConnectionLog();
+    importTimer(gui)->import();
+    QCOMPARE(GuiTestFixture::shape(gui.rootNode()),
+             QStringLiteral("All partner[Unknown partner,Carl Weber (555 666 777)]"));
+    gui.closeWindow();
+    QCOMPARE(partnersOfConnections(gui), (QList<int>{waiting, waiting}));
+    QCOMPARE(gui.rows(QStringLiteral("SELECT p.Name, h.Address FROM Partner p JOIN Halvora h ON "
+                                     "h.Partner_ID = p.ID")),
+             (QList<QVariantMap>{{{QStringLiteral("Name"), QStringLiteral("Carl Weber")},
+                                  {QStringLiteral("Address"), unknownID}}}));
 }
 
 QTEST_MAIN(TestRefresh)

@@ -193,6 +193,8 @@ void TestTreeHelper::partnerAddressQueries()
     auto* zoe = static_cast<Partner*>(gui.findNode("Partner", data.zoe)->getDBObject());
 
     QCOMPARE(TreeHelper::getPartnerByAddressFromTree(tree, QStringLiteral("100 200")), zoe);
+    QCOMPARE(TreeHelper::getPartnerByAddressFromTree(tree, QStringLiteral("100200")), zoe);
+    QCOMPARE(TreeHelper::getPartnerByAddressFromTree(tree, QStringLiteral(" 10 0 2 00")), zoe);
     QVERIFY(!TreeHelper::getPartnerByAddressFromTree(tree, QStringLiteral("abc")));
     QVERIFY(TreeHelper::getPartnerByAddressFromTree(tree, QStringLiteral("ABC")));
     QVERIFY(!TreeHelper::getPartnerByAddressFromTree(tree, QStringLiteral("100")));
