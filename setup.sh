@@ -15,7 +15,7 @@ packages=(
     unixodbc unixodbc-dev tdsodbc
     libbenchmark-dev
 )
-test_packages=(clang libclang-rt-14-dev desktop-file-utils)
+test_packages=(clang libclang-rt-14-dev desktop-file-utils xvfb xauth openbox)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

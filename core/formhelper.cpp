@@ -5,10 +5,14 @@
 #include "logging.h"
 #include "nativeapi.h"
 
+#include <QApplication>
+#include <QScreen>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStyle>
 #include <QUuid>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -21,6 +25,48 @@ bool isPresent(const QVariant& value)
 QString stateName(const QWidget* window, const char* key)
 {
     return QString::fromLatin1(window->metaObject()->className()) + QLatin1Char('.') + QLatin1String(key);
+}
+
+// So much of a title bar's width, at the least, lets the user take the window with the mouse.
+constexpr int titleBarGrip = 100;
+
+// The frame's corner, moved where needed so that the title bar (as wide as the window) can be taken
+// with the mouse on some screen: a place stored on a larger or another screen set, or one that earlier
+// versions let climb off the top, would leave the user a window that cannot be moved.
+QPoint withTitleBarOnScreen(const QPoint& corner, const QWidget* window)
+{
+    const int titleBarHeight = qMax(1, window->style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    const QRect titleBar(corner, QSize(window->width(), titleBarHeight));
+    const int grip = qMin(titleBar.width(), titleBarGrip);
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    for (const QScreen* screen : screens) {
+        const QRect reachable = titleBar.intersected(screen->availableGeometry());
+        if (reachable.height() == titleBar.height() && reachable.width() >= grip)
+            return corner;
+    }
+    const QScreen* nearest = QGuiApplication::screenAt(titleBar.center());
+    if (!nearest)
+        nearest = QGuiApplication::primaryScreen();
+    if (!nearest)
+        return corner;
+    const QRect available = nearest->availableGeometry();
+    return QPoint(
+        qBound(available.left(), corner.x(),
+               qMax(available.left(), available.right() + 1 - titleBar.width())),
+        qBound(available.top(), corner.y(), qMax(available.top(), available.bottom() + 1 - titleBarHeight)));
+}
+
+// Places the frame's corner. QWidget::move() takes it as the frame's corner only while the window has no
+// native window yet; restoreState runs from the first showEvent, after the native window is made and
+// before it is mapped, when no frame is known yet and move() would put the client area at the corner: on
+// X11 with a window manager every start would lose one title bar's height. The native window is told
+// the frame's corner, which the window manager honours when it maps the window; the widget's own
+// geometry is moved along so that showing the window does not put the old place back.
+void moveFrameTo(QWidget* window, const QPoint& corner)
+{
+    window->move(corner);
+    if (QWindow* native = window->windowHandle())
+        native->setFramePosition(corner);
 }
 
 } // namespace
@@ -88,5 +134,5 @@ void FormHelper::restoreState(QWidget* window)
     window->resize(width.toInt(), height.toInt());
     const int top = getUserSetting(stateName(window, "Top"), user).toInt();
     const int left = getUserSetting(stateName(window, "Left"), user).toInt();
-    window->move(left, top);
+    moveFrameTo(window, withTitleBarOnScreen(QPoint(left, top), window));
 }

@@ -46,6 +46,7 @@
 #include "hvmanager.h"
 #include "hvtreewidget.h"
 #include "hvtreewidgetitem.h"
+#include "nativeapi.h"
 #include "optionstab.h"
 #include "partner.h"
 #include "partnergroup.h"
@@ -145,6 +146,13 @@ public:
     {
         database();
         FormHelper::setUserSetting(QStringLiteral("Manager.IsReadOnly"), QStringLiteral("All"), on);
+    }
+
+    // A setting of the operating-system user's own, such as a row of a window's stored place.
+    void setUserSetting(const QString& name, const QVariant& value)
+    {
+        database();
+        FormHelper::setUserSetting(name, NativeAPI::getEnvironmentUserName(), value);
     }
 
     // ---- the window

@@ -144,7 +144,8 @@ private slots:
         QFETCH(EngineDatabase::Engine, engine);
         HV_OPEN_RUN(run, engine);
         QCOMPARE(indexesOf(run.database, engine),
-                 QStringList(scriptIndexes(engine == EngineDatabase::SQLite ? sqliteScript : serverScript).keys()));
+                 QStringList(
+                     scriptIndexes(engine == EngineDatabase::SQLite ? sqliteScript : serverScript).keys()));
         QVERIFY(logLinesStartingWith(indexAdded).isEmpty());
         QVERIFY(logLinesStartingWith(indexRefused).isEmpty());
     }

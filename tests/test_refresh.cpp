@@ -14,8 +14,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTcpServer>
 #include <QTabWidget>
+#include <QTcpServer>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -258,7 +258,8 @@ void TestRefresh::pollWithoutADatabaseLogsNothing()
     gone.close();
     gui.useSqlServer(host, QStringLiteral("hvgone"), QStringLiteral("hvuser"), QStringLiteral("pw"));
     {
-        ModalScript error({ModalScript::box(QStringLiteral("Connection to database failed."), QMessageBox::Ok)});
+        ModalScript error(
+            {ModalScript::box(QStringLiteral("Connection to database failed."), QMessageBox::Ok)});
         gui.openWindow();
         QVERIFY2(error.finished(), qPrintable(error.report()));
     }
@@ -554,7 +555,8 @@ void TestRefresh::loggedIDTakesTheNameTypedInEitherForm_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("laterSession");
     QTest::newRow("typed without blanks, later logged with them") << "555666777" << unknownID;
-    QTest::newRow("typed without blanks, later started without them") << "555666777" << "555666777";
+    QTest::newRow("typed without blanks, later started without them") << "555666777"
+                                                                      << "555666777";
     QTest::newRow("typed with blanks, later logged with them") << unknownID << unknownID;
     QTest::newRow("typed with blanks, later started without them") << unknownID << "555666777";
 }
