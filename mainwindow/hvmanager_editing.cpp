@@ -268,9 +268,20 @@ void HVManager::groupNodeChanged(QTreeWidgetItem* node, PartnerGroup* group)
         return;
     }
     node->setText(0, group->Name);
-    treeSortItemsChildren(treeNodeOf(rootItem));
-    TreeHelper::setFocusOnObject(ui.tree, treeNodeOf(node));
-    treeSelectionChanged();
+    // A name typed in the tree arrives while its editor is still open: sorting now would move the rows
+    // under the editor, the view would let it go, and then complain on the terminal when the editor
+    // asks to be closed. The node is sorted into place once the editor has closed (found again by its
+    // group, so that nothing points at a node that went meanwhile).
+    const auto sortIntoPlace = [this, groupID = group->ID] {
+        treeSortItemsChildren(treeNodeOf(rootItem));
+        if (HVTreeWidgetItem* renamed = findGroupNode(groupID))
+            TreeHelper::setFocusOnObject(ui.tree, renamed);
+        treeSelectionChanged();
+    };
+    if (ui.tree->isEditing())
+        connect(ui.tree, &HVTreeWidget::editorClosed, this, sortIntoPlace, Qt::SingleShotConnection);
+    else
+        sortIntoPlace();
 }
 
 // A partner of the folder "Unknown partner" that got a name or a group leaves the folder.
@@ -356,7 +367,8 @@ void HVManager::fillInPartnerShownByTree(Partner* shown, const Partner& entered)
             // The partner stays in the folder with the values the database holds.
             stored.restore();
             wait.restore();
-            QMessageBox::warning(this, boxTitle(), tr("The new partner could not be saved."), QMessageBox::Ok);
+            QMessageBox::warning(this, boxTitle(), tr("The new partner could not be saved."),
+                                 QMessageBox::Ok);
             return;
         }
     } else {

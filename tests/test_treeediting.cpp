@@ -189,6 +189,10 @@ class TestTreeEditing : public QObject {
     Q_OBJECT
 
 private slots:
+    // An edit in the tree, a new group's name above all, leaves the terminal quiet: the view's own
+    // complaints mean that the tree changed under an open editor.
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^QAbstractItemView"))); }
+
     void cutAndPasteTwoPartnersOntoAGroup();
     void pasteRefusedByTheDatabaseMovesNothing();
     void pasteInsideTheCutNodesMovesNothing_data();
