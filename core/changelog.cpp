@@ -7,10 +7,13 @@
 
 #include <QSqlError>
 
+#include <utility>
+
 QString ChangeLog::userName;
 QDateTime ChangeLog::modified;
 ChangeLog::Seen ChangeLog::seen = ChangeLog::Seen::Nothing;
 ChangeLog::Pass ChangeLog::pass = ChangeLog::Pass::None;
+bool ChangeLog::othersRowReplaced = false;
 
 void ChangeLog::WriteLog()
 {
@@ -42,6 +45,7 @@ bool ChangeLog::OncePerPass::write()
 
 bool ChangeLog::store()
 {
+    noteReplacedRow();
     {
         QSqlQuery clear = DBObjectManager::current()->getNewQuery();
         clear.prepare(QStringLiteral("DELETE FROM ChangeLog"));
@@ -59,6 +63,24 @@ bool ChangeLog::store()
                      DBObjectManager::current()->storableText(NativeAPI::getEnvironmentUserName()));
     insert.bindValue(QStringLiteral(":date"), QDateTime::currentDateTime());
     return DBObjectManager::ExecQueryDirect(insert, QStringLiteral("Partner: "));
+}
+
+void ChangeLog::noteReplacedRow()
+{
+    // Before the first poll there is nothing seen to compare with: the first poll takes what it finds.
+    if (seen == Seen::Nothing || othersRowReplaced)
+        return;
+    QSqlQuery query = DBObjectManager::current()->getNewQuery();
+    query.prepare(QStringLiteral("SELECT UserName, DateModified FROM ChangeLog"));
+    if (!DBObjectManager::ExecQueryDirect(query, QStringLiteral("DBObjectBase: ")))
+        return;
+    const QString self = DBObjectManager::current()->storableText(NativeAPI::getEnvironmentUserName());
+    while (query.next()) {
+        const QString writer = query.value(0).toString();
+        const QDateTime written = query.value(1).toDateTime();
+        if (writer != self && (seen == Seen::EmptyTable || writer != userName || written != modified))
+            othersRowReplaced = true;
+    }
 }
 
 bool ChangeLog::Changes()
@@ -93,11 +115,14 @@ bool ChangeLog::Changes()
     seen = Seen::Row;
     userName = writer;
     modified = written;
+    // A rebuild for the change that this program's own store took out of the table.
+    changed = changed || std::exchange(othersRowReplaced, false);
     return changed;
 }
 
 void ChangeLog::resetForTesting()
 {
+    othersRowReplaced = false;
     userName = QString();
     modified = QDateTime();
     seen = Seen::Nothing;

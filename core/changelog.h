@@ -41,9 +41,14 @@ private:
     static QString userName;
     static QDateTime modified;
     static Seen seen;
+    // A store of this program replaced a row that another user wrote after the last poll: the next poll
+    // reports their change, which the row no longer shows.
+    static bool othersRowReplaced;
     // How WriteLog behaves now: it writes, or it notes a change for the OncePerPass that stands.
     enum class Pass { None, Open, Changed };
     static Pass pass;
 
     static bool store();
+    // Notes whether the row about to be replaced is another user's that no poll has seen.
+    static void noteReplacedRow();
 };

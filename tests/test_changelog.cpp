@@ -59,6 +59,29 @@ private slots:
         QVERIFY(!ChangeLog::Changes());
     }
 
+    // This program's own write replaces the table's one row. Another user's row that the last poll saw
+    // goes without a word; one written since then is a change that the next poll reports, once.
+    void ownWriteOverAnUnseenRowIsReported_data() { RecordsTest::addEngineRows(); }
+
+    void ownWriteOverAnUnseenRowIsReported()
+    {
+        QFETCH(EngineDatabase::Engine, engine);
+        HV_OPEN_RUN(run, engine);
+        const QDateTime first = QDateTime::currentDateTime().addSecs(-600);
+        QVERIFY(writeRow(run, RecordsTest::peerUser, first));
+        QVERIFY(!ChangeLog::Changes());
+
+        ChangeLog::WriteLog();
+        QVERIFY(!ChangeLog::Changes());
+
+        QVERIFY(writeRow(run, RecordsTest::peerUser, first.addSecs(5)));
+        ChangeLog::WriteLog();
+        QCOMPARE(run.count(QStringLiteral("ChangeLog")), 1);
+        QCOMPARE(run.value(QStringLiteral("SELECT UserName FROM ChangeLog")), RecordsTest::localUser);
+        QVERIFY(ChangeLog::Changes());
+        QVERIFY(!ChangeLog::Changes());
+    }
+
     void emptyTableKeepsWhatWasSeen()
     {
         HV_OPEN_RUN(run, EngineDatabase::SQLite);

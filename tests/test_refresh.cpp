@@ -97,6 +97,8 @@ private slots:
     void changePollFollowsASecondProgram_data();
     void changePollFollowsASecondProgram();
     void changePollSeesTheFirstWriteAfterAnEmptyLog();
+    void colleaguesChangeArrivesAlthoughThisWindowStoredAfterIt_data();
+    void colleaguesChangeArrivesAlthoughThisWindowStoredAfterIt();
     void rebuildWaitsForTheNameBeingTyped_data();
     void rebuildWaitsForTheNameBeingTyped();
     void refreshStoresTheEditAndKeepsTheView_data();
@@ -355,6 +357,71 @@ void TestRefresh::changePollSeesTheFirstWriteAfterAnEmptyLog()
     QCOMPARE(peer.finish(), 0);
     gui.closeWindow();
     QCOMPARE(gui.value(QStringLiteral("SELECT UserName FROM ChangeLog")).toString(), colleague);
+}
+
+// A colleague writes while this window holds an edit; the window's store then replaces the one row of the
+// change log with its own. The colleague's change must arrive all the same, with the poll's own period.
+void TestRefresh::colleaguesChangeArrivesAlthoughThisWindowStoredAfterIt_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("a partner renamed") << QStringLiteral("rename");
+    QTest::newRow("the edited partner's group deleted") << QStringLiteral("delete group");
+}
+
+void TestRefresh::colleaguesChangeArrivesAlthoughThisWindowStoredAfterIt()
+{
+    QFETCH(QString, change);
+    const bool deleteGroup = change == QLatin1String("delete group");
+    GuiTestFixture gui;
+    const int office = gui.addGroup(QStringLiteral("Office"));
+    const int dave = gui.addPartner(QStringLiteral("Dave"), deleteGroup ? office : -1, QStringLiteral("111"));
+    const int carol = gui.addPartner(QStringLiteral("Carol"), -1, QStringLiteral("222"));
+    RecordsTest::Peer peer(gui, colleague);
+    QVERIFY(peer.ready());
+    gui.openWindow();
+    // The first poll remembers what it found; then the poll runs on its own again.
+    QTimer* poll = holdChangePoll(gui);
+    QVERIFY(pollNow(poll));
+    poll->setSingleShot(false);
+    poll->start(3000);
+    gui.findNode("PartnerGroup", office)->setExpanded(true);
+    gui.selectNode(gui.findNode("Partner", dave));
+    QTest::keyClicks(gui.pane()->findChild<QLineEdit*>(QStringLiteral("lineEditFF2")), QStringLiteral("Acme"));
+    QVERIFY(!gui.pane()->canRefresh());
+
+    QCOMPARE(peer.ask(deleteGroup ? QStringList{QStringLiteral("delete-group"), QString::number(office)}
+                                  : QStringList{QStringLiteral("rename-partner"), QString::number(carol),
+                                                QStringLiteral("Caroline")}),
+             QStringLiteral("ok"));
+    QCOMPARE(peer.finish(), 0);
+    {
+        ModalScript boxes(deleteGroup ? QList<ModalScript::Step>{ModalScript::box(
+                                            QStringLiteral("The current group was deleted by another user."),
+                                            QMessageBox::Ok)}
+                                      : QList<ModalScript::Step>());
+        gui.selectNode(gui.findNode("Partner", carol));
+        QVERIFY2(boxes.finished(), qPrintable(boxes.report()));
+    }
+    // The window's store took the change log's one row.
+    QVERIFY(gui.value(QStringLiteral("SELECT UserName FROM ChangeLog")).toString() != colleague);
+    markTree(gui);
+
+    if (deleteGroup) {
+        QTRY_VERIFY_WITH_TIMEOUT(treeWasRebuilt(gui), 6000);
+        QCOMPARE(GuiTestFixture::shape(gui.rootNode()),
+                 QStringLiteral("All partner[Unknown partner,Carol (222),Dave (111)]"));
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(gui.findNode(QStringLiteral("Caroline (222)")), 6000);
+    }
+    gui.closeWindow();
+    const QList<QVariantMap> stored = gui.rows(
+        QStringLiteral("SELECT PartnerGroup_ID, Name FROM Partner WHERE ID=:id"), {{QStringLiteral(":id"), dave}});
+    QCOMPARE(stored.size(), 1);
+    QVERIFY(stored.first().value(QStringLiteral("PartnerGroup_ID")).isNull());
+    QCOMPARE(gui.value(QStringLiteral("SELECT Value FROM CustomField WHERE PartnerID=:id AND Type=2"),
+                       {{QStringLiteral(":id"), dave}})
+                 .toString(),
+             QStringLiteral("Acme"));
 }
 
 void TestRefresh::rebuildWaitsForTheNameBeingTyped_data()
