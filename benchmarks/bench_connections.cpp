@@ -195,8 +195,8 @@ bool readRecordIDs()
         recordIDs << records.value(0).toInt();
     QSqlQuery index = database->getNewQuery();
     return !recordIDs.isEmpty() &&
-           index.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON HalvoraConnection (Start)")
-                          .arg(plainIndex));
+           index.exec(
+               QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON HalvoraConnection (Start)").arg(plainIndex));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "halvoraconnection.h"
 #include "halvoramode.h"
 #include "halvoraquality.h"
+#include "localstamps.h"
 #include "partner.h"
 #include "partnergroup.h"
 #include "partnerrows.h"
@@ -125,8 +126,9 @@ void DBObjectManager::AppendRecordsToPartnerList(QList<QSqlRecord>& records, QLi
 {
     QList<Partner*> loaded;
     loaded.reserve(records.size());
+    LocalStamps stamps;
     for (const QSqlRecord& record : std::as_const(records))
-        loaded.append(new Partner(record));
+        loaded.append(new Partner(record, stamps));
     PartnerRows::load(loaded);
     partners += loaded;
 }
@@ -236,7 +238,16 @@ QList<PartnerGroup*> DBObjectManager::getAllPartnerGroups()
 {
     QSqlQuery query = getNewQuery();
     query.prepare(QStringLiteral("SELECT * FROM PartnerGroup WHERE IsDeleted=0 ORDER BY ID"));
-    return loadAll<PartnerGroup>(query);
+    QList<PartnerGroup*> groups;
+    if (!run(query))
+        return groups;
+    LocalStamps stamps;
+    while (query.next()) {
+        auto* group = new PartnerGroup;
+        group->loadOwnColumns(query.record(), stamps);
+        groups.append(group);
+    }
+    return groups;
 }
 
 QList<Currency*> DBObjectManager::getAllCurrency()

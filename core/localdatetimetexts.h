@@ -1,6 +1,7 @@
 #pragma once
 
 #include "textmemo.h"
+#include "zoneoffsets.h"
 
 #include <QDateTime>
 #include <QList>
@@ -11,7 +12,7 @@
 // The texts QDateTimeHelper::toLocaleDateTimeString gives for many UTC times shown in one time zone, made
 // for a table of tens of thousands of them: a month's times fall on a few dozen days and a day has 86,400
 // seconds, so each day's text and each whole second's are formatted once, and the zone's rules are looked
-// up once for every stretch of time with one offset from UTC instead of for every time.
+// up once for every stretch of time with one offset from UTC instead of for every time (ZoneOffsets).
 class LocalDateTimeTexts {
 public:
     explicit LocalDateTimeTexts(const QTimeZone& zone = QTimeZone::systemTimeZone());
@@ -20,18 +21,11 @@ public:
     QString text(const QDateTime& utc);
 
 private:
-    // The date and time of day that utc has in the zone.
-    QDateTime wallClock(const QDateTime& utc);
     QString timeText(const QTime& time);
 
     QLocale locale = QLocale::system();
-    QTimeZone zone;
+    ZoneOffsets offsets;
     TextMemo<QDate> dateTexts;
     // By the second of the day, filled as they come (a hash of that many would cost more than it saves).
     QList<QString> secondTexts;
-    // The stretch [offsetFrom, offsetUntil) of milliseconds since 1970 in which the zone is offsetSeconds
-    // ahead of UTC; empty until the first time is converted.
-    qint64 offsetFrom = 0;
-    qint64 offsetUntil = 0;
-    int offsetSeconds = 0;
 };

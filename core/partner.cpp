@@ -5,6 +5,7 @@
 #include "dbobjectmanager.h"
 #include "dbtransaction.h"
 #include "halvora.h"
+#include "localstamps.h"
 #include "logging.h"
 #include "passstatements.h"
 #include "recordnode.h"
@@ -149,10 +150,10 @@ Partner::Partner()
     rdpLoadDefaults(true);
 }
 
-Partner::Partner(const QSqlRecord& row) : DBObjectBase(FromRow())
+Partner::Partner(const QSqlRecord& row, LocalStamps& stamps) : DBObjectBase(FromRow())
 {
     setRdpDefaultValues(true);
-    loadOwnColumns(row);
+    loadOwnColumns(row, stamps);
 }
 
 Partner::~Partner()
@@ -225,9 +226,15 @@ void Partner::Load(QSqlRecord& record)
 
 void Partner::loadOwnColumns(const QSqlRecord& record)
 {
+    LocalStamps stamps;
+    loadOwnColumns(record, stamps);
+}
+
+void Partner::loadOwnColumns(const QSqlRecord& record, LocalStamps& stamps)
+{
     ID = record.value(QStringLiteral("ID")).toInt();
     UniqueID = QUuid(record.value(QStringLiteral("UniqueID")).toString());
-    DateModified = record.value(QStringLiteral("DateModified")).toDateTime();
+    DateModified = stamps.read(record.value(QStringLiteral("DateModified")));
     Name = record.value(QStringLiteral("Name")).toString();
     Notes = record.value(QStringLiteral("Notes")).toString();
     IsDeleted = record.value(QStringLiteral("IsDeleted")).toBool();

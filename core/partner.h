@@ -6,6 +6,7 @@
 #include <QSqlRecord>
 
 class Halvora;
+class LocalStamps;
 class PassStatements;
 
 // A person or computer that is supported, with its remote-control ID record, its Remote Desktop
@@ -28,8 +29,8 @@ public:
     Partner();
     // A partner read from a finder's row (its own columns, no statement), for loading many at once: no UUID
     // is made for what the rows bring. Its Remote Desktop settings hold the defaults until loadRdpRow, or
-    // until keepRdpDefaults when it has no row.
-    explicit Partner(const QSqlRecord& row);
+    // until keepRdpDefaults when it has no row. The stamps read the rows' modification stamps.
+    Partner(const QSqlRecord& row, LocalStamps& stamps);
     ~Partner() override;
 
     int PartnerGroup_ID = -1;
@@ -52,6 +53,7 @@ public:
     // For loading many partners at once: the partner's own columns of a finder row (no statement), and
     // its Remote Desktop settings from the current row of a query made with rdpRowsStatement.
     void loadOwnColumns(const QSqlRecord& record);
+    void loadOwnColumns(const QSqlRecord& record, LocalStamps& stamps);
     static QString rdpRowsStatement(const QString& condition);
     static int rdpRowID(const QSqlQuery& query);
     static int rdpRowPartnerID(const QSqlQuery& query);

@@ -3,6 +3,7 @@
 #include "changelog.h"
 #include "dbobjectmanager.h"
 #include "dbtransaction.h"
+#include "localstamps.h"
 #include "partner.h"
 #include "passstatements.h"
 #include "recordsql.h"
@@ -30,9 +31,15 @@ void PartnerGroup::Load(const QSqlQuery& query)
 
 void PartnerGroup::loadOwnColumns(const QSqlRecord& row)
 {
+    LocalStamps stamps;
+    loadOwnColumns(row, stamps);
+}
+
+void PartnerGroup::loadOwnColumns(const QSqlRecord& row, LocalStamps& stamps)
+{
     ID = row.value(QStringLiteral("ID")).toInt();
     UniqueID = QUuid(row.value(QStringLiteral("UniqueID")).toString());
-    DateModified = row.value(QStringLiteral("DateModified")).toDateTime();
+    DateModified = stamps.read(row.value(QStringLiteral("DateModified")));
     Name = row.value(QStringLiteral("Name")).toString();
     Notes = row.value(QStringLiteral("Notes")).toString();
     IsDeleted = row.value(QStringLiteral("IsDeleted")).toBool();

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QSqlRecord>
 
+class LocalStamps;
 class Partner;
 
 // A node of the group tree in which partners are filed.
@@ -22,8 +23,9 @@ public:
 
     using DBObjectBase::Load;
     void Load(const QSqlQuery& query);
-    // The same from a row taken out of its query.
+    // The same from a row taken out of its query; the stamps read the modification stamps of many rows.
     void loadOwnColumns(const QSqlRecord& row);
+    void loadOwnColumns(const QSqlRecord& row, LocalStamps& stamps);
     bool hasParent() const { return ParentGroup_ID > 0; }
     // The caller owns what these return.
     PartnerGroup* getParent() const;

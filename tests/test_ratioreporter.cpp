@@ -36,12 +36,12 @@ private slots:
         QTest::addColumn<double>("windowMedian");
         QTest::addColumn<double>("plainMedian");
         QTest::addColumn<QString>("note");
-        QTest::newRow("three, the slowest last") << QList<double>{140, 136, 151} << QList<double>{50, 70, 60}
-                                                 << 140.0 << 60.0
-                                                 << "each time the median of its kind's 3 repetitions";
+        QTest::newRow("three, the slowest last")
+            << QList<double>{140, 136, 151} << QList<double>{50, 70, 60} << 140.0 << 60.0
+            << "each time the median of its kind's 3 repetitions";
         QTest::newRow("five, the fastest last")
-            << QList<double>{300, 200, 400, 250, 100} << QList<double>{90, 110, 100, 120, 80} << 250.0 << 100.0
-            << "each time the median of its kind's 5 repetitions";
+            << QList<double>{300, 200, 400, 250, 100} << QList<double>{90, 110, 100, 120, 80} << 250.0
+            << 100.0 << "each time the median of its kind's 5 repetitions";
         QTest::newRow("four: the mean of the middle two")
             << QList<double>{10, 40, 20, 30} << QList<double>{8, 2, 4, 6} << 25.0 << 5.0
             << "each time the median of its kind's 4 repetitions";
