@@ -12,6 +12,7 @@
 #include "hvwaitcursor.h"
 #include "partner.h"
 #include "qobjecthelper.h"
+#include "ratevalidator.h"
 #include "tablehelper.h"
 #include "timespan.h"
 #include "treehelper.h"
@@ -19,7 +20,6 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QMenu>
-#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -75,8 +75,7 @@ void OptionsTab::initializeConnectionsPage()
     ui.toolButtonCalendar->setMenu(calendarMenu);
 
     // Rates are written with a point, up to 999.99.
-    ui.lineEditRate->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("\\d{0,3}(\\.\\d{0,2})?")), ui.lineEditRate));
+    ui.lineEditRate->setValidator(new RateValidator(ui.lineEditRate));
     ui.lineEditRate->setText(AppSettings::getStandardRate());
 
     ui.comboBoxGroupBy->addItem(tr("[None]"), NoGrouping);

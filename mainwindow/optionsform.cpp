@@ -9,6 +9,7 @@
 #include "halvoraquality.h"
 #include "hvwaitcursor.h"
 #include "nativeapi.h"
+#include "ratevalidator.h"
 #include "setadminpwdform.h"
 #include "warningbox.h"
 
@@ -19,6 +20,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+
+#include <limits>
 
 namespace {
 
@@ -68,7 +71,9 @@ void OptionsForm::initialize()
     auto* rateValidator = new QDoubleValidator(0, 999.99, 2, this);
     rateValidator->setLocale(QLocale::c());
     ui.lineEditStandardRate->setValidator(rateValidator);
-    ui.lineEditMinConTime->setValidator(new QIntValidator(this));
+    // A time below zero would let the import keep sessions of any length, and store a finish before its
+    // start.
+    ui.lineEditMinConTime->setValidator(new QIntValidator(0, std::numeric_limits<int>::max(), this));
     ui.lineEditInterruptionTime->setValidator(new QIntValidator(this));
 
     ui.groupBoxRecordings->hide();
@@ -302,18 +307,16 @@ void OptionsForm::openLoggingFolder()
 
 bool OptionsForm::checkForm()
 {
+    // Stored values reach the fields unchecked (a settings file edited by hand): both are checked whole.
     bool minimumTimeIsNumber = false;
-    ui.lineEditMinConTime->text().trimmed().toInt(&minimumTimeIsNumber);
+    const int minimumTime = ui.lineEditMinConTime->text().trimmed().toInt(&minimumTimeIsNumber);
 
-    // A rate outside the field's own range (negative, beyond 999.99, infinite) would re-price every
-    // stored connection with it.
-    QString rate = ui.lineEditStandardRate->text().trimmed();
-    int position = 0;
+    // A rate that the Connections page's rate field would refuse (negative, beyond 999.99, with an
+    // exponent) would re-price every stored connection with it, and the page could not show it.
+    const QString rate = ui.lineEditStandardRate->text().trimmed();
     bool rateIsNumber = false;
     rate.toDouble(&rateIsNumber);
-    const bool rateInRange =
-        ui.lineEditStandardRate->validator()->validate(rate, position) == QValidator::Acceptable;
-    return minimumTimeIsNumber && rateIsNumber && rateInRange;
+    return minimumTimeIsNumber && minimumTime >= 0 && rateIsNumber && RateValidator::accepts(rate);
 }
 
 void OptionsForm::pushButtonOK_clicked()

@@ -481,6 +481,10 @@ private slots:
         row("rate -5, typed: no minus", rate, "0", "-5", "5", false);
         row("rate 10,5, typed", rate, "0", "10,5", "10,5", true);
         row("rate 999.99, typed", rate, "0", "999.99", "999.99", false);
+        // The Connections page's rate field takes no exponent: a rate it would refuse is refused here too.
+        row("rate 1e2, typed", rate, "0", "1e2", "1e2", true);
+        row("rate 1e2, stored", rate, "1e2", nullptr, "1e2", true);
+        row("minimum time -99999, typed: no minus", "lineEditMinConTime", "0", "-99999", "99999", false);
         row("minimum time emptied", "lineEditMinConTime", "0", "", "", true);
         row("minimum time abc: letters are not taken", "lineEditMinConTime", "0", "abc", "5", false);
         row("merge distance emptied stores 0", "lineEditInterruptionTime", "0", "", "", false);
@@ -530,6 +534,34 @@ private slots:
             QCOMPARE(ini.value(QStringLiteral("minSecForConnectionImport")).toString(), shown);
         else
             QCOMPARE(ini.value(QStringLiteral("mergeDistanceMin")).toInt(), 0);
+    }
+
+    // A minimum connection time below zero, from a settings file edited by hand, is refused: the import
+    // would otherwise take it as it stands.
+    void storedNegativeMinimumTimeIsRefused()
+    {
+        open({{QStringLiteral("minSecForConnectionImport"), -99999}});
+        const QVariantMap iniBefore = settingsOnDisk();
+        OptionsForm form(nullptr, false);
+        ModalScript script(
+            {{QStringLiteral("OptionsForm"),
+              [](QWidget* window) {
+                  QCOMPARE(edit(window, "lineEditMinConTime")->text(), QStringLiteral("-99999"));
+                  click(child<QPushButton>(window, "pushButtonOK"));
+              }},
+             ModalScript::box(QMessageBox::Ok),
+             {QStringLiteral("OptionsForm"), [](QWidget* window) {
+                  // Nothing was written by the refused OK.
+                  QCOMPARE(settingsOnDisk().value(QStringLiteral("minSecForConnectionImport")).toInt(),
+                           -99999);
+                  retype(edit(window, "lineEditMinConTime"), QStringLiteral("7"));
+                  click(child<QPushButton>(window, "pushButtonOK"));
+              }}});
+        QCOMPARE(exec(form, script), int(QDialog::Accepted));
+        QVERIFY2(script.finished(), qPrintable(script.report()));
+        QCOMPARE(script.seen().at(1).text, QStringLiteral("Please check your input."));
+        QCOMPARE(iniBefore.value(QStringLiteral("minSecForConnectionImport")).toInt(), -99999);
+        QCOMPARE(settingsOnDisk().value(QStringLiteral("minSecForConnectionImport")).toInt(), 7);
     }
 
     void repricingFollowsTheRateText_data()
