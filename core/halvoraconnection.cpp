@@ -3,6 +3,7 @@
 #include "appsettings.h"
 #include "connectionprices.h"
 #include "dbobjectmanager.h"
+#include "namewithid.h"
 #include "passstatements.h"
 #include "recordsql.h"
 
@@ -137,7 +138,5 @@ void HalvoraConnection::recalculatePrice()
 
 QString HalvoraConnection::getIntelliPartnerString() const
 {
-    if (Partner.isEmpty())
-        return Address;
-    return QStringLiteral("%1 (%2)").arg(Partner, Address);
+    return NameWithID::text(Partner, Address);
 }

@@ -7,6 +7,7 @@
 #include "halvora.h"
 #include "localstamps.h"
 #include "logging.h"
+#include "namewithid.h"
 #include "passstatements.h"
 #include "recordnode.h"
 #include "recordsql.h"
@@ -280,11 +281,7 @@ void Partner::loadRdpRow(const QSqlQuery& query)
 
 QString Partner::getIntelliName() const
 {
-    if (!hvRecord || hvRecord->Address.isEmpty())
-        return Name;
-    if (Name.isEmpty())
-        return hvRecord->Address;
-    return QStringLiteral("%1 (%2)").arg(Name, hvRecord->Address);
+    return NameWithID::text(Name, hvRecord ? hvRecord->Address : QString());
 }
 
 bool Partner::isUnknown() const

@@ -80,10 +80,11 @@ void OptionsPartner::setCaptions()
                                   ui.labelFF5, ui.labelFF6, ui.labelFF7, ui.labelFF8};
     for (int n = 1; n <= captions.size(); ++n) {
         QLabel* caption = captions.at(n - 1);
-        // Captions come from the database; whatever they hold is shown as it stands.
+        // Captions come from the database; whatever they hold is shown as it stands. A label with a buddy
+        // reads a single "&" as the mark of a shortcut, a doubled one as the character.
         caption->setTextFormat(Qt::PlainText);
-        caption->setText(AppSettings::getFFDescByType(static_cast<Partner::CustomFieldType>(n)) +
-                         QLatin1Char(':'));
+        QString text = AppSettings::getFFDescByType(static_cast<Partner::CustomFieldType>(n));
+        caption->setText(text.replace(QLatin1Char('&'), QStringLiteral("&&")) + QLatin1Char(':'));
     }
     alignFieldColumns();
 }

@@ -132,6 +132,24 @@ QVariant shownBy(RDPSettingsTest::RDPSettingsUser& user, const char* control)
     return RDPSettingsTest::stateOf(user.control(QLatin1String(control)));
 }
 
+// Whether the label shows the text exactly as a label of the same size shows it that reads no "&" as the
+// mark of a shortcut (one without a buddy).
+bool showsAsTyped(QLabel* label, const QString& text)
+{
+    QLabel plain;
+    plain.setTextFormat(Qt::PlainText);
+    plain.setText(text);
+    plain.setFont(label->font());
+    plain.setPalette(label->palette());
+    plain.setAlignment(label->alignment());
+    plain.setContentsMargins(label->contentsMargins());
+    plain.resize(label->size());
+    const auto shown = [](QWidget* widget) {
+        return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    return shown(label) == shown(&plain);
+}
+
 } // namespace
 
 class TestOptionsTab : public QObject {
@@ -165,6 +183,8 @@ private slots:
     void deletedPartnersIDOffersTheRestore();
     void readOnlyModeWritesNothing();
     void oddInputStaysUnchanged();
+    void captionsAreShownAsTyped_data();
+    void captionsAreShownAsTyped();
     void fieldsLeftAloneAreStoredAsRead_data();
     void fieldsLeftAloneAreStoredAsRead();
     void longTextEditedAtItsEndIsStoredWhole();
@@ -1261,10 +1281,11 @@ void TestOptionsTab::oddInputStaysUnchanged()
     auto* emailCaption = pane.find<QLabel>("labelFF3");
     auto* phoneCaption = pane.find<QLabel>("labelFF4");
     QCOMPARE(emailCaption->text(), QStringLiteral("E-Mail:"));
-    QCOMPARE(phoneCaption->text(), QStringLiteral("<i>Phone</i> & \"mobile\":"));
     QCOMPARE(phoneCaption->textFormat(), Qt::PlainText);
 
     selectPartner(gui, scene.alice);
+    // Shown as typed once the page is on screen.
+    QVERIFY(showsAsTyped(phoneCaption, QStringLiteral("<i>Phone</i> & \"mobile\":")));
     gui.clickPage("tab_notes");
     QApplication::clipboard()->setText(longNote);
     pane.notes->setFocus();
@@ -1306,6 +1327,40 @@ void TestOptionsTab::oddInputStaysUnchanged()
     gui.closeWindow();
     QCOMPARE(gui.value("SELECT DateModified FROM Partner WHERE ID=:id", {{":id", scene.alice}}).toString(),
              modified);
+}
+
+void TestOptionsTab::captionsAreShownAsTyped_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("an ampersand before a letter") << "R&D costs";
+    QTest::newRow("two ampersands") << "Q&&A";
+    QTest::newRow("an ampersand at the end") << "Tom &";
+    QTest::newRow("markup and quotes") << "<i>Phone</i> & \"mobile\"";
+}
+
+// A caption is shown as the user typed it in the options: an "&" is a character, not the mark of a
+// shortcut, and no key combination reaches the field through it.
+void TestOptionsTab::captionsAreShownAsTyped()
+{
+    QFETCH(QString, caption);
+    GuiTestFixture gui;
+    const Scene scene = addAliceAndBob(gui);
+    AppSettings::setFFDescByType(Partner::Contact, caption);
+    gui.openWindow();
+    Pane pane(gui);
+    selectPartner(gui, scene.alice);
+    auto* label = pane.find<QLabel>("labelFF1");
+    QVERIFY(showsAsTyped(label, caption + QLatin1Char(':')));
+    QVERIFY(showsAsTyped(pane.find<QLabel>("labelFF2"), QStringLiteral("Company:")));
+    QLineEdit* field = pane.edit("lineEditFF1");
+    pane.edit("lineEditName")->setFocus();
+    for (const QChar c : caption) {
+        if (c.isLetter())
+            QTest::keyClick(gui.window(), c.toLower().toLatin1(), Qt::AltModifier);
+    }
+    QVERIFY(!field->hasFocus());
+    gui.closeWindow();
+    QCOMPARE(gui.value("SELECT Name FROM CustomFieldDesc WHERE Type=1").toString(), caption);
 }
 
 // ---- nodes freed under the pane

@@ -16,7 +16,9 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextLayout>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -129,6 +131,63 @@ private slots:
             partner.halvora()->Address = address;
         }
         QCOMPARE(partner.getIntelliName(), expected);
+    }
+
+    // Where a name and its ID stand together, the ID reads in its own order whatever script the name
+    // ends in: laid out left to right as a view shows it, each character of the ID stands right of the one
+    // before. A name the marks are not needed for is shown as it stands.
+    void intelliNameKeepsTheIDsOrder_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("plain");
+        const QString id = QStringLiteral("321 321 999");
+        QTest::newRow("Latin name") << "Alice" << id << true;
+        QTest::newRow("ending in Hebrew") << QStringLiteral("Dana \u05e9\u05dc\u05d5\u05dd") << id << false;
+        QTest::newRow("Arabic only") << QStringLiteral("\u0645\u0631\u064a\u0645") << id << false;
+        QTest::newRow("ending in an Arabic-Indic digit") << QStringLiteral("Zoe \u0661") << id << false;
+        QTest::newRow("an override left open") << QStringLiteral("Eve\u202e") << id << false;
+        QTest::newRow("an isolate left open") << QStringLiteral("Eve\u2067\u05d0") << id << false;
+    }
+
+    void intelliNameKeepsTheIDsOrder()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, address);
+        QFETCH(bool, plain);
+        Partner partner;
+        partner.Name = name;
+        partner.setHalvora(new Halvora);
+        partner.halvora()->Address = address;
+        HalvoraConnection connection;
+        connection.Partner = name;
+        connection.Address = address;
+        const QString shown = partner.getIntelliName();
+        QCOMPARE(connection.getIntelliPartnerString(), shown);
+        if (plain)
+            QCOMPARE(shown, name + QStringLiteral(" (") + address + QLatin1Char(')'));
+        QVERIFY(shown.startsWith(name));
+
+        QTextLayout layout(shown);
+        QTextOption option;
+        option.setTextDirection(Qt::LeftToRight);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        layout.endLayout();
+        QList<int> idCharacters;
+        const int idStart = shown.indexOf(address.left(3), name.size());
+        QVERIFY(idStart > 0);
+        for (int i = idStart; i < shown.size(); ++i) {
+            if (shown.at(i).isDigit())
+                idCharacters << i;
+        }
+        QCOMPARE(idCharacters.size(),
+                 int(std::count_if(address.cbegin(), address.cend(), [](QChar c) { return c.isDigit(); })));
+        for (int k = 1; k < idCharacters.size(); ++k) {
+            QVERIFY2(line.cursorToX(idCharacters.at(k)) > line.cursorToX(idCharacters.at(k - 1)),
+                     qPrintable(QStringLiteral("digit %1 of the ID stands left of the one before").arg(k)));
+        }
     }
 
     void unknownPartner_data()
