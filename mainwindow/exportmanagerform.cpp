@@ -12,10 +12,12 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QSaveFile>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryFile>
 
 namespace {
 
@@ -70,6 +72,40 @@ bool insertSwitch(QSqlDatabase& db, const QString& uuid, const QString& name, co
 bool copyFile(const QString& source, const QString& target)
 {
     return QFile::copy(source, target) && QFile::setPermissions(target, QFileInfo(source).permissions());
+}
+
+// The portable copy's settings in ini format. The toolkit reads a settings file before it writes it and
+// keeps what it found, so they are written into a file of their own, for this program's user only.
+bool portableSettingsText(QByteArray* content)
+{
+    QTemporaryFile file;
+    if (!file.open())
+        return false;
+    file.close();
+    {
+        QSettings settings(file.fileName(), QSettings::IniFormat);
+        settings.setValue(gSettingProfile, gSettingProfile_Local);
+        settings.setValue(gFirstStart, false);
+        settings.setValue(gManagerPortable, true);
+        AppSettings::copyCryptoPassPhraseTo(settings);
+        settings.sync();
+        if (settings.status() != QSettings::NoError)
+            return false;
+    }
+    QFile written(file.fileName());
+    if (!written.open(QIODevice::ReadOnly))
+        return false;
+    *content = written.readAll();
+    return written.error() == QFileDevice::NoError;
+}
+
+// The file at the path holds the content, whole, or stays as it was. The new file takes the permissions
+// of the one it replaces: the pass phrase the settings may hold is for their owner only.
+bool replaceWhole(const QString& path, const QByteArray& content)
+{
+    OwnerOnly::file(path);
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit();
 }
 
 } // namespace
@@ -342,19 +378,16 @@ bool ExportManagerForm::writeSwitches(QSqlDatabase& target)
     return false;
 }
 
+// The copy's settings file holds what the copy needs and nothing else: what the destination held before
+// (the settings of an earlier copy, naming a database, a server or a logging folder of its own) must not
+// reach it. The file is written whole and then takes the place of the one the destination held.
 bool ExportManagerForm::exportSettings(const QDir& destination)
 {
     const QString path = destination.filePath(gProfileFileName);
-    // The toolkit keeps the permissions of the file it rewrites.
-    OwnerOnly::file(path);
-    QSettings settings(path, QSettings::IniFormat);
-    settings.setValue(gSettingProfile, gSettingProfile_Local);
-    settings.setValue(gFirstStart, false);
-    settings.setValue(gManagerPortable, true);
-    AppSettings::copyCryptoPassPhraseTo(settings);
-    settings.sync();
-    if (settings.status() == QSettings::NoError)
-        return true;
-    Logging::LogError(logPrefix + QStringLiteral("Could not write the settings file ") + path);
-    return false;
+    QByteArray content;
+    if (!portableSettingsText(&content) || !replaceWhole(path, content)) {
+        Logging::LogError(logPrefix + QStringLiteral("Could not write the settings file ") + path);
+        return false;
+    }
+    return true;
 }

@@ -395,9 +395,8 @@ private slots:
         QSettings ini(destination + QStringLiteral("/hvmanager.ini"), QSettings::IniFormat);
         QCOMPARE(ini.contains(QStringLiteral("cryptoPassPhrase")), !sourcePhrase.isEmpty());
         QCOMPARE(ini.value(QStringLiteral("cryptoPassPhrase")).toString(), sourcePhrase);
-        if (!leftByAnEarlierExport.isEmpty())
-            QCOMPARE(ini.value(QStringLiteral("halvoraWebsiteUrl")).toString(),
-                     QStringLiteral("https://example.test"));
+        // Nothing else an earlier export's settings held goes with the copy.
+        QVERIFY(!ini.contains(QStringLiteral("halvoraWebsiteUrl")));
     }
 
     // Each export keeps the snapshot before it as the one backup; the older backup goes.

@@ -18,6 +18,7 @@
 #include <QJsonObject>
 #include <QMenu>
 #include <QProcess>
+#include <QSettings>
 #include <QTest>
 
 #include <ctime>
@@ -244,6 +245,66 @@ private slots:
             QVERIFY(snapshot.opened);
             QCOMPARE(dataTables(EngineDatabase::snapshotOf(snapshot.db)), dataTables(source));
         }
+        QCOMPARE(database.snapshot(), sourceBeforeCopy);
+    }
+
+    // The destination holds the settings file of an earlier copy that names the database in use, and a
+    // logging folder of its own: the export writes the copy's settings anew, and the copy opens its own
+    // snapshot, read-only, behind its login, and logs beside it. The database in use stays as it was.
+    void staleSettingsInTheDestinationAreNotTaken()
+    {
+        DbTestFixture fixture;
+        EngineDatabase database(fixture, EngineDatabase::SQLite);
+        QVERIFY(database.create());
+        QVERIFY(database.openManager());
+        ExportSource::fillSource();
+        closeSource(fixture);
+
+        const QString destination = fixture.workPath() + QStringLiteral("/stale");
+        const QString elsewhere = fixture.homePath() + QStringLiteral("/elsewhere");
+        QVERIFY(QDir().mkpath(destination));
+        QVERIFY(QDir().mkpath(elsewhere));
+        {
+            QSettings stale(destination + QStringLiteral("/hvmanager.ini"), QSettings::IniFormat);
+            stale.setValue(QStringLiteral("sqliteDatabase"), fixture.databasePath());
+            stale.setValue(QStringLiteral("useSqlServer"), false);
+            stale.setValue(QStringLiteral("loggingPath"), elsewhere);
+        }
+        {
+            ProgramRun run(QStringLiteral(HV_PROGRAM), fixture.workPath(), fixture.homePath(),
+                           exportScript(destination, QStringLiteral("pw"), true));
+            QVERIFY(run.finished());
+            QCOMPARE(
+                modalWindows(run.report()),
+                QStringList({"ExportManagerFormClass", "Halvora Manager: " + exportedText(destination)}));
+        }
+        QCOMPARE(
+            sorted(QSettings(destination + QStringLiteral("/hvmanager.ini"), QSettings::IniFormat).allKeys()),
+            QStringList({"ManagerPortable", "firstStart", "profileDir"}));
+        // What the database in use holds after the export is not the copy's.
+        QVERIFY(database.exec(QStringLiteral("INSERT INTO PartnerGroup (UniqueID, Name, IsDeleted) "
+                                             "VALUES (?, 'After the export', 0)"),
+                              {EngineDatabase::newUuid()}));
+        const QMap<QString, QStringList> sourceBeforeCopy = database.snapshot();
+
+        ProgramRun copy(destination + QStringLiteral("/HVManager.app"), destination, fixture.homePath(),
+                        loginScript({QStringLiteral("wrong"), QStringLiteral("pw")}));
+        QVERIFY(copy.finished());
+        const QJsonObject report = copy.report();
+        const QString title = QStringLiteral("Halvora Manager Portable (Read-Only)");
+        QCOMPARE(modalWindows(report),
+                 QStringList(
+                     {QStringLiteral("Halvora Manager Portable: ") + portableHalvoraMissingText(destination),
+                      QStringLiteral("LoginFormClass"), title + QStringLiteral(": ") + loginFailed,
+                      QStringLiteral("LoginFormClass")}));
+        const QJsonObject window = report.value(QStringLiteral("window")).toObject();
+        QCOMPARE(window.value(QStringLiteral("title")).toString(), title);
+        QCOMPARE(sorted(texts(window.value(QStringLiteral("tree")))), sourceTree);
+        QVERIFY(window.value(QStringLiteral("nameReadOnly")).toBool());
+        const QString log = fileText(destination + QStringLiteral("/hvmanager.log"));
+        QVERIFY2(log.contains(QStringLiteral("Connected to database: hvmanager.db - \n\tSQLite")),
+                 qPrintable(log));
+        QVERIFY(!QFileInfo::exists(elsewhere + QStringLiteral("/hvmanager.log")));
         QCOMPARE(database.snapshot(), sourceBeforeCopy);
     }
 
