@@ -190,6 +190,17 @@ template <typename ImportLines> void forEachReadOfLines(QTextStream& stream, Imp
     }
 }
 
+// The passes running now: one, or none (a pass lets no other begin while it reports its progress).
+int runningPasses = 0;
+
+class RunningPass {
+public:
+    RunningPass() { ++runningPasses; }
+    ~RunningPass() { --runningPasses; }
+    RunningPass(const RunningPass&) = delete;
+    RunningPass& operator=(const RunningPass&) = delete;
+};
+
 } // namespace
 
 ConnectionImporter::ConnectionImporter(QObject* parent) : QObject(parent)
@@ -202,36 +213,41 @@ void ConnectionImporter::initialize()
     findAndImport();
 }
 
-int ConnectionImporter::findAndImport()
+int ConnectionImporter::findAndImport(const Progress& progress)
 {
     const QFileInfoList entries = AppSettings::getHalvoraAppDirectory().entryInfoList();
     for (const QFileInfo& entry : entries) {
         if (entry.fileName().toLower() != logFileName)
             continue;
         path = entry.absoluteFilePath();
-        return importChanged(entry.lastModified());
+        return importChanged(entry.lastModified(), progress);
     }
     Logging::LogWarn(QStringLiteral("ConnectionImporter: 'Connections.txt' not found"));
     return 0;
 }
 
-bool ConnectionImporter::import()
+bool ConnectionImporter::isPassRunning()
+{
+    return runningPasses > 0;
+}
+
+bool ConnectionImporter::import(const Progress& progress)
 {
     const QFileInfo log(path);
     // A log that appears only now (the application's first session ever, or a log that was removed)
     // brings sessions like any changed one: the caller must learn of them to show them.
     if (path.isEmpty() || !log.exists())
-        return findAndImport() > 0;
+        return findAndImport(progress) > 0;
     const QDateTime modified = log.lastModified();
     if (modified <= lastModified)
         return false;
-    return importChanged(modified) > 0;
+    return importChanged(modified, progress) > 0;
 }
 
-int ConnectionImporter::importChanged(const QDateTime& modified)
+int ConnectionImporter::importChanged(const QDateTime& modified, const Progress& progress)
 {
     QFile file(path);
-    const ImportResult pass = importPass(file, DBTransaction::GiveUpWhenLocked);
+    const ImportResult pass = importPass(file, DBTransaction::GiveUpWhenLocked, progress);
     // A pass that failed, or that stored some lines and not others, is tried again on the next call,
     // whether or not the application writes again.
     if (!pass.failed && pass.refused == 0)
@@ -245,8 +261,10 @@ int ConnectionImporter::importConnections(QFile& file)
     return pass.failed ? -1 : pass.stored;
 }
 
-ConnectionImporter::ImportResult ConnectionImporter::importPass(QFile& file, DBTransaction::LockWait wait)
+ConnectionImporter::ImportResult ConnectionImporter::importPass(QFile& file, DBTransaction::LockWait wait,
+                                                                const Progress& progress)
 {
+    const RunningPass running;
     HVWaitCursor waitCursor;
     ImportResult result;
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -287,8 +305,12 @@ ConnectionImporter::ImportResult ConnectionImporter::importPass(QFile& file, DBT
                 break;
             }
         };
+        qint64 linesRead = 0;
         forEachReadOfLines(stream, [&](const QStringList& lines) {
             importBatch(lines, minSecs, mergeDistanceMin, partners, hashes, statements, countOutcome);
+            linesRead += lines.size();
+            if (progress)
+                progress(linesRead);
         });
         if (refusals.any())
             Logging::LogError(QStringLiteral("ConnectionImporter: %1 connections could not be stored and are "

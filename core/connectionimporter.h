@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class QFile;
 class HalvoraConnection;
 
@@ -18,10 +20,17 @@ public:
     // Looks for the log and imports it once when it is found.
     explicit ConnectionImporter(QObject* parent = nullptr);
 
+    // Told after every read of the file during a pass (a few hundred lines) how many lines it has read,
+    // so that the caller can show it; it may let the window's events run, which must then not start
+    // another pass.
+    using Progress = std::function<void(qint64 linesRead)>;
+
     void initialize();
     // True when this call stored at least one connection: from a log that changed since the last pass,
     // or from one found only now.
-    bool import();
+    bool import(const Progress& progress = {});
+    // True while a pass runs (its progress can let timers run in the middle of it).
+    static bool isPassRunning();
 
     // What one pass over a log stored, and what the database refused of it.
     struct ImportResult {
@@ -40,17 +49,17 @@ public:
     static int importConnections(QFile& file);
     // The same pass with what it refused; wait says whether it waits out another program's lock on
     // the database or gives up at once.
-    static ImportResult importPass(QFile& file, DBTransaction::LockWait wait);
+    static ImportResult importPass(QFile& file, DBTransaction::LockWait wait, const Progress& progress = {});
     static double calculatePrice(const QDateTime& start, const QDateTime& finish);
     // Lengthens the earlier session by the later one's duration; the later one is kept as deleted.
     static void mergeConnections(HalvoraConnection* earlier, HalvoraConnection* later);
 
 private:
     // Looks for the log and imports it when it is found; the number of connections stored.
-    int findAndImport();
+    int findAndImport(const Progress& progress = {});
     // Imports the log at path, last changed at modified; the time is remembered only after a pass that
     // stood, so that a failed one is tried again. The number of connections stored.
-    int importChanged(const QDateTime& modified);
+    int importChanged(const QDateTime& modified, const Progress& progress);
 
     QString path;
     QDateTime lastModified;

@@ -4,6 +4,7 @@
 
 #include "aliasimporter.h"
 #include "changelog.h"
+#include "connectionimporter.h"
 #include "dbnowait.h"
 #include "dbobjectmanager.h"
 #include "hvwaitcursor.h"
@@ -63,8 +64,10 @@ void HVManager::rebuildIfDue()
 
 void HVManager::refreshTimer_timeout()
 {
-    // Without a database there is nobody else's change to follow.
-    if (!DBObjectManager::isInitialized() || !ui.optionsWidget->canRefresh())
+    // Without a database there is nobody else's change to follow. While an import pass shows its
+    // progress its rows are not committed: the view is rebuilt after it.
+    if (!DBObjectManager::isInitialized() || !ui.optionsWidget->canRefresh() ||
+        ConnectionImporter::isPassRunning())
         return;
     bool changed = false;
     {

@@ -3,6 +3,7 @@
 #include "appsettings.h"
 #include "connectionimporter.h"
 #include "hvwaitcursor.h"
+#include "importprogress.h"
 
 #include <QDir>
 #include <QFile>
@@ -78,8 +79,12 @@ void ImportConnectionsForm::pushButtonOK_Click()
 bool ImportConnectionsForm::import(const QString& path)
 {
     QFile file(path);
-    const ConnectionImporter::ImportResult pass =
-        ConnectionImporter::importPass(file, DBTransaction::WaitForLock);
+    ConnectionImporter::ImportResult pass;
+    {
+        ImportProgress progress(this);
+        pass = ConnectionImporter::importPass(file, DBTransaction::WaitForLock,
+                                              [&progress](qint64 lines) { progress.linesRead(lines); });
+    }
     if (pass.failed || (pass.stored == 0 && pass.refused > 0)) {
         // Nothing of the file was stored; the dialog stays open for another try.
         QMessageBox::warning(this, AppSettings::getApplicationTitle(false),

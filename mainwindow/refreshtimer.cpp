@@ -3,9 +3,11 @@
 #include "appsettings.h"
 #include "connectionimporter.h"
 #include "dbobjectmanager.h"
+#include "importprogress.h"
 #include "recordingsimporter.h"
 
 #include <QTimer>
+#include <QWidget>
 
 namespace {
 
@@ -37,8 +39,15 @@ RefreshTimer::~RefreshTimer()
 
 void RefreshTimer::import()
 {
+    // A long pass lets the timers run while it shows its progress: this tick comes again later.
+    if (ConnectionImporter::isPassRunning())
+        return;
+    bool newConnections = false;
+    {
+        ImportProgress progress(qobject_cast<QWidget*>(parent()));
+        newConnections = importer->import([&progress](qint64 lines) { progress.linesRead(lines); });
+    }
     // Both run on every tick, whatever the first one found.
-    const bool newConnections = importer->import();
     const bool newRecordings = rescanRecordings();
     if ((newConnections || newRecordings) && !DBObjectManager::current()->wasTabEditing())
         emit refresh();

@@ -3,7 +3,10 @@
 // the same SQLite file, read-only mode, the rebuild by F5 and the context menu with an edit pending in the
 // details pane, and the connection-log import dialog.
 
+#include "connectionimporter.h"
+#include "connectionlogtext.h"
 #include "dialogtestsupport.h"
+#include "importprogress.h"
 #include "modalscript.h"
 #include "optionstab.h"
 #include "recordstestsupport.h"
@@ -12,6 +15,7 @@
 
 #include <QLineEdit>
 #include <QMenu>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -106,6 +110,7 @@ private slots:
     void refreshLeavesAnEditThatCannotBeStoredYet();
     void importDialog_data();
     void importDialog();
+    void longImportShowsItsProgress();
     void loggedIDTakesTheNameTypedInEitherForm_data();
     void loggedIDTakesTheNameTypedInEitherForm();
 };
@@ -671,6 +676,73 @@ void TestRefresh::loggedIDTakesTheNameTypedInEitherForm()
                                      "h.Partner_ID = p.ID")),
              (QList<QVariantMap>{{{QStringLiteral("Name"), QStringLiteral("Carl Weber")},
                                   {QStringLiteral("Address"), unknownID}}}));
+}
+
+// A manual import that runs longer than about a second shows the lines it has read while the window keeps
+// answering its timers; it ends with the count as any import does. Each line names an ID of its own, the
+// costliest kind of line (a partner with its records is made for it), so that the file can stay small.
+void TestRefresh::longImportShowsItsProgress()
+{
+    GuiTestFixture gui;
+    // About twice what a quiet machine imports in the second after which the progress shows (the
+    // sanitizer's build imports a third as fast).
+#if defined(__SANITIZE_ADDRESS__)
+    const int lines = 5000;
+#else
+    const int lines = 12000;
+#endif
+    const QString path = gui.workPath() + QStringLiteral("/large connections.txt");
+    {
+        QFile log(path);
+        QVERIFY(log.open(QIODevice::WriteOnly));
+        const QDateTime first(QDate(2024, 3, 1), QTime(8, 0), Qt::UTC);
+        for (int n = 0; n < lines; ++n) {
+            const QDateTime start = first.addSecs(n * 60LL);
+            log.write(connectionLogLine(QStringLiteral("7%1").arg(n, 8, 10, QLatin1Char('0')), start,
+                                        start.addSecs(1800), QStringLiteral("tester")));
+            log.write("\n");
+        }
+    }
+    HVManager* window = gui.openWindow();
+
+    // The test's own timer, and what it saw while the pass ran.
+    int ticksDuringPass = 0;
+    QStringList progressTexts;
+    QTimer probe;
+    probe.setInterval(20);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        if (!ConnectionImporter::isPassRunning())
+            return;
+        ++ticksDuringPass;
+        auto* box = window->findChild<QProgressDialog*>(QLatin1String(ImportProgress::boxName));
+        if (box && box->isVisible() && !progressTexts.contains(box->labelText()))
+            progressTexts << box->labelText();
+    });
+    probe.start();
+    ModalBoxAnswerer boxes(QMessageBox::Ok, [&](QDialog* dialog) {
+        QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("lineEditConnectionFile")), path);
+        QMetaObject::invokeMethod(dialog->findChild<QPushButton*>(QStringLiteral("pushButtonOK")),
+                                  &QPushButton::click, Qt::QueuedConnection);
+    });
+    gui.action("actionImport_connections")->trigger();
+    probe.stop();
+
+    QCOMPARE(boxes.count(), 2);
+    QCOMPARE(boxes.lastText(), QStringLiteral("%1 connections successfully imported.").arg(lines));
+    QVERIFY2(ticksDuringPass >= 5, qPrintable(QString::number(ticksDuringPass)));
+    QVERIFY2(!progressTexts.isEmpty(), "no progress was shown");
+    const QRegularExpression progressText(QStringLiteral("^Importing connections: ([0-9,]+) lines read$"));
+    for (const QString& text : std::as_const(progressTexts)) {
+        const QRegularExpressionMatch match = progressText.match(text);
+        QVERIFY2(match.hasMatch(), qPrintable(text));
+        const int read = match.captured(1).remove(QLatin1Char(',')).toInt();
+        QVERIFY2(read > 0 && read <= lines, qPrintable(text));
+    }
+    // The box went with the pass.
+    const auto* box = window->findChild<QProgressDialog*>(QLatin1String(ImportProgress::boxName));
+    QVERIFY(!box || !box->isVisible());
+    gui.closeWindow();
+    QCOMPARE(count(gui, QStringLiteral("SELECT COUNT(*) FROM HalvoraConnection")), lines);
 }
 
 QTEST_MAIN(TestRefresh)

@@ -718,6 +718,13 @@ For at oprette forbindelse med Halvora skal du fjerne markeringen i &quot;Brug R
     </message>
 </context>
 <context>
+    <name>ImportProgress</name>
+    <message>
+        <source>Importing connections: %1 lines read</source>
+        <translation>Importerer forbindelser: %1 linjer læst</translation>
+    </message>
+</context>
+<context>
     <name>LoginForm</name>
     <message>
         <source>Login</source>

@@ -718,6 +718,13 @@ Um mit Halvora zu verbinden, entfernen Sie auf der Seite Remotedesktop des Partn
     </message>
 </context>
 <context>
+    <name>ImportProgress</name>
+    <message>
+        <source>Importing connections: %1 lines read</source>
+        <translation>Verbindungen werden importiert: %1 Zeilen gelesen</translation>
+    </message>
+</context>
+<context>
     <name>LoginForm</name>
     <message>
         <source>Login</source>

@@ -718,6 +718,13 @@ Para conectar con Halvora, desmarque &quot;Conectar con este asociado mediante R
     </message>
 </context>
 <context>
+    <name>ImportProgress</name>
+    <message>
+        <source>Importing connections: %1 lines read</source>
+        <translation>Importando conexiones: %1 líneas leídas</translation>
+    </message>
+</context>
+<context>
     <name>LoginForm</name>
     <message>
         <source>Login</source>

@@ -718,6 +718,13 @@ Pour vous connecter avec Halvora, décochez « Se connecter à ce partenaire par
     </message>
 </context>
 <context>
+    <name>ImportProgress</name>
+    <message>
+        <source>Importing connections: %1 lines read</source>
+        <translation>Importation des connexions : %1 lignes lues</translation>
+    </message>
+</context>
+<context>
     <name>LoginForm</name>
     <message>
         <source>Login</source>

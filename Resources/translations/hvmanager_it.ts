@@ -718,6 +718,13 @@ Per connetterti con Halvora, deseleziona &quot;Usa RDP per connetterti a questo 
     </message>
 </context>
 <context>
+    <name>ImportProgress</name>
+    <message>
+        <source>Importing connections: %1 lines read</source>
+        <translation>Importazione delle connessioni: %1 righe lette</translation>
+    </message>
+</context>
+<context>
     <name>LoginForm</name>
     <message>
         <source>Login</source>

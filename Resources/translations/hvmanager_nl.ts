@@ -718,6 +718,13 @@ Om met Halvora verbinding te maken, schakelt u &quot;RDP gebruiken om verbinding
     </message>
 </context>
 <context>
+    <name>ImportProgress</name>
+    <message>
+        <source>Importing connections: %1 lines read</source>
+        <translation>Verbindingen importeren: %1 regels gelezen</translation>
+    </message>
+</context>
+<context>
     <name>LoginForm</name>
     <message>
         <source>Login</source>

@@ -718,6 +718,13 @@ Para se conectar com o Halvora, desmarque &quot;Usar RDP para se conectar a este
     </message>
 </context>
 <context>
+    <name>ImportProgress</name>
+    <message>
+        <source>Importing connections: %1 lines read</source>
+        <translation>A importar conexões: %1 linhas lidas</translation>
+    </message>
+</context>
+<context>
     <name>LoginForm</name>
     <message>
         <source>Login</source>
