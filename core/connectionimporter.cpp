@@ -272,14 +272,17 @@ ConnectionImporter::ImportResult ConnectionImporter::importPass(QFile& file, DBT
         result.failed = true;
         return result;
     }
-    DBTransaction transaction(wait);
-    if (!transaction.isBegun()) {
+    const auto notWritten = [&result] {
         Logging::LogWarn(
             QStringLiteral("ConnectionImporter: the database cannot be written now (another "
                            "program may hold it); the connections are imported at a later pass"));
+        result.stored = 0;
         result.failed = true;
         return result;
-    }
+    };
+    DBTransaction transaction(wait);
+    if (!transaction.isBegun())
+        return notWritten();
     const int minSecs = AppSettings::getMinSecForConnectionImport();
     const int mergeDistanceMin = AppSettings::getMergeDistanceMin();
     // Hashes are computed on the decoded text, so every pass must decode alike: UTF-8 (or what a
@@ -321,10 +324,8 @@ ConnectionImporter::ImportResult ConnectionImporter::importPass(QFile& file, DBT
     file.close();
     // Connections count once committed: a pass whose commit failed has been rolled back, and so has one
     // whose change log was refused (the destructor's commit of a refused transaction rolls it back).
-    if (!changeLog.write() || !transaction.commit()) {
-        result.stored = 0;
-        result.failed = true;
-    }
+    if (!changeLog.write() || !transaction.commit())
+        return notWritten();
     return result;
 }
 

@@ -490,8 +490,10 @@ bool DBObjectManager::endTransaction()
         return false;
     }
     const bool committed = db.commit();
-    reportTransactionStep(db, committed, QStringLiteral("Transaction successfully commited."),
-                          QStringLiteral("Commit Transaction failed: '%1' "));
+    // A commit that gives up on another program's lock is the caller's to report, as a begin is.
+    if (committed || !(noWaitScopes > 0 && isLockedByAnother(db.lastError())))
+        reportTransactionStep(db, committed, QStringLiteral("Transaction successfully commited."),
+                              QStringLiteral("Commit Transaction failed: '%1' "));
     if (committed) {
         transactionOpen = false;
         return true;

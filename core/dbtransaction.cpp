@@ -3,13 +3,10 @@
 #include "dbnowait.h"
 #include "dbobjectmanager.h"
 
-#include <optional>
-
 DBTransaction::DBTransaction(LockWait wait)
 {
-    std::optional<DBNoWait> noWait;
     if (wait == GiveUpWhenLocked)
-        noWait.emplace();
+        noWait = std::make_unique<DBNoWait>();
     begun = DBObjectManager::current()->beginTransaction();
 }
 
@@ -22,11 +19,14 @@ DBTransaction::~DBTransaction()
 bool DBTransaction::commit()
 {
     ended = true;
-    return DBObjectManager::current()->endTransaction();
+    const bool committed = DBObjectManager::current()->endTransaction();
+    noWait.reset();
+    return committed;
 }
 
 void DBTransaction::rollback()
 {
     ended = true;
     DBObjectManager::current()->rollbackTransaction();
+    noWait.reset();
 }

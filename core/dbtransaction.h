@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+
+class DBNoWait;
+
 // One transaction on the main connection for the lifetime of the object: begun at construction,
 // committed at destruction unless commit() or rollback() ended it before. Inside another transaction it
 // joins that one, whose outermost end commits. A transaction in which a statement was refused cannot
@@ -7,7 +11,8 @@
 // when all of it is stored. A commit that fails is rolled back by the manager.
 class DBTransaction {
 public:
-    // How a transaction meets another program's lock on the SQLite file when it begins: it waits out the
+    // How a transaction meets another program's lock on the database, at its beginning, at any statement
+    // and at its commit (which must wait for the readers of a SQLite file to finish): it waits out the
     // busy time-out (a store the user asked for), or gives up at once (the work of timers, which try
     // again later, and what nobody waits for, such as the state of a closing window).
     enum LockWait { WaitForLock, GiveUpWhenLocked };
@@ -26,6 +31,8 @@ public:
     void rollback();
 
 private:
+    // Held from the beginning to the end of a transaction that gives up when locked.
+    std::unique_ptr<DBNoWait> noWait;
     bool begun = false;
     bool ended = false;
 };

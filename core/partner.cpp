@@ -342,6 +342,24 @@ QString Partner::getFFByType(CustomFieldType type) const
     return query.value(0).toString();
 }
 
+bool Partner::readCustomFields(QMap<CustomFieldType, QString>& values) const
+{
+    values.clear();
+    QSqlQuery query = DBObjectManager::current()->getNewQuery();
+    // Read one by one, the fields would each wait out another program's lock on the file in turn.
+    query.prepare(QStringLiteral("SELECT Type, Value FROM CustomField WHERE PartnerID=:pID ORDER BY ID"));
+    query.bindValue(QStringLiteral(":pID"), ID);
+    if (!DBObjectManager::ExecQueryAndRetry(query, label))
+        return false;
+    while (query.next()) {
+        const int type = query.value(0).toInt();
+        // Of several rows of one type, the first one stored.
+        if (type >= Contact && type <= FreeField8 && !values.contains(static_cast<CustomFieldType>(type)))
+            values.insert(static_cast<CustomFieldType>(type), query.value(1).toString());
+    }
+    return true;
+}
+
 void Partner::setFFByType(CustomFieldType type, const QString& value)
 {
     int fieldRowID = 0;

@@ -3,6 +3,7 @@
 #include "dbobjectbase.h"
 #include "srdpdata.h"
 
+#include <QMap>
 #include <QSqlRecord>
 
 class Halvora;
@@ -71,6 +72,9 @@ public:
     void assign(const Partner& other);
 
     QString getFFByType(CustomFieldType type) const;
+    // All custom fields of the partner, read in one statement: a field without a row is absent. False
+    // (and nothing read) when the database refused the read.
+    bool readCustomFields(QMap<CustomFieldType, QString>& values) const;
     void setFFByType(CustomFieldType type, const QString& value);
 
     // Store with the statements of a pass that stores many partners (an import).

@@ -84,6 +84,8 @@ void OptionsTab::setTexts()
     ui.labelDateTo->setText(tr("until"));
     ui.labelGroupBy->setText(tr("Group by:"));
     ui.toolButtonCalendar->setToolTip(tr("Today"));
+    ui.labelNotRead->setText(tr("The partner could not be read from the database; another program may be "
+                                "holding it. Press F5 or select the partner again to read it once more."));
 }
 
 // ---- the pages
@@ -180,6 +182,7 @@ void OptionsTab::setShownItem(HVTreeWidgetItem* item)
     disconnect(recordWatch);
     currentItem = item;
     pendingRDP.reset();
+    showRead(true);
     ui.tabWidget->setEnabled(true);
     if (!item)
         return;
@@ -203,18 +206,31 @@ void OptionsTab::watchTree(QTreeWidget* tree)
 void OptionsTab::fillControls()
 {
     stopListening();
+    showRead(true);
     if (!currentItem) {
         qCDebug(hvToolkit) << "Options Tab: No object present.";
         return;
     }
     DBObjectBase* record = currentItem->getDBObject();
-    if (currentItem->nodeKind != HVTreeWidgetItem::DBObjectNode)
+    if (currentItem->nodeKind != HVTreeWidgetItem::DBObjectNode) {
         fillControlsByTopLevelNode();
-    else if (isPartner(record))
-        fillControlsByPartner(static_cast<Partner*>(record));
-    else if (isGroup(record))
+    } else if (isPartner(record)) {
+        if (!fillControlsByPartner(static_cast<Partner*>(record))) {
+            showRead(false);
+            return;
+        }
+    } else if (isGroup(record)) {
         fillControlsByPartnerGroup(static_cast<PartnerGroup*>(record));
+    }
     startListening();
+}
+
+// A partner that could not be read is not shown at all: a field shown empty would claim that nothing is
+// stored in it, and whatever the user typed there would be stored over what is.
+void OptionsTab::showRead(bool read)
+{
+    ui.labelNotRead->setVisible(!read);
+    ui.tabWidget->setVisible(read);
 }
 
 void OptionsTab::fillControlsByTopLevelNode()
@@ -228,15 +244,19 @@ void OptionsTab::fillControlsByPartnerGroup(PartnerGroup* group)
     refillConnections();
 }
 
-void OptionsTab::fillControlsByPartner(Partner* partner)
+bool OptionsTab::fillControlsByPartner(Partner* partner)
 {
+    // The one read of the partner's own: under another program's lock it waits once and is refused.
+    QMap<Partner::CustomFieldType, QString> customFields;
+    if (!partner->readCustomFields(customFields))
+        return false;
     OptionsPartner* form = ui.widgetPartner;
     ui.textEditNotes->setPlainText(partner->Notes);
     form->setName(partner->Name);
     form->setPartnerObjectID(partner->ID);
     for (int type = Partner::Contact; type <= Partner::FreeField8; ++type) {
         const auto field = static_cast<Partner::CustomFieldType>(type);
-        form->setFFValue(field, partner->getFFByType(field));
+        form->setFFValue(field, customFields.value(field));
     }
     if (const Halvora* record = partner->halvora()) {
         form->setPassword(record->Password);
@@ -250,6 +270,7 @@ void OptionsTab::fillControlsByPartner(Partner* partner)
     }
     fillRDPTab(partner);
     refillConnections();
+    return true;
 }
 
 void OptionsTab::fillRDPTab(Partner* partner)

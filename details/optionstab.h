@@ -112,7 +112,9 @@ private:
     void fillControls();
     void fillControlsByTopLevelNode();
     void fillControlsByPartnerGroup(PartnerGroup* group);
-    void fillControlsByPartner(Partner* partner);
+    // False when the partner could not be read: nothing of it is filled in.
+    bool fillControlsByPartner(Partner* partner);
+    void showRead(bool read);
     void fillRDPTab(Partner* partner);
     Partner* shownPartner() const;
     // The settings the Remote Desktop dialog and the defaults start from: the pending ones, if any.

@@ -13,6 +13,7 @@
 #include "refreshtimer.h"
 
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QSignalSpy>
@@ -117,6 +118,8 @@ private slots:
     void refusedImportPassIsTriedAtTheNextTick();
     void windowKeepsRespondingWhileAnotherProgramHoldsTheFile_data();
     void windowKeepsRespondingWhileAnotherProgramHoldsTheFile();
+    void partnerSelectedWhileAnotherProgramHoldsTheFile();
+    void importTickWhileAnotherProgramReads();
 };
 
 void TestLockedWrites::typedNameUnderAnotherProgramsLock_data()
@@ -372,6 +375,105 @@ void TestLockedWrites::windowKeepsRespondingWhileAnotherProgramHoldsTheFile()
     QCOMPARE(connectionCount(gui), 0);
     importTimer(gui)->import();
     QCOMPARE(connectionCount(gui), 1);
+    QCOMPARE(peer.finish(), 0);
+}
+
+// Another program holds the file exclusively when the user selects a partner whose custom fields are
+// filled: the pane waits out the lock once, not once for each field, and says that it could not read
+// the partner. It shows none of its fields, so none shows empty, and nothing can be typed over what is
+// stored. Selected again once the lock is gone, the partner is shown whole.
+void TestLockedWrites::partnerSelectedWhileAnotherProgramHoldsTheFile()
+{
+    GuiTestFixture gui;
+    const int alice = gui.addPartner(QStringLiteral("Alice"), -1, QStringLiteral("111"));
+    const int bob = gui.addPartner(QStringLiteral("Bob"), -1, QStringLiteral("222"));
+    for (const auto& [type, value] : {std::pair{1, "Ann Contact"}, std::pair{2, "ACME"}})
+        gui.value(QStringLiteral("INSERT INTO CustomField (UniqueID, Value, Type, PartnerID) VALUES "
+                                 "(:uuid, :value, :type, :id)"),
+                  {{QStringLiteral(":uuid"), QUuid::createUuid().toString()},
+                   {QStringLiteral(":value"), QString::fromLatin1(value)},
+                   {QStringLiteral(":type"), type},
+                   {QStringLiteral(":id"), alice}});
+    gui.openWindow();
+    gui.selectNode(gui.findNode("Partner", bob));
+    QVERIFY(gui.selectionSettled());
+
+    RecordsTest::Peer peer(gui);
+    QVERIFY(peer.ready());
+    QCOMPARE(peer.ask({QStringLiteral("hold-exclusive-lock")}), QStringLiteral("holding"));
+    constexpr int lockWaitMs = 1500;
+    RecordsTest::shortenLockWait(lockWaitMs);
+    DbTestFixture::clearLog();
+    QElapsedTimer answered;
+    answered.start();
+    gui.clickNode(gui.findNode("Partner", alice));
+    // The window answers a timer and a key once the selection was shown, after one wait for the lock.
+    bool timerRan = false;
+    QTimer::singleShot(GuiTestFixture::selectionTimeout / 4, gui.window(), [&timerRan] { timerRan = true; });
+    QTimer::singleShot(GuiTestFixture::selectionTimeout / 4, gui.window(), [&gui] {
+        QCoreApplication::postEvent(gui.filterEdit(),
+                                    new QKeyEvent(QEvent::KeyPress, Qt::Key_X, {}, QStringLiteral("x")));
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(timerRan && gui.filterEdit()->text() == QLatin1String("x"), 20 * lockWaitMs);
+    QVERIFY2(answered.elapsed() < 2 * lockWaitMs + GuiTestFixture::selectionTimeout / 2,
+             qPrintable(QString::number(answered.elapsed())));
+    QCOMPARE(DbTestFixture::logLines().filter(QStringLiteral("database is locked")).size(), 1);
+
+    auto* notRead = gui.pane()->findChild<QLabel*>(QStringLiteral("labelNotRead"));
+    QVERIFY(notRead && notRead->isVisible());
+    QCOMPARE(notRead->text(), QStringLiteral("The partner could not be read from the database; another "
+                                             "program may be holding it. Press F5 or select the partner "
+                                             "again to read it once more."));
+    for (const char* field : {"lineEditName", "lineEditFF1", "lineEditFF2", "lineEditFF3"})
+        QVERIFY2(!paneEdit(gui, field)->isVisible(), field);
+    QCOMPARE(peer.ask({QStringLiteral("end-transaction")}), QStringLiteral("ended"));
+    QCOMPARE(peer.finish(), 0);
+
+    // The probe's letter goes again, and the filter with it at once.
+    QTest::keyClick(gui.filterEdit(), Qt::Key_Backspace);
+    auto* filterTimer = gui.child<QTimer>("filterTimer");
+    QSignalSpy filtered(filterTimer, &QTimer::timeout);
+    filterTimer->start(0);
+    QVERIFY(filtered.wait(1000));
+    gui.selectNode(gui.findNode("Partner", bob));
+    gui.selectNode(gui.findNode("Partner", alice));
+    QVERIFY(!notRead->isVisible());
+    QCOMPARE(paneEdit(gui, "lineEditFF1")->text(), QStringLiteral("Ann Contact"));
+    QCOMPARE(paneEdit(gui, "lineEditFF2")->text(), QStringLiteral("ACME"));
+    QCOMPARE(paneEdit(gui, "lineEditName")->text(), QStringLiteral("Alice"));
+    QCOMPARE(storedCompany(gui, alice), QStringLiteral("ACME"));
+}
+
+// Another program keeps a read transaction open: the tick's pass may write, but its commit must wait for
+// the reader to finish. It gives up at once instead of waiting out the busy time-out, and the next tick
+// after the reader is gone stores the sessions.
+void TestLockedWrites::importTickWhileAnotherProgramReads()
+{
+    GuiTestFixture gui;
+    gui.openWindow();
+    QVERIFY(gui.selectionSettled() && importTimer(gui));
+    writeLog(gui, {QStringLiteral("444"), QStringLiteral("555")});
+    RecordsTest::Peer peer(gui);
+    QVERIFY(peer.ready());
+    QCOMPARE(peer.ask({QStringLiteral("hold-read")}), QStringLiteral("holding"));
+
+    QElapsedTimer held;
+    held.start();
+    QTimer* tick = gui.child<QTimer>("importTimer");
+    QSignalSpy ticked(tick, &QTimer::timeout);
+    const int interval = tick->interval();
+    tick->start(0);
+    QVERIFY(ticked.wait(1000));
+    tick->start(interval);
+    bool timerRan = false;
+    QTimer::singleShot(0, gui.window(), [&timerRan] { timerRan = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(timerRan, 1000);
+    QVERIFY2(held.elapsed() < 1000, qPrintable(QString::number(held.elapsed())));
+    QCOMPARE(connectionCount(gui), 0);
+
+    QCOMPARE(peer.ask({QStringLiteral("end-transaction")}), QStringLiteral("ended"));
+    importTimer(gui)->import();
+    QCOMPARE(connectionCount(gui), 2);
     QCOMPARE(peer.finish(), 0);
 }
 

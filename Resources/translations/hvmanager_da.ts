@@ -1506,6 +1506,10 @@ Fortsæt redigeringen, så gemmes de igen, når du forlader dem, eller kassér d
         <source>The connections could not be deleted. The table shows them as they are stored.</source>
         <translation>Forbindelserne kunne ikke slettes. Tabellen viser dem, som de er gemt.</translation>
     </message>
+    <message>
+        <source>The partner could not be read from the database; another program may be holding it. Press F5 or select the partner again to read it once more.</source>
+        <translation>Partneren kunne ikke læses fra databasen; et andet program holder den måske. Tryk på F5, eller vælg partneren igen for at læse den en gang til.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>

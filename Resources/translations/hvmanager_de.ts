@@ -1506,6 +1506,10 @@ Bearbeiten Sie weiter, dann werden sie erneut gespeichert, wenn Sie sie verlasse
         <source>The connections could not be deleted. The table shows them as they are stored.</source>
         <translation>Die Verbindungen konnten nicht gelöscht werden. Die Tabelle zeigt sie so, wie sie gespeichert sind.</translation>
     </message>
+    <message>
+        <source>The partner could not be read from the database; another program may be holding it. Press F5 or select the partner again to read it once more.</source>
+        <translation>Der Partner konnte nicht aus der Datenbank gelesen werden; möglicherweise hält ein anderes Programm sie belegt. Drücken Sie F5 oder wählen Sie den Partner erneut aus, um ihn noch einmal zu lesen.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>

@@ -1506,6 +1506,10 @@ Siga editando y se guardarán de nuevo cuando los deje, o descártelos.</transla
         <source>The connections could not be deleted. The table shows them as they are stored.</source>
         <translation>No se pudieron eliminar las conexiones. La tabla las muestra tal como están guardadas.</translation>
     </message>
+    <message>
+        <source>The partner could not be read from the database; another program may be holding it. Press F5 or select the partner again to read it once more.</source>
+        <translation>No se pudo leer el socio de la base de datos; es posible que otro programa la esté bloqueando. Pulse F5 o vuelva a seleccionar el socio para leerlo otra vez.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>

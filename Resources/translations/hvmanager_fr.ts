@@ -1506,6 +1506,10 @@ Continuez la modification et elles seront de nouveau enregistrées quand vous le
         <source>The connections could not be deleted. The table shows them as they are stored.</source>
         <translation>Les connexions n&apos;ont pas pu être supprimées. Le tableau les affiche telles qu&apos;elles sont enregistrées.</translation>
     </message>
+    <message>
+        <source>The partner could not be read from the database; another program may be holding it. Press F5 or select the partner again to read it once more.</source>
+        <translation>Le partenaire n'a pas pu être lu dans la base de données ; un autre programme la bloque peut-être. Appuyez sur F5 ou sélectionnez de nouveau le partenaire pour le relire.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>

@@ -1506,6 +1506,10 @@ Continui a modificare e verranno salvate di nuovo quando le lascia, oppure le sc
         <source>The connections could not be deleted. The table shows them as they are stored.</source>
         <translation>Impossibile eliminare le connessioni. La tabella le mostra così come sono memorizzate.</translation>
     </message>
+    <message>
+        <source>The partner could not be read from the database; another program may be holding it. Press F5 or select the partner again to read it once more.</source>
+        <translation>Non è stato possibile leggere il partner dal database; forse un altro programma lo sta bloccando. Premere F5 o selezionare di nuovo il partner per leggerlo ancora una volta.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>

@@ -1506,6 +1506,10 @@ Blijf bewerken, dan worden ze opnieuw opgeslagen wanneer u ze verlaat, of verwer
         <source>The connections could not be deleted. The table shows them as they are stored.</source>
         <translation>De verbindingen konden niet worden verwijderd. De tabel toont ze zoals ze zijn opgeslagen.</translation>
     </message>
+    <message>
+        <source>The partner could not be read from the database; another program may be holding it. Press F5 or select the partner again to read it once more.</source>
+        <translation>De partner kon niet uit de database worden gelezen; mogelijk houdt een ander programma deze bezet. Druk op F5 of selecteer de partner opnieuw om hem nog eens te lezen.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>

@@ -1506,6 +1506,10 @@ Continue a editar e serão guardadas novamente quando as deixar, ou descarte-as.
         <source>The connections could not be deleted. The table shows them as they are stored.</source>
         <translation>Não foi possível excluir as conexões. A tabela as mostra como estão salvas.</translation>
     </message>
+    <message>
+        <source>The partner could not be read from the database; another program may be holding it. Press F5 or select the partner again to read it once more.</source>
+        <translation>Não foi possível ler o parceiro da base de dados; talvez outro programa a esteja a bloquear. Prima F5 ou selecione o parceiro novamente para o ler outra vez.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>
