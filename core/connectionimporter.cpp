@@ -67,20 +67,21 @@ void storeCalledPartner(std::unique_ptr<Partner>& partner, const QString& addres
     partner->store(false, statements);
 }
 
-enum class LineOutcome { Skipped, Stored, Refused };
+enum class LineOutcome { Skipped, Stored, Refused, NeverStorable };
 
 bool isUnderMinimum(const ConnectionLogLine& session, int minSecs)
 {
     return session.durationSecs() < minSecs;
 }
 
-// Stores the session of one log line unless it is no session line, is too short or was imported before.
-// The line's writes (the new connection, the earlier one it merges into, the partner it creates or brings
-// back) stand or fall together: a line the database refuses changes nothing and is tried again,
-// unchanged, on the next pass.
+// Stores the session of one log line unless it is no session line, is too short, was imported before or
+// is known to be never storable. The line's writes (the new connection, the earlier one it merges into,
+// the partner it creates or brings back) stand or fall together: a line the database refuses changes
+// nothing and is tried again, unchanged, on the next pass, unless the database refused its values, which
+// it would refuse again: such a line is logged once and its hash kept in neverStorable.
 LineOutcome importLine(const QString& line, const std::optional<ConnectionLogLine>& session, int minSecs,
                        int mergeDistanceMin, PartnerRecordLookup& partners, SessionHashes& hashes,
-                       PassStatements& statements)
+                       PassStatements& statements, QSet<quint32>& neverStorable)
 {
     if (!session)
         return LineOutcome::Skipped;
@@ -91,6 +92,9 @@ LineOutcome importLine(const QString& line, const std::optional<ConnectionLogLin
         return LineOutcome::Skipped;
     }
 
+    const quint32 lineHash = session->hash();
+    if (neverStorable.contains(lineHash))
+        return LineOutcome::Skipped;
     const SessionHashes::Slot slot = hashes.slotFor(*session);
     if (slot.state == SessionHashes::State::Imported)
         return LineOutcome::Skipped;
@@ -117,6 +121,7 @@ LineOutcome importLine(const QString& line, const std::optional<ConnectionLogLin
     const PartnerRecordLookup::Found found = partners.find(session->address);
     const bool partnerToStore = found.partnerID <= 0 || found.deleted;
 
+    const DBRefusals lineRefusals(DBRefusals::Gathered);
     // A line that writes the new connection alone sends no savepoint: the refused statement writes nothing.
     DBSavepoint savepoint(QStringLiteral("hv_import_line"), earlier || partnerToStore
                                                                 ? DBSavepoint::SeveralStatements
@@ -136,7 +141,13 @@ LineOutcome importLine(const QString& line, const std::optional<ConnectionLogLin
                         (!earlier || earlier->storeRow(false, statements));
     if (!stored || savepoint.isRefused()) {
         savepoint.rollback();
-        return LineOutcome::Refused;
+        if (!lineRefusals.onlyOfTheValues())
+            return LineOutcome::Refused;
+        neverStorable.insert(lineHash);
+        Logging::LogError(QStringLiteral("ConnectionImporter: the line '%1' cannot be stored and is not "
+                                         "imported: %2")
+                              .arg(line, lineRefusals.firstReason()));
+        return LineOutcome::NeverStorable;
     }
     // Only a partner whose line stood is known to the rest of the pass: a rolled-back line took it along.
     if (partner)
@@ -149,7 +160,8 @@ LineOutcome importLine(const QString& line, const std::optional<ConnectionLogLin
 // hashes their sessions may take.
 template <typename CountOutcome>
 void importBatch(const QStringList& lines, int minSecs, int mergeDistanceMin, PartnerRecordLookup& partners,
-                 SessionHashes& hashes, PassStatements& statements, CountOutcome countOutcome)
+                 SessionHashes& hashes, PassStatements& statements, QSet<quint32>& neverStorable,
+                 CountOutcome countOutcome)
 {
     std::vector<std::optional<ConnectionLogLine>> sessions;
     sessions.reserve(lines.size());
@@ -162,7 +174,8 @@ void importBatch(const QStringList& lines, int minSecs, int mergeDistanceMin, Pa
     hashes.prepare(toStore);
     for (qsizetype i = 0; i < lines.size(); ++i)
         countOutcome(
-            importLine(lines.at(i), sessions.at(i), minSecs, mergeDistanceMin, partners, hashes, statements));
+            importLine(lines.at(i), sessions.at(i), minSecs, mergeDistanceMin, partners, hashes, statements,
+                       neverStorable));
 }
 
 // Calls importLines with the lines that each read of the file finishes, so that a batch is looked up
@@ -247,7 +260,7 @@ bool ConnectionImporter::import(const Progress& progress)
 int ConnectionImporter::importChanged(const QDateTime& modified, const Progress& progress)
 {
     QFile file(path);
-    const ImportResult pass = importPass(file, DBTransaction::GiveUpWhenLocked, progress);
+    const ImportResult pass = importPass(file, DBTransaction::GiveUpWhenLocked, progress, &neverStorable);
     // A pass that failed, or that stored some lines and not others, is tried again on the next call,
     // whether or not the application writes again.
     if (!pass.failed && pass.refused == 0)
@@ -262,9 +275,12 @@ int ConnectionImporter::importConnections(QFile& file)
 }
 
 ConnectionImporter::ImportResult ConnectionImporter::importPass(QFile& file, DBTransaction::LockWait wait,
-                                                                const Progress& progress)
+                                                                const Progress& progress,
+                                                                QSet<quint32>* neverStorable)
 {
     const RunningPass running;
+    QSet<quint32> neverStorableInThisPass;
+    QSet<quint32>& passedOver = neverStorable ? *neverStorable : neverStorableInThisPass;
     HVWaitCursor waitCursor;
     ImportResult result;
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -304,22 +320,25 @@ ConnectionImporter::ImportResult ConnectionImporter::importPass(QFile& file, DBT
             case LineOutcome::Refused:
                 ++result.refused;
                 break;
+            case LineOutcome::NeverStorable:
+                ++result.neverStorable;
+                break;
             case LineOutcome::Skipped:
                 break;
             }
         };
         qint64 linesRead = 0;
         forEachReadOfLines(stream, [&](const QStringList& lines) {
-            importBatch(lines, minSecs, mergeDistanceMin, partners, hashes, statements, countOutcome);
+            importBatch(lines, minSecs, mergeDistanceMin, partners, hashes, statements, passedOver, countOutcome);
             linesRead += lines.size();
             if (progress)
                 progress(linesRead);
         });
-        if (refusals.any())
+        if (result.refused > 0)
             Logging::LogError(QStringLiteral("ConnectionImporter: %1 connections could not be stored and are "
                                              "tried again at the next import: %2")
                                   .arg(result.refused)
-                                  .arg(refusals.firstReason()));
+                                  .arg(refusals.firstReasonNotOfTheValues()));
     }
     file.close();
     // Connections count once committed: a pass whose commit failed has been rolled back, and so has one

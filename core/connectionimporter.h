@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -39,6 +40,10 @@ public:
         // The session lines that the database refused: each undone whole, and tried again by the next
         // pass.
         int refused = 0;
+        // The session lines whose values the database refuses (a constraint they break, a text too long
+        // for its column): each undone whole and logged, and not tried again, since it would be refused
+        // again.
+        int neverStorable = 0;
         // Nothing of the pass stands: the file could not be read, or the database not written (its
         // transaction could not begin, or did not commit).
         bool failed = false;
@@ -48,8 +53,11 @@ public:
     // -1 when the file could not be read or the transaction was rolled back (nothing of it stored).
     static int importConnections(QFile& file);
     // The same pass with what it refused; wait says whether it waits out another program's lock on
-    // the database or gives up at once.
-    static ImportResult importPass(QFile& file, DBTransaction::LockWait wait, const Progress& progress = {});
+    // the database or gives up at once; progress hears of the lines read. The hashes of the lines that can
+    // never be stored are added to neverStorable, and lines with a hash in it are passed over, so that each
+    // is tried and logged once.
+    static ImportResult importPass(QFile& file, DBTransaction::LockWait wait, const Progress& progress = {},
+                                   QSet<quint32>* neverStorable = nullptr);
     static double calculatePrice(const QDateTime& start, const QDateTime& finish);
     // Lengthens the earlier session by the later one's duration; the later one is kept as deleted.
     static void mergeConnections(HalvoraConnection* earlier, HalvoraConnection* later);
@@ -63,4 +71,5 @@ private:
 
     QString path;
     QDateTime lastModified;
+    QSet<quint32> neverStorable;
 };

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QObject>
 #include <QSqlDriver>
@@ -20,6 +21,9 @@ DBObjectManager* DBObjectManager::inst = nullptr;
 bool DBObjectManager::initialized = false;
 
 namespace {
+
+// SQLite's extended result code of a constraint that a trigger raised.
+constexpr int sqliteConstraintTrigger = 1811;
 
 // Without a login time-out a host that accepts the connection and never answers blocks the program for
 // ever.
@@ -118,6 +122,7 @@ bool DBObjectManager::initialize()
 {
     dbType = NoDatabase;
     QString displayName;
+    BackupCheck damage;
     if (AppSettings::getUseSqlServer()) {
         db = InitMicrosoftSQL(AppSettings::getSqlHost(), AppSettings::getSqlDatabase(),
                               AppSettings::getSqlUser(), AppSettings::getSqlPwd(), QString());
@@ -126,8 +131,15 @@ bool DBObjectManager::initialize()
     } else {
         const QString path = AppSettings::getSQLiteDatabase();
         displayName = path;
-        if (QFile::exists(path) && !AppSettings::isManagerPortable())
-            BackupSQLite(path);
+        const QFileInfo file(path);
+        // Only a regular file is read as a database: reading a named pipe or a device would hold the start
+        // for ever. (A folder SQLite refuses to open by itself.)
+        if (file.exists() && !file.isFile() && !file.isDir()) {
+            reportConnectionFailure(QObject::tr("'%1' is not a regular file").arg(path));
+            return false;
+        }
+        if (file.exists() && !AppSettings::isManagerPortable())
+            damage = BackupSQLite(path);
         if (!QFile::exists(path)) {
             Logging::LogInfo(QStringLiteral("Database file '%1' not found.").arg(path));
             if (!CreateDatabaseSQLite(path, true))
@@ -140,13 +152,7 @@ bool DBObjectManager::initialize()
     }
 
     if (!(dbType == MicrosoftSQL ? SqlServerDriver::open(db) : db.open())) {
-        const QString error = errorText(db);
-        Logging::LogError(QStringLiteral("Connection to database failed. Error message: '%1' ").arg(error));
-        QMessageBox::critical(
-            nullptr, QObject::tr("Database Error"),
-            QObject::tr("Connection to database failed. Please check your configuration. Error message: '%1'")
-                .arg(error),
-            QMessageBox::Ok);
+        reportConnectionFailure(errorText(db));
         return false;
     }
 
@@ -163,6 +169,10 @@ bool DBObjectManager::initialize()
 
     if (databaseCheck()) {
         initialized = true;
+        // Said only of a database that the program goes on with: one that fails the program's own check
+        // has had its box.
+        if (!damage.failure.isEmpty())
+            warnOfDamagedDatabase(displayName, damage);
         return true;
     }
     db.close();
@@ -170,6 +180,37 @@ bool DBObjectManager::initialize()
                           QObject::tr("Database Check failed. Please check your configuration."),
                           QMessageBox::Ok);
     return false;
+}
+
+void DBObjectManager::reportConnectionFailure(const QString& error)
+{
+    Logging::LogError(QStringLiteral("Connection to database failed. Error message: '%1' ").arg(error));
+    QMessageBox::critical(
+        nullptr, QObject::tr("Database Error"),
+        QObject::tr("Connection to database failed. Please check your configuration. Error message: '%1'")
+            .arg(error),
+        QMessageBox::Ok);
+}
+
+// The program goes on with the file as it is: most of it may still be read, and the user decides
+// whether to go back to the backup.
+void DBObjectManager::warnOfDamagedDatabase(const QString& path, const BackupCheck& check)
+{
+    // Without windows (a program of the tests) the backup's log line says it.
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return;
+    const QString found =
+        QObject::tr("The database file '%1' fails its check and may be damaged:\n%2").arg(path, check.failure);
+    const QString backup =
+        check.newestSoundBackup.isEmpty()
+            ? QObject::tr("No backup beside it passes the check.")
+            : QObject::tr("The newest backup beside it that passes the check is '%1'. To go back to it, close "
+                          "the program and copy the backup over the database file.")
+                  .arg(check.newestSoundBackup);
+    QMessageBox box(QMessageBox::Warning, QObject::tr("Database Error"), found + QStringLiteral("\n\n") + backup,
+                    QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 QSqlDatabase DBObjectManager::InitMicrosoftSQL(const QString& host, const QString& database,
@@ -279,7 +320,7 @@ bool DBObjectManager::ExecQueryAndRetry(QSqlQuery& query, const QString& label)
         return false;
     QString refusal;
     if (!isStorableOnConnection(query, &refusal)) {
-        refused(label + QStringLiteral(": "), refusal, QString(), QSqlError());
+        refused(label + QStringLiteral(": "), refusal, QString(), QSqlError(), Refusal::OfAValue);
         // A look-up with such a text simply finds nothing; only a lost write is worth a word to the user.
         if (!query.lastQuery().trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive))
             warnNotStorable();
@@ -306,7 +347,7 @@ bool DBObjectManager::ExecQueryDirect(QSqlQuery& query, const QString& logPrefix
         return false;
     QString refusal;
     if (!isStorableOnConnection(query, &refusal)) {
-        refused(logPrefix, refusal, QString(), QSqlError());
+        refused(logPrefix, refusal, QString(), QSqlError(), Refusal::OfAValue);
         return false;
     }
     QSqlError reason;
@@ -332,21 +373,23 @@ bool DBObjectManager::executeKeepingReason(QSqlQuery& query, QSqlError* reason)
 }
 
 void DBObjectManager::refused(const QString& prefix, const QString& reason, const QString& statement,
-                              const QSqlError& error)
+                              const QSqlError& error, Refusal refusal)
 {
     if (inst)
-        inst->statementRefused(prefix + reason + statement, reason, error);
+        inst->statementRefused(prefix + reason + statement, reason, error, refusal);
     else
         Logging::LogError(prefix + reason + statement);
 }
 
-void DBObjectManager::statementRefused(const QString& logLine, const QString& reason, const QSqlError& error)
+void DBObjectManager::statementRefused(const QString& logLine, const QString& reason, const QSqlError& error,
+                                       Refusal refusal)
 {
     if (transactionDepth > 0)
         ++transactionRefusals;
     bool logged = !(noWaitScopes > 0 && isLockedByAnother(error));
+    const bool ofTheValues = refusal == Refusal::OfAValue || isRefusalOfTheValues(error);
     for (DBRefusals* watch = refusalWatch; watch; watch = watch->outer) {
-        watch->count(reason);
+        watch->count(reason, ofTheValues);
         logged = logged && watch->logsEach;
     }
     if (logged)
@@ -358,6 +401,24 @@ bool DBObjectManager::isLockedByAnother(const QSqlError& error) const
     // SQLite's SQLITE_BUSY and SQLITE_LOCKED.
     return dbType == SQLite &&
            (error.nativeErrorCode() == QLatin1String("5") || error.nativeErrorCode() == QLatin1String("6"));
+}
+
+bool DBObjectManager::isRefusalOfTheValues(const QSqlError& error) const
+{
+    bool isNumber = false;
+    const int code = error.nativeErrorCode().toInt(&isNumber);
+    if (!isNumber)
+        return false;
+    // SQLITE_CONSTRAINT and its extended codes (unique, not null, foreign key, check), SQLITE_TOOBIG;
+    // the toolkit's driver reports them as errors of the connection. A trigger's refusal is a rule of
+    // the database's own, which may be lifted.
+    if (dbType == SQLite) {
+        return ((code & 0xff) == 19 && code != sqliteConstraintTrigger) || code == 18;
+    }
+    // Unique key and index, foreign key, not null, a text or binary value too long for its column, a
+    // number out of its column's range, a text that is no date and time.
+    static const QList<int> valueCodes{2627, 2601, 547, 515, 8152, 8115, 241};
+    return dbType == MicrosoftSQL && valueCodes.contains(code);
 }
 
 QSqlQuery DBObjectManager::RetryDBOpen(QSqlQuery query)

@@ -184,8 +184,14 @@ public:
     void addMissingIndexes();
     // How long an access to a SQLite file that another connection has locked keeps retrying.
     static constexpr int sqliteBusyTimeoutMs = 10000;
-    static void BackupSQLite(const QString& path, const QDate& today = QDate::currentDate(),
-                             int busyTimeoutMs = sqliteBusyTimeoutMs);
+    // What the backup found of the database it copied: the reason why the copy fails SQLite's check
+    // (empty when it passes, or when no copy was made), and then the newest backup beside it that passes.
+    struct BackupCheck {
+        QString failure;
+        QString newestSoundBackup;
+    };
+    static BackupCheck BackupSQLite(const QString& path, const QDate& today = QDate::currentDate(),
+                                    int busyTimeoutMs = sqliteBusyTimeoutMs);
     // A consistent copy of a SQLite file that other programs may be writing to at the same moment:
     // SQLite itself writes it from one read transaction (VACUUM INTO), so it holds every committed change,
     // also those still in a write-ahead log, and none of an unfinished transaction. False with the reason
@@ -200,6 +206,9 @@ private:
     DBObjectManager& operator=(const DBObjectManager&) = delete;
 
     bool initialize();
+    static void reportConnectionFailure(const QString& error);
+    // Says at start that the database file may be damaged: a copy of it fails the backup's check.
+    static void warnOfDamagedDatabase(const QString& path, const BackupCheck& check);
     // Closes and opens the main connection again; whatever transaction it had open is gone.
     bool reconnect();
     void keepSavepointsInMemory();
@@ -207,11 +216,18 @@ private:
     // A statement that failed: counted against the open transaction and by the watching DBRefusals, and
     // logged unless those say otherwise.
     static bool executeKeepingReason(QSqlQuery& query, QSqlError* reason);
+    // How a statement was refused: by the database (the error says why), or before it was sent because
+    // a value cannot be stored (the text guard).
+    enum class Refusal { ByTheDatabase, OfAValue };
     static void refused(const QString& prefix, const QString& reason, const QString& statement,
-                        const QSqlError& error);
-    void statementRefused(const QString& logLine, const QString& reason, const QSqlError& error);
+                        const QSqlError& error, Refusal refusal = Refusal::ByTheDatabase);
+    void statementRefused(const QString& logLine, const QString& reason, const QSqlError& error,
+                          Refusal refusal);
     // Whether the statement failed because another program holds a lock on the SQLite file.
     bool isLockedByAnother(const QSqlError& error) const;
+    // Whether the database refused the values the statement writes: a constraint they break or a text
+    // longer than its column. Sent again, they are refused again.
+    bool isRefusalOfTheValues(const QSqlError& error) const;
 
     friend class DBNoWait;
     friend class DBRefusals;

@@ -135,8 +135,10 @@ bool DBObjectManager::SnapshotSQLite(const QString& source, const QString& targe
 // Keeps up to three dated copies beside the database file. The date in a copy's name is written year
 // first with fixed widths, so the order of the names is the order of the dates. A copy of a database
 // that fails SQLite's check is kept only where it pushes out no copy that passes it.
-void DBObjectManager::BackupSQLite(const QString& path, const QDate& today, int busyTimeoutMs)
+DBObjectManager::BackupCheck DBObjectManager::BackupSQLite(const QString& path, const QDate& today,
+                                                          int busyTimeoutMs)
 {
+    BackupCheck check;
     const QFileInfo database(path);
     const QDir folder = database.absoluteDir();
     const QString name = database.fileName();
@@ -167,7 +169,7 @@ void DBObjectManager::BackupSQLite(const QString& path, const QDate& today, int 
     };
     if (!due) {
         removeOldest(backups, backups.size() - backupsKept);
-        return;
+        return check;
     }
 
     const QString target =
@@ -178,31 +180,34 @@ void DBObjectManager::BackupSQLite(const QString& path, const QDate& today, int 
     if (copyUnderReadLock(path, copyPath, busyTimeoutMs, &reason) == Copy::Unavailable) {
         QFile::remove(copyPath);
         Logging::LogWarn(QStringLiteral("Backup of '%1' not made: %2").arg(path, reason));
-        return;
+        return check;
     }
     OwnerOnly::file(copyPath);
 
     int surplus = backups.size() + 1 - backupsKept;
     QStringList removable = backups;
-    const QString failure = quickCheckFailure(copyPath);
-    if (!failure.isEmpty()) {
+    check.failure = quickCheckFailure(copyPath);
+    if (!check.failure.isEmpty()) {
         removable.clear();
         for (const QString& backup : std::as_const(backups)) {
             if (!quickCheckFailure(folder.filePath(backup)).isEmpty())
                 removable.append(backup);
+            else
+                check.newestSoundBackup = folder.filePath(backup);
         }
         if (surplus > removable.size()) {
             QFile::remove(copyPath);
             Logging::LogError(QStringLiteral("Database '%1' fails its check, its backup was not kept: %2")
-                                  .arg(path, failure));
-            return;
+                                  .arg(path, check.failure));
+            return check;
         }
-        Logging::LogError(QStringLiteral("Database '%1' fails its check: %2").arg(path, failure));
+        Logging::LogError(QStringLiteral("Database '%1' fails its check: %2").arg(path, check.failure));
     }
     // A name taken already (a copy dated in the future) leaves every copy as it was.
     if (!QFile::rename(copyPath, folder.filePath(target))) {
         QFile::remove(copyPath);
-        return;
+        return check;
     }
     removeOldest(removable, surplus);
+    return check;
 }

@@ -16,8 +16,12 @@ DBRefusals::~DBRefusals()
         DBObjectManager::inst->refusalWatch = outer;
 }
 
-void DBRefusals::count(const QString& refusalReason)
+void DBRefusals::count(const QString& refusalReason, bool ofTheValues)
 {
     if (refusals++ == 0)
         reason = refusalReason;
+    if (ofTheValues)
+        ++refusalsOfTheValues;
+    else if (refusals - refusalsOfTheValues == 1)
+        otherReason = refusalReason;
 }

@@ -19,13 +19,20 @@ public:
     int count() const { return refusals; }
     bool any() const { return refusals > 0; }
     const QString& firstReason() const { return reason; }
+    // Whether every refusal was one of the values written (a constraint they break, a text the column
+    // cannot hold), which no second try changes, unlike another program's lock or a lost connection.
+    bool onlyOfTheValues() const { return refusals > 0 && refusalsOfTheValues == refusals; }
+    // The reason of the first refusal that was not one of the values: what a second try may overcome.
+    const QString& firstReasonNotOfTheValues() const { return otherReason; }
 
 private:
     friend class DBObjectManager;
-    void count(const QString& refusalReason);
+    void count(const QString& refusalReason, bool ofTheValues);
 
     bool logsEach;
     int refusals = 0;
+    int refusalsOfTheValues = 0;
     QString reason;
+    QString otherReason;
     DBRefusals* outer = nullptr;
 };

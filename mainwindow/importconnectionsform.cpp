@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QStringList>
 
 ImportConnectionsForm::ImportConnectionsForm(QWidget* parent) : StateKeepingDialog(parent)
 {
@@ -95,13 +96,19 @@ bool ImportConnectionsForm::import(const QString& path)
     const QString imported = pass.stored > 0
                                  ? QString::number(pass.stored) + tr(" connections successfully imported.")
                                  : tr("No new connections imported.");
-    if (pass.refused > 0) {
-        // What was stored stays; importing the file again takes up the rest (the stored lines are known).
+    QStringList notStored;
+    // What was stored stays; importing the file again takes up the rest (the stored lines are known).
+    if (pass.refused > 0)
+        notStored << tr("Connections that could not be stored: %1. Import the file again to try them once "
+                        "more; the log file says why.")
+                         .arg(pass.refused);
+    if (pass.neverStorable > 0)
+        notStored << tr("Connections that the database cannot store: %1. The log file names their lines and "
+                        "says why.")
+                         .arg(pass.neverStorable);
+    if (!notStored.isEmpty()) {
         QMessageBox::warning(this, AppSettings::getApplicationTitle(false),
-                             imported + QStringLiteral("\n\n") +
-                                 tr("Connections that could not be stored: %1. Import the file again to "
-                                    "try them once more; the log file says why.")
-                                     .arg(pass.refused),
+                             imported + QStringLiteral("\n\n") + notStored.join(QStringLiteral("\n\n")),
                              QMessageBox::Ok);
         return true;
     }

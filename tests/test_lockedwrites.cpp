@@ -120,6 +120,7 @@ private slots:
     void windowKeepsRespondingWhileAnotherProgramHoldsTheFile();
     void partnerSelectedWhileAnotherProgramHoldsTheFile();
     void importTickWhileAnotherProgramReads();
+    void neverStorableLineIsTriedOnce();
 };
 
 void TestLockedWrites::typedNameUnderAnotherProgramsLock_data()
@@ -475,6 +476,70 @@ void TestLockedWrites::importTickWhileAnotherProgramReads()
     importTimer(gui)->import();
     QCOMPARE(connectionCount(gui), 2);
     QCOMPARE(peer.finish(), 0);
+}
+
+// A session line that the database can never take (its session GUID is one that an earlier line has) is
+// logged once with its line. The ticks after it do not read the whole log again for it: they hold the
+// window for no time, and once the log grows, the next tick imports the new line and passes over the
+// refused one.
+void TestLockedWrites::neverStorableLineIsTriedOnce()
+{
+    GuiTestFixture gui;
+    const QString folder = gui.homePath() + QStringLiteral("/Library/Logs/Halvora");
+    QDir().mkpath(folder);
+    QFile log(folder + QStringLiteral("/connections.txt"));
+    QVERIFY(log.open(QIODevice::WriteOnly));
+    constexpr int lines = 3000;
+    const QDateTime start(QDate(2024, 3, 1), QTime(9, 0), Qt::UTC);
+    const QUuid reused = QUuid::createUuid();
+    QByteArray refusedLine;
+    for (int i = 0; i < lines; ++i) {
+        const QDateTime begin = start.addSecs(3600 * i);
+        const QByteArray line = connectionLogLine(QString::number(100 + i % 10), begin, begin.addSecs(600),
+                                                  QStringLiteral("tester"),
+                                                  i == 0 || i == lines / 2 ? reused : QUuid::createUuid());
+        if (i == lines / 2)
+            refusedLine = line;
+        log.write(line + '\n');
+    }
+    log.close();
+    DbTestFixture::clearLog();
+    gui.openWindow();
+    // Lines whose hashes happen to be alike count as imported before; the rest is stored.
+    const int stored = connectionCount(gui);
+    QVERIFY2(stored > lines / 2, qPrintable(QString::number(stored)));
+    const auto refusals = [] {
+        return DbTestFixture::logLines().filter(QStringLiteral("UNIQUE constraint failed"));
+    };
+    QCOMPARE(refusals().size(), 1);
+    QVERIFY2(refusals().constFirst().contains(QString::fromUtf8(refusedLine)), qPrintable(refusals().join('\n')));
+
+    QTimer* tick = gui.child<QTimer>("importTimer");
+    QSignalSpy ticked(tick, &QTimer::timeout);
+    const int interval = tick->interval();
+    for (int i = 0; i < 2; ++i) {
+        QElapsedTimer held;
+        held.start();
+        tick->start(0);
+        QVERIFY(ticked.wait(1000));
+        bool timerRan = false;
+        QTimer::singleShot(0, gui.window(), [&timerRan] { timerRan = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(timerRan, 1000);
+        QVERIFY2(held.elapsed() < 1000, qPrintable(QString::number(held.elapsed())));
+    }
+    tick->start(interval);
+    QCOMPARE(refusals().size(), 1);
+
+    // The application appends a session, a second later than the file's last change.
+    QTest::qWait(1100);
+    QVERIFY(log.open(QIODevice::Append));
+    const QDateTime latest = start.addSecs(3600 * lines);
+    log.write(connectionLogLine(QStringLiteral("100"), latest, latest.addSecs(600), QStringLiteral("tester")) +
+              '\n');
+    log.close();
+    importTimer(gui)->import();
+    QCOMPARE(connectionCount(gui), stored + 1);
+    QCOMPARE(refusals().size(), 1);
 }
 
 QTEST_MAIN(TestLockedWrites)

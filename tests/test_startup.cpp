@@ -13,8 +13,12 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
+
+#include <sys/stat.h>
 
 // The program's start as a whole: the real executable in an empty home folder, and the start-up steps
 // that depend on the system language in a probe process of their own.
@@ -42,6 +46,39 @@ private:
     }
 
     QString logText() const { return fileText(QDir(profile()).filePath(gLogfileName)); }
+
+    // The program's settings file in the profile folder, before the program makes it.
+    void setProfileSetting(const QString& key, const QString& value) const
+    {
+        QDir().mkpath(profile());
+        QSettings ini(QDir(profile()).filePath(gProfileFileName), QSettings::IniFormat);
+        ini.setValue(key, value);
+    }
+
+    // Writes over the first bytes of the table's first page, as a failing disk may: SQLite's check finds
+    // the page damaged, while the rest of the file opens and reads as before.
+    static void damageTable(const QString& path, const QString& table)
+    {
+        const QString name = QStringLiteral("TestStartupDamage");
+        int pageSize = 0;
+        int rootPage = 0;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY(query.exec(QStringLiteral("PRAGMA page_size")) && query.next());
+            pageSize = query.value(0).toInt();
+            QVERIFY(query.exec(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name='%1'").arg(table)) &&
+                    query.next());
+            rootPage = query.value(0).toInt();
+        }
+        QSqlDatabase::removeDatabase(name);
+        QFile file(path);
+        QVERIFY(rootPage > 1 && file.open(QIODevice::ReadWrite));
+        QVERIFY(file.seek(qint64(rootPage - 1) * pageSize));
+        QCOMPARE(file.write(QByteArray(16, '\xff')), 16);
+    }
 
     // Starts the program and waits until its event loop has run (the first start's flag is then
     // written back) and the run's log lines stand in the log, then ends it.
@@ -191,6 +228,49 @@ private slots:
         }
         Startup::applyStyleSheet(*qApp);
         QCOMPARE(qApp->styleSheet(), text);
+    }
+
+    // A named pipe named as the database file: the program does not open it (it would wait there for
+    // ever), says so at start as it says that it cannot open a database, and goes on without one.
+    void pipeAsTheDatabaseIsReported()
+    {
+        const QString pipe = QDir(env->homePath()).filePath(QStringLiteral("partners.db"));
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        setProfileSetting(QStringLiteral("sqliteDatabase"), pipe);
+        ProgramRun program(QStringLiteral(HV_PROGRAM), env->workPath(), env->homePath(), QJsonObject());
+        QVERIFY(program.finished());
+        const QStringList boxes = modalWindows(program.report());
+        QVERIFY2(boxes.contains(QStringLiteral("Database Error: Connection to database failed. Please check "
+                                               "your configuration. Error message: ''%1' is not a regular "
+                                               "file'")
+                                    .arg(pipe)),
+                 qPrintable(boxes.join(QLatin1Char('\n'))));
+        QVERIFY(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile());
+    }
+
+    // A database with a damaged page opens, but the user is told at start, with the newest backup beside
+    // it that passes the check; the program then goes on.
+    void damagedDatabaseIsReportedWithItsNewestSoundBackup()
+    {
+        runProgramUntilShown();
+        const QDir folder(profile());
+        const QString database = folder.filePath(gDatabaseFileName);
+        const QString sound = folder.filePath(
+            gDatabaseFileName + QDate::currentDate().addDays(-3).toString(QStringLiteral(".yyyy-MM-dd.bak")));
+        QVERIFY(QFile::copy(database, sound));
+        damageTable(database, QStringLiteral("CustomField"));
+        ProgramRun program(QStringLiteral(HV_PROGRAM), env->workPath(), env->homePath(), QJsonObject());
+        QVERIFY(program.finished());
+        const QStringList boxes = modalWindows(program.report());
+        const QStringList told =
+            boxes.filter(QStringLiteral("Database Error: The database file '%1' fails its check").arg(database));
+        QVERIFY2(told.size() == 1, qPrintable(boxes.join(QLatin1Char('\n'))));
+        QVERIFY2(told.constFirst().endsWith(
+                     QStringLiteral("The newest backup beside it that passes the check is '%1'. To go back to "
+                                    "it, close the program and copy the backup over the database file.")
+                         .arg(sound)),
+                 qPrintable(told.constFirst()));
+        QCOMPARE(logText().count(QLatin1String("Connected to database")), 2);
     }
 
     void portableCopyWithoutItsHalvoraWarns()

@@ -693,6 +693,10 @@ For at oprette forbindelse med Halvora skal du fjerne markeringen i &quot;Brug R
         <source>Connections that could not be stored: %1. Import the file again to try them once more; the log file says why.</source>
         <translation>Forbindelser, der ikke kunne gemmes: %1. Importér filen igen for at prøve dem endnu en gang; logfilen fortæller hvorfor.</translation>
     </message>
+    <message>
+        <source>Connections that the database cannot store: %1. The log file names their lines and says why.</source>
+        <translation>Forbindelser, som databasen ikke kan gemme: %1. Logfilen nævner deres linjer og siger hvorfor.</translation>
+    </message>
 </context>
 <context>
     <name>ImportConnectionsFormClass</name>
@@ -1747,6 +1751,24 @@ Kopiér Halvora Portable til følgende mappe for at få fuldt udbytte af Halvora
 %1
 
 Halvora Manager bruger en lokalt installeret Halvora, hvis en sådan findes.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a regular file</source>
+        <translation>&apos;%1&apos; er ikke en almindelig fil</translation>
+    </message>
+    <message>
+        <source>The database file &apos;%1&apos; fails its check and may be damaged:
+%2</source>
+        <translation>Databasefilen &apos;%1&apos; består ikke kontrollen og kan være beskadiget:
+%2</translation>
+    </message>
+    <message>
+        <source>No backup beside it passes the check.</source>
+        <translation>Ingen sikkerhedskopi ved siden af den består kontrollen.</translation>
+    </message>
+    <message>
+        <source>The newest backup beside it that passes the check is &apos;%1&apos;. To go back to it, close the program and copy the backup over the database file.</source>
+        <translation>Den nyeste sikkerhedskopi ved siden af den, som består kontrollen, er &apos;%1&apos;. Luk programmet, og kopiér sikkerhedskopien over databasefilen for at gå tilbage til den.</translation>
     </message>
 </context>
 <context>

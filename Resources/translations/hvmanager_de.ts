@@ -693,6 +693,10 @@ Um mit Halvora zu verbinden, entfernen Sie auf der Seite Remotedesktop des Partn
         <source>Connections that could not be stored: %1. Import the file again to try them once more; the log file says why.</source>
         <translation>Verbindungen, die nicht gespeichert werden konnten: %1. Importieren Sie die Datei erneut, um sie noch einmal zu versuchen; die Protokolldatei nennt den Grund.</translation>
     </message>
+    <message>
+        <source>Connections that the database cannot store: %1. The log file names their lines and says why.</source>
+        <translation>Verbindungen, die die Datenbank nicht speichern kann: %1. Die Protokolldatei nennt ihre Zeilen und den Grund.</translation>
+    </message>
 </context>
 <context>
     <name>ImportConnectionsFormClass</name>
@@ -1747,6 +1751,24 @@ Bitte kopieren Sie Halvora Portable in den folgenden Ordner, um Halvora Manager 
 %1
 
 Halvora Manager verwendet ein lokal installiertes Halvora, falls vorhanden.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a regular file</source>
+        <translation>&apos;%1&apos; ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>The database file &apos;%1&apos; fails its check and may be damaged:
+%2</source>
+        <translation>Die Datenbankdatei &apos;%1&apos; besteht die Prüfung nicht und ist möglicherweise beschädigt:
+%2</translation>
+    </message>
+    <message>
+        <source>No backup beside it passes the check.</source>
+        <translation>Keine Sicherung daneben besteht die Prüfung.</translation>
+    </message>
+    <message>
+        <source>The newest backup beside it that passes the check is &apos;%1&apos;. To go back to it, close the program and copy the backup over the database file.</source>
+        <translation>Die neueste Sicherung daneben, die die Prüfung besteht, ist &apos;%1&apos;. Um zu ihr zurückzukehren, schließen Sie das Programm und kopieren Sie die Sicherung über die Datenbankdatei.</translation>
     </message>
 </context>
 <context>

@@ -693,6 +693,10 @@ Para conectar con Halvora, desmarque &quot;Conectar con este asociado mediante R
         <source>Connections that could not be stored: %1. Import the file again to try them once more; the log file says why.</source>
         <translation>Conexiones que no se pudieron guardar: %1. Importe el archivo de nuevo para volver a intentarlo; el archivo de registro indica el motivo.</translation>
     </message>
+    <message>
+        <source>Connections that the database cannot store: %1. The log file names their lines and says why.</source>
+        <translation>Conexiones que la base de datos no puede guardar: %1. El archivo de registro indica sus líneas y el motivo.</translation>
+    </message>
 </context>
 <context>
     <name>ImportConnectionsFormClass</name>
@@ -1747,6 +1751,24 @@ Copie Halvora Portable en la siguiente carpeta para aprovechar al máximo Halvor
 %1
 
 Halvora Manager usará un Halvora instalado localmente, si lo hay.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a regular file</source>
+        <translation>&apos;%1&apos; no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>The database file &apos;%1&apos; fails its check and may be damaged:
+%2</source>
+        <translation>El archivo de base de datos &apos;%1&apos; no supera la comprobación y puede estar dañado:
+%2</translation>
+    </message>
+    <message>
+        <source>No backup beside it passes the check.</source>
+        <translation>Ninguna copia de seguridad junto a él supera la comprobación.</translation>
+    </message>
+    <message>
+        <source>The newest backup beside it that passes the check is &apos;%1&apos;. To go back to it, close the program and copy the backup over the database file.</source>
+        <translation>La copia de seguridad más reciente junto a él que supera la comprobación es &apos;%1&apos;. Para volver a ella, cierre el programa y copie la copia de seguridad sobre el archivo de base de datos.</translation>
     </message>
 </context>
 <context>

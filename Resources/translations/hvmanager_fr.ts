@@ -693,6 +693,10 @@ Pour vous connecter avec Halvora, décochez « Se connecter à ce partenaire par
         <source>Connections that could not be stored: %1. Import the file again to try them once more; the log file says why.</source>
         <translation>Connexions qui n&apos;ont pas pu être enregistrées : %1. Importez à nouveau le fichier pour les réessayer ; le fichier journal en indique la raison.</translation>
     </message>
+    <message>
+        <source>Connections that the database cannot store: %1. The log file names their lines and says why.</source>
+        <translation>Connexions que la base de données ne peut pas enregistrer : %1. Le fichier journal indique leurs lignes et la raison.</translation>
+    </message>
 </context>
 <context>
     <name>ImportConnectionsFormClass</name>
@@ -1508,7 +1512,7 @@ Continuez la modification et elles seront de nouveau enregistrées quand vous le
     </message>
     <message>
         <source>The partner could not be read from the database; another program may be holding it. Press F5 or select the partner again to read it once more.</source>
-        <translation>Le partenaire n'a pas pu être lu dans la base de données ; un autre programme la bloque peut-être. Appuyez sur F5 ou sélectionnez de nouveau le partenaire pour le relire.</translation>
+        <translation>Le partenaire n&apos;a pas pu être lu dans la base de données ; un autre programme la bloque peut-être. Appuyez sur F5 ou sélectionnez de nouveau le partenaire pour le relire.</translation>
     </message>
 </context>
 <context>
@@ -1747,6 +1751,24 @@ Veuillez copier Halvora Portable dans le dossier suivant pour profiter pleinemen
 %1
 
 Halvora Manager utilisera un Halvora installé localement s&apos;il y en a un.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a regular file</source>
+        <translation>&apos;%1&apos; n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>The database file &apos;%1&apos; fails its check and may be damaged:
+%2</source>
+        <translation>Le fichier de base de données &apos;%1&apos; échoue à la vérification et est peut-être endommagé :
+%2</translation>
+    </message>
+    <message>
+        <source>No backup beside it passes the check.</source>
+        <translation>Aucune sauvegarde à côté de lui ne passe la vérification.</translation>
+    </message>
+    <message>
+        <source>The newest backup beside it that passes the check is &apos;%1&apos;. To go back to it, close the program and copy the backup over the database file.</source>
+        <translation>La sauvegarde la plus récente à côté de lui qui passe la vérification est &apos;%1&apos;. Pour y revenir, fermez le programme et copiez la sauvegarde sur le fichier de base de données.</translation>
     </message>
 </context>
 <context>

@@ -693,6 +693,10 @@ Per connetterti con Halvora, deseleziona &quot;Usa RDP per connetterti a questo 
         <source>Connections that could not be stored: %1. Import the file again to try them once more; the log file says why.</source>
         <translation>Connessioni che non è stato possibile memorizzare: %1. Importare di nuovo il file per riprovare; il file di log ne indica il motivo.</translation>
     </message>
+    <message>
+        <source>Connections that the database cannot store: %1. The log file names their lines and says why.</source>
+        <translation>Connessioni che il database non può salvare: %1. Il file di log indica le loro righe e il motivo.</translation>
+    </message>
 </context>
 <context>
     <name>ImportConnectionsFormClass</name>
@@ -1747,6 +1751,24 @@ Copia Halvora Portable nella cartella seguente per sfruttare appieno Halvora Man
 %1
 
 Halvora Manager userà un Halvora installato localmente, se disponibile.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a regular file</source>
+        <translation>&apos;%1&apos; non è un file normale</translation>
+    </message>
+    <message>
+        <source>The database file &apos;%1&apos; fails its check and may be damaged:
+%2</source>
+        <translation>Il file di database &apos;%1&apos; non supera il controllo e potrebbe essere danneggiato:
+%2</translation>
+    </message>
+    <message>
+        <source>No backup beside it passes the check.</source>
+        <translation>Nessun backup accanto ad esso supera il controllo.</translation>
+    </message>
+    <message>
+        <source>The newest backup beside it that passes the check is &apos;%1&apos;. To go back to it, close the program and copy the backup over the database file.</source>
+        <translation>Il backup più recente accanto ad esso che supera il controllo è &apos;%1&apos;. Per tornare ad esso, chiudere il programma e copiare il backup sopra il file di database.</translation>
     </message>
 </context>
 <context>

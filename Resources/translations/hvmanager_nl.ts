@@ -693,6 +693,10 @@ Om met Halvora verbinding te maken, schakelt u &quot;RDP gebruiken om verbinding
         <source>Connections that could not be stored: %1. Import the file again to try them once more; the log file says why.</source>
         <translation>Verbindingen die niet konden worden opgeslagen: %1. Importeer het bestand opnieuw om ze nog eens te proberen; het logbestand vermeldt waarom.</translation>
     </message>
+    <message>
+        <source>Connections that the database cannot store: %1. The log file names their lines and says why.</source>
+        <translation>Verbindingen die de database niet kan opslaan: %1. Het logbestand noemt hun regels en de reden.</translation>
+    </message>
 </context>
 <context>
     <name>ImportConnectionsFormClass</name>
@@ -1747,6 +1751,24 @@ Kopieer Halvora Portable naar de volgende map om Halvora Manager Portable volled
 %1
 
 Halvora Manager gebruikt een lokaal geïnstalleerde Halvora, als die er is.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a regular file</source>
+        <translation>&apos;%1&apos; is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>The database file &apos;%1&apos; fails its check and may be damaged:
+%2</source>
+        <translation>Het databasebestand &apos;%1&apos; doorstaat de controle niet en is mogelijk beschadigd:
+%2</translation>
+    </message>
+    <message>
+        <source>No backup beside it passes the check.</source>
+        <translation>Geen reservekopie ernaast doorstaat de controle.</translation>
+    </message>
+    <message>
+        <source>The newest backup beside it that passes the check is &apos;%1&apos;. To go back to it, close the program and copy the backup over the database file.</source>
+        <translation>De nieuwste reservekopie ernaast die de controle doorstaat is &apos;%1&apos;. Sluit het programma en kopieer de reservekopie over het databasebestand om ernaar terug te gaan.</translation>
     </message>
 </context>
 <context>

@@ -693,6 +693,10 @@ Para se conectar com o Halvora, desmarque &quot;Usar RDP para se conectar a este
         <source>Connections that could not be stored: %1. Import the file again to try them once more; the log file says why.</source>
         <translation>Conexões que não puderam ser salvas: %1. Importe o arquivo novamente para tentar mais uma vez; o arquivo de log informa o motivo.</translation>
     </message>
+    <message>
+        <source>Connections that the database cannot store: %1. The log file names their lines and says why.</source>
+        <translation>Ligações que a base de dados não consegue guardar: %1. O ficheiro de registo indica as suas linhas e o motivo.</translation>
+    </message>
 </context>
 <context>
     <name>ImportConnectionsFormClass</name>
@@ -1747,6 +1751,24 @@ Copie o Halvora Portable para a pasta a seguir para aproveitar todos os recursos
 %1
 
 O Halvora Manager usará um Halvora instalado localmente, se houver.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a regular file</source>
+        <translation>&apos;%1&apos; não é um ficheiro normal</translation>
+    </message>
+    <message>
+        <source>The database file &apos;%1&apos; fails its check and may be damaged:
+%2</source>
+        <translation>O ficheiro de base de dados &apos;%1&apos; falha a verificação e pode estar danificado:
+%2</translation>
+    </message>
+    <message>
+        <source>No backup beside it passes the check.</source>
+        <translation>Nenhuma cópia de segurança ao lado dele passa a verificação.</translation>
+    </message>
+    <message>
+        <source>The newest backup beside it that passes the check is &apos;%1&apos;. To go back to it, close the program and copy the backup over the database file.</source>
+        <translation>A cópia de segurança mais recente ao lado dele que passa a verificação é &apos;%1&apos;. Para voltar a ela, feche o programa e copie a cópia de segurança por cima do ficheiro de base de dados.</translation>
     </message>
 </context>
 <context>
