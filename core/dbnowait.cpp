@@ -7,17 +7,24 @@
 
 namespace {
 
-// Sets SQLite's busy time-out of the main connection; the one it replaces, or -1 when it could not.
-int replaceBusyTimeout(DBObjectManager* db, int timeoutMs)
+// Sets how long a statement of the main connection waits for a lock of another program: SQLite's busy
+// time-out, or the SQL Server session's lock time-out (-1 there waits without end). The time-out it
+// replaces, or none when it could not.
+std::optional<int> replaceLockTimeout(DBObjectManager* db, int timeoutMs)
 {
-    if (db->getDBType() != DBObjectManager::SQLite || !db->database().isOpen())
-        return -1;
+    const bool sqlite = db->getDBType() == DBObjectManager::SQLite;
+    if (!(sqlite || db->getDBType() == DBObjectManager::MicrosoftSQL) || !db->database().isOpen())
+        return std::nullopt;
     QSqlQuery query(db->database());
-    if (!query.exec(QStringLiteral("PRAGMA busy_timeout")) || !query.next())
-        return -1;
+    if (!query.exec(sqlite ? QStringLiteral("PRAGMA busy_timeout") : QStringLiteral("SELECT @@LOCK_TIMEOUT")) ||
+        !query.next())
+        return std::nullopt;
     const int previous = query.value(0).toInt();
     query.finish();
-    return query.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(timeoutMs)) ? previous : -1;
+    const QString set = sqlite ? QStringLiteral("PRAGMA busy_timeout = %1") : QStringLiteral("SET LOCK_TIMEOUT %1");
+    if (!query.exec(set.arg(timeoutMs)))
+        return std::nullopt;
+    return previous;
 }
 
 } // namespace
@@ -27,7 +34,7 @@ DBNoWait::DBNoWait()
     DBObjectManager* db = DBObjectManager::current();
     // Nested scopes keep the time-out the outermost one found.
     if (db->noWaitScopes++ == 0)
-        previousTimeoutMs = replaceBusyTimeout(db, 0);
+        previousTimeoutMs = replaceLockTimeout(db, 0);
 }
 
 DBNoWait::~DBNoWait()
@@ -36,6 +43,6 @@ DBNoWait::~DBNoWait()
     if (!db)
         return;
     --db->noWaitScopes;
-    if (previousTimeoutMs >= 0)
-        replaceBusyTimeout(db, previousTimeoutMs);
+    if (previousTimeoutMs)
+        replaceLockTimeout(db, *previousTimeoutMs);
 }

@@ -1,6 +1,7 @@
 #include "dbobjectmanager.h"
 
 #include "appsettings.h"
+#include "dbnowait.h"
 #include "dbrefusals.h"
 #include "logging.h"
 #include "servertextguard.h"
@@ -76,6 +77,7 @@ DBObjectManager::DBObjectManager() = default;
 
 DBObjectManager::~DBObjectManager()
 {
+    lockWaitedInTransaction.reset();
     const QString connectionName = db.connectionName();
     if (db.isOpen())
         db.commit();
@@ -157,6 +159,7 @@ bool DBObjectManager::initialize()
     }
 
     keepSavepointsInMemory();
+    limitLockWaits();
     QString engine = QStringLiteral("SQLite");
     if (dbType == MicrosoftSQL) {
         engine.clear();
@@ -387,6 +390,10 @@ void DBObjectManager::statementRefused(const QString& logLine, const QString& re
     if (transactionDepth > 0)
         ++transactionRefusals;
     bool logged = !(noWaitScopes > 0 && isLockedByAnother(error));
+    // A SQL Server transaction takes its locks statement by statement, unlike SQLite's, which waited for
+    // the file's write lock once, when it began.
+    if (transactionDepth > 0 && dbType == MicrosoftSQL && isLockedByAnother(error) && !lockWaitedInTransaction)
+        lockWaitedInTransaction = std::make_unique<DBNoWait>();
     const bool ofTheValues = refusal == Refusal::OfAValue || isRefusalOfTheValues(error);
     for (DBRefusals* watch = refusalWatch; watch; watch = watch->outer) {
         watch->count(reason, ofTheValues);
@@ -398,9 +405,11 @@ void DBObjectManager::statementRefused(const QString& logLine, const QString& re
 
 bool DBObjectManager::isLockedByAnother(const QSqlError& error) const
 {
-    // SQLite's SQLITE_BUSY and SQLITE_LOCKED.
-    return dbType == SQLite &&
-           (error.nativeErrorCode() == QLatin1String("5") || error.nativeErrorCode() == QLatin1String("6"));
+    // SQLite's SQLITE_BUSY and SQLITE_LOCKED; SQL Server's lock time-out.
+    const QString code = error.nativeErrorCode();
+    if (dbType == SQLite)
+        return code == QLatin1String("5") || code == QLatin1String("6");
+    return dbType == MicrosoftSQL && code == QLatin1String("1222");
 }
 
 bool DBObjectManager::isRefusalOfTheValues(const QSqlError& error) const
@@ -450,6 +459,7 @@ bool DBObjectManager::reconnect()
     if (!db.isOpen())
         return false;
     keepSavepointsInMemory();
+    limitLockWaits();
     Logging::LogInfo(QStringLiteral("[DatabaseConnection] Reconnecting successful"));
     return true;
 }
@@ -467,6 +477,20 @@ void DBObjectManager::keepSavepointsInMemory()
     if (!pragma.exec(QStringLiteral("PRAGMA temp_store = MEMORY")))
         Logging::LogWarn(
             QStringLiteral("SQLite: temporary data stays in files: %1").arg(pragma.lastError().text()));
+}
+
+// A SQL Server session waits for another session's lock without end unless it is told otherwise: it waits
+// as long as SQLite waits for another program's lock, so that a colleague's long transaction holds up the
+// window no longer than that, and is then reported.
+void DBObjectManager::limitLockWaits()
+{
+    if (dbType != MicrosoftSQL)
+        return;
+    QSqlQuery limit(db);
+    if (!limit.exec(QStringLiteral("SET LOCK_TIMEOUT %1").arg(sqliteBusyTimeoutMs)))
+        Logging::LogWarn(QStringLiteral("SQL Server: the lock time-out could not be set, another session's "
+                                        "lock is waited for without end: %1")
+                             .arg(limit.lastError().text()));
 }
 
 int DBObjectManager::lastInsertID(QSqlQuery& query)
@@ -542,6 +566,7 @@ bool DBObjectManager::endTransaction()
     const bool refusedWhole = isTransactionRefused();
     transactionDepth = 0;
     transactionRefusals = 0;
+    lockWaitedInTransaction.reset();
     if (!db.isOpen())
         return false;
     if (refusedWhole) {
@@ -576,6 +601,7 @@ bool DBObjectManager::rollbackTransaction()
     }
     transactionDepth = 0;
     transactionRefusals = 0;
+    lockWaitedInTransaction.reset();
     if (!db.isOpen())
         return false;
     transactionOpen = false;

@@ -10,9 +10,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class QWidget;
 class QSqlError;
 class Currency;
+class DBNoWait;
 class DBRefusals;
 class Halvora;
 class HalvoraConnection;
@@ -212,6 +215,7 @@ private:
     // Closes and opens the main connection again; whatever transaction it had open is gone.
     bool reconnect();
     void keepSavepointsInMemory();
+    void limitLockWaits();
     bool beginOutermostTransaction();
     // A statement that failed: counted against the open transaction and by the watching DBRefusals, and
     // logged unless those say otherwise.
@@ -223,7 +227,8 @@ private:
                         const QSqlError& error, Refusal refusal = Refusal::ByTheDatabase);
     void statementRefused(const QString& logLine, const QString& reason, const QSqlError& error,
                           Refusal refusal);
-    // Whether the statement failed because another program holds a lock on the SQLite file.
+    // Whether the statement failed because another program holds a lock on the SQLite file, or another
+    // session one on the SQL Server database, which it waited for as long as it may.
     bool isLockedByAnother(const QSqlError& error) const;
     // Whether the database refused the values the statement writes: a constraint they break or a text
     // longer than its column. Sent again, they are refused again.
@@ -243,6 +248,9 @@ private:
     int noWaitScopes = 0;
     // The innermost DBRefusals that counts refused statements, or null.
     DBRefusals* refusalWatch = nullptr;
+    // Held from a statement of the open transaction that waited for another session's lock on SQL Server
+    // to the transaction's end: its further statements would each wait as long again.
+    std::unique_ptr<DBNoWait> lockWaitedInTransaction;
 
     static DBObjectManager* inst;
     static bool initialized;

@@ -426,9 +426,7 @@ void HVManager::placeGroupNode(PartnerGroup* group, QTreeWidgetItem* parent)
     if (parent != rootItem)
         parent->setExpanded(true);
     parent->addChild(node);
-    TreeHelper::storeState(ui.tree);
-    treeNodeOf(rootItem)->sortChildren(0, treeSortOrder());
-    TreeHelper::restoreState(ui.tree);
+    TreeHelper::keepingState(ui.tree, [this] { treeNodeOf(rootItem)->sortChildren(0, treeSortOrder()); });
     TreeHelper::setFocusOnObject(ui.tree, node);
     ui.tree->editItem(node, 0);
 }
@@ -471,9 +469,7 @@ bool HVManager::undeleteGroupRecursive(int id)
 void HVManager::treeSortItemsChildren(HVTreeWidgetItem* node)
 {
     BlockSignals blocked(ui.tree);
-    TreeHelper::storeState(ui.tree);
-    node->sortChildren(0, treeSortOrder());
-    TreeHelper::restoreState(ui.tree);
+    TreeHelper::keepingState(ui.tree, [this, node] { node->sortChildren(0, treeSortOrder()); });
 }
 
 void HVManager::treeSortOrderChangedASC(bool checked)

@@ -48,11 +48,11 @@ void HVManager::refreshView()
         }
         db->TabEditing(DBObjectManager::ClearEditing);
     }
-    TreeHelper::storeState(ui.tree);
-    importAliasFromRegistry();
-    fillTreeWidget();
-    fillFavoriteMenu();
-    TreeHelper::restoreState(ui.tree);
+    TreeHelper::keepingState(ui.tree, [this] {
+        importAliasFromRegistry();
+        fillTreeWidget();
+        fillFavoriteMenu();
+    });
     treeSelectionChanged();
 }
 

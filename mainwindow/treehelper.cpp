@@ -1,6 +1,7 @@
 #include "treehelper.h"
 
 #include "blocksignals.h"
+#include "dbtransaction.h"
 #include "formhelper.h"
 #include "halvora.h"
 #include "hvtreewidgetitem.h"
@@ -12,6 +13,7 @@
 #include <QStringList>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <QVariant>
 
 #include <functional>
 
@@ -105,25 +107,25 @@ QString TreeHelper::selectedSettingName(const QTreeWidget* tree)
     return settingName(tree, "ItemsSelected");
 }
 
-void TreeHelper::storeState(QTreeWidget* tree)
+namespace {
+
+// The expanded and selected nodes' object names as the user settings hold them; a value never saved is
+// the integer 0.
+struct TreeState {
+    QVariant expanded;
+    QVariant selected;
+};
+
+TreeState shownState(QTreeWidget* tree)
 {
-    if (!tree || !tree->metaObject())
-        return;
-    const QString user = NativeAPI::getEnvironmentUserName();
-    FormHelper::setUserSetting(expandedSettingName(tree), user,
-                               joinedNames(tree, [](HVTreeWidgetItem* item) { return item->isExpanded(); }));
-    FormHelper::setUserSetting(selectedSettingName(tree), user,
-                               joinedNames(tree, [](HVTreeWidgetItem* item) { return item->isSelected(); }));
+    return {joinedNames(tree, [](HVTreeWidgetItem* item) { return item->isExpanded(); }),
+            joinedNames(tree, [](HVTreeWidgetItem* item) { return item->isSelected(); })};
 }
 
-void TreeHelper::restoreState(QTreeWidget* tree)
+void applyState(QTreeWidget* tree, const TreeState& state)
 {
-    if (!tree || !tree->metaObject())
-        return;
     BlockSignals blocked(tree);
-    const QString user = NativeAPI::getEnvironmentUserName();
-
-    const QSet<QString> expanded = namesOf(FormHelper::getUserSetting(expandedSettingName(tree), user));
+    const QSet<QString> expanded = namesOf(state.expanded);
     if (!expanded.isEmpty()) {
         forEachNode(tree, [&](HVTreeWidgetItem* item) {
             if (expanded.contains(item->objectName().toCaseFolded()))
@@ -132,15 +134,50 @@ void TreeHelper::restoreState(QTreeWidget* tree)
     }
 
     // A user without a saved state (the first start) keeps the selection of the rebuild: the root.
-    const QVariant savedSelection = FormHelper::getUserSetting(selectedSettingName(tree), user);
-    if (!isSaved(savedSelection))
+    if (!isSaved(state.selected))
         return;
-    unselectAll(tree);
-    const QSet<QString> selected = namesOf(savedSelection);
+    TreeHelper::unselectAll(tree);
+    const QSet<QString> selected = namesOf(state.selected);
     if (!selected.isEmpty())
         focusEvery(tree, [&](HVTreeWidgetItem* item) {
             return selected.contains(item->objectName().toCaseFolded());
         });
+}
+
+} // namespace
+
+void TreeHelper::storeState(QTreeWidget* tree)
+{
+    if (!tree || !tree->metaObject())
+        return;
+    const TreeState state = shownState(tree);
+    const QString user = NativeAPI::getEnvironmentUserName();
+    const DBTransaction transaction(DBTransaction::GiveUpWhenLocked);
+    FormHelper::setUserSetting(expandedSettingName(tree), user, state.expanded);
+    FormHelper::setUserSetting(selectedSettingName(tree), user, state.selected);
+}
+
+void TreeHelper::restoreState(QTreeWidget* tree)
+{
+    if (!tree || !tree->metaObject())
+        return;
+    const QString user = NativeAPI::getEnvironmentUserName();
+    applyState(tree, {FormHelper::getUserSetting(expandedSettingName(tree), user),
+                      FormHelper::getUserSetting(selectedSettingName(tree), user)});
+}
+
+// The state goes through memory, not the database: a change of the tree waits for no other program's
+// lock, and finds the state that it saved also when the saving was given up.
+void TreeHelper::keepingState(QTreeWidget* tree, const std::function<void()>& change)
+{
+    if (!tree || !tree->metaObject()) {
+        change();
+        return;
+    }
+    const TreeState state = shownState(tree);
+    change();
+    applyState(tree, state);
+    storeState(tree);
 }
 
 void TreeHelper::unselectAll(QTreeWidget* tree)

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class DBObjectBase;
 class HVTreeWidgetItem;
 class Partner;
@@ -17,8 +19,13 @@ class TreeHelper {
 public:
     TreeHelper() = delete;
 
+    // Saves the expanded and selected nodes for the user; given up while another program holds the
+    // database, which nobody waits for.
     static void storeState(QTreeWidget* tree);
     static void restoreState(QTreeWidget* tree);
+    // Runs change (a rebuild or a sort of the tree), expands and selects again the nodes that were
+    // expanded and selected before it, and then saves them.
+    static void keepingState(QTreeWidget* tree, const std::function<void()>& change);
     static void unselectAll(QTreeWidget* tree);
     static void selectAll(QTreeWidget* tree);
 

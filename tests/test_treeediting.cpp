@@ -7,6 +7,7 @@
 #include "cryptohelper.h"
 #include "dbtransaction.h"
 #include "dialogtestsupport.h"
+#include "enginedatabase.h"
 #include "guitestfixture.h"
 #include "longtext.h"
 #include "modalscript.h"
@@ -16,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -209,6 +211,8 @@ private slots:
     void renameGroupInPlace_data();
     void renameGroupInPlace();
     void renameUnderAnotherProgramsLock();
+    void anotherSqlServerSessionsLockIsWaitedForOnce_data();
+    void anotherSqlServerSessionsLockIsWaitedForOnce();
     void readOnlyF2RenamesNothing();
     void renameInPlaceKeepsAColleaguesNotes();
     void longNameSurvivesTheEditor();
@@ -686,6 +690,89 @@ void TestTreeEditing::renameUnderAnotherProgramsLock()
     QCOMPARE(peer.finish(), 0);
     QCOMPARE(column(gui, QStringLiteral("PartnerGroup"), QStringLiteral("Name"), office).toString(),
              QStringLiteral("Office"));
+}
+
+void TestTreeEditing::anotherSqlServerSessionsLockIsWaitedForOnce_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("lockWaits");
+    QTest::newRow("paste") << "paste" << 1;
+    QTest::newRow("rename") << "rename" << 1;
+    QTest::newRow("F5") << "F5" << 0;
+    QTest::newRow("a colleague's store, followed by the change poll") << "poll" << 0;
+}
+
+// On SQL Server another session holds a write transaction on the partner groups for as long as it likes.
+// A write the user asked for waits for it once, as long as the session's lock time-out, and is refused;
+// a rebuild of the tree (F5, the change poll's) waits for nothing: the tree's state is saved only when
+// nobody holds the database.
+void TestTreeEditing::anotherSqlServerSessionsLockIsWaitedForOnce()
+{
+    QFETCH(QString, action);
+    QFETCH(int, lockWaits);
+    GuiTestFixture gui;
+    EngineDatabase server(gui, EngineDatabase::SqlServer);
+    // The window goes first: closing, it stores its state on the server.
+    const auto closeWindowFirst = qScopeGuard([&gui] { gui.closeWindow(); });
+    QVERIFY(server.create());
+    QVERIFY(server.openManager());
+    const int office = gui.addGroup(QStringLiteral("Office"));
+    const int alice = gui.addPartner(QStringLiteral("Alice"), -1, QStringLiteral("111"));
+    gui.openWindow();
+    QTimer* poll = gui.holdChangePoll();
+    QVERIFY(GuiTestFixture::pollNow(poll));
+    constexpr int lockWaitMs = 1500;
+    QVERIFY(QSqlQuery(DBObjectManager::current()->database())
+                .exec(QStringLiteral("SET LOCK_TIMEOUT %1").arg(lockWaitMs)));
+    if (action == QLatin1String("paste")) {
+        select(gui, {gui.findNode("Partner", alice)});
+        press(gui, Qt::Key_X);
+        select(gui, {gui.findNode("PartnerGroup", office)});
+    } else if (action == QLatin1String("rename")) {
+        select(gui, {gui.findNode("PartnerGroup", office)});
+    } else if (action == QLatin1String("poll")) {
+        RecordsTest::Peer colleague(gui);
+        QVERIFY(colleague.ready());
+        QVERIFY(colleague.ask({QStringLiteral("store-partner"), QStringLiteral("Carol"), QStringLiteral("333")})
+                    .toInt() > 0);
+        QCOMPARE(colleague.finish(), 0);
+        // The poll counts a colleague's write once a second has passed since it last looked.
+        QTest::qWait(1100);
+    }
+    QVERIFY(server.exec(QStringLiteral("BEGIN TRAN")));
+    QVERIFY(server.exec(QStringLiteral("UPDATE PartnerGroup SET Notes = 'held' WHERE ID = ?"), {office}));
+
+    QElapsedTimer held;
+    held.start();
+    if (action == QLatin1String("paste")) {
+        ModalScript boxes({ModalScript::box(QStringLiteral("could not be stored"), QMessageBox::Ok)});
+        press(gui, Qt::Key_V);
+        QVERIFY2(boxes.finished(), qPrintable(boxes.report()));
+    } else if (action == QLatin1String("rename")) {
+        ModalScript boxes({ModalScript::box(QStringLiteral("The group could not be renamed."), QMessageBox::Ok)});
+        QTest::keyClick(gui.tree(), Qt::Key_F2);
+        typeIntoEditor(treeEditor(gui), QStringLiteral("Team"));
+        QTRY_VERIFY_WITH_TIMEOUT(boxes.finished(), 20 * lockWaitMs);
+        QVERIFY2(boxes.finished(), qPrintable(boxes.report()));
+    } else if (action == QLatin1String("F5")) {
+        press(gui, Qt::Key_F5, Qt::NoModifier);
+    } else {
+        QVERIFY(GuiTestFixture::pollNow(poll));
+        QVERIFY(gui.findNode(QStringLiteral("Carol (333)")));
+    }
+    // The window answers a timer once the action is done.
+    bool timerRan = false;
+    QTimer::singleShot(0, gui.window(), [&timerRan] { timerRan = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(timerRan, 20 * lockWaitMs);
+    const qint64 elapsed = held.elapsed();
+    QVERIFY2(elapsed < lockWaitMs * lockWaits + lockWaitMs * 2 / 3, qPrintable(QString::number(elapsed)));
+    QVERIFY(server.exec(QStringLiteral("COMMIT")));
+
+    QCOMPARE(server.column(QStringLiteral("SELECT Name FROM PartnerGroup WHERE ID = ?"), {office}),
+             QStringList{QStringLiteral("Office")});
+    QCOMPARE(server.column(QStringLiteral("SELECT COALESCE(PartnerGroup_ID, -1) FROM Partner WHERE ID = ?"),
+                           {alice}),
+             QStringList{QStringLiteral("-1")});
 }
 
 // In read-only mode F2 opens no editor on a group: what the user types next renames nothing.

@@ -19,7 +19,13 @@ from .translate import (CASE_INSENSITIVE, LENGTH_CHECK_PREFIX, NATIONAL_LENGTH, 
 from .tsql import (IDENT, NUMBER, PARAM, STRING, SqlSyntaxError, Token, parenthesized, quote_name, render,
                    significant, split_statements, split_top_level, tokenize)
 
+# How long a session waits for another session's lock before its statement fails with error 1222. SQL
+# Server starts a session waiting without end (@@LOCK_TIMEOUT -1); the stand-in starts it with 5 seconds,
+# so that a test that forgot a transaction open ends. SET LOCK_TIMEOUT changes it for the session as on
+# SQL Server: milliseconds, 0 not waiting at all, -1 waiting without end.
 LOCK_TIMEOUT_SECONDS = 5.0
+# The longest wait SQLite takes, for "without end".
+ENDLESS_LOCK_WAIT_MS = 2 ** 31 - 1
 # SET TEXTSIZE: the bytes of a text or ntext value that a SELECT returns. A session starts with the
 # default, or with the largest size when its login says it comes from an ODBC driver; SET TEXTSIZE 0
 # goes back to the default.
@@ -111,6 +117,7 @@ class SqlSession:
         self.last_rowcount = 0
         self._identity_insert = None    # (database, table) with IDENTITY_INSERT ON
         self._savepoints = []           # (lower-case savepoint name, lower-case database), oldest first
+        self.lock_timeout_ms = int(LOCK_TIMEOUT_SECONDS * 1000)
 
     # ---- databases
     def use(self, name):
@@ -128,15 +135,18 @@ class SqlSession:
         return StatementResult(env=[EnvChange(tds.ENV_DATABASE, canonical, old or MASTER)],
                                notices=[Notice(5701, "Changed database context to '%s'." % canonical, 2)])
 
-    def _connection(self):
-        """The current database's connection, inside the session's transaction when one is open."""
+    def _connection(self, reads_tables=True):
+        """The current database's connection, inside the session's transaction when one is open. A statement
+        that reads no table (SELECT @@LOCK_TIMEOUT) takes no lock on SQL Server, so it does not begin the
+        transaction's SQLite write transaction either."""
         key = self.database.lower()
         connection = self._connections.get(key)
         if connection is None:
             connection = open_sqlite(self.catalog.database_file(self.database))
+            self._apply_lock_timeout(connection)
             self.catalog.enter_database(key)
             self._connections[key] = connection
-        if self.trancount and not connection.in_transaction:
+        if self.trancount and not connection.in_transaction and reads_tables:
             self._begin_on(connection)
         return connection
 
@@ -156,6 +166,10 @@ class SqlSession:
             if connection.in_transaction:
                 connection.rollback()
             self._close(name)
+
+    def _apply_lock_timeout(self, connection):
+        wait = ENDLESS_LOCK_WAIT_MS if self.lock_timeout_ms < 0 else self.lock_timeout_ms
+        connection.execute('PRAGMA busy_timeout = %d' % wait)
 
     # ---- transactions
     @staticmethod
@@ -295,12 +309,12 @@ class SqlSession:
         return SystemValues({'@@IDENTITY': self.last_identity, '@@VERSION': VERSION_TEXT,
                              '@@TRANCOUNT': self.trancount, '@@SPID': self.session_id,
                              '@@ROWCOUNT': self.last_rowcount, '@@SERVERNAME': 'HVTDS',
-                             '@@TEXTSIZE': self.textsize})
+                             '@@TEXTSIZE': self.textsize, '@@LOCK_TIMEOUT': self.lock_timeout_ms})
 
     def _select(self, statement, params):
         system_values = self._system_values()
         sql = select_sql(statement, system_values)
-        connection = self._connection()
+        connection = self._connection(reads_tables=any(token.is_word('FROM') for token in statement))
         cursor = self._run(connection, sql, params, 'SELECT')
         rows = cursor.fetchall()
         columns = self._result_columns(connection, statement, cursor.description, rows, system_values)
@@ -580,9 +594,20 @@ class SqlSession:
             return self._set_identity_insert(statement[2].name, statement[3].is_word('ON'))
         if len(statement) > 1 and statement[1].is_word('TEXTSIZE'):
             return self._set_textsize(statement[2:])
+        if len(statement) > 1 and statement[1].is_word('LOCK_TIMEOUT'):
+            return self._set_lock_timeout(statement[2:])
         if len(statement) > 1 and statement[1].kind == PARAM:
             raise errors.unsupported('variables')
         # Other session options (QUOTED_IDENTIFIER, ANSI_*, ...) change nothing here.
+        return StatementResult()
+
+    def _set_lock_timeout(self, tokens):
+        text = ''.join(t.text for t in tokens)
+        if not re.fullmatch(r'-?\d+', text):
+            raise errors.syntax(tokens[0].text if tokens else 'LOCK_TIMEOUT')
+        self.lock_timeout_ms = max(int(text), -1)
+        for connection in self._connections.values():
+            self._apply_lock_timeout(connection)
         return StatementResult()
 
     def _set_textsize(self, tokens):

@@ -2,6 +2,7 @@
 
 import shutil
 import tempfile
+import time
 import unittest
 
 from hvtds.catalog import Catalog
@@ -232,3 +233,47 @@ class CursorTest(unittest.TestCase):
 
 if __name__ == '__main__':
     unittest.main()
+
+
+class LockTimeoutTest(EngineFixture):
+    """Another session's write transaction: a session waits its LOCK_TIMEOUT for the lock, then its statement
+    fails with 1222; SET LOCK_TIMEOUT changes the wait for the session alone."""
+
+    def setUp(self):
+        super().setUp()
+        self.holder = self.new_session(database='unit')
+        self.run_ok('BEGIN TRAN', session=self.holder)
+        self.run_ok("INSERT INTO PartnerGroup (UniqueID, Name) VALUES ('{held}', 'Office')", session=self.holder)
+
+    def timed_error(self, sql):
+        started = time.monotonic()
+        number = self.error_number(sql)
+        return number, time.monotonic() - started
+
+    def test_the_wait_is_the_sessions_lock_timeout(self):
+        self.assertEqual(self.scalar('SELECT @@LOCK_TIMEOUT'), 5000)
+        self.run_ok('SET LOCK_TIMEOUT 300')
+        self.assertEqual(self.scalar('SELECT @@LOCK_TIMEOUT'), 300)
+        number, waited = self.timed_error("INSERT INTO PartnerGroup (UniqueID, Name) VALUES ('{mine}', 'Home')")
+        self.assertEqual(number, 1222)
+        self.assertTrue(0.25 < waited < 3, waited)
+        self.run_ok('SET LOCK_TIMEOUT 0')
+        number, waited = self.timed_error("UPDATE PartnerGroup SET Name = 'Shop'")
+        self.assertEqual((number, waited < 0.2), (1222, True))
+        self.assertEqual(self.scalar('SELECT @@LOCK_TIMEOUT', session=self.holder), 5000)
+
+    def test_a_select_of_no_table_takes_no_lock_inside_a_transaction(self):
+        self.run_ok('SET LOCK_TIMEOUT 300')
+        self.run_ok('BEGIN TRAN')
+        started = time.monotonic()
+        self.assertEqual(self.scalar('SELECT @@LOCK_TIMEOUT'), 300)
+        self.assertLess(time.monotonic() - started, 0.2)
+        self.assertEqual(self.error_number('SELECT COUNT(*) FROM PartnerGroup'), 1222)
+        self.run_ok('ROLLBACK')
+
+    def test_the_lock_goes_with_the_other_sessions_transaction(self):
+        self.run_ok('SET LOCK_TIMEOUT -1')
+        self.assertEqual(self.scalar('SELECT @@LOCK_TIMEOUT'), -1)
+        self.run_ok('COMMIT', session=self.holder)
+        self.run_ok("INSERT INTO PartnerGroup (UniqueID, Name) VALUES ('{mine}', 'Home')")
+        self.assertEqual(self.scalar('SELECT COUNT(*) FROM PartnerGroup'), 2)
