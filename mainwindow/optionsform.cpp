@@ -22,6 +22,7 @@
 #include <QMessageBox>
 
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -356,7 +357,7 @@ void OptionsForm::pushButtonCancel_clicked()
     reject();
 }
 
-bool OptionsForm::store()
+bool OptionsForm::store(bool databaseOptionsWritten)
 {
     if (!AppSettings::isManagerPortable()) {
         AppSettings::setUseHalvoraSessionFolder(ui.checkHalvoraRecordPath->isChecked());
@@ -368,10 +369,10 @@ bool OptionsForm::store()
         return true;
 
     DBTransaction transaction;
-    const QString rate = ui.lineEditStandardRate->text().trimmed();
     const QString previousRate = AppSettings::getStandardRate();
-    const bool rateChanged = rate != previousRate;
-    AppSettings::setStandardRate(rate);
+    if (!databaseOptionsWritten)
+        storeDatabaseOptions();
+    AppSettings::setStandardRate(ui.lineEditStandardRate->text().trimmed());
     AppSettings::setStandardCurrency(ui.comboBoxCurrency->currentText().trimmed());
     AppSettings::setStandardMode(ui.comboBoxType->currentData().toInt());
     AppSettings::setStandardQuality(ui.comboBoxQuality->currentData().toInt());
@@ -379,17 +380,24 @@ bool OptionsForm::store()
     AppSettings::setLoggingPath(ui.lineEditLoggingFolder->text().trimmed());
     AppSettings::setMinSecForConnectionImport(ui.lineEditMinConTime->text().trimmed().toInt());
     AppSettings::setMergeDistanceMin(ui.lineEditInterruptionTime->text().trimmed().toInt());
-    AppSettings::setUseLogin(ui.checkBoxProtectManager->isChecked());
-    for (int type = Partner::Contact; type <= Partner::FreeField8; ++type)
-        AppSettings::setFFDescByType(static_cast<Partner::CustomFieldType>(type),
-                                     freeFieldEdit(ui, type)->text());
-    if (rateChanged)
-        HalvoraConnection::recalculatePrice();
     if (transaction.commit())
         return true;
     // The prices stand at the rate they were stored at, and so does the setting: OK re-prices them.
     AppSettings::setStandardRate(previousRate);
     return false;
+}
+
+void OptionsForm::storeDatabaseOptions()
+{
+    const QString rate = ui.lineEditStandardRate->text().trimmed();
+    if (rate != AppSettings::getStandardRate()) {
+        AppSettings::setStandardRate(rate);
+        HalvoraConnection::recalculatePrice();
+    }
+    AppSettings::setUseLogin(ui.checkBoxProtectManager->isChecked());
+    for (int type = Partner::Contact; type <= Partner::FreeField8; ++type)
+        AppSettings::setFFDescByType(static_cast<Partner::CustomFieldType>(type),
+                                     freeFieldEdit(ui, type)->text());
 }
 
 // ---- The Database page
@@ -542,12 +550,31 @@ void OptionsForm::createMicrosoftDatabase()
     if (!checkInput(dbData))
         return;
 
+    // A copy takes the current database as this OK leaves it: what the options write into the database
+    // (the captions, the protection switch, the prices at a new rate) is written first, in a transaction
+    // that stays open through the creation, which reads on the same connection. store() below joins it;
+    // a failed creation rolls it back, so that nothing is stored.
+    std::optional<DBTransaction> carried;
+    const QString previousRate = AppSettings::getStandardRate();
+    if (dbData.insertCurrentData && !sqlconfigonly) {
+        carried.emplace();
+        storeDatabaseOptions();
+    }
+    // The prices stand at the rate they were stored at, and so must the setting.
+    const auto restoreRate = [&carried, &previousRate] {
+        if (carried && AppSettings::getStandardRate() != previousRate)
+            AppSettings::setStandardRate(previousRate);
+    };
     const sReturnWithReport result = DBObjectManager::CreateDatabaseMicrosoft(dbData, this);
     if (!result.ok) {
+        if (carried)
+            carried->rollback();
+        restoreRate();
         showDatabaseFailure(tr("Database error"), tr("Creating database failed !"), result.report);
         return;
     }
-    if (!store()) {
+    if (!store(carried.has_value()) || (carried && !carried->commit())) {
+        restoreRate();
         // The settings file holds what it could; OK tries the database's part again.
         QMessageBox::warning(this, AppSettings::getApplicationTitle(false),
                              tr("The options could not be saved in the database. Please try again."),

@@ -47,8 +47,12 @@ private:
     void fillLookupsAndCurrencies();
     void wireupSignals();
     bool checkForm();
-    // False when the database's part of the options was not stored (the settings file's part is).
-    bool store();
+    // False when the database's part of the options was not stored (the settings file's part is). With
+    // databaseOptionsWritten that part was written already, in a transaction this one joins.
+    bool store(bool databaseOptionsWritten = false);
+    // What the options write into the database: the protection switch, the captions of the free fields,
+    // and the prices of every connection when the rate changed (at the rate then written).
+    void storeDatabaseOptions();
     void storeDatabaseSettings();
     void setSessionPath(bool showMessage);
     // The Database page.

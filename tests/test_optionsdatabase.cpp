@@ -346,10 +346,6 @@ private slots:
         openFilledSQLite();
         const QStringList sqliteRecords = recordsAsTheProgramReadsThem();
         QCOMPARE(sqliteRecords.size(), 5); // two partners, two groups, one connection
-        QMap<QString, QStringList> sqliteKeys;
-        for (const QString& table : DBObjectManager::getTableNames())
-            sqliteKeys.insert(table, tableKeys(DBObjectManager::current()->database(), table));
-
         const QString user = database + QStringLiteral("user");
         const QString password = QStringLiteral("New-Login-7;'");
         const QString admin = server.adminPassword();
@@ -373,6 +369,21 @@ private slots:
         QCOMPARE(form.exec(), int(QDialog::Accepted));
         QVERIFY2(script.finished(), qPrintable(script.report()));
         QCOMPARE(script.seen().at(1).title, QStringLiteral("Create database: Success"));
+        // The copy holds the current database as the OK left it: its captions, its protection switch; the
+        // dialog's own window state is written after the copy.
+        QMap<QString, QStringList> sqliteKeys;
+        if (copy) {
+            for (const QString& table : DBObjectManager::getTableNames())
+                sqliteKeys.insert(table, tableKeys(DBObjectManager::current()->database(), table));
+            QCOMPARE(sqliteKeys.value(QStringLiteral("CustomFieldDesc")).size(), 8);
+            QSqlQuery state(DBObjectManager::current()->database());
+            QVERIFY(state.exec(QStringLiteral("SELECT ID, UniqueID FROM UserSetting WHERE Name NOT LIKE "
+                                              "'OptionsForm.%' ORDER BY ID")));
+            QStringList settingRows;
+            while (state.next())
+                settingRows << state.value(0).toString() + QLatin1Char('=') + state.value(1).toString();
+            sqliteKeys.insert(QStringLiteral("UserSetting"), settingRows);
+        }
 
         // The new database is the one in use; its login's password is in the file only encrypted.
         const QVariantMap ini = settingsOnDisk();
@@ -401,6 +412,37 @@ private slots:
         }
     }
 
+    // The captions of the free fields, stored in the current database, are those of the new one: the
+    // restarted program shows them.
+    void createAndCopyKeepsTheCaptions()
+    {
+        openFilledSQLite();
+        AppSettings::setFFDescByType(Partner::Contact, QStringLiteral("Ansprechpartner"));
+        OptionsForm form(nullptr, false);
+        ModalScript script({{QStringLiteral("OptionsForm"),
+                             [&](QWidget* window) {
+                                 clickTab(child<QTabWidget>(window, "tabWidget"), 2);
+                                 retype(edit(window, "lineEditFF8"), QStringLiteral("LostCaption"));
+                                 clickTab(child<QTabWidget>(window, "tabWidget"), 1);
+                                 clickIndicator(child<QRadioButton>(window, "radioButtonCreateNewHVMdb"));
+                                 QVERIFY(child<QCheckBox>(window, "checkInsertOldDB")->isChecked());
+                                 retype(edit(window, "lineEditHost"), server.host());
+                                 retype(edit(window, "lineEditDatabase"), QStringLiteral("hvcaptions"));
+                                 retype(edit(window, "lineEditUserName"), QStringLiteral("captions"));
+                                 retype(edit(window, "lineEditPassword"), QStringLiteral("Captions-1"));
+                                 retype(edit(window, "linePasswordUser"), server.adminPassword());
+                                 click(child<QPushButton>(window, "pushButtonOK"));
+                             }},
+                            ModalScript::box(QMessageBox::Ok)});
+        QCOMPARE(form.exec(), int(QDialog::Accepted));
+        QVERIFY2(script.finished(), qPrintable(script.report()));
+
+        restartOnTheStoredSettings();
+        QCOMPARE(DBObjectManager::current()->getDBType(), int(DBObjectManager::MicrosoftSQL));
+        QCOMPARE(AppSettings::getFFDescByType(Partner::Contact), QStringLiteral("Ansprechpartner"));
+        QCOMPARE(AppSettings::getFFDescByType(Partner::FreeField8), QStringLiteral("LostCaption"));
+    }
+
     void failedCreationStoresNothing()
     {
         openFilledSQLite();
@@ -411,6 +453,9 @@ private slots:
         OptionsForm form(nullptr, false);
         ModalScript script({{QStringLiteral("OptionsForm"),
                              [&](QWidget* window) {
+                                 clickTab(child<QTabWidget>(window, "tabWidget"), 2);
+                                 retype(edit(window, "lineEditFF8"), QStringLiteral("NotStored"));
+                                 clickTab(child<QTabWidget>(window, "tabWidget"), 1);
                                  clickIndicator(child<QRadioButton>(window, "radioButtonCreateNewHVMdb"));
                                  retype(edit(window, "lineEditHost"), server.host());
                                  retype(edit(window, "lineEditDatabase"), existingDatabase);
@@ -430,6 +475,9 @@ private slots:
                  qPrintable(warning.message));
         QVERIFY(!warning.message.contains(admin));
         QCOMPARE(settingsOnDisk(), iniBefore);
+        // Nor did the options reach the current database.
+        QCOMPARE(tableKeys(DBObjectManager::current()->database(), QStringLiteral("CustomFieldDesc")),
+                 QStringList());
         // The database that was there is untouched.
         QCOMPARE(
             DBObjectManager::TestConnection(server.host(), existingDatabase, existingUser, existingPassword)
