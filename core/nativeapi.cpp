@@ -1,10 +1,12 @@
 #include "nativeapi.h"
 
 #include "logging.h"
-#include "propertylistnesting.h"
+#include "propertylistbounds.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QtGlobal>
 
@@ -49,10 +51,29 @@ QString NativeAPI::getSpecialFolderPath(int folder)
 
 namespace {
 
-// The application's preferences are a few kilobytes and nest a few levels deep. A list far larger, or nested
-// deeper than the property-list library can follow on its stack (it recurses over the levels), is not read.
+// The application's preferences are a few kilobytes, nest a few levels deep and hold a few hundred values. A
+// list far larger, nested deeper than the property-list library can follow on its stack (it recurses over
+// the levels), or one that it would build into more nodes or copied bytes than a reader can afford (it builds
+// every use of a shared object anew) is not read.
 constexpr qint64 maxPreferencesBytes = 256 * 1024;
-constexpr int maxPreferencesLevels = 256;
+constexpr PropertyListBounds::Limits preferencesLimits{256, 100000, 4 * 1024 * 1024};
+
+// Says once why the preferences are not read: the version is asked for at every session start, and the
+// file stays as it is until someone changes it.
+void logRefusal(const QString& path, const QString& why)
+{
+    static QString lastRefusal;
+    const QFileInfo file(path);
+    const QString refusal = QStringLiteral("%1 %2 %3 %4")
+                                .arg(path, why)
+                                .arg(file.size())
+                                .arg(file.lastModified().toMSecsSinceEpoch());
+    if (refusal == lastRefusal)
+        return;
+    lastRefusal = refusal;
+    Logging::LogWarn(
+        QStringLiteral("The Halvora application's preferences are not read: %1 %2.").arg(path, why));
+}
 
 // The preferences as far as they may be read: empty when they are missing, or not to be read (logged).
 QByteArray readablePreferences(const QString& path)
@@ -61,8 +82,7 @@ QByteArray readablePreferences(const QString& path)
     if (!preferences.exists())
         return QByteArray();
     const auto refuse = [&path](const QString& why) {
-        Logging::LogWarn(
-            QStringLiteral("The Halvora application's preferences are not read: %1 %2.").arg(path, why));
+        logRefusal(path, why);
         return QByteArray();
     };
     if (preferences.size() > maxPreferencesBytes)
@@ -72,12 +92,18 @@ QByteArray readablePreferences(const QString& path)
     const QByteArray data = preferences.read(maxPreferencesBytes + 1);
     if (data.size() > maxPreferencesBytes)
         return refuse(QStringLiteral("is larger than %1 bytes").arg(maxPreferencesBytes));
-    switch (PropertyListNesting::check(data, maxPreferencesLevels)) {
-    case PropertyListNesting::Within:
+    switch (PropertyListBounds::check(data, preferencesLimits)) {
+    case PropertyListBounds::Within:
         return data;
-    case PropertyListNesting::TooDeep:
-        return refuse(QStringLiteral("is nested more than %1 levels deep").arg(maxPreferencesLevels));
-    case PropertyListNesting::Unreadable:
+    case PropertyListBounds::TooDeep:
+        return refuse(QStringLiteral("is nested more than %1 levels deep").arg(preferencesLimits.levels));
+    case PropertyListBounds::TooLarge:
+        return refuse(QStringLiteral("would be read into more than %1 values or %2 bytes")
+                          .arg(preferencesLimits.nodes)
+                          .arg(preferencesLimits.bytes));
+    case PropertyListBounds::Declarations:
+        return refuse(QStringLiteral("declares entities or a document type of its own"));
+    case PropertyListBounds::Unreadable:
         break;
     }
     return refuse(QStringLiteral("is no property list that can be read"));

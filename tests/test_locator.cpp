@@ -7,6 +7,7 @@
 #include "nativeapi.h"
 #include "nestedpropertylist.h"
 
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QProcess>
 #include <QTest>
@@ -316,6 +317,79 @@ private slots:
         QCOMPARE(DbTestFixture::logLines().contains(line), !logged.isEmpty());
         if (logged.isEmpty())
             QVERIFY(!DbTestFixture::logText().contains(QStringLiteral("preferences are not read")));
+    }
+
+    // Preferences of a few hundred bytes that the library would build into millions of nodes, XML whose
+    // entities stand for many characters, and XML that a strict reader refuses near its start but the
+    // library reads 16,000 levels deep: each is refused at once, the version unknown, and said once, however
+    // often the version is asked for. Lists that share their objects within bounds are read as ever.
+    void hostilePreferencesAreRefusedAtOnce_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("logged");
+        const QByteArray version("4.0.5530");
+        const QString tooLarge =
+            QStringLiteral("would be read into more than 100000 values or 4194304 bytes");
+        const QString declarations = QStringLiteral("declares entities or a document type of its own");
+        const QString unreadable = QStringLiteral("is no property list that can be read");
+        QTest::newRow("binary, 14 references on each of 8 levels")
+            << NestedPropertyList::sharedLevels(version, 8, 14) << tooLarge;
+        QTest::newRow("binary, 10 references on each of 9 levels")
+            << NestedPropertyList::sharedLevels(version, 9, 10) << tooLarge;
+        QTest::newRow("binary, 20,000 arrays on the bytes of one of 70,000 references")
+            << NestedPropertyList::sharedBytes(version, 20000, 70000) << tooLarge;
+        QTest::newRow("binary, one text shared 70,000 times")
+            << NestedPropertyList::sharedBytes(version + QByteArray(60, 'x'), 1, 70000) << tooLarge;
+        QTest::newRow("xml, entities") << NestedPropertyList::entities(version) << declarations;
+        const QByteArray declaration("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
+        QTest::newRow("xml, unquoted attribute")
+            << NestedPropertyList::xmlWith(version, 16000, "version=\"1.0\">", "version=1.0>") << unreadable;
+        QTest::newRow("xml, document type with a subset")
+            << NestedPropertyList::xmlWith(version, 16000, declaration,
+                                           declaration + "<!DOCTYPE plist [ <!ELEMENT plist ANY> ]>\n")
+            << declarations;
+        QTest::newRow("xml, comment with a double hyphen")
+            << NestedPropertyList::xmlWith(version, 16000, declaration, declaration + "<!-- a -- b -->\n")
+            << unreadable;
+        QTest::newRow("xml, second declaration")
+            << NestedPropertyList::xmlWith(version, 16000, declaration,
+                                           declaration + "<?xml version=\"1.0\"?>\n")
+            << unreadable;
+        QTest::newRow("xml, declared as UTF-16")
+            << NestedPropertyList::xmlWith(version, 16000, "UTF-8", "UTF-16") << unreadable;
+        QTest::newRow("xml, NUL byte in a tag")
+            << NestedPropertyList::xmlWith(version, 16000, "<dict>", QByteArray("<dict\0>", 7)) << unreadable;
+        QTest::newRow("binary, 10 references on each of 4 levels")
+            << NestedPropertyList::sharedLevels(version, 4, 10) << QString();
+        QTest::newRow("binary, 3 arrays on the bytes of one of 100 references")
+            << NestedPropertyList::sharedBytes(version, 3, 100) << QString();
+    }
+
+    void hostilePreferencesAreRefusedAtOnce()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, logged);
+        QVERIFY(content.size() <= 256 * 1024);
+        QDir().mkpath(QFileInfo(NativeAPI::halvoraPreferencesPath()).absolutePath());
+        {
+            QFile file(NativeAPI::halvoraPreferencesPath());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        const QList<int> expected = logged.isEmpty() ? QList<int>{4, 0, 5530} : QList<int>{0, 0, 0};
+        for (int call = 0; call < 2; ++call) {
+            QElapsedTimer timer;
+            timer.start();
+            QCOMPARE(NativeAPI::getHalvoraVersion(QString()), expected);
+            if (!logged.isEmpty())
+                QVERIFY2(timer.elapsed() < 100, qPrintable(QString::number(timer.elapsed())));
+        }
+        const QString line = QStringLiteral("[WARN] - The Halvora application's preferences are not read: ") +
+                             NativeAPI::halvoraPreferencesPath() + QLatin1Char(' ') + logged +
+                             QLatin1Char('.');
+        QCOMPARE(DbTestFixture::logLines().count(line), logged.isEmpty() ? 0 : 1);
+        QCOMPARE(DbTestFixture::logText().count(QStringLiteral("preferences are not read")),
+                 logged.isEmpty() ? 0 : 1);
     }
 
     void versionOfWrongTypeReadsAsZero()

@@ -337,13 +337,33 @@ void TestSession::remoteDesktopPartnerStartsNothingButStoresTheEdit()
 }
 
 // The Halvora application's preferences, which give the version the password's form depends on, as a
-// hostile program could leave them: too large to be read, or nested too deep. The session starts all the
-// same, as with a version that is not known.
+// hostile program could leave them: too large to be read, nested too deep, built into far more values
+// than the file holds, declaring entities, or XML that a strict reader refuses near its start. The
+// session starts all the same, as with a version that is not known.
 void TestSession::preferencesThatCannotBeReadLeaveTheVersionUnknown_data()
 {
     QTest::addColumn<QByteArray>("preferences");
     QTest::newRow("100,000 levels in 900 KB") << NestedPropertyList::binary("4.0.5530", 100000, 4);
     QTest::newRow("30,000 levels in 210 KB") << NestedPropertyList::binary("4.0.5530", 30000, 2);
+    QTest::newRow("14 shared references on each of 8 levels")
+        << NestedPropertyList::sharedLevels("4.0.5530", 8, 14);
+    QTest::newRow("10 shared references on each of 9 levels")
+        << NestedPropertyList::sharedLevels("4.0.5530", 9, 10);
+    QTest::newRow("20,000 arrays on the bytes of one of 70,000 references")
+        << NestedPropertyList::sharedBytes("4.0.5530", 20000, 70000);
+    QTest::newRow("entities") << NestedPropertyList::entities("4.0.5530");
+    const QByteArray declaration("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
+    QTest::newRow("unquoted attribute")
+        << NestedPropertyList::xmlWith("4.0.5530", 16000, "version=\"1.0\">", "version=1.0>");
+    QTest::newRow("document type with a subset") << NestedPropertyList::xmlWith(
+        "4.0.5530", 16000, declaration, declaration + "<!DOCTYPE plist [ <!ELEMENT plist ANY> ]>\n");
+    QTest::newRow("comment with a double hyphen")
+        << NestedPropertyList::xmlWith("4.0.5530", 16000, declaration, declaration + "<!-- a -- b -->\n");
+    QTest::newRow("second declaration") << NestedPropertyList::xmlWith(
+        "4.0.5530", 16000, declaration, declaration + "<?xml version=\"1.0\"?>\n");
+    QTest::newRow("declared as UTF-16") << NestedPropertyList::xmlWith("4.0.5530", 16000, "UTF-8", "UTF-16");
+    QTest::newRow("NUL byte in a tag")
+        << NestedPropertyList::xmlWith("4.0.5530", 16000, "<dict>", QByteArray("<dict\0>", 7));
 }
 
 void TestSession::preferencesThatCannotBeReadLeaveTheVersionUnknown()
