@@ -25,6 +25,7 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -69,9 +70,12 @@ void storeCalledPartner(std::unique_ptr<Partner>& partner, const QString& addres
 
 enum class LineOutcome { Skipped, Stored, Refused, NeverStorable };
 
+// A session that ends before it starts (a clock set back while it ran, or a line written by someone
+// else) is under every minimum, whatever the settings hold: stored, it would cost less than nothing and
+// shorten the session it merges into.
 bool isUnderMinimum(const ConnectionLogLine& session, int minSecs)
 {
-    return session.durationSecs() < minSecs;
+    return session.durationSecs() < std::max(minSecs, 0);
 }
 
 // Stores the session of one log line unless it is no session line, is too short, was imported before or

@@ -664,6 +664,43 @@ private slots:
         QCOMPARE(bool(partnerWithAddress(QStringLiteral("111"))), stored);
     }
 
+    // A line that ends before it starts (a clock set back while the session ran, or a hostile line) is
+    // never stored, whatever minimum the settings hold: no connection ends before its start or costs
+    // less than nothing, and the session before it is not shortened by a merge.
+    void reversedSessionIsNeverStored_data()
+    {
+        QTest::addColumn<int>("minimum");
+        QTest::newRow("minimum 0") << 0;
+        QTest::newRow("minimum -99999") << -99999;
+        QTest::newRow("minimum 5") << 5;
+    }
+
+    void reversedSessionIsNeverStored()
+    {
+        QFETCH(int, minimum);
+        openDatabase({{QStringLiteral("minSecForConnectionImport"), minimum},
+                      {QStringLiteral("mergeDistanceMin"), 10}});
+        const QDateTime start = utc(2009, 2, 1, 10, 0);
+        const QDateTime reversedStart = start.addSecs(1800 + 300);
+        const QByteArray earlier =
+            connectionLogLine(QStringLiteral("111"), start, start.addSecs(1800), QStringLiteral("john"));
+        const QByteArray reversed = connectionLogLine(QStringLiteral("111"), reversedStart,
+                                                      reversedStart.addSecs(-7200), QStringLiteral("john"));
+        const QByteArray alone =
+            connectionLogLine(QStringLiteral("222"), start, start.addSecs(-7200), QStringLiteral("john"));
+        writeFile(fixture->workPath() + QStringLiteral("/log.txt"),
+                  earlier + '\n' + reversed + '\n' + alone + '\n');
+
+        QCOMPARE(importFile(fixture->workPath() + QStringLiteral("/log.txt")), 1);
+        const StoredConnections stored;
+        QCOMPARE(stored.all.size(), 1);
+        QCOMPARE(stored.all.first()->Start, start);
+        QCOMPARE(stored.all.first()->Finish, start.addSecs(1800));
+        QCOMPARE(stored.all.first()->Price, 20.0);
+        QCOMPARE(rowCount(QStringLiteral("HalvoraConnection WHERE Finish < Start OR Price < 0")), 0);
+        QVERIFY(!partnerWithAddress(QStringLiteral("222")));
+    }
+
     void merging_data()
     {
         QTest::addColumn<int>("mergeDistanceMin");
