@@ -1,6 +1,7 @@
 // The main window on a real SQLite file: the tree's shape, its sort orders, the filter, the selection
 // report, the enabling rules of the commands, the saved tree and window state, and hostile input.
 
+#include "digitorder.h"
 #include "guitestfixture.h"
 #include "nativeapi.h"
 #include "sqlitestatementtrace.h"
@@ -128,6 +129,7 @@ private slots:
     void garbageTreeStateRowsAreHarmless();
     void firstStartGeometryAndSavedStateWins();
     void hostileNamesAreShownAsTheyAre();
+    void idBesideARightToLeftNameKeepsItsOrder();
     void storedPartnerRefreshesItsNode();
     void addedRecordsGetNodes();
     void databaseOpenedBeforeTheWindowEndsTheProgram();
@@ -1080,6 +1082,40 @@ void TestMainWindow::hostileNamesAreShownAsTheyAre()
                            {{QStringLiteral(":id"), ids.at(i)}})
                      .toString(),
                  names.at(i));
+}
+
+// A name in a right-to-left script, or one that leaves an override open, does not turn the groups of the
+// ID shown beside it: the tree shows them in their own order, the filter finds the partner by its ID, and
+// the database holds the name and the ID as they were.
+void TestMainWindow::idBesideARightToLeftNameKeepsItsOrder()
+{
+    GuiTestFixture gui;
+    const QString id = QStringLiteral("321 321 999");
+    const QStringList names = {QStringLiteral("Dana \u05e9\u05dc\u05d5\u05dd"),
+                               QStringLiteral("\u0645\u0631\u064a\u0645"), QStringLiteral("Eve\u202e")};
+    QList<int> partners;
+    for (int i = 0; i < names.size(); ++i)
+        partners << gui.addPartner(names.at(i), -1, id.left(10) + QString::number(i + 7));
+    gui.openWindow();
+    for (int i = 0; i < names.size(); ++i) {
+        HVTreeWidgetItem* node = gui.findNode("Partner", partners.at(i));
+        QVERIFY(node);
+        const QString shown = node->text(0);
+        QVERIFY(shown.startsWith(names.at(i)));
+        QVERIFY2(digitsReadLeftToRight(shown, names.at(i).size(), gui.tree()->font()),
+                 qPrintable(names.at(i)));
+    }
+    QVERIFY(gui.filter(QStringLiteral("321 321 998")));
+    QCOMPARE(shownTexts(gui.rootNode()).size(), 1);
+    gui.closeWindow();
+    for (int i = 0; i < names.size(); ++i) {
+        const QVariantMap binds{{QStringLiteral(":id"), partners.at(i)}};
+        QCOMPARE(gui.value(QStringLiteral("SELECT Name FROM Partner WHERE ID=:id"), binds).toString(),
+                 names.at(i));
+        QCOMPARE(
+            gui.value(QStringLiteral("SELECT Address FROM Halvora WHERE Partner_ID=:id"), binds).toString(),
+            id.left(10) + QString::number(i + 7));
+    }
 }
 
 void TestMainWindow::storedPartnerRefreshesItsNode()

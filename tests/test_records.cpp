@@ -4,6 +4,7 @@
 #include "cryptohelper.h"
 #include "currency.h"
 #include "dbtransaction.h"
+#include "digitorder.h"
 #include "halvora.h"
 #include "halvoraconnection.h"
 #include "halvoramode.h"
@@ -16,9 +17,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
-#include <QTextLayout>
 
-#include <algorithm>
 #include <memory>
 
 namespace {
@@ -168,26 +167,9 @@ private slots:
             QCOMPARE(shown, name + QStringLiteral(" (") + address + QLatin1Char(')'));
         QVERIFY(shown.startsWith(name));
 
-        QTextLayout layout(shown);
-        QTextOption option;
-        option.setTextDirection(Qt::LeftToRight);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        QTextLine line = layout.createLine();
-        layout.endLayout();
-        QList<int> idCharacters;
         const int idStart = shown.indexOf(address.left(3), name.size());
         QVERIFY(idStart > 0);
-        for (int i = idStart; i < shown.size(); ++i) {
-            if (shown.at(i).isDigit())
-                idCharacters << i;
-        }
-        QCOMPARE(idCharacters.size(),
-                 int(std::count_if(address.cbegin(), address.cend(), [](QChar c) { return c.isDigit(); })));
-        for (int k = 1; k < idCharacters.size(); ++k) {
-            QVERIFY2(line.cursorToX(idCharacters.at(k)) > line.cursorToX(idCharacters.at(k - 1)),
-                     qPrintable(QStringLiteral("digit %1 of the ID stands left of the one before").arg(k)));
-        }
+        QVERIFY(digitsReadLeftToRight(shown, idStart));
     }
 
     void unknownPartner_data()
