@@ -76,6 +76,10 @@ void OptionsForm::initialize()
     // start.
     ui.lineEditMinConTime->setValidator(new QIntValidator(0, std::numeric_limits<int>::max(), this));
     ui.lineEditInterruptionTime->setValidator(new QIntValidator(this));
+    // The currencies come from the database: the field shows each whole (a line edit takes 32,767
+    // characters unless told otherwise), so that leaving it adds no shortened one.
+    if (QLineEdit* currencyEdit = ui.comboBoxCurrency->lineEdit())
+        currencyEdit->setMaxLength(std::numeric_limits<int>::max());
 
     ui.groupBoxRecordings->hide();
     ui.hboxLayoutButtons->removeWidget(ui.pushButtonOK);

@@ -266,6 +266,30 @@ private slots:
         QVERIFY(stored == caption);
     }
 
+    // A currency far longer than a line edit takes by default, written by another program and standard:
+    // passing through the currency field and OK add no shortened currency, and keep the standard whole.
+    void longCurrencySurvivesOK()
+    {
+        const QString currency = longText(QStringLiteral("Kurant "), 40003);
+        open({{QStringLiteral("currency"), currency}});
+        QVERIFY(database->exec(QStringLiteral("INSERT INTO Currency (UniqueID, Value) VALUES (?, ?)"),
+                               {EngineDatabase::newUuid(), currency}));
+        const QStringList currencies =
+            database->column(QStringLiteral("SELECT Value FROM Currency ORDER BY ID"));
+        OptionsForm form(nullptr, false);
+        ModalScript script({{QStringLiteral("OptionsForm"), [&](QWidget* window) {
+                                 auto* combo = child<QComboBox>(window, "comboBoxCurrency");
+                                 QCOMPARE(combo->currentText().size(), currency.size());
+                                 combo->setFocus();
+                                 edit(window, "lineEditMinConTime")->setFocus();
+                                 click(child<QPushButton>(window, "pushButtonOK"));
+                             }}});
+        QCOMPARE(exec(form, script), int(QDialog::Accepted));
+        QVERIFY2(script.finished(), qPrintable(script.report()));
+        QCOMPARE(database->column(QStringLiteral("SELECT Value FROM Currency ORDER BY ID")), currencies);
+        QVERIFY(settingsOnDisk().value(QStringLiteral("currency")).toString() == currency);
+    }
+
     void cancelKeepsEverythingButCurrenciesAndPassword()
     {
         open({{QStringLiteral("standardRate"), QStringLiteral("10")}});
