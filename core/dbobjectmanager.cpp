@@ -421,9 +421,8 @@ bool DBObjectManager::isRefusalOfTheValues(const QSqlError& error) const
     // SQLITE_CONSTRAINT and its extended codes (unique, not null, foreign key, check), SQLITE_TOOBIG;
     // the toolkit's driver reports them as errors of the connection. A trigger's refusal is a rule of
     // the database's own, which may be lifted.
-    if (dbType == SQLite) {
+    if (dbType == SQLite)
         return ((code & 0xff) == 19 && code != sqliteConstraintTrigger) || code == 18;
-    }
     // Unique key and index, foreign key, not null, a text or binary value too long for its column, a
     // number out of its column's range, a text that is no date and time.
     static const QList<int> valueCodes{2627, 2601, 547, 515, 8152, 8115, 241};

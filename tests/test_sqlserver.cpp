@@ -18,6 +18,7 @@
 #include <QSqlRecord>
 #include <QTcpServer>
 #include <QTest>
+#include <QUuid>
 
 namespace {
 
@@ -522,6 +523,45 @@ private slots:
         stored.finish();
         // The line is known by its hash afterwards, so the next pass stores nothing again.
         QCOMPARE(ConnectionImporter::importConnections(log), 0);
+    }
+
+    // Another session holds a write transaction for as long as it likes: an import waits for it once, as
+    // long as the session's lock time-out, and not again for each of its lines; nothing is stored, and
+    // once the lock is gone the same file imports whole.
+    void importWaitsForAnotherSessionsLockOnce()
+    {
+        DbTestFixture fixture;
+        sDBData data;
+        DBObjectManager* manager =
+            openNewServerDatabase(fixture, QStringLiteral("hvlocked"), QStringLiteral("lockeduser"), data);
+        QVERIFY(manager);
+        QFile log(fixture.workPath() + QStringLiteral("/connections.txt"));
+        QVERIFY(log.open(QIODevice::WriteOnly));
+        constexpr int lines = 5;
+        for (int i = 0; i < lines; ++i)
+            log.write(QStringLiteral("10%1    0%1-02-2009 10:00:00   0%1-02-2009 10:30:00   alice   RemoteControl   "
+                                     "%2\n")
+                          .arg(i + 1)
+                          .arg(QUuid::createUuid().toString())
+                          .toUtf8());
+        log.close();
+        ServerConnection holder(server.host(), QStringLiteral("hvlocked"), server.adminUser(),
+                                server.adminPassword());
+        QVERIFY2(holder.opened, qPrintable(holder.error));
+        QVERIFY(holder.exec(QStringLiteral("BEGIN TRAN")));
+        QVERIFY(holder.exec(QStringLiteral("UPDATE Currency SET Value = Value")));
+        constexpr int lockWaitMs = 800;
+        QVERIFY(manager->getNewQuery().exec(QStringLiteral("SET LOCK_TIMEOUT %1").arg(lockWaitMs)));
+
+        QElapsedTimer waited;
+        waited.start();
+        const ConnectionImporter::ImportResult pass =
+            ConnectionImporter::importPass(log, DBTransaction::WaitForLock);
+        const qint64 elapsed = waited.elapsed();
+        QCOMPARE(pass.stored, 0);
+        QVERIFY2(elapsed < lockWaitMs * 3 / 2, qPrintable(QString::number(elapsed)));
+        QVERIFY(holder.exec(QStringLiteral("COMMIT")));
+        QCOMPARE(ConnectionImporter::importConnections(log), lines);
     }
 
 private:
