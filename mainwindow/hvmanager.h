@@ -5,6 +5,7 @@
 
 #include <QIcon>
 #include <QList>
+#include <QSet>
 #include <QMainWindow>
 
 #include <memory>
@@ -186,6 +187,7 @@ private:
     // After a move: the moved nodes, and the groups that a loop of parents held at the top until the move
     // opened it, stand where a rebuild puts them, showing their stored rows; the details pane follows.
     void placeMovedNodes(const QList<QTreeWidgetItem*>& moved);
+    void takeGroupsOutOfDeletedOnes(const QSet<int>& deletedGroups);
     // A move that was not stored: the user is told why, and where another user's change stopped it the
     // tree is built again as the database holds it.
     void moveNotStored(RecordMove::Outcome outcome);

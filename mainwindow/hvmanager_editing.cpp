@@ -21,6 +21,7 @@
 #include "recordsnapshot.h"
 #include "recordsql.h"
 #include "simplelockinghelper.h"
+#include "storedrows.h"
 #include "treehelper.h"
 
 #include <QMessageBox>
@@ -572,5 +573,26 @@ bool HVManager::deleteNodes(const QList<QTreeWidgetItem*>& nodes)
     ui.tree->setUpdatesEnabled(false);
     qDeleteAll(freed);
     ui.tree->setUpdatesEnabled(true);
+    takeGroupsOutOfDeletedOnes(QSet<int>(groupIDs.cbegin(), groupIDs.cend()));
     return true;
+}
+
+// The groups that the tree shows outside the deleted subtrees (of a loop of parents) but that lay below a
+// deleted group now stand at the top in the database: their records take the stored rows, and the rest
+// of their loop its place below them.
+void HVManager::takeGroupsOutOfDeletedOnes(const QSet<int>& deletedGroups)
+{
+    QList<DBObjectBase*> records;
+    QList<QTreeWidgetItem*> nodes;
+    for (QTreeWidgetItemIterator it(ui.tree); *it; ++it) {
+        PartnerGroup* group = groupOf(*it);
+        if (group && deletedGroups.contains(group->ParentGroup_ID)) {
+            records << group;
+            nodes << *it;
+        }
+    }
+    if (records.isEmpty())
+        return;
+    StoredRows::takeInto(records);
+    placeMovedNodes(nodes);
 }

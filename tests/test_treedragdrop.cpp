@@ -67,6 +67,10 @@ private slots:
     void dropAfterARebuildInTheMiddleOfTheDragMovesNothing();
     void dropLeavesAColleaguesNameAndNotes();
     void paneEditAfterADropKeepsAColleaguesNameAndNotes();
+    void dropOfOrIntoWhatAColleagueDeletedIsRefused_data();
+    void dropOfOrIntoWhatAColleagueDeletedIsRefused();
+    void dropShowsWhatARebuildShows_data();
+    void dropShowsWhatARebuildShows();
     void dropRefusedByTheDatabaseMovesNothing();
 };
 
@@ -478,6 +482,111 @@ void TestTreeDragDrop::paneEditAfterADropKeepsAColleaguesNameAndNotes()
                        {{QStringLiteral(":id"), anna}})
                  .toString(),
              QStringLiteral("Acme"));
+}
+
+// A colleague deleted the group a partner is dropped on, or the partner or group dropped: the drop is
+// refused with a word to the user (a partner in a deleted group is in no tree; a deleted partner or group
+// would come back without a word, a group without its partners), nothing is written, and the tree shows
+// what a rebuild shows.
+void TestTreeDragDrop::dropOfOrIntoWhatAColleagueDeletedIsRefused_data()
+{
+    QTest::addColumn<QString>("deleted");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("the group dropped on") << "Office" << "Another user has deleted the group."
+                                          << "All partner[Unknown partner,Home[Bob],Carol]";
+    QTest::newRow("the partner dropped") << "Carol" << "Another user has deleted what was to be moved."
+                                         << "All partner[Unknown partner,Home[Bob],Office]";
+    QTest::newRow("the group dropped") << "Home" << "Another user has deleted what was to be moved."
+                                       << "All partner[Unknown partner,Office,Carol]";
+}
+
+void TestTreeDragDrop::dropOfOrIntoWhatAColleagueDeletedIsRefused()
+{
+    QFETCH(QString, deleted);
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    GuiTestFixture gui;
+    const int office = gui.addGroup(QStringLiteral("Office"));
+    const int home = gui.addGroup(QStringLiteral("Home"));
+    const int bob = gui.addPartner(QStringLiteral("Bob"), home);
+    const int carol = gui.addPartner(QStringLiteral("Carol"));
+    gui.openWindow();
+    gui.holdChangePoll();
+    const bool groupDragged = deleted == QLatin1String("Home");
+    RecordsTest::Peer peer(gui);
+    QVERIFY(peer.ready());
+    const int deletedID = deleted == QLatin1String("Office") ? office : groupDragged ? home : carol;
+    QCOMPARE(peer.ask({deleted == QLatin1String("Carol") ? QStringLiteral("delete-partner")
+                                                         : QStringLiteral("delete-group"),
+                       QString::number(deletedID)}),
+             QStringLiteral("ok"));
+    // The colleague deletes a group as the tree does: with its partners.
+    if (groupDragged)
+        QCOMPARE(peer.ask({QStringLiteral("delete-partner"), QString::number(bob)}), QStringLiteral("ok"));
+    QCOMPARE(peer.finish(), 0);
+    const QList<QVariantMap> partners = gui.rows(QStringLiteral("SELECT * FROM Partner ORDER BY ID"));
+    const QList<QVariantMap> groups = gui.rows(QStringLiteral("SELECT * FROM PartnerGroup ORDER BY ID"));
+    HVTreeWidgetItem* dragged = gui.findNode(groupDragged ? "PartnerGroup" : "Partner", groupDragged ? home : carol);
+    gui.clickNode(dragged);
+    {
+        ModalScript script({ModalScript::box(message, QMessageBox::Ok)});
+        QVERIFY(gui.dragNode(dragged, gui.findNode("PartnerGroup", office)));
+        QTRY_VERIFY2(script.finished(), qPrintable(script.report()));
+    }
+
+    QCOMPARE(GuiTestFixture::shape(gui.rootNode()), shown);
+    refresh(gui);
+    QCOMPARE(GuiTestFixture::shape(gui.rootNode()), shown);
+    gui.closeWindow();
+    QCOMPARE(gui.rows(QStringLiteral("SELECT * FROM Partner ORDER BY ID")), partners);
+    QCOMPARE(gui.rows(QStringLiteral("SELECT * FROM PartnerGroup ORDER BY ID")), groups);
+}
+
+// What a drop leaves in the tree is what a rebuild shows: a partner without a name and without a group
+// goes to "Unknown partner"; a group taken out of a loop of parents takes the rest of the loop with it.
+void TestTreeDragDrop::dropShowsWhatARebuildShows_data()
+{
+    QTest::addColumn<bool>("loop");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a partner without a name onto the root")
+        << false << "All partner[Unknown partner[555],Alpha]";
+    QTest::newRow("a group of a loop of three onto the root")
+        << true << "All partner[Unknown partner,Alpha[Beta[Gamma]]]";
+}
+
+void TestTreeDragDrop::dropShowsWhatARebuildShows()
+{
+    QFETCH(bool, loop);
+    QFETCH(QString, shown);
+    GuiTestFixture gui;
+    const int alpha = gui.addGroup(QStringLiteral("Alpha"));
+    int nameless = 0;
+    if (loop) {
+        const int beta = gui.addGroup(QStringLiteral("Beta"), alpha);
+        const int gamma = gui.addGroup(QStringLiteral("Gamma"), beta);
+        // As older versions could write it: each group below the next, round.
+        gui.query(QStringLiteral("UPDATE PartnerGroup SET ParentGroup_ID=:parent WHERE ID=:id"),
+                  {{QStringLiteral(":parent"), gamma}, {QStringLiteral(":id"), alpha}}, [](QSqlQuery&) {});
+    } else {
+        nameless = gui.addPartner(QString(), alpha, QStringLiteral("555"));
+    }
+    gui.openWindow();
+    HVTreeWidgetItem* dragged = loop ? gui.findNode("PartnerGroup", alpha) : gui.findNode("Partner", nameless);
+    if (!loop)
+        gui.findNode("PartnerGroup", alpha)->setExpanded(true);
+    gui.clickNode(dragged);
+
+    QVERIFY(gui.dragNode(dragged, gui.rootNode()));
+
+    QCOMPARE(GuiTestFixture::shape(gui.rootNode()), shown);
+    refresh(gui);
+    QCOMPARE(GuiTestFixture::shape(gui.rootNode()), shown);
+    gui.closeWindow();
+    if (loop)
+        QVERIFY(parentOfGroup(gui, alpha).isNull());
+    else
+        QVERIFY(parentOfPartner(gui, nameless).isNull());
 }
 
 // Another program holds the file's write lock: the drop is not stored, the user is told, and the node

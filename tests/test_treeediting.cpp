@@ -248,6 +248,7 @@ private slots:
     void deleteOfManySendsAFewStatements();
     void restoreOfAGroupChainThreeLevelsDeep();
     void restoreOverALoopOfDeletedGroups();
+    void deleteOfAGroupInALoopLeavesNothingUnreachable();
     void favoritesAddedAndManaged();
     void favoriteMarkKeepsAColleaguesEdits();
     void favoriteMarkUnderAnotherProgramsLock();
@@ -1768,8 +1769,10 @@ void TestTreeEditing::deleteOfManySendsAFewStatements()
         QVERIFY2(script.finished(), qPrintable(script.report()));
         sent = trace.statements;
     }
-    QCOMPARE(sent.filter(QStringLiteral("UPDATE Partner ")).size(), 2);
-    QCOMPARE(sent.filter(QStringLiteral("UPDATE PartnerGroup ")).size(), 1);
+    // Two chunks of partners and the group, and one statement per table that takes out of the deleted
+    // group what stays alive below it.
+    QCOMPARE(sent.filter(QStringLiteral("UPDATE Partner ")).size(), 3);
+    QCOMPARE(sent.filter(QStringLiteral("UPDATE PartnerGroup ")).size(), 2);
     QVERIFY2(sent.size() < 40, qPrintable(QString::number(sent.size())));
     gui.closeWindow();
     QCOMPARE(integer(gui, "SELECT COUNT(*) FROM Partner WHERE IsDeleted=1"), count);
@@ -1815,6 +1818,47 @@ void TestTreeEditing::restoreOfAGroupChainThreeLevelsDeep()
                        {{QStringLiteral(":id"), alice}})
                  .toString(),
              QStringLiteral("111"));
+}
+
+// Two groups, each the other's parent (as older versions could write them): the tree shows both at the
+// top. Deleting one leaves the other where the tree showed it, with its partners, also after a rebuild and
+// a restart: nothing stays alive below a deleted group, where no tree would show it.
+void TestTreeEditing::deleteOfAGroupInALoopLeavesNothingUnreachable()
+{
+    GuiTestFixture gui;
+    const int office = gui.addGroup(QStringLiteral("Office"));
+    const int bobbys = gui.addGroup(QStringLiteral("Bobby's office"), office);
+    gui.query(QStringLiteral("UPDATE PartnerGroup SET ParentGroup_ID=:parent WHERE ID=:id"),
+              {{QStringLiteral(":parent"), bobbys}, {QStringLiteral(":id"), office}}, [](QSqlQuery&) {});
+    const int bob = gui.addPartner(QStringLiteral("Bob"), bobbys, QStringLiteral("111"));
+    const int olga = gui.addPartner(QStringLiteral("Olga"), office, QStringLiteral("222"));
+    gui.openWindow();
+    QCOMPARE(GuiTestFixture::shape(gui.rootNode()),
+             QStringLiteral("All partner[Unknown partner,Bobby's office[Bob (111)],Office[Olga (222)]]"));
+    HVTreeWidgetItem* officeNode = gui.findNode("PartnerGroup", office);
+    select(gui, {officeNode});
+    {
+        ModalScript script({ModalScript::box(QStringLiteral("Do you really want to delete this/these Group(s)?"),
+                                             QMessageBox::Yes)});
+        gui.chooseFromContextMenu(officeNode, QStringLiteral("Delete"));
+        QVERIFY2(script.finished(), qPrintable(script.report()));
+    }
+
+    const QString shown = QStringLiteral("All partner[Unknown partner,Bobby's office[Bob (111)]]");
+    QCOMPARE(GuiTestFixture::shape(gui.rootNode()), shown);
+    gui.action("actionRefresh")->trigger();
+    QCOMPARE(GuiTestFixture::shape(gui.rootNode()), shown);
+    gui.closeWindow();
+    gui.openWindow();
+    QCOMPARE(GuiTestFixture::shape(gui.rootNode()), shown);
+    gui.closeWindow();
+    QVERIFY(isDeleted(gui, QStringLiteral("PartnerGroup"), office));
+    QVERIFY(isDeleted(gui, QStringLiteral("Partner"), olga));
+    QVERIFY(!isDeleted(gui, QStringLiteral("PartnerGroup"), bobbys));
+    QVERIFY(!isDeleted(gui, QStringLiteral("Partner"), bob));
+    QVERIFY(gui.value(QStringLiteral("SELECT ParentGroup_ID FROM PartnerGroup WHERE ID=:id"),
+                      {{QStringLiteral(":id"), bobbys}})
+                .isNull());
 }
 
 // Two deleted groups, each the other's parent: the climb of the restore ends where it comes back, and the
