@@ -58,6 +58,9 @@ public:
 
     void StoreFromAnywhere();
     bool canRefresh() const;
+    // The standard rate was changed in the options, which re-priced every connection: the rate field
+    // starts from the new rate, and the table shows the prices as they are stored now.
+    void standardRateChanged();
     void releaseItem(QTreeWidgetItem* node);
     // The node shown, null when none.
     HVTreeWidgetItem* shownItem() const { return currentItem; }

@@ -96,8 +96,11 @@ void OptionsTab::pushButtonRecalculate_Click()
 }
 
 // Every connection shown is priced at the typed rate (an empty field counts as 0), its costs cell and its
-// group's summary show the new prices. False when a price could not be stored: its row then keeps the
-// stored price, and when the whole transaction failed the table is filled again from the database.
+// group's summary show the new prices. The connections are read in the transaction that stores their
+// prices, so that what is priced is what is stored: one that another user deleted since the table was
+// filled is not priced, and the table is filled again from the database, so that its rows and summaries
+// are what is stored. False when a price could not be stored: its row then keeps the stored price, and
+// when the whole transaction failed the table is filled again from the database.
 bool OptionsTab::recalculatePrice()
 {
     HVWaitCursor wait;
@@ -108,13 +111,15 @@ bool OptionsTab::recalculatePrice()
         if (TableHelper::rowKind(table, row) == TableHelper::DataRow)
             ids << connectionIDOf(table->item(row, TableHelper::CostsColumn));
     }
+    DBTransaction transaction;
     const QHash<int, HalvoraConnection*> connections = loadConnections(ids);
+    const bool goneMeanwhile =
+        std::any_of(ids.cbegin(), ids.cend(), [&connections](int id) { return !connections.contains(id); });
     QList<ConnectionPrices::Price> prices;
     for (const int id : std::as_const(ids)) {
         if (const HalvoraConnection* connection = connections.value(id))
             prices.append({id, rate * (connection->Start.secsTo(connection->Finish) / 60.0 / 60)});
     }
-    DBTransaction transaction;
     const QSet<int> notStored = ConnectionPrices::store(prices);
     for (const ConnectionPrices::Price& price : std::as_const(prices)) {
         if (!notStored.contains(price.connectionID))
@@ -138,7 +143,7 @@ bool OptionsTab::recalculatePrice()
     }
     const bool committed = transaction.commit();
     qDeleteAll(connections);
-    if (!committed)
+    if (!committed || goneMeanwhile)
         refillConnections();
     return notStored.isEmpty() && committed;
 }

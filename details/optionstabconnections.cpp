@@ -131,6 +131,12 @@ void OptionsTab::refillConnections()
         fillConnectionsTable(partnersOfShownItem());
 }
 
+void OptionsTab::standardRateChanged()
+{
+    ui.lineEditRate->setText(AppSettings::getStandardRate());
+    refillConnections();
+}
+
 // ---- the date range and the grouping
 
 // A new range or grouping refills the table alone: the other pages may hold edits that are still pending.

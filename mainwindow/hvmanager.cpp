@@ -718,9 +718,12 @@ void HVManager::showOptions()
 
 bool HVManager::showOptions(bool sqlconfigonly)
 {
+    const QString rate = AppSettings::getStandardRate();
     OptionsForm options(this, sqlconfigonly);
     if (options.exec() != QDialog::Accepted)
         return false;
+    if (AppSettings::getStandardRate() != rate)
+        ui.optionsWidget->standardRateChanged();
     if (!sqlconfigonly)
         QMessageBox::information(this, tr("Halvora Manager"),
                                  tr("Please restart Halvora Manager for the changes to take effect"),

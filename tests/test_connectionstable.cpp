@@ -16,6 +16,7 @@
 #include "recordingsimporter.h"
 #include "recordstestsupport.h"
 #include "sessiontestsupport.h"
+#include "sqlitecolleague.h"
 #include "tablehelper.h"
 
 #include <QComboBox>
@@ -377,6 +378,8 @@ private slots:
     void repricingAtTheStandardRate_data();
     void repricingAtTheStandardRate();
     void repricingThatCannotBeStored();
+    void repricingAfterAColleagueDeletedARow();
+    void rateChangedInTheOptionsReachesTheOpenPage();
     void deletingConnections_data();
     void deletingConnections();
     void deletingAndRepricingUnderAnotherProgramsLock_data();
@@ -996,6 +999,79 @@ void TestConnectionsTable::repricingAtTheStandardRate()
     QCOMPARE(page.table->item(0, TableHelper::CostsColumn)->text(), costs);
     gui.closeWindow();
     QCOMPARE(storedConnection(gui, hour).value("Price").toDouble(), standardRate.toDouble());
+}
+
+// A colleague deletes a listed connection (Python's sqlite3 on the file); Recalculate then prices what is
+// stored: the deleted row leaves the table, its price stays, and the summary (which the export and the
+// print copy) is the sum of the rows shown.
+void TestConnectionsTable::repricingAfterAColleagueDeletedARow()
+{
+    GuiTestFixture gui;
+    const Scene scene = addPartners(gui);
+    const int kept = addConnection(scene.bob, {utc(2024, 3, 7, 8, 0), 3600, 60});
+    const int gone = addConnection(scene.bob, {utc(2024, 3, 8, 8, 0), 3600, 120});
+    gui.openWindow();
+    showConnections(gui, gui.findNode("Partner", scene.bob));
+    const Page page(gui);
+    QCOMPARE(page.rows().size(), 3);
+    SqliteColleague colleague(gui.databasePath(),
+                              R"(db.execute("UPDATE HalvoraConnection SET IsDeleted=1 WHERE ID=?", (int(args[0]),)))",
+                              {QString::number(gone)});
+    QVERIFY(colleague.finish());
+
+    page.typeRate(QStringLiteral("30"));
+    {
+        ModalScript boxes(
+            {ModalScript::box(QStringLiteral("Recalculation successfully finished"), QMessageBox::Ok)});
+        QTest::mouseClick(page.recalculate, Qt::LeftButton);
+        QVERIFY2(boxes.finished(), qPrintable(boxes.report()));
+    }
+    QCOMPARE(page.rows(),
+             (QStringList{"D|Bob (222 222 222)|07.03.24 09:00|07.03.24 10:00|00:01:00:00|30,00|bob|",
+                          "S|Summary|00:01:00:00|30,00"}));
+    gui.closeWindow();
+    QCOMPARE(storedConnection(gui, kept).value("Price").toDouble(), 30.0);
+    QCOMPARE(storedConnection(gui, gone).value("Price").toDouble(), 120.0);
+}
+
+// The standard rate changed in the options re-prices every connection: the open Connections page shows
+// the new prices and starts its rate field from the new rate, so that Recalculate prices at it.
+void TestConnectionsTable::rateChangedInTheOptionsReachesTheOpenPage()
+{
+    GuiTestFixture gui;
+    gui.writeSettings({{QStringLiteral("standardRate"), QStringLiteral("60")}});
+    const Scene scene = addPartners(gui);
+    const int hour = addConnection(scene.bob, {utc(2024, 3, 7, 8, 0), 3600, 60});
+    gui.openWindow();
+    showConnections(gui, gui.findNode("Partner", scene.bob));
+    const Page page(gui);
+    QCOMPARE(page.rate->text(), QStringLiteral("60"));
+    {
+        ModalScript script({{QStringLiteral("OptionsForm"),
+                             [](QWidget* window) {
+                                 auto* rate = window->findChild<QLineEdit*>(QStringLiteral("lineEditStandardRate"));
+                                 rate->selectAll();
+                                 QTest::keyClicks(rate, QStringLiteral("30"));
+                                 QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("pushButtonOK")),
+                                                   Qt::LeftButton);
+                             }},
+                            ModalScript::box(QStringLiteral("Please restart Halvora Manager"), QMessageBox::Ok)});
+        gui.action("actionOptions")->trigger();
+        QVERIFY2(script.finished(), qPrintable(script.report()));
+    }
+    QCOMPARE(page.rate->text(), QStringLiteral("30"));
+    const QStringList atThirty{"D|Bob (222 222 222)|07.03.24 09:00|07.03.24 10:00|00:01:00:00|30,00|bob|",
+                               "S|Summary|00:01:00:00|30,00"};
+    QCOMPARE(page.rows(), atThirty);
+    {
+        ModalScript boxes(
+            {ModalScript::box(QStringLiteral("Recalculation successfully finished"), QMessageBox::Ok)});
+        QTest::mouseClick(page.recalculate, Qt::LeftButton);
+        QVERIFY2(boxes.finished(), qPrintable(boxes.report()));
+    }
+    QCOMPARE(page.rows(), atThirty);
+    gui.closeWindow();
+    QCOMPARE(storedConnection(gui, hour).value("Price").toDouble(), 30.0);
 }
 
 // A price the database refuses is not shown as stored: the row keeps its stored price, the summary adds
