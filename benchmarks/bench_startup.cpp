@@ -1,15 +1,17 @@
 // What the user waits for at the program's start: the real main window (built and shown on the offscreen
-// platform) with its partner tree and the Connections page of "All partner" for this month, on databases
-// of 10,000 and 50,000 partners in 100 groups (filled as for bench_finders) with a year of connections,
-// against a plain program doing the same work in the same run: it opens the file, builds a plain tree of
-// the same nodes (plaintree.h) and fills a plain table with this month's connections from one joined
-// SELECT, and shows both.
+// platform) on databases of 1,000, 10,000 and 50,000 partners in 100 groups (filled as for bench_finders)
+// with a year of 1,000,000 connections, timed twice: until it is shown with its partner tree, and until the
+// Connections page of "All partner" for this month is filled as well. Each against a plain program doing
+// the same work in the same run: it opens the file, builds a plain tree of the same nodes (plaintree.h),
+// for the page also fills a plain table with this month's connections from one joined SELECT, and shows
+// them.
 //
-// The window's 200 ms selection delay is not waited out: its timer is fired as soon as it runs, so the
-// times compare work with work.
+// The window's 200 ms selection delay is not waited out: for the page its timer is fired as soon as it
+// runs, for the tree alone it is stopped, so the times compare work with work.
 //
-// Run: bench_startup [--benchmark_filter=...]; after Google Benchmark's table it prints per size both
-// times and their ratio.
+// Run: bench_startup --benchmark_repetitions=5 [--benchmark_enable_random_interleaving=true]; after Google
+// Benchmark's table it prints per size both times of each pair (medians of the repetitions) and their
+// ratio. Runs are named "kind/partners".
 
 #include "benchdatabase.h"
 #include "benchwindow.h"
@@ -28,10 +30,11 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 namespace {
 
-constexpr int connectionCount = 100000;
+constexpr int connectionCount = 1000000;
 
 // A year of connections up to today, spread evenly over the partners' ID records and the days, each an
 // hour long, every seventh with a comment.
@@ -88,7 +91,9 @@ QString databaseFor(benchmark::State& state)
     return found->second;
 }
 
-void window(benchmark::State& state)
+// The window until it is shown with its tree, and with withPage until the Connections page of the root
+// is filled too.
+void startWindow(benchmark::State& state, bool withPage)
 {
     if (databaseFor(state).isEmpty())
         return;
@@ -96,13 +101,17 @@ void window(benchmark::State& state)
     for (auto _ : state) {
         HVManager* shown = run->openWindow();
         auto* selection = shown->findChild<QTimer*>(QStringLiteral("selectionTimer"));
-        if (selection->isActive())
-            selection->start(0);
         auto* pane = shown->findChild<OptionsTab*>(QStringLiteral("optionsWidget"));
-        auto* root = static_cast<HVTreeWidgetItem*>(
-            shown->findChild<HVTreeWidget*>(QStringLiteral("tree"))->topLevelItem(0));
-        if (!QTest::qWaitFor([&] { return pane->shownItem() == root; }, 60000))
-            state.SkipWithError("the Connections page of the root was not shown");
+        if (withPage) {
+            if (selection->isActive())
+                selection->start(0);
+            auto* root = static_cast<HVTreeWidgetItem*>(
+                shown->findChild<HVTreeWidget*>(QStringLiteral("tree"))->topLevelItem(0));
+            if (!QTest::qWaitFor([&] { return pane->shownItem() == root; }, 60000))
+                state.SkipWithError("the Connections page of the root was not shown");
+        } else {
+            selection->stop();
+        }
         QCoreApplication::processEvents();
         state.PauseTiming();
         rows = pane->findChild<QTableWidget*>(QStringLiteral("tableWidget"))->rowCount();
@@ -110,6 +119,16 @@ void window(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["rows"] = rows;
+}
+
+void windowWithTree(benchmark::State& state)
+{
+    startWindow(state, false);
+}
+
+void windowWithPage(benchmark::State& state)
+{
+    startWindow(state, true);
 }
 
 // This month's connections with their partners' addresses and names, a row of the table each.
@@ -151,7 +170,8 @@ int fillPlainTable(const QSqlDatabase& db, QTableWidget* table)
     return row;
 }
 
-void plainProgram(benchmark::State& state)
+// The plain program with its tree, and with withTable this month's table beside it.
+void startPlainProgram(benchmark::State& state, bool withTable)
 {
     const QString file = databaseFor(state);
     if (file.isEmpty())
@@ -166,11 +186,13 @@ void plainProgram(benchmark::State& state)
             QWidget program;
             auto* layout = new QHBoxLayout(&program);
             auto* tree = new QTreeWidget;
-            auto* table = new QTableWidget(0, 7);
             layout->addWidget(tree);
-            layout->addWidget(table);
             PlainTree::build(db, tree);
-            rows = fillPlainTable(db, table);
+            if (withTable) {
+                auto* table = new QTableWidget(0, 7);
+                layout->addWidget(table);
+                rows = fillPlainTable(db, table);
+            }
             program.show();
             if (!QTest::qWaitForWindowExposed(&program))
                 state.SkipWithError("the plain program's window was not exposed");
@@ -183,6 +205,16 @@ void plainProgram(benchmark::State& state)
     state.counters["rows"] = rows;
 }
 
+void plainProgramWithTree(benchmark::State& state)
+{
+    startPlainProgram(state, false);
+}
+
+void plainProgramWithTable(benchmark::State& state)
+{
+    startPlainProgram(state, true);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -191,23 +223,27 @@ int main(int argc, char** argv)
     BenchDatabase::Databases filled;
     run = &windowRun;
     databases = &filled;
-    for (const int partners : {10000, 50000}) {
-        benchmark::RegisterBenchmark("window", window)
-            ->Arg(partners)
-            ->Iterations(3)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("plain_program", plainProgram)
-            ->Arg(partners)
-            ->Iterations(3)
-            ->Unit(benchmark::kMillisecond);
+    for (const int partners : {1000, 10000, 50000}) {
+        for (const auto& [kind, function] :
+             {std::pair{"window_tree", &windowWithTree}, std::pair{"plain_tree", &plainProgramWithTree},
+              std::pair{"window_page", &windowWithPage}, std::pair{"plain_page", &plainProgramWithTable}})
+            benchmark::RegisterBenchmark(kind, function)
+                ->Arg(partners)
+                ->Iterations(1)
+                ->Unit(benchmark::kMillisecond);
     }
     RatioReporter reporter([](const std::string& size, const RatioReporter::MillisecondsByKind& times) {
-        const double shown = RatioReporter::of(times, "window");
-        const double plain = RatioReporter::of(times, "plain_program");
-        if (plain > 0)
-            std::printf("%s partners, %d connections: window with tree and this month's page %.1f ms, plain "
-                        "program %.1f ms, ratio %.1f\n",
-                        size.c_str(), connectionCount, shown, plain, shown / plain);
+        const double tree = RatioReporter::of(times, "window_tree");
+        const double plainTree = RatioReporter::of(times, "plain_tree");
+        const double page = RatioReporter::of(times, "window_page");
+        const double plainPage = RatioReporter::of(times, "plain_page");
+        if (plainTree > 0)
+            std::printf("%s partners: window with its tree %.1f ms, plain program %.1f ms, ratio %.2f\n",
+                        size.c_str(), tree, plainTree, tree / plainTree);
+        if (plainPage > 0)
+            std::printf("%s partners, %d connections: window with its tree and this month's page %.1f ms, "
+                        "plain program %.1f ms, ratio %.2f\n",
+                        size.c_str(), connectionCount, page, plainPage, page / plainPage);
     });
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -32,10 +32,18 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0)
+            if (run.error_occurred)
                 continue;
-            times[run.run_name.args][run.run_name.function_name].push_back(
-                run.GetAdjustedRealTime() * 1e3 / benchmark::GetTimeUnitMultiplier(run.time_unit));
+            const double milliseconds =
+                run.GetAdjustedRealTime() * 1e3 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            Times& kind = times[run.run_name.args][run.run_name.function_name];
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
+                kind.runs.push_back(milliseconds);
+            } else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                // With --benchmark_report_aggregates_only the repetitions come as their aggregates alone.
+                kind.reportedMedian = milliseconds;
+                kind.reportedRepetitions = std::size_t(run.repetitions);
+            }
         }
     }
 
@@ -48,7 +56,7 @@ public:
         for (const auto& [size, kinds] : times) {
             MillisecondsByKind medians;
             for (const auto& [kind, runs] : kinds)
-                medians[kind] = median(runs);
+                medians[kind] = runs.runs.empty() ? runs.reportedMedian : median(runs.runs);
             summary(size, medians);
         }
         std::fflush(stdout);
@@ -78,8 +86,9 @@ private:
         std::size_t most = 0;
         for (const auto& [size, kinds] : times)
             for (const auto& [kind, runs] : kinds) {
-                fewest = fewest == 0 ? runs.size() : std::min(fewest, runs.size());
-                most = std::max(most, runs.size());
+                const std::size_t count = runs.runs.empty() ? runs.reportedRepetitions : runs.runs.size();
+                fewest = fewest == 0 ? count : std::min(fewest, count);
+                most = std::max(most, count);
             }
         if (most <= 1)
             return "Summary (one run of each kind):";
@@ -88,6 +97,13 @@ private:
         return "Summary (each time the median of its kind's " + count + " repetitions):";
     }
 
+    // A kind's times at one size: its runs, or the median that Google Benchmark reported of them.
+    struct Times {
+        std::vector<double> runs;
+        double reportedMedian = 0;
+        std::size_t reportedRepetitions = 0;
+    };
+
     Summary summary;
-    std::map<std::string, std::map<std::string, std::vector<double>>> times;
+    std::map<std::string, std::map<std::string, Times>> times;
 };

@@ -36,17 +36,22 @@ private slots:
         QTest::addColumn<double>("windowMedian");
         QTest::addColumn<double>("plainMedian");
         QTest::addColumn<QString>("note");
+        // With --benchmark_report_aggregates_only the reporter hears of the aggregates alone.
+        QTest::addColumn<bool>("aggregatesOnly");
         QTest::newRow("three, the slowest last")
             << QList<double>{140, 136, 151} << QList<double>{50, 70, 60} << 140.0 << 60.0
-            << "each time the median of its kind's 3 repetitions";
+            << "each time the median of its kind's 3 repetitions" << false;
+        QTest::newRow("three, reported as aggregates only")
+            << QList<double>{140, 136, 151} << QList<double>{50, 70, 60} << 140.0 << 60.0
+            << "each time the median of its kind's 3 repetitions" << true;
         QTest::newRow("five, the fastest last")
             << QList<double>{300, 200, 400, 250, 100} << QList<double>{90, 110, 100, 120, 80} << 250.0
-            << 100.0 << "each time the median of its kind's 5 repetitions";
+            << 100.0 << "each time the median of its kind's 5 repetitions" << false;
         QTest::newRow("four: the mean of the middle two")
             << QList<double>{10, 40, 20, 30} << QList<double>{8, 2, 4, 6} << 25.0 << 5.0
-            << "each time the median of its kind's 4 repetitions";
+            << "each time the median of its kind's 4 repetitions" << false;
         QTest::newRow("one run") << QList<double>{42} << QList<double>{21} << 42.0 << 21.0
-                                 << "one run of each kind";
+                                 << "one run of each kind" << false;
     }
 
     void summaryIsTheMedianOfTheRepetitions()
@@ -56,6 +61,7 @@ private slots:
         QFETCH(double, windowMedian);
         QFETCH(double, plainMedian);
         QFETCH(QString, note);
+        QFETCH(bool, aggregatesOnly);
         repetitionTimes = {{QStringLiteral("window"), window}, {QStringLiteral("plain"), plain}};
         repetitionsDone.clear();
 
@@ -66,6 +72,7 @@ private slots:
                 ->Iterations(1)
                 ->Repetitions(int(window.size()))
                 ->UseManualTime()
+                ->ReportAggregatesOnly(aggregatesOnly)
                 ->Unit(benchmark::kMillisecond);
 
         std::map<std::string, RatioReporter::MillisecondsByKind> summaries;
