@@ -59,6 +59,9 @@ void OptionsPartner::fillComboBoxes()
     for (const HalvoraQuality* quality : qualities)
         ui.comboBoxQuality->addItem(quality->name(), quality->ID);
     qDeleteAll(qualities);
+    // The boxes grow to their longest entry in the language shown; the form's own minimum width gives
+    // way to them, so that the pane beside the tree is never squeezed below it.
+    setMinimumWidth(qMax(minimumWidth(), layout()->minimumSize().width()));
 }
 
 void OptionsPartner::wireupSignals()

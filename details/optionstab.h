@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 
+class CommentColumnFit;
 class DBObjectBase;
 class HalvoraConnection;
 class HVTreeWidgetItem;
@@ -198,6 +199,7 @@ private:
     QAction* deleteConnectionAction = nullptr;
     QList<QMenu*> recordSubmenus;
     QMenu* recordChoiceMenu = nullptr;
+    CommentColumnFit* commentFit = nullptr;
     // The pages for printing are written into a folder of this user's own.
     std::unique_ptr<QTemporaryDir> printFolder;
 

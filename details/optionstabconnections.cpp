@@ -6,6 +6,7 @@
 
 #include "appsettings.h"
 #include "blocksignals.h"
+#include "commentcolumnfit.h"
 #include "dbobjectmanager.h"
 #include "halvoraconnection.h"
 #include "hvtreewidgetitem.h"
@@ -34,6 +35,14 @@ QTableWidgetItem* newCell(const QString& text, Qt::ItemFlags flags)
     return cell;
 }
 
+// Durations and costs stand right-aligned, so that their digits line up.
+QTableWidgetItem* newNumberCell(const QString& text, Qt::ItemFlags flags)
+{
+    QTableWidgetItem* cell = newCell(text, flags);
+    cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return cell;
+}
+
 const Qt::ItemFlags dataFlags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
 
 } // namespace
@@ -45,9 +54,10 @@ void OptionsTab::initializeConnectionsPage()
     HVTableWidget* table = ui.tableWidget;
     // The currency as it is now, whatever the settings say later.
     QStringList headers = columnTitles(AppSettings::getStandardCurrency());
-    headers.last() += QLatin1Char(' ') + tr("Double click to edit");
     headers.prepend(QString());
     table->setHorizontalHeaderLabels(headers);
+    // The hint stays out of the header's text, where it would widen the column past the pane's edge.
+    table->horizontalHeaderItem(TableHelper::CommentColumn)->setToolTip(tr("Double click to edit"));
     table->setColumnHidden(TableHelper::MarkerColumn, true);
     table->verticalHeader()->hide();
     QHeaderView* header = table->horizontalHeader();
@@ -56,7 +66,7 @@ void OptionsTab::initializeConnectionsPage()
     header->setSectionsClickable(true);
     header->setSectionsMovable(false);
     header->setHighlightSections(false);
-    header->setSectionResizeMode(TableHelper::CommentColumn, QHeaderView::ResizeToContents);
+    commentFit = new CommentColumnFit(table, TableHelper::PartnerColumn, TableHelper::CommentColumn);
 
     tableMenu = new QMenu(table);
     recordChoiceMenu = new QMenu(table);
@@ -217,7 +227,12 @@ void OptionsTab::fillConnectionsTable(const QList<Partner*>& partners)
             addRowsWithSummary(0, connections);
         }
     }
-    table->resizeColumnsToContents();
+    // The comment's column is the header's to stretch: sized to its contents it would push past the pane.
+    for (int column = 0; column < table->columnCount(); ++column) {
+        if (column != TableHelper::CommentColumn)
+            table->resizeColumnToContents(column);
+    }
+    commentFit->columnsSized();
     table->fitRowsToContents();
     qDeleteAll(connections);
     updateUI();
@@ -290,13 +305,14 @@ int OptionsTab::addRowToTable(int row, HalvoraConnection* connection, bool)
     table->setItem(row, TableHelper::FinishColumn, newCell(tableTimes.text(connection->Finish), dataFlags));
     table->setItem(
         row, TableHelper::DurationColumn,
-        newCell(durationTexts.text(seconds, [](int span) { return TimeSpan(span).toString(); }), dataFlags));
+        newNumberCell(durationTexts.text(seconds, [](int span) { return TimeSpan(span).toString(); }),
+                      dataFlags));
     quint64 priceBits = 0;
     std::memcpy(&priceBits, &connection->Price, sizeof priceBits);
-    QTableWidgetItem* costs =
-        newCell(costsTexts.text(priceBits,
-                                [connection](quint64) { return TableHelper::costsText(connection->Price); }),
-                dataFlags);
+    QTableWidgetItem* costs = newNumberCell(
+        costsTexts.text(priceBits,
+                        [connection](quint64) { return TableHelper::costsText(connection->Price); }),
+        dataFlags);
     costs->setData(TableHelper::ConnectionIDRole, connection->ID);
     table->setItem(row, TableHelper::CostsColumn, costs);
     table->setItem(row, TableHelper::UserColumn, newCell(connection->WindowsUser, dataFlags));
@@ -311,15 +327,16 @@ void OptionsTab::addSummaryRowToTable(int row, int seconds, double costs)
     HVTableWidget* table = ui.tableWidget;
     QFont bold = table->font();
     bold.setBold(true);
-    const auto boldCell = [&bold](const QString& text) {
-        QTableWidgetItem* cell = newCell(text, Qt::ItemIsEnabled);
+    const auto boldCell = [&bold](QTableWidgetItem* cell) {
         cell->setFont(bold);
         return cell;
     };
     table->setSpan(row, TableHelper::labelColumn, 1, 3);
-    table->setItem(row, TableHelper::labelColumn, boldCell(tr("Summary")));
-    table->setItem(row, TableHelper::DurationColumn, boldCell(TimeSpan(seconds).toString()));
-    table->setItem(row, TableHelper::CostsColumn, boldCell(TableHelper::costsText(costs)));
+    table->setItem(row, TableHelper::labelColumn, boldCell(newCell(tr("Summary"), Qt::ItemIsEnabled)));
+    table->setItem(row, TableHelper::DurationColumn,
+                   boldCell(newNumberCell(TimeSpan(seconds).toString(), Qt::ItemIsEnabled)));
+    table->setItem(row, TableHelper::CostsColumn,
+                   boldCell(newNumberCell(TableHelper::costsText(costs), Qt::ItemIsEnabled)));
     table->setColumnHidden(TableHelper::MarkerColumn, true);
 }
 

@@ -168,6 +168,10 @@ void HVManager::initializeComponents()
         const QRect available = screen->availableGeometry();
         resize(static_cast<int>(available.width() * 0.9), static_cast<int>(available.height() * 0.9));
     }
+    // The width beyond the tree's own goes to the details pane, whose connections table has the most
+    // columns to show.
+    ui.splitter->setStretchFactor(0, 0);
+    ui.splitter->setStretchFactor(1, 1);
 
     selectionTimer->setInterval(200);
     filterTimer->setInterval(500);

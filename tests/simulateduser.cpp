@@ -34,7 +34,8 @@
 //             (hidden ones too: a context menu shows its entries by the node it is opened on)}), "shortcuts"
 //             (every action and shortcut object with a key: {"name", "keys"}), "texts" (object name -> text
 //             of every label, button and group box), "items" (object name -> the items of each combo box),
-//             "tabs" (object name of each tab widget -> its page titles)
+//             "tabs" (object name of each tab widget -> its page titles), "cutItems" (every item of a
+//             shown combo box that is wider than the box's text field, "object name: item")
 //   "exported" true once the export dialog has closed (false when the menu entry could not be chosen)
 
 #include "menubarclick.h"
@@ -63,6 +64,8 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QShortcut>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -125,6 +128,29 @@ QJsonObject itemsOf(QWidget* root)
         items.insert(combo->objectName(), texts);
     }
     return items;
+}
+
+// The items of the shown combo boxes below `root` that the box would cut short, as "object name: item".
+QJsonArray cutItemsOf(QWidget* root)
+{
+    QJsonArray cut;
+    for (auto* combo : root->findChildren<QComboBox*>()) {
+        if (!combo->isVisible())
+            continue;
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = combo->isEditable();
+        option.frame = combo->hasFrame();
+        const int field =
+            combo->style()
+                ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
+                .width();
+        for (int i = 0; i < combo->count(); ++i) {
+            if (combo->fontMetrics().horizontalAdvance(combo->itemText(i)) > field)
+                cut.append(combo->objectName() + QStringLiteral(": ") + combo->itemText(i));
+        }
+    }
+    return cut;
 }
 
 QJsonObject tabsOf(QWidget* root)
@@ -300,7 +326,8 @@ private:
                 {QStringLiteral("shortcuts"), shortcuts},
                 {QStringLiteral("texts"), textsOf(window)},
                 {QStringLiteral("items"), itemsOf(window)},
-                {QStringLiteral("tabs"), tabsOf(window)}};
+                {QStringLiteral("tabs"), tabsOf(window)},
+                {QStringLiteral("cutItems"), cutItemsOf(window)}};
     }
 
     void record(QWidget* modal)

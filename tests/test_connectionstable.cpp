@@ -30,6 +30,8 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -366,6 +368,8 @@ private slots:
     void groupedRows();
     void sortKeepsHeadersAndSummariesInPlace();
     void rowsAsHighAsTheirContents();
+    void commentColumnTakesTheRestOfThePane_data();
+    void commentColumnTakesTheRestOfThePane();
 
     void presetsRefillTheTable();
     void firstDayAfterTheLast();
@@ -736,6 +740,63 @@ void TestConnectionsTable::rowsAsHighAsTheirContents()
     QVERIFY(page.table->rowHeight(1) > page.table->rowHeight(0));
     gui.closeWindow();
     QCOMPARE(gui.value(QStringLiteral("SELECT COUNT(*) FROM HalvoraConnection")).toInt(), 4);
+}
+
+// The comment, the column the user edits, stays on screen however many rows there are and takes the
+// width the other columns leave; its header is the word alone, the hint how to edit it is the header's
+// tool tip. Where the pane is narrow, the partner column gives way. Durations and costs stand
+// right-aligned, as numbers do.
+void TestConnectionsTable::commentColumnTakesTheRestOfThePane_data()
+{
+    QTest::addColumn<int>("treeWidth");
+    QTest::addColumn<bool>("partnersWhole");
+    QTest::newRow("the pane given the room") << 300 << true;
+    QTest::newRow("a narrower pane") << 400 << false;
+}
+
+void TestConnectionsTable::commentColumnTakesTheRestOfThePane()
+{
+    QFETCH(int, treeWidth);
+    QFETCH(bool, partnersWhole);
+    GuiTestFixture gui;
+    const Scene scene = addPartners(gui);
+    addConnection(scene.alice, {utc(2024, 3, 5, 8, 0), 3725, 12.5, "bob", "called back"});
+    addConnection(scene.bob, {utc(2024, 3, 6, 9, 0), 60, 1, "bob", "a comment"});
+    gui.openWindow();
+    gui.window()->resize(1200, 800);
+    // The user gives the pane the room the tree does not need.
+    gui.child<QSplitter>("splitter")->setSizes({treeWidth, 1200 - treeWidth});
+    showConnections(gui, gui.rootNode());
+    const Page page(gui);
+    QCOMPARE(page.rows().size(), 3);
+
+    QTableWidgetItem* commentHeader = page.table->horizontalHeaderItem(TableHelper::CommentColumn);
+    QCOMPARE(commentHeader->text(), QStringLiteral("Comment"));
+    QCOMPARE(commentHeader->toolTip(), QStringLiteral("Double click to edit"));
+    QHeaderView* header = page.table->horizontalHeader();
+    const int viewport = page.table->viewport()->width();
+    // The header lays its stretched section out from the event loop.
+    QTRY_COMPARE(header->sectionViewportPosition(TableHelper::CommentColumn) +
+                     header->sectionSize(TableHelper::CommentColumn),
+                 viewport);
+    QVERIFY(header->sectionSize(TableHelper::CommentColumn) >= header->minimumSectionSize());
+    QTRY_VERIFY(!page.table->horizontalScrollBar()->isVisible());
+    const int partnerText =
+        page.table->fontMetrics().horizontalAdvance(page.table->item(0, TableHelper::PartnerColumn)->text());
+    QCOMPARE(header->sectionSize(TableHelper::PartnerColumn) > partnerText, partnersWhole);
+    if (partnersWhole)
+        QVERIFY(header->sectionSize(TableHelper::CommentColumn) >=
+                page.table->fontMetrics().horizontalAdvance(QStringLiteral("called back")));
+
+    for (int row = 0; row < page.table->rowCount(); ++row) {
+        for (int column : {int(TableHelper::DurationColumn), int(TableHelper::CostsColumn)}) {
+            const QModelIndex cell = page.table->model()->index(row, column);
+            QCOMPARE(Qt::Alignment(cell.data(Qt::TextAlignmentRole).toInt()) & Qt::AlignHorizontal_Mask,
+                     Qt::AlignRight);
+        }
+    }
+    gui.closeWindow();
+    QCOMPARE(gui.value(QStringLiteral("SELECT COUNT(*) FROM HalvoraConnection")).toInt(), 2);
 }
 
 // ---- the date range
@@ -1469,8 +1530,9 @@ void TestConnectionsTable::csvExport()
     QCOMPARE(readFile(single), readFile(QStringLiteral(HV_TESTDATA_DIR "/connections_one_partner.csv")));
     QCOMPARE(page.table->horizontalHeaderItem(TableHelper::CostsColumn)->text(),
              QStringLiteral("Costs (EUR)"));
-    QCOMPARE(page.table->horizontalHeaderItem(TableHelper::CommentColumn)->text(),
-             QStringLiteral("Comment Double click to edit"));
+    QCOMPARE(page.table->horizontalHeaderItem(TableHelper::CommentColumn)->text(), QStringLiteral("Comment"));
+    QCOMPARE(page.table->horizontalHeaderItem(TableHelper::CommentColumn)->toolTip(),
+             QStringLiteral("Double click to edit"));
     gui.closeWindow();
     QCOMPARE(gui.value(QStringLiteral("SELECT COUNT(*) FROM HalvoraConnection WHERE IsDeleted=0")).toInt(),
              4);

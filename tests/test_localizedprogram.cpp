@@ -2,7 +2,8 @@
 // locale (LC_ALL) chooses the translations at start. The simulated user (simulateduser.cpp, loaded with
 // LD_PRELOAD) clicks a partner, looks at the whole main window, opens the options dialog and reports what
 // it saw. What it saw must be the texts of the language's translation file (English: the sources): the
-// menus, the options dialog and the details pane; no key may start two commands of the window, no letter
+// menus, the options dialog and the details pane, whose combo boxes show their entries whole; no key may
+// start two commands of the window, no letter
 // may be the accelerator of two entries of one menu or of one window; the portable copy's notice at start
 // has its folder filled in; every window carries the program's picture.
 
@@ -189,6 +190,10 @@ private slots:
                  shown("OptionsTabClass", "Use RDP to connect to this user"));
         QCOMPARE(paneTexts.value(QStringLiteral("buttonRDPSettings")).toString(),
                  shown("OptionsTabClass", "Advanced Settings..."));
+        // The shown page's combo boxes (the Common page's connection type and quality) show every entry
+        // whole.
+        const QStringList cut = texts(window.value(QStringLiteral("cutItems")));
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
         // The window's own accelerators (the menu bar's and the pane's buttons') are all different.
         const QStringList windowTexts = texts(window.value(QStringLiteral("menuBar"))) + values(paneTexts);
         QVERIFY2(sharedAccelerators(windowTexts).isEmpty(),

@@ -1,9 +1,10 @@
 // Makes the README's screenshots of the running program: a small sample database (groups, partners and
 // their sessions) in a temporary home and working folder, the real main window started on it as the
 // program starts it (in the system's language), and grabs of the window and of the new-partner dialog,
-// written as PNG files into the folder given. Run it through make-screenshots.sh, which builds it and
-// uses the offscreen platform and English.
-//   hvscreenshots <folder>
+// written as PNG files into the folder given, each name ending with the suffix given (none by default).
+// Run it through make-screenshots.sh, which builds it and uses the offscreen platform, in English and
+// again in German (suffix "-de").
+//   hvscreenshots <folder> [suffix]
 
 #include "addpartnerform.h"
 #include "appsettings.h"
@@ -148,11 +149,15 @@ bool save(QWidget* widget, const QDir& folder, const QString& name)
 
 int main(int argc, char* argv[])
 {
-    if (argc != 2) {
-        QTextStream(stderr) << "usage: hvscreenshots <folder>\n";
+    if (argc != 2 && argc != 3) {
+        QTextStream(stderr) << "usage: hvscreenshots <folder> [suffix]\n";
         return 2;
     }
     const QDir output(QDir(QString::fromLocal8Bit(argv[1])).absolutePath());
+    const QString suffix = argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString();
+    const auto fileName = [&suffix](const char* name) {
+        return QLatin1String(name) + suffix + QStringLiteral(".png");
+    };
     if (!output.exists() && !QDir().mkpath(output.path()))
         return 1;
 
@@ -188,7 +193,7 @@ int main(int argc, char* argv[])
     DBObjectManager::dispose();
 
     HVManager window;
-    window.resize(1180, 640);
+    window.resize(1280, 640);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
@@ -206,7 +211,7 @@ int main(int argc, char* argv[])
         QTextStream(stderr) << "hvscreenshots: the pane did not follow the selection\n";
         return 1;
     }
-    bool saved = save(&window, output, QStringLiteral("main-window.png"));
+    bool saved = save(&window, output, fileName("main-window"));
 
     AddPartnerForm dialog(&window, -1);
     dialog.show();
@@ -216,7 +221,7 @@ int main(int argc, char* argv[])
                      QStringLiteral("Garden Cafe"));
     QTest::keyClicks(dialog.findChild<QLineEdit*>(QStringLiteral("lineEditPartnerID")),
                      QStringLiteral("678 901 234"));
-    saved = save(&dialog, output, QStringLiteral("new-partner.png")) && saved;
+    saved = save(&dialog, output, fileName("new-partner")) && saved;
     dialog.reject();
 
     auto* pages = window.findChild<QTabWidget*>(QStringLiteral("tabWidget"));
@@ -228,7 +233,7 @@ int main(int argc, char* argv[])
         QTextStream(stderr) << "hvscreenshots: the Connections page shows no sessions\n";
         return 1;
     }
-    saved = save(&window, output, QStringLiteral("connections.png")) && saved;
+    saved = save(&window, output, fileName("connections")) && saved;
     window.close();
     return saved ? 0 : 1;
 }
