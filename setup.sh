@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs Halvora Manager on Debian 12.
-#   ./setup.sh run    install what is missing, build, start the program
-#   ./setup.sh test   install what is missing, build, run every test
+#   ./setup.sh run    install what is missing, build the program and the stand-in Halvora application,
+#                     start the program
+#   ./setup.sh test   install what is missing, build everything, run every test
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -35,17 +36,25 @@ install_missing() {
     odbcinst -q -d -n FreeTDS >/dev/null 2>&1 || as_root odbcinst -i -d -f /usr/share/tdsodbc/odbcinst.ini
 }
 
-build() {
+configure() {
     local dir="$1"
     shift
     cmake -S "$here" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-    cmake --build "$dir" -j"$jobs"
+}
+
+build() {
+    configure "$@"
+    cmake --build "$1" -j"$jobs"
 }
 
 case "${1:-}" in
 run)
     install_missing "${packages[@]}"
-    build "$here/build"
+    configure "$here/build"
+    # Only what the program needs at run time (the SQL Server driver shim comes with it) and the stand-in
+    # of the Halvora application that the README's tour installs; the tests and benchmarks are built by
+    # ./setup.sh test.
+    cmake --build "$here/build" -j"$jobs" --target HVManager halvora-standin
     exec "$here/build/HVManager"
     ;;
 test)

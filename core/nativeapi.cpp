@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QtGlobal>
 
 #include <plist/plist.h>
@@ -159,4 +160,21 @@ bool NativeAPI::openInFileBrowser(const QString& path)
     // A typed folder that begins with "-" would be read as an option of the opener.
     const QString argument = path.startsWith(QLatin1Char('-')) ? QStringLiteral("./") + path : path;
     return QProcess::startDetached(QStringLiteral("xdg-open"), {argument});
+}
+
+bool NativeAPI::canOpenWebPages()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty() ||
+        !qEnvironmentVariableIsEmpty("BROWSER") ||
+        !QStandardPaths::findExecutable(QStringLiteral("x-www-browser")).isEmpty())
+        return true;
+    QProcess query;
+    query.start(QStringLiteral("xdg-mime"),
+                {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("text/html")});
+    if (!query.waitForStarted() || !query.waitForFinished(2000)) {
+        query.kill();
+        query.waitForFinished();
+        return true;
+    }
+    return !query.readAllStandardOutput().trimmed().isEmpty();
 }

@@ -21,4 +21,10 @@ public:
     // Shows a folder in the desktop's file browser ("xdg-open", started detached); false when the
     // opener could not be started.
     static bool openInFileBrowser(const QString& path);
+    // Whether the desktop has a web browser to open a page with. The desktop's opener ("xdg-open") says
+    // it opened a page even when it finds none, so the program asks first where the opener would look:
+    // the BROWSER variable, the system's browser command ("x-www-browser"), the handler the desktop names
+    // for HTML pages ("xdg-mime"). True where the opener is missing or the question gets no answer: the
+    // attempt to open the page then reports whether it failed.
+    static bool canOpenWebPages();
 };

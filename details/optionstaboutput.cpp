@@ -8,6 +8,7 @@
 #include "connectiontablewriter.h"
 #include "hvwaitcursor.h"
 #include "logging.h"
+#include "nativeapi.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -69,7 +70,7 @@ void OptionsTab::printTable()
     if (path.isEmpty() ||
         !writeOutputFile(path, page, QStringLiteral("Could not open the page for printing."), &error))
         failure = tr("The page for printing could not be written:\n%1").arg(error);
-    else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+    else if (!NativeAPI::canOpenWebPages() || !QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
         failure = tr("The page for printing could not be opened in the browser. It is kept as %1 until the "
                      "program ends.")
                       .arg(QDir::toNativeSeparators(path));

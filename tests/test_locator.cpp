@@ -446,6 +446,57 @@ private slots:
         QCOMPARE(AppSettings::getHalvoraInstallationDirectory(), QStringLiteral("../Halvora3"));
         AppSettings::setHalvoraVersionUsing(AppSettings::Halvora4);
     }
+
+    void webBrowserWhereTheDesktopsOpenerLooks_data()
+    {
+        QTest::addColumn<QStringList>("programs");
+        QTest::addColumn<QString>("htmlHandler");
+        QTest::addColumn<QString>("browserVariable");
+        QTest::addColumn<bool>("canOpen");
+        const QStringList opener{QStringLiteral("xdg-open"), QStringLiteral("xdg-mime")};
+        QTest::newRow("no opener: the attempt tells") << QStringList() << ""
+                                                      << "" << true;
+        QTest::newRow("an opener without a browser") << opener << ""
+                                                     << "" << false;
+        QTest::newRow("a handler for HTML pages") << opener << "firefox-esr.desktop"
+                                                  << "" << true;
+        QTest::newRow("the BROWSER variable") << opener << ""
+                                              << "lynx" << true;
+        QTest::newRow("the system's browser command")
+            << (opener + QStringList{QStringLiteral("x-www-browser")}) << ""
+            << "" << true;
+    }
+
+    // The desktop's opener (xdg-open) reports a page as opened even when it has no browser for it: the
+    // question goes first to where it would find one. The programs are small scripts on a PATH of their
+    // own; xdg-mime prints the handler it is given.
+    void webBrowserWhereTheDesktopsOpenerLooks()
+    {
+        QFETCH(QStringList, programs);
+        QFETCH(QString, htmlHandler);
+        QFETCH(QString, browserVariable);
+        QFETCH(bool, canOpen);
+        const QString bin = fixture->workPath() + QStringLiteral("/bin");
+        QVERIFY(QDir().mkpath(bin));
+        for (const QString& program : programs) {
+            QFile script(bin + QLatin1Char('/') + program);
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.write(program == QLatin1String("xdg-mime")
+                             ? "#!/bin/sh\necho '" + htmlHandler.toUtf8() + "'\n"
+                             : QByteArray("#!/bin/sh\nexit 0\n"));
+            script.close();
+            QVERIFY(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ExeOwner));
+        }
+        const QByteArray path = qgetenv("PATH");
+        const QByteArray browser = qgetenv("BROWSER");
+        qputenv("PATH", bin.toLocal8Bit());
+        qputenv("BROWSER", browserVariable.toLocal8Bit());
+        const bool answer = NativeAPI::canOpenWebPages();
+        qputenv("PATH", path);
+        qputenv("BROWSER", browser);
+        QCOMPARE(answer, canOpen);
+    }
 };
 
 QTEST_MAIN(TestLocator)
