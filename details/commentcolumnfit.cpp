@@ -10,8 +10,10 @@ CommentColumnFit::CommentColumnFit(QTableView* table, int partnerColumn, int com
 {
     QHeaderView* header = table->horizontalHeader();
     header->setSectionResizeMode(commentColumn, QHeaderView::Stretch);
-    // The style's own minimum is made of the font's widest glyph and can be wider than the word.
-    header->setMinimumSectionSize(headerWidth(commentColumn));
+    // The narrowest any column may be (the partner's, giving way): a few letters and the "..." that says
+    // more is there. The style's own minimum is made of the font's widest glyph and is wider than that.
+    header->setMinimumSectionSize(4 * header->fontMetrics().averageCharWidth() +
+                                  2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header));
     table->viewport()->installEventFilter(this);
 }
 
@@ -47,6 +49,8 @@ void CommentColumnFit::fit()
         if (column != partnerColumn && column != commentColumn && !header->isSectionHidden(column))
             others += header->sectionSize(column);
     }
-    const int room = table->viewport()->width() - others - header->minimumSectionSize();
-    header->resizeSection(partnerColumn, qMax(headerWidth(partnerColumn), qMin(partnerContentsWidth, room)));
+    // The comment keeps at least its header's width; the dates, numbers and user names keep their texts.
+    const int room = table->viewport()->width() - others - headerWidth(commentColumn);
+    header->resizeSection(partnerColumn,
+                          qMax(header->minimumSectionSize(), qMin(partnerContentsWidth, room)));
 }

@@ -6,8 +6,8 @@ class QTableView;
 
 // Keeps the comment, the column of the connections table that the user edits, on screen: the header
 // stretches it over the width the other columns leave, and where they leave less than its header needs,
-// the partner column (sized to its contents by the fill) gives way down to its own header's width and
-// cuts its texts short. Follows every change of the table's width.
+// the partner column (sized to its contents by the fill) gives way down to a few letters and cuts its
+// texts (and its header) short. Follows every change of the table's width.
 class CommentColumnFit : public QObject {
     Q_OBJECT
 

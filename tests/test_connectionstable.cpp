@@ -751,7 +751,7 @@ void TestConnectionsTable::commentColumnTakesTheRestOfThePane_data()
     QTest::addColumn<int>("treeWidth");
     QTest::addColumn<bool>("partnersWhole");
     QTest::newRow("the pane given the room") << 300 << true;
-    QTest::newRow("a narrower pane") << 400 << false;
+    QTest::newRow("a narrower pane") << 450 << false;
 }
 
 void TestConnectionsTable::commentColumnTakesTheRestOfThePane()
@@ -779,7 +779,8 @@ void TestConnectionsTable::commentColumnTakesTheRestOfThePane()
     QTRY_COMPARE(header->sectionViewportPosition(TableHelper::CommentColumn) +
                      header->sectionSize(TableHelper::CommentColumn),
                  viewport);
-    QVERIFY(header->sectionSize(TableHelper::CommentColumn) >= header->minimumSectionSize());
+    QVERIFY(header->sectionSize(TableHelper::CommentColumn) >=
+            header->fontMetrics().horizontalAdvance(commentHeader->text()));
     QTRY_VERIFY(!page.table->horizontalScrollBar()->isVisible());
     const int partnerText =
         page.table->fontMetrics().horizontalAdvance(page.table->item(0, TableHelper::PartnerColumn)->text());
@@ -1075,9 +1076,10 @@ void TestConnectionsTable::repricingAfterAColleagueDeletedARow()
     showConnections(gui, gui.findNode("Partner", scene.bob));
     const Page page(gui);
     QCOMPARE(page.rows().size(), 3);
-    SqliteColleague colleague(gui.databasePath(),
-                              R"(db.execute("UPDATE HalvoraConnection SET IsDeleted=1 WHERE ID=?", (int(args[0]),)))",
-                              {QString::number(gone)});
+    SqliteColleague colleague(
+        gui.databasePath(),
+        R"(db.execute("UPDATE HalvoraConnection SET IsDeleted=1 WHERE ID=?", (int(args[0]),)))",
+        {QString::number(gone)});
     QVERIFY(colleague.finish());
 
     page.typeRate(QStringLiteral("30"));
@@ -1108,15 +1110,16 @@ void TestConnectionsTable::rateChangedInTheOptionsReachesTheOpenPage()
     const Page page(gui);
     QCOMPARE(page.rate->text(), QStringLiteral("60"));
     {
-        ModalScript script({{QStringLiteral("OptionsForm"),
-                             [](QWidget* window) {
-                                 auto* rate = window->findChild<QLineEdit*>(QStringLiteral("lineEditStandardRate"));
-                                 rate->selectAll();
-                                 QTest::keyClicks(rate, QStringLiteral("30"));
-                                 QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("pushButtonOK")),
-                                                   Qt::LeftButton);
-                             }},
-                            ModalScript::box(QStringLiteral("Please restart Halvora Manager"), QMessageBox::Ok)});
+        ModalScript script(
+            {{QStringLiteral("OptionsForm"),
+              [](QWidget* window) {
+                  auto* rate = window->findChild<QLineEdit*>(QStringLiteral("lineEditStandardRate"));
+                  rate->selectAll();
+                  QTest::keyClicks(rate, QStringLiteral("30"));
+                  QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("pushButtonOK")),
+                                    Qt::LeftButton);
+              }},
+             ModalScript::box(QStringLiteral("Please restart Halvora Manager"), QMessageBox::Ok)});
         gui.action("actionOptions")->trigger();
         QVERIFY2(script.finished(), qPrintable(script.report()));
     }
