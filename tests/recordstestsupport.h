@@ -165,6 +165,18 @@ private:
     QProcess process;
 };
 
+// A colleague's program renames a partner and writes its notes, then ends: the change a test's window
+// has not seen yet. True when the colleague stored it and ended cleanly.
+inline bool colleagueRenamesPartner(const DbTestFixture& fixture, int partnerID, const QString& name,
+                                    const QString& notes)
+{
+    Peer colleague(fixture);
+    return colleague.ready()
+        && colleague.ask({QStringLiteral("rename-partner"), QString::number(partnerID), name, notes})
+            == QLatin1String("ok")
+        && colleague.finish() == 0;
+}
+
 } // namespace RecordsTest
 
 // Declares `run`, a fresh run of the program on the engine, or fails the test with the reason.

@@ -417,12 +417,8 @@ void TestTreeDragDrop::dropLeavesAColleaguesNameAndNotes()
     const int bob = gui.addPartner(QStringLiteral("Bob"), -1, QStringLiteral("111"));
     gui.openWindow();
     gui.holdChangePoll();
-    RecordsTest::Peer peer(gui);
-    QVERIFY(peer.ready());
-    QCOMPARE(peer.ask({QStringLiteral("rename-partner"), QString::number(bob), QStringLiteral("Robert"),
-                       QStringLiteral("call back on Monday")}),
-             QStringLiteral("ok"));
-    QCOMPARE(peer.finish(), 0);
+    QVERIFY(RecordsTest::colleagueRenamesPartner(gui, bob, QStringLiteral("Robert"),
+                                                 QStringLiteral("call back on Monday")));
     HVTreeWidgetItem* node = gui.findNode("Partner", bob);
     gui.clickNode(node);
 
@@ -451,12 +447,8 @@ void TestTreeDragDrop::paneEditAfterADropKeepsAColleaguesNameAndNotes()
     const int carol = gui.addPartner(QStringLiteral("Carol"));
     gui.openWindow();
     gui.holdChangePoll();
-    RecordsTest::Peer peer(gui);
-    QVERIFY(peer.ready());
-    QCOMPARE(peer.ask({QStringLiteral("rename-partner"), QString::number(anna), QStringLiteral("Annabel"),
-                       QStringLiteral("call back on Monday")}),
-             QStringLiteral("ok"));
-    QCOMPARE(peer.finish(), 0);
+    QVERIFY(RecordsTest::colleagueRenamesPartner(gui, anna, QStringLiteral("Annabel"),
+                                                 QStringLiteral("call back on Monday")));
     HVTreeWidgetItem* node = gui.findNode("Partner", anna);
     gui.selectNode(node);
 

@@ -519,12 +519,8 @@ void TestTreeEditing::pasteLeavesAColleaguesNameAndNotes()
     const int alice = gui.addPartner(QStringLiteral("Alice"), -1, QStringLiteral("111"));
     gui.openWindow();
     gui.holdChangePoll();
-    RecordsTest::Peer peer(gui);
-    QVERIFY(peer.ready());
-    QCOMPARE(peer.ask({QStringLiteral("rename-partner"), QString::number(alice), QStringLiteral("Alicia"),
-                       QStringLiteral("call back on Monday")}),
-             QStringLiteral("ok"));
-    QCOMPARE(peer.finish(), 0);
+    QVERIFY(RecordsTest::colleagueRenamesPartner(gui, alice, QStringLiteral("Alicia"),
+                                                 QStringLiteral("call back on Monday")));
     select(gui, {gui.findNode("Partner", alice)});
     press(gui, Qt::Key_X);
     select(gui, {gui.findNode("PartnerGroup", office)});
@@ -553,12 +549,8 @@ void TestTreeEditing::paneEditAfterAPasteKeepsAColleaguesNameAndNotes()
     const int carol = gui.addPartner(QStringLiteral("Carol"));
     gui.openWindow();
     gui.holdChangePoll();
-    RecordsTest::Peer peer(gui);
-    QVERIFY(peer.ready());
-    QCOMPARE(peer.ask({QStringLiteral("rename-partner"), QString::number(anna), QStringLiteral("Annabel"),
-                       QStringLiteral("call back on Monday")}),
-             QStringLiteral("ok"));
-    QCOMPARE(peer.finish(), 0);
+    QVERIFY(RecordsTest::colleagueRenamesPartner(gui, anna, QStringLiteral("Annabel"),
+                                                 QStringLiteral("call back on Monday")));
     select(gui, {gui.findNode("Partner", anna)});
     press(gui, Qt::Key_X);
     select(gui, {gui.findNode("PartnerGroup", office)});
@@ -1971,12 +1963,8 @@ void TestTreeEditing::favoriteMarkKeepsAColleaguesEdits()
     gui.child<QTimer>("changeCheckTimer")->stop();
     HVTreeWidgetItem* node = gui.findNode("Partner", bob);
     gui.selectNode(node);
-    RecordsTest::Peer colleague(gui);
-    QVERIFY(colleague.ready());
-    QCOMPARE(colleague.ask({QStringLiteral("rename-partner"), QString::number(bob), QStringLiteral("Robert"),
-                            QStringLiteral("their notes")}),
-             QStringLiteral("ok"));
-    QCOMPARE(colleague.finish(), 0);
+    QVERIFY(RecordsTest::colleagueRenamesPartner(gui, bob, QStringLiteral("Robert"),
+                                                 QStringLiteral("their notes")));
 
     gui.chooseFromContextMenu(node, QStringLiteral("Add to favorites"));
 
