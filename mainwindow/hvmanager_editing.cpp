@@ -97,6 +97,18 @@ QString boxTitle()
     return HVManager::tr("Halvora Manager");
 }
 
+// Tells the user why a write of some of a record's columns did not stand. True when another program
+// changed the record (deleted it, or the user kept its version), so that the tree is to be rebuilt.
+bool explainColumnsNotStored(QWidget* parent, RecordColumns::Outcome outcome, const QString& deletedText,
+                             const QString& refusedText)
+{
+    if (outcome == RecordColumns::Outcome::Deleted)
+        QMessageBox::warning(parent, boxTitle(), deletedText, QMessageBox::Ok);
+    else if (outcome == RecordColumns::Outcome::NotStored)
+        QMessageBox::warning(parent, boxTitle(), refusedText, QMessageBox::Ok);
+    return outcome != RecordColumns::Outcome::NotStored;
+}
+
 } // namespace
 
 PartnerGroup* HVManager::firstSelectedGroup() const
@@ -257,14 +269,9 @@ void HVManager::groupNodeChanged(QTreeWidgetItem* node, PartnerGroup* group)
     if (outcome != RecordColumns::Outcome::Stored) {
         // The node goes back to the name the database holds.
         node->setText(0, group->Name);
-        if (outcome == RecordColumns::Outcome::Deleted)
-            QMessageBox::warning(this, boxTitle(), QObject::tr("This partner group has been deleted by another user."),
-                                 QMessageBox::Ok);
-        else if (outcome == RecordColumns::Outcome::NotStored)
-            QMessageBox::warning(this, boxTitle(),
-                                 tr("The group could not be renamed. The tree shows its name as it is stored."),
-                                 QMessageBox::Ok);
-        if (outcome != RecordColumns::Outcome::NotStored)
+        if (explainColumnsNotStored(
+                this, outcome, QObject::tr("This partner group has been deleted by another user."),
+                tr("The group could not be renamed. The tree shows its name as it is stored.")))
             refreshView();
         return;
     }
@@ -428,14 +435,8 @@ void HVManager::addToFavorites()
         RecordColumns::store(partner, {{QStringLiteral("IsFavorite"), RecordSql::flag(true)}});
     if (outcome != RecordColumns::Outcome::Stored) {
         wait.restore();
-        if (outcome == RecordColumns::Outcome::Deleted)
-            QMessageBox::warning(this, boxTitle(), QObject::tr("This partner has been deleted by another user."),
-                                 QMessageBox::Ok);
-        else if (outcome == RecordColumns::Outcome::NotStored)
-            QMessageBox::warning(this, boxTitle(),
-                                 tr("The partner could not be added to the favorites. Please try again."),
-                                 QMessageBox::Ok);
-        if (outcome != RecordColumns::Outcome::NotStored)
+        if (explainColumnsNotStored(this, outcome, QObject::tr("This partner has been deleted by another user."),
+                                    tr("The partner could not be added to the favorites. Please try again.")))
             refreshView();
         return;
     }
