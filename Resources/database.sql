@@ -157,6 +157,7 @@ CREATE INDEX IX_Halvora_Address ON Halvora (Address);
 CREATE INDEX IX_Halvora_AddressKey ON Halvora (REPLACE(Address, ' ', ''));
 CREATE INDEX IX_HalvoraConnection_Halvora_ID ON HalvoraConnection (Halvora_ID);
 CREATE INDEX IX_HalvoraConnection_Halvora_ID_Start ON HalvoraConnection (Halvora_ID, Start);
+CREATE INDEX IX_HalvoraConnection_Start ON HalvoraConnection (Start);
 CREATE INDEX IX_RemoteDesktop_Partner_ID ON RemoteDesktop (Partner_ID);
 
 INSERT INTO Currency ( UniqueID, Value ) Values ( '{cab1bd98-f42c-4b40-9e7e-578781ede25d}', 'EUR' );

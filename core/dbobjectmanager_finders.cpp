@@ -15,6 +15,7 @@
 #include <QSet>
 #include <QTime>
 
+#include <algorithm>
 #include <utility>
 
 // The finders: each runs one fixed statement and hands back newly allocated records that the caller
@@ -80,6 +81,72 @@ QList<HalvoraConnection*> loadConnections(QSqlQuery& query)
     while (query.next())
         connections.append(new HalvoraConnection(query, columns));
     return connections;
+}
+
+using ConnectionsByRecord = QHash<int, QList<HalvoraConnection*>>;
+
+// The range's connections of the listed ID records, each record's in the order of their IDs: one
+// statement for the list, or one per chunk where the engine takes the IDs in chunks. The index on the ID
+// record and the start is searched once for each record, and the rows are then read in the order of
+// their IDs, the order in which they lie in the table and in which the statement for one partner gives
+// them, so that no rows are sorted.
+ConnectionsByRecord connectionsOfEachRecord(DBObjectManager* db, const QList<int>& recordIDs,
+                                            const QDate& from, const QDate& to)
+{
+    ConnectionsByRecord byRecord;
+    for (const QList<int>& chunk : RecordSql::idLists(recordIDs)) {
+        QSqlQuery query = db->getNewQuery();
+        query.prepare(connectionsWithPartnerColumns +
+                      QStringLiteral("AND HalvoraConnection.ID IN (SELECT InRange.ID FROM HalvoraConnection "
+                                     "InRange WHERE ") +
+                      RecordSql::idListCondition(QStringLiteral("InRange.Halvora_ID"), chunk.size()) +
+                      QStringLiteral(" AND InRange.Start >= :start AND InRange.Start <= :finish) ORDER BY "
+                                     "HalvoraConnection.ID"));
+        RecordSql::bindIDList(query, chunk);
+        bindLocalDays(query, from, to);
+        for (HalvoraConnection* connection : loadConnections(query))
+            byRecord[connection->Halvora_ID].append(connection);
+    }
+    return byRecord;
+}
+
+// The same for a list that holds most of the stored ID records: the range itself is read through the
+// index on the start, once, and the rows of records not listed are passed over before they become
+// records. Searching the index once per record would cost more than the few rows passed over.
+ConnectionsByRecord connectionsOfRangeKeeping(DBObjectManager* db, const QSet<int>& listed, const QDate& from,
+                                              const QDate& to)
+{
+    ConnectionsByRecord byRecord;
+    QSqlQuery query = db->getNewQuery();
+    query.prepare(
+        connectionsWithPartnerColumns +
+        QStringLiteral("AND HalvoraConnection.Start >= :start AND HalvoraConnection.Start <= :finish"));
+    bindLocalDays(query, from, to);
+    if (!run(query))
+        return byRecord;
+    const HalvoraConnection::Columns columns(query.record());
+    while (query.next()) {
+        const int record = query.value(columns.halvoraID).toInt();
+        if (listed.contains(record))
+            byRecord[record].append(new HalvoraConnection(query, columns));
+    }
+    // The index gives them in the order of their starts.
+    const auto byID = [](const HalvoraConnection* a, const HalvoraConnection* b) { return a->ID < b->ID; };
+    for (QList<HalvoraConnection*>& connections : byRecord)
+        std::sort(connections.begin(), connections.end(), byID);
+    return byRecord;
+}
+
+// Whether the listed IDs are at least three quarters of the stored ID records, so that reading the whole
+// range fetches at most a third more rows than are kept. Only SQLite's database has the index on the
+// start for it.
+bool listsMostRecords(DBObjectManager* db, qsizetype listed)
+{
+    if (db->getDBType() != DBObjectManager::SQLite || listed == 0)
+        return false;
+    QSqlQuery count = db->getNewQuery();
+    count.prepare(QStringLiteral("SELECT COUNT(*) FROM Halvora"));
+    return run(count) && count.next() && 4 * listed >= 3 * count.value(0).toLongLong();
 }
 
 // The first row as a new record, or null.
@@ -341,23 +408,10 @@ QList<HalvoraConnection*> DBObjectManager::getHalvoraConnectionsByPartners(const
         if (record && record->ID > 0)
             recordIDs << record->ID;
     }
-    QHash<int, QList<HalvoraConnection*>> byRecord;
-    for (const QList<int>& chunk : RecordSql::idLists(recordIDs)) {
-        QSqlQuery query = getNewQuery();
-        // The connections of the range are found in the index on the ID record and the start alone (it
-        // holds their IDs); their rows are then read in the order of the IDs, the order in which they lie
-        // in the table and in which the statement for one partner gives them, so that no rows are sorted.
-        query.prepare(connectionsWithPartnerColumns +
-                      QStringLiteral("AND HalvoraConnection.ID IN (SELECT InRange.ID FROM HalvoraConnection "
-                                     "InRange WHERE ") +
-                      RecordSql::idListCondition(QStringLiteral("InRange.Halvora_ID"), chunk.size()) +
-                      QStringLiteral(" AND InRange.Start >= :start AND InRange.Start <= :finish) ORDER BY "
-                                     "HalvoraConnection.ID"));
-        RecordSql::bindIDList(query, chunk);
-        bindLocalDays(query, from, to);
-        for (HalvoraConnection* connection : loadConnections(query))
-            byRecord[connection->Halvora_ID].append(connection);
-    }
+    const QSet<int> listed(recordIDs.cbegin(), recordIDs.cend());
+    const ConnectionsByRecord byRecord = listsMostRecords(this, listed.size())
+                                             ? connectionsOfRangeKeeping(this, listed, from, to)
+                                             : connectionsOfEachRecord(this, recordIDs, from, to);
     // Each partner's rows where it stands in the list; a partner listed again gets copies of them.
     QList<HalvoraConnection*> connections;
     QSet<int> handedOut;

@@ -48,8 +48,8 @@ void HalvoraConnection::Load(const QSqlQuery& query, const Columns& columns)
 {
     ID = query.value(columns.id).toInt();
     UniqueID = QUuid(query.value(columns.uniqueID).toString());
-    Start = RecordSql::utcWallClock(query.value(columns.start).toDateTime());
-    Finish = RecordSql::utcWallClock(query.value(columns.finish).toDateTime());
+    Start = RecordSql::connectionTime(query.value(columns.start));
+    Finish = RecordSql::connectionTime(query.value(columns.finish));
     Notes = query.value(columns.notes).toString();
     IsDeleted = query.value(columns.isDeleted).toBool();
     WindowsUser = query.value(columns.windowsUser).toString();
@@ -129,8 +129,8 @@ void HalvoraConnection::recalculatePrice()
         return;
     QList<ConnectionPrices::Price> prices;
     while (query.next()) {
-        const QDateTime start = RecordSql::utcWallClock(query.value(1).toDateTime());
-        const QDateTime finish = RecordSql::utcWallClock(query.value(2).toDateTime());
+        const QDateTime start = RecordSql::connectionTime(query.value(1));
+        const QDateTime finish = RecordSql::connectionTime(query.value(2));
         prices.append({query.value(0).toInt(), start.secsTo(finish) / 60.0 / 60 * rate});
     }
     ConnectionPrices::store(prices);

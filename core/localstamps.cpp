@@ -1,52 +1,12 @@
 #include "localstamps.h"
 
-#include <QStringView>
-
-namespace {
-
-// The number written by the digits at [from, from + count), or -1 when one of them is no digit.
-int digits(QStringView text, qsizetype from, qsizetype count)
-{
-    int value = 0;
-    for (qsizetype i = from; i < from + count; ++i) {
-        const char16_t c = text.at(i).unicode();
-        if (c < u'0' || c > u'9')
-            return -1;
-        value = value * 10 + (c - u'0');
-    }
-    return value;
-}
-
-// "yyyy-MM-ddTHH:mm:ss" or "yyyy-MM-ddTHH:mm:ss.zzz", the form in which the toolkit writes a local time
-// into SQLite; false for any other text (with a zone, a blank for the T, other digits of the second).
-bool splitLocalIsoText(QStringView text, QDate* date, QTime* time)
-{
-    if (text.size() != 19 && text.size() != 23)
-        return false;
-    if (text.at(4) != u'-' || text.at(7) != u'-' || text.at(10) != u'T' || text.at(13) != u':' ||
-        text.at(16) != u':' || (text.size() == 23 && text.at(19) != u'.'))
-        return false;
-    const int year = digits(text, 0, 4);
-    const int month = digits(text, 5, 2);
-    const int day = digits(text, 8, 2);
-    const int hour = digits(text, 11, 2);
-    const int minute = digits(text, 14, 2);
-    const int second = digits(text, 17, 2);
-    const int msec = text.size() == 23 ? digits(text, 20, 3) : 0;
-    if (year < 0 || month < 0 || day < 0 || hour < 0 || minute < 0 || second < 0 || msec < 0)
-        return false;
-    *date = QDate(year, month, day);
-    *time = QTime(hour, minute, second, msec);
-    return date->isValid() && time->isValid();
-}
-
-} // namespace
+#include "isodatetimetext.h"
 
 QDateTime LocalStamps::read(const QVariant& value)
 {
     QDate date;
     QTime time;
-    if (value.typeId() != QMetaType::QString || !splitLocalIsoText(value.toString(), &date, &time))
+    if (value.typeId() != QMetaType::QString || !IsoDateTimeText::split(value.toString(), &date, &time))
         return value.toDateTime();
     if (!offsets) {
         if (!readOne) {

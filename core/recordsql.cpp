@@ -2,6 +2,7 @@
 
 #include "dbobjectbase.h"
 #include "dbobjectmanager.h"
+#include "isodatetimetext.h"
 #include "passstatements.h"
 
 #include <QStringList>
@@ -55,6 +56,19 @@ QVariant RecordSql::copiedValue(const QString& table, const QSqlField& field, bo
     if (connectionTime && value.typeId() == QMetaType::QDateTime)
         return utcWallClock(value.toDateTime());
     return value;
+}
+
+QDateTime RecordSql::connectionTime(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QString) {
+        const QString text = value.toString();
+        QDate date;
+        QTime time;
+        if (text.endsWith(QLatin1Char('Z')) &&
+            IsoDateTimeText::split(QStringView(text).chopped(1), &date, &time))
+            return QDateTime(date, time, Qt::UTC);
+    }
+    return utcWallClock(value.toDateTime());
 }
 
 QVariant RecordSql::hash(quint32 value)

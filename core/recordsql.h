@@ -42,6 +42,11 @@ public:
         return time;
     }
 
+    // A connection time as a query reads it, as utcWallClock gives it. This program's UTC text on SQLite
+    // ("2026-03-29T01:30:00.000Z") is read by IsoDateTimeText (a page holds tens of thousands of them);
+    // any other text and a driver's date-time go the toolkit's way.
+    static QDateTime connectionTime(const QVariant& value);
+
     // A column's value read from one database as this program writes it into another: connection times
     // as UTC wall-clock values, everything else as it came. Into a SQL Server (its columns given) also
     // date-times that SQLite holds as ISO text go in as date-times (SQL Server's datetime does not take

@@ -139,6 +139,7 @@ private slots:
     void sameAsPartnerByPartner_data();
     void sameAsPartnerByPartner();
     void statementsDoNotGrowWithTheList();
+    void readsOnlyTheRangeThroughItsIndex_data();
     void readsOnlyTheRangeThroughItsIndex();
     void sameAsIDByID_data() { RecordsTest::addEngineRows(); }
     void sameAsIDByID();
@@ -149,9 +150,16 @@ void TestConnectionFinder::sameAsPartnerByPartner_data()
 {
     QTest::addColumn<EngineDatabase::Engine>("engine");
     QTest::addColumn<int>("partners");
-    QTest::newRow("SQLite, one chunk") << EngineDatabase::SQLite << 7;
-    QTest::newRow("SQLite, two chunks") << EngineDatabase::SQLite << RecordSql::idChunkSize + 40;
-    QTest::newRow("SQL Server, two chunks") << EngineDatabase::SqlServer << RecordSql::idChunkSize + 40;
+    // How many of them the list names (the first ones): on SQLite a list of most of the stored ID records
+    // is read as the whole range, a shorter one record by record.
+    QTest::addColumn<int>("listed");
+    QTest::newRow("SQLite, all of a few") << EngineDatabase::SQLite << 7 << 7;
+    QTest::newRow("SQLite, a quarter, record by record") << EngineDatabase::SQLite << 40 << 10;
+    QTest::newRow("SQLite, most, the range") << EngineDatabase::SQLite << 40 << 34;
+    QTest::newRow("SQLite, more than a chunk")
+        << EngineDatabase::SQLite << RecordSql::idChunkSize + 40 << RecordSql::idChunkSize + 40;
+    QTest::newRow("SQL Server, two chunks")
+        << EngineDatabase::SqlServer << RecordSql::idChunkSize + 40 << RecordSql::idChunkSize + 40;
 }
 
 // Each partner's connections where the partner stands in the list, in the order its own statement gives;
@@ -161,6 +169,7 @@ void TestConnectionFinder::sameAsPartnerByPartner()
 {
     QFETCH(EngineDatabase::Engine, engine);
     QFETCH(int, partners);
+    QFETCH(int, listed);
     RecordsTest::TimeZoneScope zone("Europe/Berlin");
     HV_OPEN_RUN(run, engine);
     Scene scene;
@@ -169,7 +178,7 @@ void TestConnectionFinder::sameAsPartnerByPartner()
 
     OwnedPartnerList owned{db->getPartnerWithoutGroup()};
     QCOMPARE(owned.list.size(), partners);
-    QList<Partner*> list = owned.list;
+    QList<Partner*> list = owned.list.mid(0, listed);
     std::reverse(list.begin(), list.begin() + list.size() / 2);
     auto* withoutRecord = new Partner;
     owned.list << withoutRecord;
@@ -223,19 +232,41 @@ void TestConnectionFinder::statementsDoNotGrowWithTheList()
     QCOMPARE(counts, (QList<int>{1, 1, 2}));
 }
 
-// On SQLite the page's statement finds the listed partners' connections of the range in the index on the
-// ID record and the start, and reads their rows in the order of their IDs: no walk through connections
-// outside the range, no sort of the rows; and one statement serves a list of any length (here more
-// partners than a chunk of named IDs holds).
+void TestConnectionFinder::readsOnlyTheRangeThroughItsIndex_data()
+{
+    QTest::addColumn<int>("listed");
+    QTest::addColumn<QStringList>("searches");
+    const int partners = RecordSql::idChunkSize + 40;
+    QTest::newRow("a hundred partners: the index on the ID record and the start")
+        << 100
+        << QStringList{
+               QStringLiteral("USING COVERING INDEX IX_HalvoraConnection_Halvora_ID_Start (Halvora_ID=? "
+                              "AND Start>? AND Start<?)"),
+               QStringLiteral("SEARCH HalvoraConnection USING INTEGER PRIMARY KEY (rowid=?)")};
+    QTest::newRow("every partner: the range in the index on the start")
+        << partners
+        << QStringList{
+               QStringLiteral("SEARCH HalvoraConnection USING INDEX IX_HalvoraConnection_Start (Start>? "
+                              "AND Start<?)")};
+}
+
+// On SQLite the page's statement reads the connections of the range alone, through an index, without a
+// sort of the rows, in one statement for a list of any length (here more partners than a chunk of named
+// IDs holds): for a part of the partners the listed ones' connections are found in the index on the ID
+// record and the start and read in the order of their IDs; for most of them the range is read in the
+// index on the start, and the rows of the others are passed over.
 void TestConnectionFinder::readsOnlyTheRangeThroughItsIndex()
 {
+    QFETCH(int, listed);
+    QFETCH(QStringList, searches);
     HV_OPEN_RUN(run, EngineDatabase::SQLite);
     Scene scene;
     QVERIFY(fill(run, RecordSql::idChunkSize + 40, 2, scene));
     DBObjectManager* db = DBObjectManager::current();
     OwnedPartnerList owned{db->getPartnerWithoutGroup()};
     StatementTrace trace(db->database());
-    OwnedConnections found{db->getHalvoraConnectionsByPartners(owned.list, scene.first, scene.last)};
+    OwnedConnections found{
+        db->getHalvoraConnectionsByPartners(owned.list.mid(0, listed), scene.first, scene.last)};
     QVERIFY(!found.list.isEmpty());
     QStringList sent;
     for (const QString& statement : std::as_const(trace.statements)) {
@@ -246,14 +277,12 @@ void TestConnectionFinder::readsOnlyTheRangeThroughItsIndex()
 
     const QStringList plan = queryPlan(db->database(), sent.first());
     const QString steps = plan.join(QLatin1Char('\n'));
-    QVERIFY2(steps.contains(QLatin1String("USING COVERING INDEX IX_HalvoraConnection_Halvora_ID_Start "
-                                          "(Halvora_ID=? AND Start>? AND Start<?)")),
-             qPrintable(steps));
-    QVERIFY2(plan.contains(QStringLiteral("SEARCH HalvoraConnection USING INTEGER PRIMARY KEY (rowid=?)")),
-             qPrintable(steps));
+    for (const QString& search : std::as_const(searches))
+        QVERIFY2(steps.contains(search), qPrintable(steps));
     for (const QString& step : plan) {
         // The list of IDs itself is read from end to end, no table of the database.
-        QVERIFY2(!step.startsWith(QLatin1String("SCAN ")) || step.startsWith(QLatin1String("SCAN json_each ")),
+        QVERIFY2(!step.startsWith(QLatin1String("SCAN ")) ||
+                     step.startsWith(QLatin1String("SCAN json_each ")),
                  qPrintable(steps));
         QVERIFY2(!step.contains(QLatin1String("TEMP B-TREE")), qPrintable(steps));
     }

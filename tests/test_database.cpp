@@ -107,8 +107,9 @@ private slots:
     {
         QTest::addColumn<QString>("resource");
         QTest::addColumn<int>("indexCount");
-        // SQLite also indexes the addresses without their blanks, an expression SQL Server cannot index.
-        QTest::newRow("SQLite") << ":/HVManager/Resources/database.sql" << 9;
+        // SQLite also indexes the addresses without their blanks, an expression SQL Server cannot index,
+        // and the connections' starts, which only SQLite's statements read through.
+        QTest::newRow("SQLite") << ":/HVManager/Resources/database.sql" << 10;
         QTest::newRow("SQL Server") << ":/HVManager/Resources/database_sql2005.sql" << 8;
     }
 
@@ -251,8 +252,8 @@ private slots:
         QVERIFY(DBObjectManager::CreateDatabaseSQLite(path, false));
         QCOMPARE(DbTestFixture::logText().count(QLatin1String("[ERROR] - table PartnerGroup already exists")),
                  1);
-        // Each of the twelve tables and nine indexes exists already.
-        QCOMPARE(DbTestFixture::logText().count(QLatin1String("[ERROR]")), 21);
+        // Each of the twelve tables and ten indexes exists already.
+        QCOMPARE(DbTestFixture::logText().count(QLatin1String("[ERROR]")), 22);
         DirectConnection direct(path);
         QCOMPARE(direct.allRows(), 13);
     }
@@ -424,7 +425,8 @@ private slots:
             other.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
             QVERIFY(other.open());
             QSqlQuery write(other);
-            const QString insert = QStringLiteral("INSERT INTO Currency (UniqueID, Value) VALUES ('%1', 'CHF')");
+            const QString insert =
+                QStringLiteral("INSERT INTO Currency (UniqueID, Value) VALUES ('%1', 'CHF')");
             {
                 DBTransaction transaction;
                 QVERIFY(transaction.isBegun());
@@ -471,7 +473,8 @@ private slots:
         QVERIFY(manager->isTransactionOpen());
         QCOMPARE(outer.commit(), !innerRollsBack);
         QSqlQuery check = manager->getNewQuery();
-        QVERIFY(check.exec(QStringLiteral("SELECT COUNT(*) FROM Currency WHERE UniqueID IN ('{outer}', '{inner}')")));
+        QVERIFY(check.exec(
+            QStringLiteral("SELECT COUNT(*) FROM Currency WHERE UniqueID IN ('{outer}', '{inner}')")));
         QVERIFY(check.next());
         QCOMPARE(check.value(0).toInt(), innerRollsBack ? 0 : 2);
     }

@@ -18,7 +18,11 @@ const QString sqliteScript = QStringLiteral(":/HVManager/Resources/database.sql"
 const QString serverScript = QStringLiteral(":/HVManager/Resources/database_sql2005.sql");
 const QString indexAdded = QStringLiteral("[INFO] - DBObjectManager: Index ");
 const QString indexRefused = QStringLiteral("[WARN] - DBObjectManager: Could not add the index ");
-const QString sqliteOnlyIndex = QStringLiteral("IX_Halvora_AddressKey");
+// Only SQLite's statements read through them: the key of an address without its blanks, and the
+// connections' start (a page of most partners reads the range alone).
+const QMap<QString, QString> sqliteOnlyIndexes{
+    {QStringLiteral("IX_Halvora_AddressKey"), QStringLiteral("Halvora")},
+    {QStringLiteral("IX_HalvoraConnection_Start"), QStringLiteral("HalvoraConnection")}};
 
 bool isIndexStatement(const QString& statement)
 {
@@ -130,7 +134,8 @@ private slots:
     void scriptsCreateTheSameIndexes()
     {
         QMap<QString, QString> indexes = scriptIndexes(sqliteScript);
-        QCOMPARE(indexes.take(sqliteOnlyIndex), QStringLiteral("Halvora"));
+        for (auto only = sqliteOnlyIndexes.cbegin(); only != sqliteOnlyIndexes.cend(); ++only)
+            QCOMPARE(indexes.take(only.key()), only.value());
         QCOMPARE(scriptIndexes(serverScript), indexes);
         QCOMPARE(indexes.size(), 8);
         for (const QString& table : indexes)
@@ -167,7 +172,7 @@ private slots:
         QCOMPARE(rows.value(QStringLiteral("Partner")).size(), 3);
 
         QVERIFY(database.openManager() && DBObjectManager::isInitialized());
-        QCOMPARE(logLinesStartingWith(indexAdded).size(), 9);
+        QCOMPARE(logLinesStartingWith(indexAdded).size(), scriptIndexes(sqliteScript).size());
         fixture.closeDatabase();
         QCOMPARE(indexesOf(database, EngineDatabase::SQLite),
                  QStringList(scriptIndexes(sqliteScript).keys()));

@@ -22,7 +22,6 @@
 
 namespace {
 
-
 const QString partnerPassword = QStringLiteral("pa55-Wörd");
 const QString rdpPassword = QStringLiteral("rdp-Secret");
 
@@ -142,6 +141,8 @@ private slots:
         QTest::addColumn<bool>("plain");
         const QString id = QStringLiteral("321 321 999");
         QTest::newRow("Latin name") << "Alice" << id << true;
+        QTest::newRow("Latin accents")
+            << QStringLiteral("Zo\u00eb M\u00fcller-\u0141\u0119ski") << id << true;
         QTest::newRow("ending in Hebrew") << QStringLiteral("Dana \u05e9\u05dc\u05d5\u05dd") << id << false;
         QTest::newRow("Arabic only") << QStringLiteral("\u0645\u0631\u064a\u0645") << id << false;
         QTest::newRow("ending in an Arabic-Indic digit") << QStringLiteral("Zoe \u0661") << id << false;
@@ -570,6 +571,52 @@ private slots:
         QCOMPARE(all.size(), 1);
         QVERIFY(all.first()->IsDeleted);
         qDeleteAll(all);
+    }
+
+    // A connection time reads back as the same UTC clock reading whatever text SQLite's column holds:
+    // this program's own ("...000Z", read digit by digit), older or foreign ISO texts, and texts that are
+    // no time at all (a null time, as the general conversion gives).
+    void storedTimeTexts_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QDateTime>("loaded");
+        const QDateTime halfPastOne = utc(QStringLiteral("2026-03-29T01:30:00"));
+        QTest::newRow("this program's") << "2026-03-29T01:30:00.000Z" << halfPastOne;
+        QTest::newRow("milliseconds") << "2026-03-29T01:30:00.250Z" << halfPastOne.addMSecs(250);
+        QTest::newRow("leap day, last millisecond")
+            << "2024-02-29T23:59:59.999Z" << utc(QStringLiteral("2024-02-29T23:59:59.999"));
+        QTest::newRow("without milliseconds") << "2026-03-29T01:30:00Z" << halfPastOne;
+        QTest::newRow("without a zone") << "2026-03-29T01:30:00.000" << halfPastOne;
+        QTest::newRow("no such day") << "2026-02-30T01:30:00.000Z" << QDateTime();
+        QTest::newRow("no such hour") << "2026-03-29T24:30:00.000Z" << QDateTime();
+        QTest::newRow("a letter for a digit") << "2026-03-29T01:3O:00.000Z" << QDateTime();
+        QTest::newRow("not a time") << "yesterday" << QDateTime();
+    }
+
+    void storedTimeTexts()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QDateTime, loaded);
+        RecordsTest::TimeZoneScope timeZone("Asia/Kolkata");
+        HV_OPEN_RUN(run, EngineDatabase::SQLite);
+        auto partner = newPartner(QStringLiteral("Smith"), QStringLiteral("123"));
+        partner->Store(false);
+        HalvoraConnection connection;
+        connection.Start = utc(QStringLiteral("2026-01-01T08:00:00"));
+        connection.Finish = connection.Start.addSecs(600);
+        connection.Hash = 7;
+        connection.Halvora_ID = partner->halvora()->ID;
+        connection.Store(false);
+        QVERIFY(run.database.exec(QStringLiteral("UPDATE HalvoraConnection SET Start = ? WHERE ID = ?"),
+                                  {stored, connection.ID}));
+
+        std::unique_ptr<HalvoraConnection> read(
+            DBObjectManager::current()->getHalvoraConnectionByID(connection.ID));
+        QVERIFY(read);
+        QCOMPARE(read->Start, loaded);
+        if (loaded.isValid())
+            QCOMPARE(read->Start.timeSpec(), Qt::UTC);
+        QCOMPARE(read->Finish, connection.Finish);
     }
 
     void recalculatePrice_data() { RecordsTest::addEngineRows(); }
