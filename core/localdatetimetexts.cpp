@@ -12,6 +12,12 @@ QString LocalDateTimeTexts::text(const QDateTime& utc)
     return QDateTimeHelper::joinDateAndTime(date, timeText(local.time()));
 }
 
+void LocalDateTimeTexts::useZone(const QTimeZone& zone)
+{
+    if (offsets.timeZone() != zone)
+        offsets = ZoneOffsets(zone);
+}
+
 QString LocalDateTimeTexts::timeText(const QTime& time)
 {
     const auto format = [this](QTime value) { return locale.toString(value, QLocale::ShortFormat); };

@@ -20,6 +20,10 @@ public:
     // QDateTimeHelper::toLocaleDateTimeString(utc.toTimeZone(zone)).
     QString text(const QDateTime& utc);
 
+    // Shows the times in zone from now on. The texts of days and seconds already made stay: they are the
+    // locale's alone, which stays the same while the program runs.
+    void useZone(const QTimeZone& zone);
+
 private:
     QString timeText(const QTime& time);
 

@@ -2,6 +2,8 @@
 
 #include <QList>
 
+#include <algorithm>
+
 namespace {
 
 const QChar leftToRightIsolate(0x2066);
@@ -16,12 +18,16 @@ QString NameWithID::text(const QString& name, const QString& id)
     if (name.isEmpty())
         return id;
     if (!turnsNeighbours(name) && !turnsNeighbours(id))
-        return QStringLiteral("%1 (%2)").arg(name, id);
+        return name + QStringLiteral(" (") + id + QLatin1Char(')');
     return name + QStringLiteral(" (") + leftToRightIsolate + id + popDirectionalIsolate + QLatin1Char(')');
 }
 
 bool NameWithID::turnsNeighbours(const QString& text)
 {
+    // Below the Hebrew block no character has one of those directions: most names are decided without
+    // looking up a single one (a table shows a name on each of its rows).
+    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x0590; }))
+        return false;
     const QList<uint> codePoints = text.toUcs4();
     for (const uint codePoint : codePoints) {
         switch (QChar::direction(char32_t(codePoint))) {

@@ -2,8 +2,8 @@
 
 #include "blocksignals.h"
 #include "qdatetimehelper.h"
+#include "sizingdelegate.h"
 #include "tablehelper.h"
-#include "wholetextdelegate.h"
 
 #include <QHeaderView>
 
@@ -23,9 +23,18 @@ void HVTableWidget::initialize()
 {
     setSortingEnabled(false);
     setWordWrap(false);
-    setItemDelegate(new WholeTextDelegate(this));
+    setItemDelegate(new SizingDelegate(this));
     connect(horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
             &HVTableWidget::sortIndicatorChanged);
+}
+
+void HVTableWidget::fitColumnsToContents(int exceptColumn)
+{
+    SizingDelegate::Measuring measuring(*static_cast<SizingDelegate*>(itemDelegate()));
+    for (int column = 0; column < columnCount(); ++column) {
+        if (column != exceptColumn)
+            resizeColumnToContents(column);
+    }
 }
 
 // Texts do not wrap, so all plain rows are as high as one of them; only the others are measured. That

@@ -22,6 +22,9 @@ public:
     void setGrouped(bool grouped) { groupedRows = grouped; }
     bool isGrouped() const { return groupedRows; }
 
+    // Every column but the one given as wide as its contents need, as resizeColumnToContents() makes it,
+    // each text of plain cells measured once (SizingDelegate).
+    void fitColumnsToContents(int exceptColumn);
     // Every row as high as its contents need, as resizeRowsToContents() makes them, without measuring
     // each of a hundred thousand rows (see isPlainRow).
     void fitRowsToContents();

@@ -198,8 +198,8 @@ void OptionsTab::fillConnectionsTable(const QList<Partner*>& partners)
     BlockSignals blocked(table);
     recordings = RecordingsImporter::FileList;
     // The zone's own rules convert far faster than the C library's local time, which looks at the zone's
-    // file again for every time.
-    tableTimes = LocalDateTimeTexts(QTimeZone::systemTimeZone());
+    // file again for every time. The texts of days and seconds made for earlier fills serve again.
+    tableTimes.useZone(QTimeZone::systemTimeZone());
     durationTexts = {};
     costsTexts = {};
     table->clearContents();
@@ -228,10 +228,7 @@ void OptionsTab::fillConnectionsTable(const QList<Partner*>& partners)
         }
     }
     // The comment's column is the header's to stretch: sized to its contents it would push past the pane.
-    for (int column = 0; column < table->columnCount(); ++column) {
-        if (column != TableHelper::CommentColumn)
-            table->resizeColumnToContents(column);
-    }
+    table->fitColumnsToContents(TableHelper::CommentColumn);
     commentFit->columnsSized();
     table->fitRowsToContents();
     qDeleteAll(connections);

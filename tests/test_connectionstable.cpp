@@ -16,6 +16,7 @@
 #include "recordingsimporter.h"
 #include "recordstestsupport.h"
 #include "sessiontestsupport.h"
+#include "sizingdelegate.h"
 #include "sqlitecolleague.h"
 #include "tablehelper.h"
 
@@ -368,6 +369,8 @@ private slots:
     void groupedRows();
     void sortKeepsHeadersAndSummariesInPlace();
     void rowsAsHighAsTheirContents();
+    void columnsAsWideAsTheirContents();
+    void cellsMeasuredOncePerTextAsEachAlone();
     void commentColumnTakesTheRestOfThePane_data();
     void commentColumnTakesTheRestOfThePane();
 
@@ -740,6 +743,75 @@ void TestConnectionsTable::rowsAsHighAsTheirContents()
     QVERIFY(page.table->rowHeight(1) > page.table->rowHeight(0));
     gui.closeWindow();
     QCOMPARE(gui.value(QStringLiteral("SELECT COUNT(*) FROM HalvoraConnection")).toInt(), 4);
+}
+
+// The columns but the comment's are as wide as the toolkit's own sizing to the contents makes them, with
+// texts that repeat from row to row, also in bold summaries and group headers.
+void TestConnectionsTable::columnsAsWideAsTheirContents()
+{
+    GuiTestFixture gui;
+    const Scene scene = addPartners(gui);
+    const int wide = gui.addPartner(QStringLiteral("Wolfgang Mozart"), -1, QStringLiteral("444 555 666"));
+    for (int day = 5; day < 9; ++day)
+        addConnection(scene.alice, {utc(2024, 3, day, 8, 0), 3725, 12.5, "bob", "called back"});
+    addConnection(wide, {utc(2024, 3, 9, 8, 0), 60, 1, "Maximiliane", "once"});
+    addConnection(wide, {utc(2024, 3, 10, 8, 0), 60, 1, "Maximiliane", "twice"});
+    // Alone in its group, its costs are also its group's bold sum, the widest text of the column.
+    addConnection(scene.bob, {utc(2024, 3, 11, 8, 0), 60, 9876543.25});
+    gui.openWindow();
+    gui.window()->resize(1200, 800);
+    gui.child<QSplitter>("splitter")->setSizes({300, 900});
+    showConnections(gui, gui.rootNode());
+    const Page page(gui);
+    for (int grouping : {int(OptionsTab::ByPartner), int(OptionsTab::ByUser), int(OptionsTab::NoGrouping)}) {
+        page.chooseGrouping(grouping);
+        QList<int> widths;
+        QList<int> measured;
+        for (int column = 0; column < page.table->columnCount(); ++column) {
+            if (column == TableHelper::CommentColumn)
+                continue;
+            widths << page.table->columnWidth(column);
+            page.table->resizeColumnToContents(column);
+            measured << page.table->columnWidth(column);
+        }
+        QCOMPARE(widths, measured);
+    }
+    QCOMPARE(page.rows().size(), 8);
+    gui.closeWindow();
+    QCOMPARE(gui.value(QStringLiteral("SELECT COUNT(*) FROM HalvoraConnection")).toInt(), 7);
+}
+
+// While the table sizes its columns, a cell of a text measured before takes that size, and only a plain
+// one: the same text in bold, with an icon or a size of its own is measured for itself.
+void TestConnectionsTable::cellsMeasuredOncePerTextAsEachAlone()
+{
+    HVTableWidget table(6, 1);
+    const QString text = QStringLiteral("9.876.543,25");
+    for (int row = 0; row < table.rowCount(); ++row)
+        table.setItem(row, 0, new QTableWidgetItem(text));
+    QFont bold = table.font();
+    bold.setBold(true);
+    table.item(1, 0)->setFont(bold);
+    table.item(2, 0)->setIcon(TableHelper::recordingIcon());
+    table.item(3, 0)->setSizeHint(QSize(300, 40));
+    table.item(4, 0)->setCheckState(Qt::Checked);
+    table.item(5, 0)->setText(text + QStringLiteral(" more"));
+    QStyleOptionViewItem option;
+    option.initFrom(table.viewport());
+    QAbstractItemDelegate* delegate = table.itemDelegate();
+    QList<QSize> alone;
+    for (int row = 0; row < table.rowCount(); ++row)
+        alone << delegate->sizeHint(option, table.model()->index(row, 0));
+    QVERIFY(alone.at(1).width() > alone.at(0).width());
+    QVERIFY(alone.at(5).width() > alone.at(0).width());
+
+    QList<QSize> measuring;
+    {
+        SizingDelegate::Measuring scope(*qobject_cast<SizingDelegate*>(delegate));
+        for (int row = 0; row < table.rowCount(); ++row)
+            measuring << delegate->sizeHint(option, table.model()->index(row, 0));
+    }
+    QCOMPARE(measuring, alone);
 }
 
 // The comment, the column the user edits, stays on screen however many rows there are and takes the

@@ -148,6 +148,12 @@ private slots:
         times << first.addMSecs(1500) << QDateTime();
         for (const QDateTime& time : std::as_const(times))
             QCOMPARE(texts.text(time), QDateTimeHelper::toLocaleDateTimeString(time.toTimeZone(timeZone)));
+        // The same texts shown in another zone from then on, and back: nothing of the zone before stays.
+        for (const QTimeZone& next : {QTimeZone("Asia/Kolkata"), timeZone}) {
+            texts.useZone(next);
+            for (const QDateTime& time : std::as_const(times))
+                QCOMPARE(texts.text(time), QDateTimeHelper::toLocaleDateTimeString(time.toTimeZone(next)));
+        }
     }
 };
 
