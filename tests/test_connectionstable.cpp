@@ -348,6 +348,15 @@ const struct {
     QString u1 = QStringLiteral("D|999 000 111|31.03.24 01:30|31.03.24 03:30|00:01:00:00|100,00|bob|unknown");
 } groupScene;
 
+// The window 1200 pixels wide, of which the tree takes the given width and the pane the rest, as the
+// user gives the pane the room the tree does not need.
+void openWindowWithTreeWidth(GuiTestFixture& gui, int treeWidth)
+{
+    gui.openWindow();
+    gui.window()->resize(1200, 800);
+    gui.child<QSplitter>("splitter")->setSizes({treeWidth, 1200 - treeWidth});
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Session)
@@ -758,9 +767,7 @@ void TestConnectionsTable::columnsAsWideAsTheirContents()
     addConnection(wide, {utc(2024, 3, 10, 8, 0), 60, 1, "Maximiliane", "twice"});
     // Alone in its group, its costs are also its group's bold sum, the widest text of the column.
     addConnection(scene.bob, {utc(2024, 3, 11, 8, 0), 60, 9876543.25});
-    gui.openWindow();
-    gui.window()->resize(1200, 800);
-    gui.child<QSplitter>("splitter")->setSizes({300, 900});
+    openWindowWithTreeWidth(gui, 300);
     showConnections(gui, gui.rootNode());
     const Page page(gui);
     for (int grouping : {int(OptionsTab::ByPartner), int(OptionsTab::ByUser), int(OptionsTab::NoGrouping)}) {
@@ -834,10 +841,7 @@ void TestConnectionsTable::commentColumnTakesTheRestOfThePane()
     const Scene scene = addPartners(gui);
     addConnection(scene.alice, {utc(2024, 3, 5, 8, 0), 3725, 12.5, "bob", "called back"});
     addConnection(scene.bob, {utc(2024, 3, 6, 9, 0), 60, 1, "bob", "a comment"});
-    gui.openWindow();
-    gui.window()->resize(1200, 800);
-    // The user gives the pane the room the tree does not need.
-    gui.child<QSplitter>("splitter")->setSizes({treeWidth, 1200 - treeWidth});
+    openWindowWithTreeWidth(gui, treeWidth);
     showConnections(gui, gui.rootNode());
     const Page page(gui);
     QCOMPARE(page.rows().size(), 3);

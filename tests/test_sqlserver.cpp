@@ -63,6 +63,17 @@ private:
     QString name;
 };
 
+// Writes the lines into the connection log file as the Halvora application leaves it, in UTF-8.
+bool writeLog(QFile& log, const QString& lines)
+{
+    const QByteArray bytes = lines.toUtf8();
+    if (!log.open(QIODevice::WriteOnly))
+        return false;
+    const bool written = log.write(bytes) == bytes.size();
+    log.close();
+    return written;
+}
+
 } // namespace
 
 class TestSqlServer : public QObject {
@@ -509,11 +520,9 @@ private slots:
             openNewServerDatabase(fixture, QStringLiteral("hvimport"), QStringLiteral("importuser"), data);
         QVERIFY(manager);
         QFile log(fixture.workPath() + QStringLiteral("/connections.txt"));
-        QVERIFY(log.open(QIODevice::WriteOnly));
-        log.write(QStringLiteral("123 456 789    01-02-2009 10:00:00   01-02-2009 10:30:00   \u0141ukasz   "
-                                 "RemoteControl   {0e3b4a52-7d8c-4f21-9a6e-5b1c2d3e4f50}\n")
-                      .toUtf8());
-        log.close();
+        QVERIFY(writeLog(log, QStringLiteral("123 456 789    01-02-2009 10:00:00   01-02-2009 10:30:00   "
+                                             "\u0141ukasz   RemoteControl   "
+                                             "{0e3b4a52-7d8c-4f21-9a6e-5b1c2d3e4f50}\n")));
         ModalBoxAnswerer boxes(QMessageBox::Ok);
         QCOMPARE(ConnectionImporter::importConnections(log), 1);
         QCOMPARE(boxes.count(), 0);
@@ -535,16 +544,16 @@ private slots:
         DBObjectManager* manager =
             openNewServerDatabase(fixture, QStringLiteral("hvlocked"), QStringLiteral("lockeduser"), data);
         QVERIFY(manager);
-        QFile log(fixture.workPath() + QStringLiteral("/connections.txt"));
-        QVERIFY(log.open(QIODevice::WriteOnly));
         constexpr int lines = 5;
+        QString text;
         for (int i = 0; i < lines; ++i)
-            log.write(QStringLiteral("10%1    0%1-02-2009 10:00:00   0%1-02-2009 10:30:00   alice   RemoteControl   "
-                                     "%2\n")
-                          .arg(i + 1)
-                          .arg(QUuid::createUuid().toString())
-                          .toUtf8());
-        log.close();
+            text += QStringLiteral(
+                        "10%1    0%1-02-2009 10:00:00   0%1-02-2009 10:30:00   alice   RemoteControl   "
+                        "%2\n")
+                        .arg(i + 1)
+                        .arg(QUuid::createUuid().toString());
+        QFile log(fixture.workPath() + QStringLiteral("/connections.txt"));
+        QVERIFY(writeLog(log, text));
         ServerConnection holder(server.host(), QStringLiteral("hvlocked"), server.adminUser(),
                                 server.adminPassword());
         QVERIFY2(holder.opened, qPrintable(holder.error));

@@ -168,6 +168,17 @@ QVariantMap partnerRows(const GuiTestFixture& gui, int id)
     return all;
 }
 
+// Deletes the group of the node as the user does: selects it, chooses "Delete" from its context menu and
+// answers the question Yes.
+void deleteGroupAnsweringYes(const GuiTestFixture& gui, QTreeWidgetItem* node)
+{
+    select(gui, {node});
+    ModalScript script({ModalScript::box(QStringLiteral("Do you really want to delete this/these Group(s)?"),
+                                         QMessageBox::Yes)});
+    gui.chooseFromContextMenu(node, QStringLiteral("Delete"));
+    QVERIFY2(script.finished(), qPrintable(script.report()));
+}
+
 // Types the ID of a deleted partner into the ID field of the partner the pane shows and has the partner
 // form restore the deleted one; the shown partner then gives up the typed ID.
 void restoreByTypingItsID(const GuiTestFixture& gui, const QString& id)
@@ -491,9 +502,10 @@ void TestTreeEditing::anotherProgramDeletedWhatThePasteUses()
     QCOMPARE(peer.finish(), 0);
     const QList<QVariantMap> stored = gui.rows(QStringLiteral("SELECT * FROM Partner ORDER BY ID"));
     {
-        ModalScript boxes({ModalScript::box(groupGone ? QStringLiteral("Another user has deleted the group.")
-                                                      : QStringLiteral("Another user has deleted what was to be moved."),
-                                            QMessageBox::Ok)});
+        ModalScript boxes(
+            {ModalScript::box(groupGone ? QStringLiteral("Another user has deleted the group.")
+                                        : QStringLiteral("Another user has deleted what was to be moved."),
+                              QMessageBox::Ok)});
         press(gui, Qt::Key_V);
         QVERIFY2(boxes.finished(), qPrintable(boxes.report()));
     }
@@ -559,7 +571,8 @@ void TestTreeEditing::paneEditAfterAPasteKeepsAColleaguesNameAndNotes()
     QCOMPARE(node->text(0), QStringLiteral("Annabel (111)"));
     gui.selectNode(node);
     gui.clickPage("tab_partner");
-    QTest::keyClicks(gui.pane()->findChild<QLineEdit*>(QStringLiteral("lineEditFF2")), QStringLiteral("Acme"));
+    QTest::keyClicks(gui.pane()->findChild<QLineEdit*>(QStringLiteral("lineEditFF2")),
+                     QStringLiteral("Acme"));
     {
         ModalScript noBoxes({});
         gui.selectNode(gui.findNode("Partner", carol));
@@ -726,8 +739,9 @@ void TestTreeEditing::anotherSqlServerSessionsLockIsWaitedForOnce()
     } else if (action == QLatin1String("poll")) {
         RecordsTest::Peer colleague(gui);
         QVERIFY(colleague.ready());
-        QVERIFY(colleague.ask({QStringLiteral("store-partner"), QStringLiteral("Carol"), QStringLiteral("333")})
-                    .toInt() > 0);
+        QVERIFY(
+            colleague.ask({QStringLiteral("store-partner"), QStringLiteral("Carol"), QStringLiteral("333")})
+                .toInt() > 0);
         QCOMPARE(colleague.finish(), 0);
         // The poll counts a colleague's write once a second has passed since it last looked.
         QTest::qWait(1100);
@@ -742,7 +756,8 @@ void TestTreeEditing::anotherSqlServerSessionsLockIsWaitedForOnce()
         press(gui, Qt::Key_V);
         QVERIFY2(boxes.finished(), qPrintable(boxes.report()));
     } else if (action == QLatin1String("rename")) {
-        ModalScript boxes({ModalScript::box(QStringLiteral("The group could not be renamed."), QMessageBox::Ok)});
+        ModalScript boxes(
+            {ModalScript::box(QStringLiteral("The group could not be renamed."), QMessageBox::Ok)});
         QTest::keyClick(gui.tree(), Qt::Key_F2);
         typeIntoEditor(treeEditor(gui), QStringLiteral("Team"));
         QTRY_VERIFY_WITH_TIMEOUT(boxes.finished(), 20 * lockWaitMs);
@@ -1472,12 +1487,7 @@ void TestTreeEditing::deleteGroupWithItsPartners()
     QVERIFY(GuiTestFixture::menuEntry(gui.child<QMenu>("menuFavorites"), QStringLiteral("Bob")));
     const QString modifiedBefore =
         column(gui, QStringLiteral("Partner"), QStringLiteral("DateModified"), dan).toString();
-    HVTreeWidgetItem* officeNode = gui.findNode("PartnerGroup", office);
-    select(gui, {officeNode});
-    ModalScript script({ModalScript::box(QStringLiteral("Do you really want to delete this/these Group(s)?"),
-                                         QMessageBox::Yes)});
-    gui.chooseFromContextMenu(officeNode, QStringLiteral("Delete"));
-    QVERIFY2(script.finished(), qPrintable(script.report()));
+    deleteGroupAnsweringYes(gui, gui.findNode("PartnerGroup", office));
 
     QCOMPARE(GuiTestFixture::shape(gui.rootNode()), QStringLiteral("All partner[Unknown partner,Dan]"));
     QCOMPARE(gui.tree()->selectedItems(), QList<QTreeWidgetItem*>{gui.rootNode()});
@@ -1534,13 +1544,7 @@ void TestTreeEditing::deleteRefusedByTheDatabaseKeepsEverything()
 
     officeNode = gui.findNode("PartnerGroup", office);
     QVERIFY(officeNode);
-    select(gui, {officeNode});
-    {
-        ModalScript script({ModalScript::box(
-            QStringLiteral("Do you really want to delete this/these Group(s)?"), QMessageBox::Yes)});
-        gui.chooseFromContextMenu(officeNode, QStringLiteral("Delete"));
-        QVERIFY2(script.finished(), qPrintable(script.report()));
-    }
+    deleteGroupAnsweringYes(gui, officeNode);
     QCOMPARE(GuiTestFixture::shape(gui.rootNode()), QStringLiteral("All partner[Unknown partner]"));
     gui.closeWindow();
     QVERIFY(isDeleted(gui, QStringLiteral("PartnerGroup"), office));
@@ -1827,14 +1831,7 @@ void TestTreeEditing::deleteOfAGroupInALoopLeavesNothingUnreachable()
     gui.openWindow();
     QCOMPARE(GuiTestFixture::shape(gui.rootNode()),
              QStringLiteral("All partner[Unknown partner,Bobby's office[Bob (111)],Office[Olga (222)]]"));
-    HVTreeWidgetItem* officeNode = gui.findNode("PartnerGroup", office);
-    select(gui, {officeNode});
-    {
-        ModalScript script({ModalScript::box(QStringLiteral("Do you really want to delete this/these Group(s)?"),
-                                             QMessageBox::Yes)});
-        gui.chooseFromContextMenu(officeNode, QStringLiteral("Delete"));
-        QVERIFY2(script.finished(), qPrintable(script.report()));
-    }
+    deleteGroupAnsweringYes(gui, gui.findNode("PartnerGroup", office));
 
     const QString shown = QStringLiteral("All partner[Unknown partner,Bobby's office[Bob (111)]]");
     QCOMPARE(GuiTestFixture::shape(gui.rootNode()), shown);
