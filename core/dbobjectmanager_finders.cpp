@@ -1,5 +1,6 @@
 #include "dbobjectmanager.h"
 
+#include "connectionplaces.h"
 #include "currency.h"
 #include "halvora.h"
 #include "halvoraconnection.h"
@@ -11,11 +12,8 @@
 #include "partnerrows.h"
 #include "recordsql.h"
 
-#include <QHash>
-#include <QSet>
 #include <QTime>
 
-#include <algorithm>
 #include <utility>
 
 // The finders: each runs one fixed statement and hands back newly allocated records that the caller
@@ -83,17 +81,13 @@ QList<HalvoraConnection*> loadConnections(QSqlQuery& query)
     return connections;
 }
 
-using ConnectionsByRecord = QHash<int, QList<HalvoraConnection*>>;
-
-// The range's connections of the listed ID records, each record's in the order of their IDs: one
-// statement for the list, or one per chunk where the engine takes the IDs in chunks. The index on the ID
-// record and the start is searched once for each record, and the rows are then read in the order of
-// their IDs, the order in which they lie in the table and in which the statement for one partner gives
-// them, so that no rows are sorted.
-ConnectionsByRecord connectionsOfEachRecord(DBObjectManager* db, const QList<int>& recordIDs,
-                                            const QDate& from, const QDate& to)
+// The range's connections of the listed ID records: one statement for the list, or one per chunk where
+// the engine takes the IDs in chunks. The index on the ID record and the start is searched once for each
+// record, and the rows are then read in the order of their IDs, the order in which they lie in the table.
+QList<HalvoraConnection*> connectionsOfEachRecord(DBObjectManager* db, const QList<int>& recordIDs,
+                                                  const QDate& from, const QDate& to)
 {
-    ConnectionsByRecord byRecord;
+    QList<HalvoraConnection*> connections;
     for (const QList<int>& chunk : RecordSql::idLists(recordIDs)) {
         QSqlQuery query = db->getNewQuery();
         query.prepare(connectionsWithPartnerColumns +
@@ -104,37 +98,31 @@ ConnectionsByRecord connectionsOfEachRecord(DBObjectManager* db, const QList<int
                                      "HalvoraConnection.ID"));
         RecordSql::bindIDList(query, chunk);
         bindLocalDays(query, from, to);
-        for (HalvoraConnection* connection : loadConnections(query))
-            byRecord[connection->Halvora_ID].append(connection);
+        connections += loadConnections(query);
     }
-    return byRecord;
+    return connections;
 }
 
 // The same for a list that holds most of the stored ID records: the range itself is read through the
 // index on the start, once, and the rows of records not listed are passed over before they become
 // records. Searching the index once per record would cost more than the few rows passed over.
-ConnectionsByRecord connectionsOfRangeKeeping(DBObjectManager* db, const QSet<int>& listed, const QDate& from,
-                                              const QDate& to)
+QList<HalvoraConnection*> connectionsOfRangeKeeping(DBObjectManager* db, const ConnectionPlaces& places,
+                                                    const QDate& from, const QDate& to)
 {
-    ConnectionsByRecord byRecord;
+    QList<HalvoraConnection*> connections;
     QSqlQuery query = db->getNewQuery();
     query.prepare(
         connectionsWithPartnerColumns +
         QStringLiteral("AND HalvoraConnection.Start >= :start AND HalvoraConnection.Start <= :finish"));
     bindLocalDays(query, from, to);
     if (!run(query))
-        return byRecord;
+        return connections;
     const HalvoraConnection::Columns columns(query.record());
     while (query.next()) {
-        const int record = query.value(columns.halvoraID).toInt();
-        if (listed.contains(record))
-            byRecord[record].append(new HalvoraConnection(query, columns));
+        if (places.isListed(query.value(columns.halvoraID).toInt()))
+            connections.append(new HalvoraConnection(query, columns));
     }
-    // The index gives them in the order of their starts.
-    const auto byID = [](const HalvoraConnection* a, const HalvoraConnection* b) { return a->ID < b->ID; };
-    for (QList<HalvoraConnection*>& connections : byRecord)
-        std::sort(connections.begin(), connections.end(), byID);
-    return byRecord;
+    return connections;
 }
 
 // Whether the listed IDs are at least three quarters of the stored ID records, so that reading the whole
@@ -400,36 +388,12 @@ QList<HalvoraConnection*> DBObjectManager::getHalvoraConnectionsByPartner(Partne
 QList<HalvoraConnection*> DBObjectManager::getHalvoraConnectionsByPartners(const QList<Partner*>& partners,
                                                                            const QDate& from, const QDate& to)
 {
-    QList<int> recordIDs;
-    recordIDs.reserve(partners.size());
-    for (const Partner* partner : partners) {
-        const Halvora* record = partner ? partner->halvora() : nullptr;
-        // A record that was never stored has no connections (they refer to it by a stored ID).
-        if (record && record->ID > 0)
-            recordIDs << record->ID;
-    }
-    const QSet<int> listed(recordIDs.cbegin(), recordIDs.cend());
-    const ConnectionsByRecord byRecord = listsMostRecords(this, listed.size())
-                                             ? connectionsOfRangeKeeping(this, listed, from, to)
-                                             : connectionsOfEachRecord(this, recordIDs, from, to);
-    // Each partner's rows where it stands in the list; a partner listed again gets copies of them.
-    QList<HalvoraConnection*> connections;
-    QSet<int> handedOut;
-    for (const Partner* partner : partners) {
-        const Halvora* record = partner ? partner->halvora() : nullptr;
-        const auto found = record ? byRecord.constFind(record->ID) : byRecord.cend();
-        if (found == byRecord.cend())
-            continue;
-        if (handedOut.contains(record->ID)) {
-            for (const HalvoraConnection* connection : found.value())
-                connections.append(connection->copy());
-        } else {
-            handedOut.insert(record->ID);
-            connections += found.value();
-        }
-    }
-    // Rows of a chunk that no partner of the list owns cannot come, so every record is handed out.
-    return connections;
+    const ConnectionPlaces places(partners);
+    if (places.recordCount() == 0)
+        return {};
+    return places.arrange(listsMostRecords(this, places.recordCount())
+                              ? connectionsOfRangeKeeping(this, places, from, to)
+                              : connectionsOfEachRecord(this, places.recordIDs(), from, to));
 }
 
 QList<HalvoraConnection*> DBObjectManager::getHalvoraConnectionsByWindowsUser(const QString&, const QDate&,

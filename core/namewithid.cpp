@@ -1,6 +1,7 @@
 #include "namewithid.h"
 
 #include <QList>
+#include <QStringBuilder>
 
 #include <algorithm>
 
@@ -18,8 +19,8 @@ QString NameWithID::text(const QString& name, const QString& id)
     if (name.isEmpty())
         return id;
     if (!turnsNeighbours(name) && !turnsNeighbours(id))
-        return name + QStringLiteral(" (") + id + QLatin1Char(')');
-    return name + QStringLiteral(" (") + leftToRightIsolate + id + popDirectionalIsolate + QLatin1Char(')');
+        return name % QLatin1String(" (") % id % QLatin1Char(')');
+    return name % QLatin1String(" (") % leftToRightIsolate % id % popDirectionalIsolate % QLatin1Char(')');
 }
 
 bool NameWithID::turnsNeighbours(const QString& text)

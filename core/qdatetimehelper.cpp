@@ -1,6 +1,7 @@
 #include "qdatetimehelper.h"
 
 #include <QLocale>
+#include <QStringBuilder>
 
 QString QDateTimeHelper::toLocaleDateTimeString(const QDateTime& dt)
 {
@@ -11,7 +12,8 @@ QString QDateTimeHelper::toLocaleDateTimeString(const QDateTime& dt)
 
 QString QDateTimeHelper::joinDateAndTime(const QString& date, const QString& time)
 {
-    return date + QLatin1Char(' ') + time;
+    // Built in one piece: a table joins one for every start and finish it shows.
+    return date % QLatin1Char(' ') % time;
 }
 
 QDateTime QDateTimeHelper::fromLocaleDateTimeString(const QString& text)

@@ -45,16 +45,27 @@ int compareKeys(const SortKey& a, const SortKey& b)
 
 } // namespace
 
-HVTreeWidgetItem::HVTreeWidgetItem(DBObjectBase* object) : record(object) {}
+HVTreeWidgetItem::HVTreeWidgetItem(DBObjectBase* object)
+{
+    setDBObject(object);
+}
 
 HVTreeWidgetItem::HVTreeWidgetItem(QTreeWidget* view, int type, DBObjectBase* object)
-    : QTreeWidgetItem(view, type), record(object)
+    : QTreeWidgetItem(view, type)
 {
+    setDBObject(object);
 }
 
 HVTreeWidgetItem::HVTreeWidgetItem(QTreeWidgetItem* parent, int type, DBObjectBase* object)
-    : QTreeWidgetItem(parent, type), record(object)
+    : QTreeWidgetItem(parent, type)
 {
+    setDBObject(object);
+}
+
+void HVTreeWidgetItem::setDBObject(DBObjectBase* object)
+{
+    record = object;
+    partnerRecord = qobject_cast<Partner*>(object);
 }
 
 HVTreeWidgetItem::~HVTreeWidgetItem()
@@ -147,7 +158,8 @@ DBObjectBase* recordOf(QTreeWidgetItem* item)
 
 Partner* partnerOf(QTreeWidgetItem* item)
 {
-    return qobject_cast<Partner*>(recordOf(item));
+    const HVTreeWidgetItem* node = treeNodeOf(item);
+    return node ? node->getPartner() : nullptr;
 }
 
 PartnerGroup* groupOf(QTreeWidgetItem* item)

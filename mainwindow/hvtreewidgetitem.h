@@ -34,8 +34,10 @@ public:
     int nodeKind = 0;
 
     // Binds the record; a record bound before is neither deleted nor released.
-    void setDBObject(DBObjectBase* object) { record = object; }
+    void setDBObject(DBObjectBase* object);
     DBObjectBase* getDBObject() const { return record; }
+    // The record when it is a partner, else null.
+    Partner* getPartner() const { return partnerRecord; }
     void setObjectName(const QString& name) { name_ = name; }
     QString objectName() const { return name_; }
 
@@ -57,6 +59,9 @@ public:
 
 private:
     DBObjectBase* record = nullptr;
+    // The record's type is found once, when it is bound: the Connections page of the root asks it of
+    // fifty thousand nodes, whose records lie all over the heap.
+    Partner* partnerRecord = nullptr;
     QString name_;
 };
 
