@@ -28,51 +28,37 @@ void HVTableWidget::initialize()
             &HVTableWidget::sortIndicatorChanged);
 }
 
+// The rows on screen decide the widths, as they did in the toolkit's sizing before it learned to look up
+// to a thousand rows beyond them (and so laid out thousands of texts for each fill of a long table). A
+// table that is not on screen has no rows on screen: the toolkit's look beyond them stays for it.
 void HVTableWidget::fitColumnsToContents(int exceptColumn)
 {
+    constexpr int toolkitPrecision = 1000;
+    horizontalHeader()->setResizeContentsPrecision(isVisible() ? 0 : toolkitPrecision);
     SizingDelegate::Measuring measuring(*static_cast<SizingDelegate*>(itemDelegate()));
     for (int column = 0; column < columnCount(); ++column) {
-        if (column != exceptColumn)
+        if (column != exceptColumn && !isColumnHidden(column))
             resizeColumnToContents(column);
     }
 }
 
-// Texts do not wrap, so all plain rows are as high as one of them; only the others are measured. That
-// height becomes the rows' default (which sets every row), so that the next fill makes its rows that high.
-void HVTableWidget::fitRowsToContents()
+// Texts do not wrap, so all plain rows are as high as one of them. The rows a fill makes have the rows'
+// default height, so that height becomes the default (which sets every row).
+void HVTableWidget::fitRowsToContents(const QList<int>& measuredRows)
 {
-    int plainHeight = -1;
-    for (int row = 0; row < rowCount() && plainHeight < 0; ++row) {
-        if (isPlainRow(row))
-            plainHeight = sizeHintForRow(row);
+    int plainRow = 0;
+    for (const int measured : measuredRows) {
+        if (measured != plainRow)
+            break;
+        ++plainRow;
     }
-    QHeaderView* rows = verticalHeader();
-    if (plainHeight >= 0 && rows->defaultSectionSize() != plainHeight)
-        rows->setDefaultSectionSize(plainHeight);
-    for (int row = 0; row < rowCount(); ++row) {
-        if (!isPlainRow(row))
-            resizeRowToContents(row);
-        else if (rowHeight(row) != plainHeight)
-            setRowHeight(row, plainHeight);
+    if (plainRow < rowCount()) {
+        const int plainHeight = sizeHintForRow(plainRow);
+        if (verticalHeader()->defaultSectionSize() != plainHeight)
+            verticalHeader()->setDefaultSectionSize(plainHeight);
     }
-}
-
-// A row of single-line texts in the table's font, in characters of the Latin-1 range (which every font the
-// table may take holds, while others may come from fonts of other heights).
-bool HVTableWidget::isPlainRow(int row) const
-{
-    for (int column = 0; column < columnCount(); ++column) {
-        const QTableWidgetItem* cell = item(row, column);
-        if (!cell || isColumnHidden(column))
-            continue;
-        if (cell->data(Qt::FontRole).isValid() || cell->data(Qt::DecorationRole).isValid())
-            return false;
-        const QString text = cell->text();
-        if (std::any_of(text.cbegin(), text.cend(),
-                        [](QChar c) { return c.unicode() > 0xff || c.unicode() < 0x20; }))
-            return false;
-    }
-    return true;
+    for (const int measured : measuredRows)
+        resizeRowToContents(measured);
 }
 
 void HVTableWidget::sortIndicatorChanged(int logicalIndex, Qt::SortOrder order)

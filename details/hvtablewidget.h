@@ -22,12 +22,13 @@ public:
     void setGrouped(bool grouped) { groupedRows = grouped; }
     bool isGrouped() const { return groupedRows; }
 
-    // Every column but the one given as wide as its contents need, as resizeColumnToContents() makes it,
-    // each text of plain cells measured once (SizingDelegate).
+    // Every shown column but the one given as wide as its contents on screen need, as
+    // resizeColumnToContents() makes it, each text of plain cells measured once (SizingDelegate).
     void fitColumnsToContents(int exceptColumn);
-    // Every row as high as its contents need, as resizeRowsToContents() makes them, without measuring
-    // each of a hundred thousand rows (see isPlainRow).
-    void fitRowsToContents();
+    // Every row of a new fill as high as its contents need, as resizeRowsToContents() makes them, without
+    // measuring each of a hundred thousand rows: the rows named (in ascending order) are measured each,
+    // all others are plain (TableHelper::isPlainText) and as high as the first of them.
+    void fitRowsToContents(const QList<int>& measuredRows);
 
     void sortColumn(int column, Qt::SortOrder order);
     // Cells whose texts are both local date-times compare by time, any others by text.
@@ -40,7 +41,6 @@ public slots:
 private:
     void initialize();
     void reorderRows(const QList<SortCell>& cells);
-    bool isPlainRow(int row) const;
 
     bool groupedRows = false;
 };

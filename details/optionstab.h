@@ -3,6 +3,7 @@
 #include "daterangepreset.h"
 #include "localdatetimetexts.h"
 #include "recordingsimporter.h"
+#include "recycledcells.h"
 #include "simplelockinghelper.h"
 #include "srdpdata.h"
 #include "textmemo.h"
@@ -195,6 +196,11 @@ private:
     TextMemo<int> durationTexts;
     // By the bits of the price, so that -0.0 keeps its sign.
     TextMemo<quint64> costsTexts;
+    // The rows of the last fill that are not plain (bold, or a text beyond TableHelper::isPlainText): each
+    // is measured for its own height.
+    QList<int> rowsMeasuredAlone;
+    // The cells of the table's last fill while the next one gives them new contents.
+    RecycledCells recycledCells;
     QMenu* tableMenu = nullptr;
     QAction* deleteConnectionAction = nullptr;
     QList<QMenu*> recordSubmenus;

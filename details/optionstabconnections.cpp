@@ -7,6 +7,7 @@
 #include "appsettings.h"
 #include "blocksignals.h"
 #include "commentcolumnfit.h"
+#include "connectioncell.h"
 #include "dbobjectmanager.h"
 #include "halvoraconnection.h"
 #include "hvtreewidgetitem.h"
@@ -28,20 +29,8 @@
 
 namespace {
 
-QTableWidgetItem* newCell(const QString& text, Qt::ItemFlags flags)
-{
-    auto* cell = new QTableWidgetItem(text);
-    cell->setFlags(flags);
-    return cell;
-}
-
 // Durations and costs stand right-aligned, so that their digits line up.
-QTableWidgetItem* newNumberCell(const QString& text, Qt::ItemFlags flags)
-{
-    QTableWidgetItem* cell = newCell(text, flags);
-    cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return cell;
-}
+const Qt::Alignment numberAlignment = Qt::AlignRight | Qt::AlignVCenter;
 
 const Qt::ItemFlags dataFlags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
 
@@ -202,6 +191,8 @@ void OptionsTab::fillConnectionsTable(const QList<Partner*>& partners)
     tableTimes.useZone(QTimeZone::systemTimeZone());
     durationTexts = {};
     costsTexts = {};
+    rowsMeasuredAlone.clear();
+    recycledCells.takeFrom(table);
     table->clearContents();
     table->setRowCount(0);
     // One list in the order of the partners, each partner's connections as the finder returns them,
@@ -230,7 +221,8 @@ void OptionsTab::fillConnectionsTable(const QList<Partner*>& partners)
     // The comment's column is the header's to stretch: sized to its contents it would push past the pane.
     table->fitColumnsToContents(TableHelper::CommentColumn);
     commentFit->columnsSized();
-    table->fitRowsToContents();
+    table->fitRowsToContents(rowsMeasuredAlone);
+    recycledCells.clear();
     qDeleteAll(connections);
     updateUI();
 }
@@ -289,33 +281,35 @@ int OptionsTab::addRowToTable(int row, HalvoraConnection* connection, bool)
     TableHelper::resetSpanForRow(table, row);
     const qsizetype recordingCount = recordings.count(connection->UniqueID);
     if (recordingCount > 0) {
-        QTableWidgetItem* marker = newCell(QString(), dataFlags);
+        QTableWidgetItem* marker = recycledCells.make(QString(), dataFlags);
         marker->setIcon(TableHelper::recordingIcon());
         marker->setToolTip(recordingCount == 1 ? tr("Double click to play the file")
                                                : tr("Double click to view the records"));
         marker->setData(TableHelper::RecordingKeyRole, connection->UniqueID.toString(QUuid::WithBraces));
         table->setItem(row, TableHelper::MarkerColumn, marker);
     }
-    table->setItem(row, TableHelper::PartnerColumn,
-                   newCell(connection->getIntelliPartnerString(), dataFlags));
-    table->setItem(row, TableHelper::StartColumn, newCell(tableTimes.text(connection->Start), dataFlags));
-    table->setItem(row, TableHelper::FinishColumn, newCell(tableTimes.text(connection->Finish), dataFlags));
-    table->setItem(
-        row, TableHelper::DurationColumn,
-        newNumberCell(durationTexts.text(seconds, [](int span) { return TimeSpan(span).toString(); }),
-                      dataFlags));
+    const QString partner = connection->getIntelliPartnerString();
+    const QString start = tableTimes.text(connection->Start);
+    const QString finish = tableTimes.text(connection->Finish);
+    const QString& duration = durationTexts.text(seconds, [](int span) { return TimeSpan(span).toString(); });
     quint64 priceBits = 0;
     std::memcpy(&priceBits, &connection->Price, sizeof priceBits);
-    QTableWidgetItem* costs = newNumberCell(
-        costsTexts.text(priceBits,
-                        [connection](quint64) { return TableHelper::costsText(connection->Price); }),
-        dataFlags);
-    costs->setData(TableHelper::ConnectionIDRole, connection->ID);
-    table->setItem(row, TableHelper::CostsColumn, costs);
-    table->setItem(row, TableHelper::UserColumn, newCell(connection->WindowsUser, dataFlags));
-    QTableWidgetItem* comment = newCell(connection->Notes, dataFlags | Qt::ItemIsEditable);
-    comment->setData(TableHelper::ConnectionIDRole, connection->ID);
-    table->setItem(row, TableHelper::CommentColumn, comment);
+    const QString& costs = costsTexts.text(
+        priceBits, [connection](quint64) { return TableHelper::costsText(connection->Price); });
+    table->setItem(row, TableHelper::PartnerColumn, recycledCells.make(partner, dataFlags));
+    table->setItem(row, TableHelper::StartColumn, recycledCells.make(start, dataFlags));
+    table->setItem(row, TableHelper::FinishColumn, recycledCells.make(finish, dataFlags));
+    table->setItem(row, TableHelper::DurationColumn,
+                   recycledCells.make(duration, dataFlags, numberAlignment));
+    table->setItem(row, TableHelper::CostsColumn,
+                   recycledCells.make(costs, dataFlags, numberAlignment, connection->ID));
+    table->setItem(row, TableHelper::UserColumn, recycledCells.make(connection->WindowsUser, dataFlags));
+    table->setItem(row, TableHelper::CommentColumn,
+                   recycledCells.make(connection->Notes, dataFlags | Qt::ItemIsEditable, {}, connection->ID));
+    const auto plain = TableHelper::isPlainText;
+    if (!(plain(partner) && plain(start) && plain(finish) && plain(duration) && plain(costs) &&
+          plain(connection->WindowsUser) && plain(connection->Notes)))
+        rowsMeasuredAlone << row;
     return seconds;
 }
 
@@ -329,12 +323,16 @@ void OptionsTab::addSummaryRowToTable(int row, int seconds, double costs)
         return cell;
     };
     table->setSpan(row, TableHelper::labelColumn, 1, 3);
-    table->setItem(row, TableHelper::labelColumn, boldCell(newCell(tr("Summary"), Qt::ItemIsEnabled)));
-    table->setItem(row, TableHelper::DurationColumn,
-                   boldCell(newNumberCell(TimeSpan(seconds).toString(), Qt::ItemIsEnabled)));
-    table->setItem(row, TableHelper::CostsColumn,
-                   boldCell(newNumberCell(TableHelper::costsText(costs), Qt::ItemIsEnabled)));
+    table->setItem(row, TableHelper::labelColumn,
+                   boldCell(recycledCells.make(tr("Summary"), Qt::ItemIsEnabled)));
+    table->setItem(
+        row, TableHelper::DurationColumn,
+        boldCell(recycledCells.make(TimeSpan(seconds).toString(), Qt::ItemIsEnabled, numberAlignment)));
+    table->setItem(
+        row, TableHelper::CostsColumn,
+        boldCell(recycledCells.make(TableHelper::costsText(costs), Qt::ItemIsEnabled, numberAlignment)));
     table->setColumnHidden(TableHelper::MarkerColumn, true);
+    rowsMeasuredAlone << row;
 }
 
 // The span reaches as far as the column count although only seven columns lie from the label to the end:
@@ -344,10 +342,11 @@ void OptionsTab::addGroupHeaderRowToTable(int row, const QString& text, GroupByC
     HVTableWidget* table = ui.tableWidget;
     table->setSpan(row, TableHelper::labelColumn, 1, TableHelper::GroupHeaderRow);
     QTableWidgetItem* cell =
-        newCell((by == ByPartner ? tr("Partner: ") : tr("User: ")) + text, Qt::ItemIsEnabled);
+        recycledCells.make((by == ByPartner ? tr("Partner: ") : tr("User: ")) + text, Qt::ItemIsEnabled);
     QFont bold = table->font();
     bold.setBold(true);
     cell->setFont(bold);
     cell->setBackground(QBrush(Qt::lightGray, Qt::SolidPattern));
     table->setItem(row, TableHelper::labelColumn, cell);
+    rowsMeasuredAlone << row;
 }

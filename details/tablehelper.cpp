@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <QTableWidget>
 
+#include <algorithm>
+
 int TableHelper::rowKind(const QTableWidget* table, int row)
 {
     return table->columnSpan(row, rowKindColumn);
@@ -17,6 +19,12 @@ void TableHelper::resetSpanForRow(QTableWidget* table, int row)
         if (table->rowSpan(row, column) > 1 || table->columnSpan(row, column) > 1)
             table->setSpan(row, column, 1, 1);
     }
+}
+
+bool TableHelper::isPlainText(const QString& text)
+{
+    return std::all_of(text.cbegin(), text.cend(),
+                       [](QChar c) { return c.unicode() >= 0x20 && c.unicode() <= 0xff; });
 }
 
 QString TableHelper::costsText(double costs)

@@ -38,6 +38,11 @@ public:
     // The marker of a connection with recordings.
     static QIcon recordingIcon();
 
+    // Whether a cell of the text alone, in the table's font, is as high as any other such cell: a single
+    // line in characters of the Latin-1 range, which every font the table may take holds (others may
+    // come from fonts of other heights).
+    static bool isPlainText(const QString& text);
+
     // Removes every span that starts in the row (a table's spans all lie within one row); nothing for a
     // null table.
     static void resetSpanForRow(QTableWidget* table, int row);

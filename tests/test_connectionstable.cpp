@@ -380,6 +380,8 @@ private slots:
     void rowsAsHighAsTheirContents();
     void columnsAsWideAsTheirContents();
     void cellsMeasuredOncePerTextAsEachAlone();
+    void columnsFitTheRowsOnScreen();
+    void refillShowsWhatAFirstFillShows();
     void commentColumnTakesTheRestOfThePane_data();
     void commentColumnTakesTheRestOfThePane();
 
@@ -390,6 +392,7 @@ private slots:
     void commentIsStoredAtOnce();
     void refusedCommentIsReportedAndNotShown();
     void longCommentSurvivesItsEditor();
+    void unchangedCommentLeavesAColleaguesComment();
     void repricingAtTheTypedRate();
     void repricingAtTheStandardRate_data();
     void repricingAtTheStandardRate();
@@ -788,6 +791,122 @@ void TestConnectionsTable::columnsAsWideAsTheirContents()
     QCOMPARE(gui.value(QStringLiteral("SELECT COUNT(*) FROM HalvoraConnection")).toInt(), 7);
 }
 
+// The columns fit the rows on screen: a longer name further down, out of sight, does not widen its
+// column (the toolkit would lay out the texts of a thousand rows for every fill); on screen it does.
+void TestConnectionsTable::columnsFitTheRowsOnScreen()
+{
+    GuiTestFixture gui;
+    const Scene scene = addPartners(gui);
+    const QString longName = QStringLiteral("Wolfgang Mozart");
+    const int wide = gui.addPartner(longName, -1, QStringLiteral("444 555 666"));
+    for (int hour = 0; hour < 60; ++hour)
+        addConnection(scene.alice, {utc(2024, 3, 5, 0, 0).addSecs(hour * 3600), 60, 1});
+    addConnection(wide, {utc(2024, 3, 9, 8, 0), 60, 1});
+    openWindowWithTreeWidth(gui, 300);
+    showConnections(gui, gui.rootNode());
+    const Page page(gui);
+    QCOMPARE(page.rows().size(), 62);
+    const int longRow = 60;
+    QCOMPARE(page.table->item(longRow, TableHelper::PartnerColumn)->text(), longName + " (444 555 666)");
+    QVERIFY(page.table->rowViewportPosition(longRow) > page.table->viewport()->height());
+    const QFontMetrics metrics(page.table->font());
+    const int longWidth = metrics.horizontalAdvance(longName + " (444 555 666)");
+    QVERIFY(page.table->columnWidth(TableHelper::PartnerColumn) >=
+            metrics.horizontalAdvance(QStringLiteral("Alice (111 111 111)")));
+    QVERIFY(page.table->columnWidth(TableHelper::PartnerColumn) < longWidth);
+
+    // From the 9th on, its row is the first.
+    Page::typeDate(page.from, QDate(2024, 3, 9));
+    QCOMPARE(page.rows().size(), 2);
+    QVERIFY(page.table->columnWidth(TableHelper::PartnerColumn) > longWidth);
+    gui.closeWindow();
+    QCOMPARE(gui.value(QStringLiteral("SELECT COUNT(*) FROM HalvoraConnection")).toInt(), 61);
+}
+
+// Every cell of a page that was filled again, after an edited comment, new prices and other groupings
+// took the cells of the fills before, holds what the cell of a first fill holds: no font, colour, icon,
+// alignment, flag or ID of a cell's earlier place stays with it.
+void TestConnectionsTable::refillShowsWhatAFirstFillShows()
+{
+    GuiTestFixture gui;
+    const Scene scene = addPartners(gui);
+    const QString folder = gui.homePath() + QStringLiteral("/Recordings");
+    const QUuid recorded = QUuid::createUuid();
+    QVERIFY(!makeRecording(folder, recorded, utc(2024, 3, 5, 8, 0)).isEmpty());
+    AppSettings::setSessionFolder(folder);
+    addConnection(scene.alice, {utc(2024, 3, 5, 8, 0), 3725, 12.5, "bob", "first", recorded});
+    const int edited = addConnection(scene.alice, {utc(2024, 3, 6, 8, 0), 60, 1, "Zoe", "second"});
+    addConnection(scene.bob, {utc(2024, 3, 7, 8, 0), 7200, 2, "bob"});
+    addConnection(scene.unnamed, {utc(2024, 3, 8, 8, 0), 60, 3, "Zoe", "fourth"});
+    const auto cellsOf = [](const QTableWidget* table) {
+        QStringList cells;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            for (int column = 0; column < table->columnCount(); ++column) {
+                const QTableWidgetItem* cell = table->item(row, column);
+                const QString place = QStringLiteral("%1,%2 span %3x%4: ")
+                                          .arg(row)
+                                          .arg(column)
+                                          .arg(table->rowSpan(row, column))
+                                          .arg(table->columnSpan(row, column));
+                if (!cell) {
+                    cells << place + QStringLiteral("none");
+                    continue;
+                }
+                QStringList values{
+                    cell->text(),
+                    QString::number(cell->flags().toInt()),
+                    QString::number(cell->textAlignment()),
+                    cell->data(Qt::FontRole).isValid() ? cell->font().toString() : "-",
+                    cell->data(Qt::BackgroundRole).isValid() ? cell->background().color().name() : "-",
+                    cell->icon().isNull() ? "no icon" : "icon",
+                    cell->toolTip(),
+                    cell->data(TableHelper::ConnectionIDRole).toString(),
+                    cell->data(TableHelper::RecordingKeyRole).toString()};
+                cells << place + values.join(QLatin1Char('|'));
+            }
+        }
+        return cells;
+    };
+
+    gui.openWindow();
+    showConnections(gui, gui.rootNode());
+    const Page page(gui);
+    const QList<QTableWidgetItem*> second = page.table->findItems(QStringLiteral("second"), Qt::MatchExactly);
+    QCOMPARE(second.size(), 1);
+    QLineEdit* editor = page.editComment(second.first()->row());
+    QVERIFY(editor);
+    QTest::keyClicks(editor, QStringLiteral("called back"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(storedConnection(gui, edited).value("Notes").toString(), QStringLiteral("called back"));
+    page.typeRate(QStringLiteral("30"));
+    {
+        ModalScript boxes(
+            {ModalScript::box(QStringLiteral("Recalculation successfully finished"), QMessageBox::Ok)});
+        QTest::mouseClick(page.recalculate, Qt::LeftButton);
+        QVERIFY2(boxes.finished(), qPrintable(boxes.report()));
+    }
+    QStringList refilled;
+    for (int grouping : {int(OptionsTab::ByUser), int(OptionsTab::ByPartner), int(OptionsTab::NoGrouping),
+                         int(OptionsTab::ByUser)}) {
+        page.chooseGrouping(grouping);
+        refilled = cellsOf(page.table);
+    }
+    gui.closeWindow();
+
+    gui.openWindow();
+    showConnections(gui, gui.rootNode());
+    const Page fresh(gui);
+    fresh.chooseGrouping(OptionsTab::ByUser);
+    const QStringList first = cellsOf(fresh.table);
+    // Two users' groups: their headers, two connections each and their summaries.
+    QCOMPARE(first.size(), 8 * TableHelper::ColumnCount);
+    QCOMPARE(refilled, first);
+    QVERIFY(first.join(QLatin1Char('\n')).contains(QStringLiteral("called back")));
+    gui.closeWindow();
+    QCOMPARE(gui.value(QStringLiteral("SELECT SUM(Price) FROM HalvoraConnection")).toDouble(),
+             30 * (3725 + 60 + 7200 + 60) / 3600.0);
+}
+
 // While the table sizes its columns, a cell of a text measured before takes that size, and only a plain
 // one: the same text in bold, with an icon or a size of its own is measured for itself.
 void TestConnectionsTable::cellsMeasuredOncePerTextAsEachAlone()
@@ -1007,6 +1126,30 @@ void TestConnectionsTable::longCommentSurvivesItsEditor()
     const QString stored = storedConnection(gui, id).value("Notes").toString();
     QCOMPARE(stored.size(), comment.size());
     QVERIFY(stored == comment);
+}
+
+// A comment's editor opened and closed without a change writes nothing: a comment that a colleague
+// stored meanwhile stays.
+void TestConnectionsTable::unchangedCommentLeavesAColleaguesComment()
+{
+    GuiTestFixture gui;
+    const Scene scene = addPartners(gui);
+    const int id = addConnection(scene.bob, {utc(2024, 3, 5, 8, 0), 60, 0, "bob", "old"});
+    gui.openWindow();
+    showConnections(gui, gui.findNode("Partner", scene.bob));
+    const Page page(gui);
+    const QPointer<QLineEdit> editor = page.editComment(0);
+    QVERIFY(editor);
+    SqliteColleague colleague(
+        gui.databasePath(),
+        R"(db.execute("UPDATE HalvoraConnection SET Notes='called back' WHERE ID=?", (int(args[0]),)))",
+        {QString::number(id)});
+    QVERIFY(colleague.finish());
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(!editor || !editor->isVisible());
+    QCOMPARE(storedConnection(gui, id).value("Notes").toString(), QStringLiteral("called back"));
+    gui.closeWindow();
+    QCOMPARE(storedConnection(gui, id).value("Notes").toString(), QStringLiteral("called back"));
 }
 
 // A comment the database refuses is reported, and the cell goes back to the comment as stored.
