@@ -10,8 +10,9 @@
 
 // The connections table's item delegate: whole-text editors (WholeTextDelegate), and while the table
 // sizes its columns to their contents, a plain cell (a text alone, in the table's font) measured once for
-// each text: the toolkit lays out the text of every cell it considers, up to a thousand per column, and
-// most columns repeat a few texts (durations, costs, users, a partner's name on each of its rows).
+// each text: most columns repeat a few texts (durations, costs, users, a partner's name on each of its
+// rows). A table on screen is sized to its rows in sight, but one that is not considers up to a thousand
+// rows per column (HVTableWidget::fitColumnsToContents).
 class SizingDelegate : public WholeTextDelegate {
     Q_OBJECT
 
