@@ -1,5 +1,6 @@
 #include "appsettings.h"
 
+#include "boundedfile.h"
 #include "constants.h"
 #include "cryptohelper.h"
 #include "dbobjectmanager.h"
@@ -20,11 +21,15 @@
 #include <QUrl>
 #include <QUuid>
 
+#include <cmath>
+#include <utility>
+
 #ifndef HV_PASSPHRASE
 #error "HV_PASSPHRASE must be set by the build"
 #endif
 
 QSettings* AppSettings::settings = nullptr;
+QStringList AppSettings::unreadSettings;
 QDir AppSettings::profileDir;
 bool AppSettings::showoptionsonstart = false;
 bool AppSettings::showSQLConfig = false;
@@ -59,6 +64,9 @@ const QString settingUseLogin = QStringLiteral("Manager.UseLogin");
 const QString settingIsReadOnly = QStringLiteral("Manager.IsReadOnly");
 const QString settingAdminPwd = QStringLiteral("Manager.AdminPwd");
 const QString sharedUser = QStringLiteral("All");
+
+// A settings file of hand-written keys is a few kilobytes.
+constexpr qint64 maxSettingsBytes = 1024 * 1024;
 
 // Every getter works before Init (then every key has its default), so that early code and tests
 // need no settings file.
@@ -106,7 +114,7 @@ void AppSettings::Init()
     delete settings;
     profileDir = QDir();
     showoptionsonstart = false;
-    settings = new QSettings(gProfileFileName, QSettings::IniFormat);
+    settings = openSettingsFile(gProfileFileName);
     showSQLConfig = settings->value(gShowSQLConfig, false).toBool();
     const QString profile = settings->value(gSettingProfile, gSettingProfile_User).toString();
 
@@ -135,9 +143,27 @@ void AppSettings::Init()
 
     delete settings;
     OwnerOnly::file(profileDir.filePath(gProfileFileName));
-    settings = new QSettings(profileDir.filePath(gProfileFileName), QSettings::IniFormat);
+    settings = openSettingsFile(profileDir.filePath(gProfileFileName));
     if (isFirstStart())
         showoptionsonstart = showSQLConfig;
+}
+
+QSettings* AppSettings::openSettingsFile(const QString& path)
+{
+    BoundedFile file(path, maxSettingsBytes);
+    if (file.open(QIODevice::ReadOnly) || (file.refusal() != BoundedFile::Refusal::NotRegularFile &&
+                                           file.refusal() != BoundedFile::Refusal::TooLarge))
+        return new QSettings(path, QSettings::IniFormat);
+    unreadSettings << QStringLiteral("AppSettings: the settings file '%1' is not read: it %2; the defaults are "
+                                     "used, and nothing is written to it.")
+                          .arg(QFileInfo(path).absoluteFilePath(), file.why());
+    // Without a file name the toolkit keeps the values in memory only.
+    return new QSettings(QString(), QSettings::IniFormat);
+}
+
+QStringList AppSettings::takeUnreadSettings()
+{
+    return std::exchange(unreadSettings, QStringList());
 }
 
 bool AppSettings::isShowSQLConfig()
@@ -262,6 +288,13 @@ void AppSettings::setSqlPwd(const QString& password)
 QString AppSettings::getStandardRate()
 {
     return settingValue(settings, keyStandardRate, QStringLiteral("0")).toString();
+}
+
+double AppSettings::getStandardRateValue()
+{
+    bool isNumber = false;
+    const double rate = getStandardRate().toDouble(&isNumber);
+    return isNumber && std::isfinite(rate) ? rate : 0;
 }
 
 void AppSettings::setStandardRate(const QString& value)

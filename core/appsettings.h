@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QSettings>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -22,6 +23,10 @@ public:
 
     static void Init();
     static void ManageLogfile();
+    // What Init found at the place of a settings file and left unread (a named pipe, a device, a file far
+    // larger than settings are), each once: said by the log's beginning, since the log's place is itself
+    // a setting.
+    static QStringList takeUnreadSettings();
 
     static bool isShowSQLConfig();
     static bool isFirstStart();
@@ -47,6 +52,9 @@ public:
     static QString getSqlPwd();
     static void setSqlPwd(const QString& password);
     static QString getStandardRate();
+    // The standard rate as the number that prices are computed with: 0 when the stored text is not a
+    // finite number (a settings file edited by hand may hold "nan", "inf" or any text).
+    static double getStandardRateValue();
     static void setStandardRate(const QString& value);
     static QString getStandardCurrency();
     static void setStandardCurrency(const QString& value);
@@ -113,7 +121,12 @@ public:
     static QDir getProfileDir();
 
 private:
+    // The settings file at the path, or settings that start empty and are never written where the path
+    // holds something that is not a settings file: the program runs on its defaults and leaves it alone.
+    static QSettings* openSettingsFile(const QString& path);
+
     static QSettings* settings;
+    static QStringList unreadSettings;
     static QDir profileDir;
     static bool showoptionsonstart;
     static bool showSQLConfig;

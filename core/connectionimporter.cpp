@@ -1,6 +1,7 @@
 #include "connectionimporter.h"
 
 #include "appsettings.h"
+#include "boundedfile.h"
 #include "changelog.h"
 #include "connectionlogline.h"
 #include "dbobjectmanager.h"
@@ -21,9 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringConverter>
 #include <QStringList>
-#include <QTextStream>
 
 #include <algorithm>
 #include <memory>
@@ -33,6 +32,11 @@
 namespace {
 
 const QString logFileName = QStringLiteral("connections.txt");
+// Two million sessions and more: no log of a real application grows this far, but a file of any size may
+// stand at its place.
+constexpr qint64 maxLogBytes = 512LL * 1024 * 1024;
+// A session line holds an ID, two times, a user, a connection type and a GUID.
+constexpr qsizetype maxLineLength = 4096;
 
 // True when the tree shows the group: it and every group above it exist and are not deleted. The tree
 // shows the groups of a loop of parents below its root.
@@ -78,14 +82,21 @@ bool isUnderMinimum(const ConnectionLogLine& session, int minSecs)
     return session.durationSecs() < std::max(minSecs, 0);
 }
 
+// Most passes know of no such session: the key is not even made then.
+bool isKnownNeverStorable(const ConnectionLogLine& session, const QSet<QString>& neverStorable)
+{
+    return !neverStorable.isEmpty() && neverStorable.contains(session.sessionKey());
+}
+
 // Stores the session of one log line unless it is no session line, is too short, was imported before or
 // is known to be never storable. The line's writes (the new connection, the earlier one it merges into,
 // the partner it creates or brings back) stand or fall together: a line the database refuses changes
 // nothing and is tried again, unchanged, on the next pass, unless the database refused its values, which
-// it would refuse again: such a line is logged once and its hash kept in neverStorable.
+// it would refuse again: such a line is logged once and its session kept in neverStorable (another session
+// may share its line hash).
 LineOutcome importLine(const QString& line, const std::optional<ConnectionLogLine>& session, int minSecs,
                        int mergeDistanceMin, PartnerRecordLookup& partners, SessionHashes& hashes,
-                       PassStatements& statements, QSet<quint32>& neverStorable)
+                       PassStatements& statements, QSet<QString>& neverStorable)
 {
     if (!session)
         return LineOutcome::Skipped;
@@ -96,8 +107,7 @@ LineOutcome importLine(const QString& line, const std::optional<ConnectionLogLin
         return LineOutcome::Skipped;
     }
 
-    const quint32 lineHash = session->hash();
-    if (neverStorable.contains(lineHash))
+    if (isKnownNeverStorable(*session, neverStorable))
         return LineOutcome::Skipped;
     const SessionHashes::Slot slot = hashes.slotFor(*session);
     if (slot.state == SessionHashes::State::Imported)
@@ -147,7 +157,7 @@ LineOutcome importLine(const QString& line, const std::optional<ConnectionLogLin
         savepoint.rollback();
         if (!lineRefusals.onlyOfTheValues())
             return LineOutcome::Refused;
-        neverStorable.insert(lineHash);
+        neverStorable.insert(session->sessionKey());
         Logging::LogError(QStringLiteral("ConnectionImporter: the line '%1' cannot be stored and is not "
                                          "imported: %2")
                               .arg(line, lineRefusals.firstReason()));
@@ -164,7 +174,7 @@ LineOutcome importLine(const QString& line, const std::optional<ConnectionLogLin
 // hashes their sessions may take.
 template <typename CountOutcome>
 void importBatch(const QStringList& lines, int minSecs, int mergeDistanceMin, PartnerRecordLookup& partners,
-                 SessionHashes& hashes, PassStatements& statements, QSet<quint32>& neverStorable,
+                 SessionHashes& hashes, PassStatements& statements, QSet<QString>& neverStorable,
                  CountOutcome countOutcome)
 {
     std::vector<std::optional<ConnectionLogLine>> sessions;
@@ -172,7 +182,8 @@ void importBatch(const QStringList& lines, int minSecs, int mergeDistanceMin, Pa
     QList<const ConnectionLogLine*> toStore;
     for (const QString& line : lines) {
         sessions.push_back(ConnectionLogLine::parse(line));
-        if (sessions.back() && !isUnderMinimum(*sessions.back(), minSecs))
+        if (sessions.back() && !isUnderMinimum(*sessions.back(), minSecs) &&
+            !isKnownNeverStorable(*sessions.back(), neverStorable))
             toStore << &*sessions.back();
     }
     hashes.prepare(toStore);
@@ -180,31 +191,6 @@ void importBatch(const QStringList& lines, int minSecs, int mergeDistanceMin, Pa
         countOutcome(
             importLine(lines.at(i), sessions.at(i), minSecs, mergeDistanceMin, partners, hashes, statements,
                        neverStorable));
-}
-
-// Calls importLines with the lines that each read of the file finishes, so that a batch is looked up
-// together. The application may be writing the last line while it is read: without its end it is left
-// for the next pass, which reads the file again.
-template <typename ImportLines> void forEachReadOfLines(QTextStream& stream, ImportLines importLines)
-{
-    QString pending;
-    QStringList lines;
-    for (QString chunk = stream.read(16384); !chunk.isEmpty(); chunk = stream.read(16384)) {
-        pending += chunk;
-        qsizetype begin = 0;
-        for (qsizetype end = pending.indexOf(QLatin1Char('\n')); end >= 0;
-             end = pending.indexOf(QLatin1Char('\n'), begin)) {
-            qsizetype length = end - begin;
-            if (length > 0 && pending.at(end - 1) == QLatin1Char('\r'))
-                --length;
-            lines << pending.mid(begin, length);
-            begin = end + 1;
-        }
-        pending.remove(0, begin);
-        if (!lines.isEmpty())
-            importLines(lines);
-        lines.clear();
-    }
 }
 
 // The passes running now: one, or none (a pass lets no other begin while it reports its progress).
@@ -232,12 +218,14 @@ void ConnectionImporter::initialize()
 
 int ConnectionImporter::findAndImport(const Progress& progress)
 {
-    const QFileInfoList entries = AppSettings::getHalvoraAppDirectory().entryInfoList();
+    // Named pipes and devices are listed too, so that one at the log's place is told of, not passed over.
+    const QFileInfoList entries =
+        AppSettings::getHalvoraAppDirectory().entryInfoList(QDir::AllEntries | QDir::System);
     for (const QFileInfo& entry : entries) {
         if (entry.fileName().toLower() != logFileName)
             continue;
         path = entry.absoluteFilePath();
-        return importChanged(entry.lastModified(), progress);
+        return importChanged(versionOf(entry), progress);
     }
     Logging::LogWarn(QStringLiteral("ConnectionImporter: 'Connections.txt' not found"));
     return 0;
@@ -255,40 +243,55 @@ bool ConnectionImporter::import(const Progress& progress)
     // brings sessions like any changed one: the caller must learn of them to show them.
     if (path.isEmpty() || !log.exists())
         return findAndImport(progress) > 0;
-    const QDateTime modified = log.lastModified();
-    if (modified <= lastModified)
+    const LogVersion version = versionOf(log);
+    if (version == lastImported)
         return false;
-    return importChanged(modified, progress) > 0;
+    return importChanged(version, progress) > 0;
 }
 
-int ConnectionImporter::importChanged(const QDateTime& modified, const Progress& progress)
+ConnectionImporter::LogVersion ConnectionImporter::versionOf(const QFileInfo& log)
+{
+    return LogVersion{log.lastModified(), log.metadataChangeTime(), log.size()};
+}
+
+int ConnectionImporter::importChanged(const LogVersion& version, const Progress& progress)
 {
     QFile file(path);
     const ImportResult pass = importPass(file, DBTransaction::GiveUpWhenLocked, progress, &neverStorable);
+    if (pass.unread != lastUnread && !pass.unread.isEmpty())
+        Logging::LogWarn(QStringLiteral("ConnectionImporter: ") + pass.unread);
+    lastUnread = pass.unread;
     // A pass that failed, or that stored some lines and not others, is tried again on the next call,
     // whether or not the application writes again.
     if (!pass.failed && pass.refused == 0)
-        lastModified = modified;
+        lastImported = version;
     return pass.stored;
 }
 
 int ConnectionImporter::importConnections(QFile& file)
 {
     const ImportResult pass = importPass(file, DBTransaction::WaitForLock);
+    if (!pass.unread.isEmpty())
+        Logging::LogWarn(QStringLiteral("ConnectionImporter: ") + pass.unread);
     return pass.failed ? -1 : pass.stored;
 }
 
 ConnectionImporter::ImportResult ConnectionImporter::importPass(QFile& file, DBTransaction::LockWait wait,
                                                                 const Progress& progress,
-                                                                QSet<quint32>* neverStorable)
+                                                                QSet<QString>* neverStorable)
 {
     const RunningPass running;
-    QSet<quint32> neverStorableInThisPass;
-    QSet<quint32>& passedOver = neverStorable ? *neverStorable : neverStorableInThisPass;
+    QSet<QString> neverStorableInThisPass;
+    QSet<QString>& passedOver = neverStorable ? *neverStorable : neverStorableInThisPass;
     HVWaitCursor waitCursor;
     ImportResult result;
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        Logging::LogError(QStringLiteral("Can't open file 'Connections.txt'"));
+    BoundedFile log(file.fileName(), maxLogBytes);
+    if (!log.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        if (log.refusal() == BoundedFile::Refusal::NotRegularFile ||
+            log.refusal() == BoundedFile::Refusal::TooLarge)
+            result.unread = QStringLiteral("'%1' is not read: it %2").arg(file.fileName(), log.why());
+        else
+            Logging::LogError(QStringLiteral("Can't open file 'Connections.txt'"));
         result.failed = true;
         return result;
     }
@@ -305,10 +308,6 @@ ConnectionImporter::ImportResult ConnectionImporter::importPass(QFile& file, DBT
         return notWritten();
     const int minSecs = AppSettings::getMinSecForConnectionImport();
     const int mergeDistanceMin = AppSettings::getMergeDistanceMin();
-    // Hashes are computed on the decoded text, so every pass must decode alike: UTF-8 (or what a
-    // byte-order mark names), invalid bytes becoming replacement characters.
-    QTextStream stream(&file);
-    stream.setEncoding(QStringConverter::Utf8);
     PartnerRecordLookup partners;
     SessionHashes hashes;
     PassStatements statements;
@@ -331,20 +330,31 @@ ConnectionImporter::ImportResult ConnectionImporter::importPass(QFile& file, DBT
                 break;
             }
         };
+        DBObjectManager* db = DBObjectManager::current();
         qint64 linesRead = 0;
-        forEachReadOfLines(stream, [&](const QStringList& lines) {
+        // Hashes are computed on the decoded text, so every pass must decode alike: UTF-8 (or what a
+        // byte-order mark names), invalid bytes becoming replacement characters. The lines that each read
+        // of the file finishes are looked up together. A pass whose transaction cannot stand any more
+        // (the database ended it) stops: nothing more of it would be stored.
+        QStringList lines;
+        while (!db->isTransactionRefused() && log.readLines(lines, maxLineLength)) {
+            if (lines.isEmpty())
+                continue;
             importBatch(lines, minSecs, mergeDistanceMin, partners, hashes, statements, passedOver, countOutcome);
             linesRead += lines.size();
+            lines.clear();
             if (progress)
                 progress(linesRead);
-        });
+        }
+        if (log.linesPassedOver() > 0)
+            result.unread = QStringLiteral("'%1': %2").arg(file.fileName(), log.passedOverText(maxLineLength));
         if (result.refused > 0)
             Logging::LogError(QStringLiteral("ConnectionImporter: %1 connections could not be stored and are "
                                              "tried again at the next import: %2")
                                   .arg(result.refused)
                                   .arg(refusals.firstReasonNotOfTheValues()));
     }
-    file.close();
+    log.file().close();
     // Connections count once committed: a pass whose commit failed has been rolled back, and so has one
     // whose change log was refused (the destructor's commit of a refused transaction rolls it back).
     if (!changeLog.write() || !transaction.commit())
@@ -354,9 +364,7 @@ ConnectionImporter::ImportResult ConnectionImporter::importPass(QFile& file, DBT
 
 double ConnectionImporter::calculatePrice(const QDateTime& start, const QDateTime& finish)
 {
-    bool isNumber = false;
-    const double rate = AppSettings::getStandardRate().toDouble(&isNumber);
-    return start.secsTo(finish) / 60.0 / 60 * (isNumber ? rate : 0);
+    return start.secsTo(finish) / 60.0 / 60 * AppSettings::getStandardRateValue();
 }
 
 void ConnectionImporter::mergeConnections(HalvoraConnection* earlier, HalvoraConnection* later)

@@ -10,6 +10,7 @@
 #include <functional>
 
 class QFile;
+class QFileInfo;
 class HalvoraConnection;
 
 // Turns the Halvora application's connection log into stored connections: finds "connections.txt" in
@@ -47,29 +48,49 @@ public:
         // Nothing of the pass stands: the file could not be read, or the database not written (its
         // transaction could not begin, or did not commit).
         bool failed = false;
+        // What of the file was not read, and why, for the log: the whole file (it is not a regular file, or
+        // far too large for a log), or its lines too long for a session line. Empty when all of it was read.
+        QString unread;
     };
 
     // Imports every session line of the file in one transaction; the number of connections stored, or
     // -1 when the file could not be read or the transaction was rolled back (nothing of it stored).
     static int importConnections(QFile& file);
     // The same pass with what it refused; wait says whether it waits out another program's lock on
-    // the database or gives up at once; progress hears of the lines read. The hashes of the lines that can
-    // never be stored are added to neverStorable, and lines with a hash in it are passed over, so that each
-    // is tried and logged once.
+    // the database or gives up at once; progress hears of the lines read. The sessions that can never be
+    // stored are added to neverStorable (by ConnectionLogLine::sessionKey), and lines of a session in it are
+    // passed over, so that each is tried and logged once.
     static ImportResult importPass(QFile& file, DBTransaction::LockWait wait, const Progress& progress = {},
-                                   QSet<quint32>* neverStorable = nullptr);
+                                   QSet<QString>* neverStorable = nullptr);
     static double calculatePrice(const QDateTime& start, const QDateTime& finish);
     // Lengthens the earlier session by the later one's duration; the later one is kept as deleted.
     static void mergeConnections(HalvoraConnection* earlier, HalvoraConnection* later);
 
 private:
+    // What tells that the log changed since a pass: its modification time, its size and the time of its
+    // last change of any kind, which a copy put back with its old date (a restore, "cp -p", "rsync -t") or
+    // new content of the same size under the same date also changes.
+    struct LogVersion {
+        QDateTime modified;
+        QDateTime changed;
+        qint64 size = -1;
+        bool operator==(const LogVersion& other) const
+        {
+            return modified == other.modified && changed == other.changed && size == other.size;
+        }
+        bool operator!=(const LogVersion& other) const { return !(*this == other); }
+    };
+    static LogVersion versionOf(const QFileInfo& log);
+
     // Looks for the log and imports it when it is found; the number of connections stored.
     int findAndImport(const Progress& progress = {});
-    // Imports the log at path, last changed at modified; the time is remembered only after a pass that
+    // Imports the log at path in the version given; the version is remembered only after a pass that
     // stood, so that a failed one is tried again. The number of connections stored.
-    int importChanged(const QDateTime& modified, const Progress& progress);
+    int importChanged(const LogVersion& version, const Progress& progress);
 
     QString path;
-    QDateTime lastModified;
-    QSet<quint32> neverStorable;
+    LogVersion lastImported;
+    QSet<QString> neverStorable;
+    // What the last pass could not read, as logged: a log that stays as it is is not reported at every tick.
+    QString lastUnread;
 };

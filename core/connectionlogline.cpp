@@ -62,6 +62,14 @@ QString ConnectionLogLine::hashText() const
     return address + hashTimeText(start) + hashTimeText(finish) + user;
 }
 
+QString ConnectionLogLine::sessionKey() const
+{
+    // A line end, which no field of a line holds, keeps the fields apart.
+    const QChar apart = QLatin1Char('\n');
+    return address + apart + hashTimeText(start) + apart + hashTimeText(finish) + apart + user + apart +
+           guid.toString(QUuid::WithBraces);
+}
+
 quint32 ConnectionLogLine::hash() const
 {
     return textHash(hashText());

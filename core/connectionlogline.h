@@ -25,6 +25,9 @@ public:
 
     // The text the line hash is computed over: ID, start and end in ISO form, and user, run together.
     QString hashText() const;
+    // Every field that makes the line one session (ID, start, end, user and session GUID): lines with the
+    // same key are the same session, lines with the same hash need not be.
+    QString sessionKey() const;
     quint32 hash() const;
     qint64 durationSecs() const { return start.secsTo(finish); }
 

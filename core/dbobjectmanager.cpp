@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDate>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -17,6 +18,9 @@
 #include <QSqlError>
 
 #include <algorithm>
+#include <utility>
+
+#include <sqlite3.h>
 
 DBObjectManager* DBObjectManager::inst = nullptr;
 bool DBObjectManager::initialized = false;
@@ -61,6 +65,27 @@ QStringList placeholderNames(const QString& statement)
         i = end - 1;
     }
     return names;
+}
+
+// Whether another program still holds the SQLite file locked: a read of its schema that does not wait, on
+// a connection of its own (no connection of the program's to the file is open meanwhile).
+bool isStillLocked(const QString& path)
+{
+    const QString name = QStringLiteral("HeldDatabaseProbe");
+    bool locked = false;
+    {
+        QSqlDatabase probe = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        probe.setDatabaseName(path);
+        probe.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=0"));
+        if (probe.open()) {
+            QSqlQuery read(probe);
+            locked = !read.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")) &&
+                     DBObjectManager::isSQLiteLockError(read.lastError());
+        }
+        probe.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return locked;
 }
 
 void reportTransactionStep(const QSqlDatabase& db, bool done, const QString& success, const QString& failure)
@@ -112,6 +137,38 @@ bool DBObjectManager::isInitialized()
     return initialized;
 }
 
+bool DBObjectManager::isHeldByAnother()
+{
+    return inst && !initialized && inst->heldByAnother;
+}
+
+bool DBObjectManager::openAgainIfHeld(bool tellWhenStillHeld)
+{
+    if (!isHeldByAnother())
+        return false;
+    const QString displayName = AppSettings::getUseSqlServer()
+                                    ? AppSettings::getSqlHost() + QLatin1Char('.') + AppSettings::getSqlDatabase()
+                                    : AppSettings::getSQLiteDatabase();
+    // A file still held is left as it is, without a line in the log at every try.
+    if (!AppSettings::getUseSqlServer() && isStillLocked(displayName)) {
+        if (tellWhenStillHeld)
+            reportHeldDatabase(displayName);
+        return false;
+    }
+    // The connection of the last try goes first: the opening adds the default connection anew.
+    const QString connectionName = inst->db.connectionName();
+    inst->db.close();
+    inst->db = QSqlDatabase();
+    if (!connectionName.isEmpty())
+        QSqlDatabase::removeDatabase(connectionName);
+    inst->heldByAnother = false;
+    if (inst->initialize(0))
+        return true;
+    if (inst->heldByAnother && tellWhenStillHeld)
+        reportHeldDatabase(displayName);
+    return false;
+}
+
 void DBObjectManager::TabEditing(int lock)
 {
     if (lock == SetEditing)
@@ -120,9 +177,13 @@ void DBObjectManager::TabEditing(int lock)
         tabEditing = false;
 }
 
-bool DBObjectManager::initialize()
+bool DBObjectManager::initialize(int lockWaitMs)
 {
     dbType = NoDatabase;
+    heldByAnother = false;
+    // The one wait for another program's lock that the opening allows: what has waited it out once
+    // (the backup) leaves none for the check.
+    int checkWaitMs = lockWaitMs;
     QString displayName;
     BackupCheck damage;
     if (AppSettings::getUseSqlServer()) {
@@ -141,7 +202,9 @@ bool DBObjectManager::initialize()
             return false;
         }
         if (file.exists() && !AppSettings::isManagerPortable())
-            damage = BackupSQLite(path);
+            damage = BackupSQLite(path, QDate::currentDate(), lockWaitMs);
+        if (damage.held)
+            checkWaitMs = 0;
         if (!QFile::exists(path)) {
             Logging::LogInfo(QStringLiteral("Database file '%1' not found.").arg(path));
             if (!CreateDatabaseSQLite(path, true))
@@ -149,7 +212,7 @@ bool DBObjectManager::initialize()
         }
         db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
         db.setDatabaseName(path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(sqliteBusyTimeoutMs));
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(checkWaitMs));
         dbType = SQLite;
     }
 
@@ -179,10 +242,26 @@ bool DBObjectManager::initialize()
         return true;
     }
     db.close();
+    if (heldByAnother) {
+        // Said once at the start; the window tries again by itself.
+        if (lockWaitMs > 0)
+            reportHeldDatabase(displayName);
+        return false;
+    }
     QMessageBox::critical(nullptr, QObject::tr("Database Error"),
                           QObject::tr("Database Check failed. Please check your configuration."),
                           QMessageBox::Ok);
     return false;
+}
+
+void DBObjectManager::reportHeldDatabase(const QString& displayName)
+{
+    QMessageBox::warning(nullptr, QObject::tr("Database Error"),
+                         QObject::tr("The database '%1' is held by another program, so it cannot be read "
+                                     "now. Halvora Manager tries again every few seconds and whenever you "
+                                     "press F5.")
+                             .arg(displayName),
+                         QMessageBox::Ok);
 }
 
 void DBObjectManager::reportConnectionFailure(const QString& error)
@@ -333,8 +412,9 @@ bool DBObjectManager::ExecQueryAndRetry(QSqlQuery& query, const QString& label)
     if (executeKeepingReason(query, &reason))
         return true;
     // The busy time-out has waited for another program's lock already; a second try would wait as long
-    // again, and a reconnect would not take the lock away.
-    if (!(inst && inst->isLockedByAnother(reason))) {
+    // again, and a reconnect would not take the lock away. A transaction that the database ended with the
+    // refusal is gone: a second try would run the statement outside it, and let it stand alone.
+    if (!(inst && (inst->isLockedByAnother(reason) || inst->hasLostItsTransaction()))) {
         if (inst)
             query = inst->RetryDBOpen(std::move(query));
         if (executeKeepingReason(query, &reason))
@@ -389,6 +469,13 @@ void DBObjectManager::statementRefused(const QString& logLine, const QString& re
 {
     if (transactionDepth > 0)
         ++transactionRefusals;
+    if (hasLostItsTransaction()) {
+        transactionOpen = false;
+        transactionEndedByTheDatabase = true;
+        Logging::LogError(QStringLiteral("DBObjectManager: the database ended the transaction, nothing of it "
+                                         "is stored: ") +
+                          reason);
+    }
     bool logged = !(noWaitScopes > 0 && isLockedByAnother(error));
     // A SQL Server transaction takes its locks statement by statement, unlike SQLite's, which waited for
     // the file's write lock once, when it began.
@@ -405,11 +492,16 @@ void DBObjectManager::statementRefused(const QString& logLine, const QString& re
 
 bool DBObjectManager::isLockedByAnother(const QSqlError& error) const
 {
-    // SQLite's SQLITE_BUSY and SQLITE_LOCKED; SQL Server's lock time-out.
-    const QString code = error.nativeErrorCode();
     if (dbType == SQLite)
-        return code == QLatin1String("5") || code == QLatin1String("6");
-    return dbType == MicrosoftSQL && code == QLatin1String("1222");
+        return isSQLiteLockError(error);
+    // SQL Server's lock time-out.
+    return dbType == MicrosoftSQL && error.nativeErrorCode() == QLatin1String("1222");
+}
+
+bool DBObjectManager::isSQLiteLockError(const QSqlError& error)
+{
+    const QString code = error.nativeErrorCode();
+    return code == QLatin1String("5") || code == QLatin1String("6");
 }
 
 bool DBObjectManager::isRefusalOfTheValues(const QSqlError& error) const
@@ -427,6 +519,22 @@ bool DBObjectManager::isRefusalOfTheValues(const QSqlError& error) const
     // number out of its column's range, a text that is no date and time.
     static const QList<int> valueCodes{2627, 2601, 547, 515, 8152, 8115, 241};
     return dbType == MicrosoftSQL && valueCodes.contains(code);
+}
+
+bool DBObjectManager::hasLostItsTransaction() const
+{
+    return transactionDepth > 0 && transactionOpen && !isStillInTransaction();
+}
+
+bool DBObjectManager::isStillInTransaction() const
+{
+    if (dbType != SQLite || !db.isOpen())
+        return true;
+    const QVariant handle = db.driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return true;
+    sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
+    return connection && sqlite3_get_autocommit(connection) == 0;
 }
 
 QSqlQuery DBObjectManager::RetryDBOpen(QSqlQuery query)
@@ -525,6 +633,7 @@ bool DBObjectManager::beginTransaction()
     if (transactionDepth++ > 0)
         return !isTransactionRefused();
     transactionRefusals = 0;
+    transactionEndedByTheDatabase = false;
     if (db.isOpen() && beginOutermostTransaction())
         return true;
     // What the scope of a transaction that never began would write is not sent at all: written outside
@@ -565,6 +674,7 @@ bool DBObjectManager::endTransaction()
     const bool refusedWhole = isTransactionRefused();
     transactionDepth = 0;
     transactionRefusals = 0;
+    transactionEndedByTheDatabase = false;
     lockWaitedInTransaction.reset();
     if (!db.isOpen())
         return false;
@@ -586,6 +696,11 @@ bool DBObjectManager::endTransaction()
     // A commit that did not happen leaves the transaction open: its locks would keep every other program
     // out and every later statement would run inside it, never to be committed. Where not even the
     // rollback gets through (a lost connection), only a new connection is sure to hold no transaction.
+    // A commit that met a full disk or an I/O error may have been rolled back by the database already.
+    if (transactionOpen && dbType == SQLite && !isStillInTransaction()) {
+        transactionOpen = false;
+        return false;
+    }
     if (transactionOpen && !rollbackTransaction() && isInitialized())
         reconnect();
     return false;
@@ -603,6 +718,11 @@ bool DBObjectManager::rollbackTransaction()
     lockWaitedInTransaction.reset();
     if (!db.isOpen())
         return false;
+    // What the database ended by itself is undone already.
+    if (std::exchange(transactionEndedByTheDatabase, false)) {
+        transactionOpen = false;
+        return true;
+    }
     transactionOpen = false;
     const bool rolledBack = db.rollback();
     reportTransactionStep(db, rolledBack, QStringLiteral("Transaction successfully rolled back."),

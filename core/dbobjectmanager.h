@@ -55,6 +55,13 @@ public:
     static DBObjectManager* current();
     static void dispose();
     static bool isInitialized();
+    // Whether the database could not be opened because another program holds it locked (a long import of
+    // a colleague's): then it is worth opening again later.
+    static bool isHeldByAnother();
+    // Opens the database again when another program held it at the last try, this time without waiting
+    // for the lock; true when it is open now. Where it is still held, the user is told so only when
+    // tellWhenStillHeld (a try the user asked for).
+    static bool openAgainIfHeld(bool tellWhenStillHeld);
     DBObjectManager* getDB() { return this; }
     QSqlDatabase& database() { return db; }
     int getDBType() const { return dbType; }
@@ -114,7 +121,10 @@ public:
     // Marks the transaction as one that cannot stand whole (a statement of it was refused, or a record
     // refused to store): no further statement of it is sent, and its end rolls it back.
     void refuseTransaction();
-    bool isTransactionRefused() const { return transactionDepth > 0 && transactionRefusals > 0; }
+    bool isTransactionRefused() const
+    {
+        return transactionDepth > 0 && (transactionRefusals > 0 || transactionEndedByTheDatabase);
+    }
     // The refusals counted against the open transaction; a savepoint puts the count back when it undoes
     // the writes that they concerned.
     int refusalsInTransaction() const { return transactionRefusals; }
@@ -192,6 +202,8 @@ public:
     struct BackupCheck {
         QString failure;
         QString newestSoundBackup;
+        // No copy was made: another program held the file locked for the whole time-out.
+        bool held = false;
     };
     static BackupCheck BackupSQLite(const QString& path, const QDate& today = QDate::currentDate(),
                                     int busyTimeoutMs = sqliteBusyTimeoutMs);
@@ -201,6 +213,9 @@ public:
     // when it could not be made.
     static bool SnapshotSQLite(const QString& source, const QString& target, int busyTimeoutMs,
                                QString* error);
+    // Whether a statement on a SQLite file failed because another connection holds it locked (SQLITE_BUSY,
+    // SQLITE_LOCKED).
+    static bool isSQLiteLockError(const QSqlError& error);
 
 private:
     DBObjectManager();
@@ -208,7 +223,10 @@ private:
     DBObjectManager(const DBObjectManager&) = delete;
     DBObjectManager& operator=(const DBObjectManager&) = delete;
 
-    bool initialize();
+    // Opens the database; a lock of another program's is waited for at most lockWaitMs, once.
+    bool initialize(int lockWaitMs = sqliteBusyTimeoutMs);
+    // Tells the user that another program holds the database.
+    static void reportHeldDatabase(const QString& displayName);
     static void reportConnectionFailure(const QString& error);
     // Says at start that the database file may be damaged: a copy of it fails the backup's check.
     static void warnOfDamagedDatabase(const QString& path, const BackupCheck& check);
@@ -233,6 +251,12 @@ private:
     // Whether the database refused the values the statement writes: a constraint they break or a text
     // longer than its column. Sent again, they are refused again.
     bool isRefusalOfTheValues(const QSqlError& error) const;
+    // Whether the connection is still inside the transaction it began. SQLite ends one by itself when a
+    // statement meets a full disk, an I/O error or too little memory; SQL Server keeps it open after
+    // the statements that this program's refusals come from.
+    bool isStillInTransaction() const;
+    // Whether a transaction of the program's was open and the database has ended it.
+    bool hasLostItsTransaction() const;
 
     friend class DBNoWait;
     friend class DBRefusals;
@@ -244,6 +268,9 @@ private:
     bool transactionOpen = false;
     int transactionDepth = 0;
     int transactionRefusals = 0;
+    // The database ended the open transaction by itself: no savepoint can take that back, and no further
+    // statement of it may be sent (it would run, and stand, outside any transaction).
+    bool transactionEndedByTheDatabase = false;
     // The scopes in which a lock of another program fails a statement at once (DBNoWait).
     int noWaitScopes = 0;
     // The innermost DBRefusals that counts refused statements, or null.
@@ -251,6 +278,9 @@ private:
     // Held from a statement of the open transaction that waited for another session's lock on SQL Server
     // to the transaction's end: its further statements would each wait as long again.
     std::unique_ptr<DBNoWait> lockWaitedInTransaction;
+
+    // The last opening found the database held locked by another program.
+    bool heldByAnother = false;
 
     static DBObjectManager* inst;
     static bool initialized;

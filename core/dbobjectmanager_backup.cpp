@@ -37,7 +37,7 @@ private:
     QString name;
 };
 
-enum class Copy { Made, Unavailable };
+enum class Copy { Made, Unavailable, Held };
 
 // Whether the file's header says that its committed changes may still wait in a write-ahead log beside
 // it (a mode that another tool may have set; it stays with the file), where a copy of the file itself
@@ -55,8 +55,8 @@ bool isInWalMode(const QString& path)
 // Copies the database file while a connection of its own holds SQLite's shared lock on it: in the
 // rollback-journal mode of the program's files no other program can then write into the file, so the
 // copy is the last committed state, byte for byte, and never a half-written transaction. A file that
-// SQLite cannot read at all is no database that anybody writes to; it is copied as it is. Unavailable,
-// with the reason, when the lock was not had within the time-out.
+// SQLite cannot read at all is no database that anybody writes to; it is copied as it is. Held, with the
+// reason, when the lock was not had within the time-out; Unavailable when the copy failed otherwise.
 // Closing the copy's own handle of the file drops this process's locks on it; that happens only after
 // the copy is complete, while nothing else of this process has the file open (the backup comes before
 // the program opens its database).
@@ -76,7 +76,7 @@ Copy copyUnderReadLock(const QString& path, const QString& copyPath, int busyTim
     const QSqlError error = db.isOpen() ? read.lastError() : db.lastError();
     if (!locked && error.nativeErrorCode() != notADatabaseCode) {
         *reason = error.text();
-        return Copy::Unavailable;
+        return DBObjectManager::isSQLiteLockError(error) ? Copy::Held : Copy::Unavailable;
     }
     read.finish();
     const bool copied = QFile::copy(path, copyPath);
@@ -177,7 +177,9 @@ DBObjectManager::BackupCheck DBObjectManager::BackupSQLite(const QString& path, 
     const QString copyPath = folder.filePath(target + QStringLiteral(".part"));
     QFile::remove(copyPath);
     QString reason;
-    if (copyUnderReadLock(path, copyPath, busyTimeoutMs, &reason) == Copy::Unavailable) {
+    const Copy copy = copyUnderReadLock(path, copyPath, busyTimeoutMs, &reason);
+    if (copy != Copy::Made) {
+        check.held = copy == Copy::Held;
         QFile::remove(copyPath);
         Logging::LogWarn(QStringLiteral("Backup of '%1' not made: %2").arg(path, reason));
         return check;

@@ -16,6 +16,11 @@ bool DBObjectManager::databaseCheck()
     QSqlQuery modes = getNewQuery();
     if (!modes.prepare(QStringLiteral("SELECT * FROM HalvoraMode")) || !modes.exec()) {
         const QString error = modes.lastError().text();
+        if (isLockedByAnother(modes.lastError())) {
+            heldByAnother = true;
+            Logging::LogWarn(QStringLiteral("DBObjectManager: another program holds the database: ") + error);
+            return false;
+        }
         Logging::LogError(QStringLiteral("DBObjectManager: '%1' [%2]").arg(error, modes.lastQuery()));
         QMessageBox::critical(nullptr, QStringLiteral("Database Error"),
                               QObject::tr("Error while executing database. Error message: '%1'").arg(error),
@@ -28,10 +33,23 @@ bool DBObjectManager::databaseCheck()
     QString version;
     if (versionQuery.prepare(
             QStringLiteral("SELECT Value FROM UserSetting WHERE Name='Manager.DBVersion'")) &&
-        versionQuery.exec() && versionQuery.next())
+        versionQuery.exec() && versionQuery.next()) {
         version = versionQuery.value(0).toString();
+    } else if (isLockedByAnother(versionQuery.lastError())) {
+        // Not an old schema: one that cannot be read now.
+        heldByAnother = true;
+        Logging::LogWarn(QStringLiteral("DBObjectManager: another program holds the database: ") +
+                         versionQuery.lastError().text());
+        return false;
+    }
     // No statement of the check may still be reading while the upgrade changes the tables.
     versionQuery.finish();
+    // The database is readable: what follows waits for another program's lock as long as any statement
+    // does, also where the opening itself was not to wait.
+    if (dbType == SQLite) {
+        QSqlQuery wait = getNewQuery();
+        wait.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(sqliteBusyTimeoutMs));
+    }
 
     if (version != QLatin1String("3.4")) {
         Logging::LogInfo(QStringLiteral("Updating database..."));

@@ -423,23 +423,19 @@ QList<HalvoraConnection*> DBObjectManager::getHalvoraConnectionsByIDs(const QLis
     return connections;
 }
 
+// The ID record is found as the partner finders find it, its address without blanks: the application logs
+// an ID without the blanks that the user may have typed between its groups, or with them.
 HalvoraConnection* DBObjectManager::getHalvoraConnectionMerge(const QString& address, const QDateTime& start,
                                                               const QDateTime& finish)
 {
-    const QString sqlServerStatement = QStringLiteral(
-        "SELECT TOP 1 HalvoraConnection.* FROM HalvoraConnection, Halvora WHERE HalvoraConnection.Halvora_ID "
-        "= "
-        "Halvora.ID AND HalvoraConnection.IsDeleted=0 AND HalvoraConnection.Finish > :start AND "
-        "HalvoraConnection.Finish < :finish AND Halvora.Address = :addr ORDER BY Finish DESC ");
-    const QString sqliteStatement =
-        QStringLiteral("SELECT HalvoraConnection.* FROM HalvoraConnection, Halvora WHERE "
-                       "HalvoraConnection.Halvora_ID = Halvora.ID "
-                       "AND HalvoraConnection.IsDeleted=0 AND HalvoraConnection.Finish > :start AND "
-                       "HalvoraConnection.Finish < "
-                       ":finish AND Halvora.Address = :addr ORDER BY Finish DESC LIMIT 1 ");
+    const QString conditions = QStringLiteral(
+        "HalvoraConnection.* FROM HalvoraConnection, Halvora WHERE HalvoraConnection.Halvora_ID = Halvora.ID "
+        "AND HalvoraConnection.IsDeleted=0 AND HalvoraConnection.Finish > :start AND "
+        "HalvoraConnection.Finish < :finish AND REPLACE(Halvora.Address, ' ', '') = :addr ORDER BY Finish DESC");
     QSqlQuery query = getNewQuery();
-    query.prepare(getDBType() == MicrosoftSQL ? sqlServerStatement : sqliteStatement);
-    query.bindValue(QStringLiteral(":addr"), address);
+    query.prepare(getDBType() == MicrosoftSQL ? QStringLiteral("SELECT TOP 1 ") + conditions
+                                              : QStringLiteral("SELECT ") + conditions + QStringLiteral(" LIMIT 1"));
+    query.bindValue(QStringLiteral(":addr"), Halvora::addressKey(address));
     query.bindValue(QStringLiteral(":finish"), RecordSql::utcWallClock(finish));
     query.bindValue(QStringLiteral(":start"), RecordSql::utcWallClock(start));
     return loadFirst<HalvoraConnection>(query);

@@ -122,7 +122,7 @@ void HalvoraConnection::Delete()
 // Only the times are read: a team's hundred thousand connections are priced without loading them whole.
 void HalvoraConnection::recalculatePrice()
 {
-    const double rate = AppSettings::getStandardRate().toDouble();
+    const double rate = AppSettings::getStandardRateValue();
     QSqlQuery query = DBObjectManager::current()->getNewQuery();
     query.prepare(QStringLiteral("SELECT ID, Start, Finish FROM HalvoraConnection"));
     if (!DBObjectManager::ExecQueryAndRetry(query, label))

@@ -1,11 +1,10 @@
 #include "logging.h"
 
 #include "appsettings.h"
+#include "boundedfile.h"
 #include "constants.h"
-#include "owneronly.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QTextStream>
 #include <QtDebug>
 
@@ -16,10 +15,11 @@ QString Logging::logFilePath;
 
 namespace {
 
-// A log that the program begins is its owner's only, like the database whose doings it reports.
-bool openForAppend(QFile& file)
+// A log that the program begins is its owner's only, like the database whose doings it reports. Only a
+// regular file is appended to: a named pipe at its place would hold the program in every log line.
+bool openForAppend(BoundedFile& file)
 {
-    if (file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text, OwnerOnly::filePermissions))
+    if (file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
         return true;
     qDebug() << "Could not open log file";
     return false;
@@ -69,10 +69,14 @@ void Logging::LogBegin()
     CheckConfigure();
     if (!_isEnabled)
         return;
-    QFile file(logFilePath);
-    if (!openForAppend(file))
-        return;
-    file.write("\n\n");
+    {
+        BoundedFile file(logFilePath, BoundedFile::unbounded);
+        if (!openForAppend(file))
+            return;
+        file.file().write("\n\n");
+    }
+    for (const QString& unread : AppSettings::takeUnreadSettings())
+        LogWarn(unread);
 }
 
 void Logging::CheckConfigure()
@@ -89,12 +93,12 @@ void Logging::DoLog(const QString& level, const QString& text)
     if (!_isEnabled)
         return;
     const QString message = toLatin1Text(text);
-    QFile file(logFilePath);
+    BoundedFile file(logFilePath, BoundedFile::unbounded);
     if (!openForAppend(file))
         return;
     const QTime time = QTime::currentTime();
     const QDate date = QDate::currentDate();
-    QTextStream out(&file);
+    QTextStream out(&file.file());
     out.setEncoding(QStringConverter::Latin1);
     out << '[' << date.toString(QStringLiteral("dd.M.yyyy")) << ' '
         << time.toString(QStringLiteral("HH:mm:ss")) << "][" << level << "] - " << message << '\n';

@@ -1,5 +1,6 @@
 #include "nativeapi.h"
 
+#include "boundedfile.h"
 #include "logging.h"
 #include "propertylistbounds.h"
 
@@ -13,7 +14,11 @@
 
 #include <plist/plist.h>
 
+#include <cerrno>
+
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 bool NativeAPI::LockMutex()
@@ -79,18 +84,14 @@ void logRefusal(const QString& path, const QString& why)
 // The preferences as far as they may be read: empty when they are missing, or not to be read (logged).
 QByteArray readablePreferences(const QString& path)
 {
-    QFile preferences(path);
-    if (!preferences.exists())
-        return QByteArray();
+    BoundedFile preferences(path, maxPreferencesBytes);
     const auto refuse = [&path](const QString& why) {
         logRefusal(path, why);
         return QByteArray();
     };
-    if (preferences.size() > maxPreferencesBytes)
-        return refuse(QStringLiteral("is larger than %1 bytes").arg(maxPreferencesBytes));
     if (!preferences.open(QIODevice::ReadOnly))
-        return QByteArray();
-    const QByteArray data = preferences.read(maxPreferencesBytes + 1);
+        return preferences.refusal() == BoundedFile::Refusal::Missing ? QByteArray() : refuse(preferences.why());
+    const QByteArray data = preferences.readAll();
     if (data.size() > maxPreferencesBytes)
         return refuse(QStringLiteral("is larger than %1 bytes").arg(maxPreferencesBytes));
     switch (PropertyListBounds::check(data, preferencesLimits)) {
@@ -177,4 +178,37 @@ bool NativeAPI::canOpenWebPages()
         return true;
     }
     return !query.readAllStandardOutput().trimmed().isEmpty();
+}
+
+NativeAPI::Opening NativeAPI::openRegularFile(QFile& file, QIODevice::OpenMode mode, QString* error)
+{
+    const bool appending = mode & QIODevice::WriteOnly;
+    const int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK | (appending ? O_WRONLY | O_APPEND | O_CREAT : O_RDONLY);
+    const int handle = ::open(QFile::encodeName(file.fileName()).constData(), flags, S_IRUSR | S_IWUSR);
+    if (handle < 0) {
+        const int reason = errno;
+        *error = qt_error_string(reason);
+        if (reason == ENOENT)
+            return Opening::Missing;
+        // A named pipe that nobody reads cannot be opened for writing without waiting.
+        return reason == ENXIO ? Opening::NotRegularFile : Opening::Failed;
+    }
+    struct stat status {};
+    if (::fstat(handle, &status) != 0) {
+        *error = qt_error_string(errno);
+        ::close(handle);
+        return Opening::Failed;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        ::close(handle);
+        return Opening::NotRegularFile;
+    }
+    // A regular file is read and written without waiting anyway; the toolkit expects a blocking handle.
+    ::fcntl(handle, F_SETFL, ::fcntl(handle, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(handle, mode, QFileDevice::AutoCloseHandle)) {
+        *error = file.errorString();
+        ::close(handle);
+        return Opening::Failed;
+    }
+    return Opening::Opened;
 }

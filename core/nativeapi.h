@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QIODevice>
 #include <QList>
 #include <QString>
+
+class QFile;
 
 // The thin platform layer: user name, well-known folders, the single-instance lock, the Halvora
 // application's version and the file browser. Nothing else in the program asks which system it runs on.
@@ -27,4 +30,10 @@ public:
     // for HTML pages ("xdg-mime"). True where the opener is missing or the question gets no answer: the
     // attempt to open the page then reports whether it failed.
     static bool canOpenWebPages();
+
+    enum class Opening { Opened, Missing, NotRegularFile, Failed };
+    // Opens the file at file's name in the mode (reading, or appending, which makes a missing file for its
+    // owner only) only when it is a regular file, and without waiting on the way: opening a named pipe
+    // waits for its other end, and a device may never answer. The reason of a failure in error.
+    static Opening openRegularFile(QFile& file, QIODevice::OpenMode mode, QString* error);
 };

@@ -1,10 +1,10 @@
 #include "recordingsimporter.h"
 
+#include "boundedfile.h"
 #include "logging.h"
 #include "recordingheader.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 qint32 RecordingsImporter::FileAmount = 0;
@@ -17,7 +17,8 @@ bool RecordingsImporter::FindSessionRecords(const QString& folder)
     const QFileInfoList files =
         folder.isEmpty()
             ? QFileInfoList()
-            : directory.entryInfoList({QStringLiteral("*.hvs")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+            : directory.entryInfoList({QStringLiteral("*.hvs")}, QDir::Files | QDir::System,
+                                      QDir::Name | QDir::IgnoreCase);
     const qint32 count = static_cast<qint32>(files.size());
     Logging::LogDebug(QStringLiteral("Directory Name: ") + directory.dirName() +
                       QStringLiteral(" - Files inside : ") + QString::number(count) +
@@ -29,10 +30,14 @@ bool RecordingsImporter::FindSessionRecords(const QString& folder)
     FileAmount = count;
     for (const QFileInfo& info : files) {
         ConnectionStruct recording;
-        QFile file(info.absoluteFilePath());
-        const bool hasGuid =
-            file.open(QIODevice::ReadOnly | QIODevice::Text) && RecordingHeader::read(file, recording);
-        if (!hasGuid) {
+        // Only the header is read, however large the recording.
+        BoundedFile file(info.absoluteFilePath(), BoundedFile::unbounded);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            Logging::LogInfo(QStringLiteral("Recording: File (") + info.fileName() + QStringLiteral(") ") +
+                             file.why() + QStringLiteral(". This file cannot be attached to a connection."));
+            continue;
+        }
+        if (!RecordingHeader::read(file.file(), recording)) {
             Logging::LogInfo(
                 QStringLiteral("Recording: IllegalHeader - File (") + info.fileName() +
                 QStringLiteral(") is too old or corrupt. This file cannot be attached to a connection."));

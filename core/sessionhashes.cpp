@@ -18,8 +18,8 @@ constexpr int maxAttempts = 64;
 
 const QString lookUpColumns =
     QStringLiteral("SELECT HalvoraConnection.Hash, HalvoraConnection.Start, HalvoraConnection.WindowsUser, "
-                   "HalvoraConnection.UniqueID, Halvora.Address FROM HalvoraConnection LEFT JOIN Halvora ON "
-                   "Halvora.ID = HalvoraConnection.Halvora_ID WHERE ");
+                   "HalvoraConnection.UniqueID, Halvora.Address, HalvoraConnection.Finish FROM HalvoraConnection "
+                   "LEFT JOIN Halvora ON Halvora.ID = HalvoraConnection.Halvora_ID WHERE ");
 
 // IDs are compared as the application dials them: the blanks between the groups do not count.
 bool isSameAddress(const QString& stored, const QString& logged)
@@ -57,6 +57,7 @@ SessionHashes::Session SessionHashes::identity(const ConnectionLogLine& session)
 {
     Session logged;
     logged.hasAddress = true;
+    logged.logged = true;
     logged.address = session.address;
     logged.start = session.start;
     // The user as the importer stores it.
@@ -75,7 +76,25 @@ bool SessionHashes::isSameSession(const Session& stored, const Session& logged)
         return false;
     // A connection whose ID record is gone cannot be told apart by its ID: it stays what older
     // versions took it for, this line's session.
-    return !stored.hasAddress || isSameAddress(stored.address, logged.address);
+    if (!stored.hasAddress || isSameAddress(stored.address, logged.address))
+        return true;
+    // Another ID: either the partner's ID was corrected since the connection was stored from this line,
+    // or the connection is another session that took the same value.
+    return !stored.logged && !isUnderItsOwnHash(stored);
+}
+
+bool SessionHashes::isUnderItsOwnHash(const Session& stored)
+{
+    ConnectionLogLine line;
+    line.address = stored.address;
+    line.start = RecordSql::connectionTime(stored.start);
+    line.finish = RecordSql::connectionTime(stored.finish);
+    line.user = stored.user;
+    for (int attempt = 0; attempt < maxAttempts; ++attempt) {
+        if (candidate(line, attempt) == stored.hash)
+            return true;
+    }
+    return false;
 }
 
 SessionHashes::Slot SessionHashes::walk(const Session& logged, const ConnectionLogLine& session,
@@ -167,9 +186,11 @@ bool SessionHashes::lookUp(const QList<quint32>& hashes)
             stored.hasAddress = !query.value(4).isNull();
             stored.address = query.value(4).toString();
             stored.start = query.value(1);
+            stored.finish = query.value(5);
             stored.user = query.value(2).toString();
             stored.guid = QUuid(query.value(3).toString());
-            known.insert(static_cast<quint32>(query.value(0).toLongLong()), stored);
+            stored.hash = static_cast<quint32>(query.value(0).toLongLong());
+            known.insert(stored.hash, stored);
         }
         // An ODBC connection serves one open result at a time.
         query.finish();

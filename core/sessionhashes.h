@@ -15,7 +15,9 @@ class ConnectionLogLine;
 // Which hash a session of the connection log is stored under, and whether it is stored already. The line
 // hash has 28 bits and is shared by many different sessions, so a connection stored under it is this
 // session only when it is the same session: the same ID, start and user (a merged connection keeps its
-// own start), or the session GUID of the line. A different session whose line hash is taken goes to the
+// own start), or the session GUID of the line. A connection whose partner's ID was corrected after it was
+// stored is still the session of its line: its start and user are the line's, and its own fields no longer
+// give the hash it is stored under. A different session whose line hash is taken goes to the
 // first free value of a sequence of its own from 2^28 on, which the line hash never gives and which the
 // next pass walks the same way, so that every session is stored once and found again. Rows stored by
 // older versions keep their line hashes and are found under them.
@@ -48,15 +50,21 @@ private:
     struct Session {
         bool free = false;       // nothing is stored under the hash
         bool hasAddress = false; // false for a stored connection whose ID record is gone
+        bool logged = false;     // a session of the log (of this batch), not a stored connection
         QString address;
         QVariant start;
+        QVariant finish;
         QString user;
         QUuid guid;
+        quint32 hash = 0; // of a stored connection
     };
     using Known = QHash<quint32, Session>;
 
     static Session identity(const ConnectionLogLine& session);
     static bool isSameSession(const Session& stored, const Session& logged);
+    // Whether a stored connection's own fields (its ID record's address, start, end and user) give the
+    // hash it is stored under, as they did when it was stored from its line.
+    static bool isUnderItsOwnHash(const Session& stored);
     // Walks the session's values over what is known (and what the batch would have stored before it);
     // stops at the first value not known yet, which wanted receives.
     Slot walk(const Session& logged, const ConnectionLogLine& session, const Known& claims,

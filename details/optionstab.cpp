@@ -131,6 +131,12 @@ void OptionsTab::updateTabs()
         ui.tabWidget->setCurrentIndex(0);
 }
 
+void OptionsTab::setReadOnly(bool on)
+{
+    readOnly = on;
+    updateUI();
+}
+
 void OptionsTab::updateUI()
 {
     const bool hasRows = ui.tableWidget->rowCount() > 0;

@@ -64,6 +64,8 @@ public:
     // starts from the new rate, and the table shows the prices as they are stored now.
     void standardRateChanged();
     void releaseItem(QTreeWidgetItem* node);
+    // The database turned out read-only only after the pane was built (it could not be read then).
+    void setReadOnly(bool on);
     // The node shown, null when none.
     HVTreeWidgetItem* shownItem() const { return currentItem; }
 

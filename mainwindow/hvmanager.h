@@ -112,6 +112,11 @@ public slots:
 private:
     void checkHalvoraInstalled();
     void initializeImporter();
+    // Opens the database that another program held at the start (or at the last try) once it is free,
+    // and then takes it up as a start does; true when it is open now. The user hears of a database still
+    // held only when asked.
+    bool openHeldDatabase(bool asked);
+    void takeUpOpenedDatabase();
     void importAliasFromRegistry();
     // ---- end of sessions, invitations, the import timer and the change poll
 
@@ -201,6 +206,8 @@ private:
     bool readOnly = false;
     // A rebuild came while a node's text was open for editing.
     bool rebuildDue = false;
+    // The held database is being opened again (its box lets the timers run meanwhile).
+    bool openingHeldDatabase = false;
     QTreeWidgetItem* rootItem = nullptr;
     QTreeWidgetItem* unknownItem = nullptr;
     QToolButton* resetFilterButton = nullptr;

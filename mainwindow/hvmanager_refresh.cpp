@@ -3,14 +3,20 @@
 #include "hvmanager.h"
 
 #include "aliasimporter.h"
+#include "appsettings.h"
 #include "changelog.h"
 #include "connectionimporter.h"
 #include "dbnowait.h"
 #include "dbobjectmanager.h"
 #include "hvwaitcursor.h"
 #include "importconnectionsform.h"
+#include "loginform.h"
 #include "refreshtimer.h"
 #include "treehelper.h"
+
+#include <QCoreApplication>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
 
 void HVManager::initializeImporter()
 {
@@ -28,8 +34,51 @@ void HVManager::importAliasFromRegistry()
     AliasImporter::ImportAliasFromRegistry();
 }
 
+bool HVManager::openHeldDatabase(bool asked)
+{
+    if (openingHeldDatabase)
+        return false;
+    const QScopedValueRollback opening(openingHeldDatabase, true);
+    if (!DBObjectManager::openAgainIfHeld(asked))
+        return false;
+    takeUpOpenedDatabase();
+    return true;
+}
+
+void HVManager::takeUpOpenedDatabase()
+{
+    readOnly = AppSettings::getIsReadOnlyMode();
+    setWindowTitle(AppSettings::getApplicationTitle(false));
+    ui.tree->setDragDropMode(readOnly ? QAbstractItemView::NoDragDrop : QAbstractItemView::InternalMove);
+    ui.tree->setDragEnabled(!readOnly);
+    ui.optionsWidget->setReadOnly(readOnly);
+    if (AppSettings::getUseLogin()) {
+        LoginForm login(this);
+        if (login.exec() != QDialog::Accepted) {
+            hide();
+            QCoreApplication::exit(-1);
+            return;
+        }
+    }
+    if (readOnly) {
+        delete refreshTimer;
+        refreshTimer = nullptr;
+    } else if (refreshTimer) {
+        // The import that the start could not make; the rebuild below shows it.
+        const QSignalBlocker quiet(refreshTimer);
+        refreshTimer->import();
+    }
+    refreshView();
+    updateUI();
+}
+
 void HVManager::refreshView()
 {
+    // F5 on a database that another program held tries it again first (and says when it is still held).
+    if (DBObjectManager::isHeldByAnother()) {
+        openHeldDatabase(true);
+        return;
+    }
     // A name being typed in the tree would go with its node: the rebuild follows once it is stored.
     if (ui.tree->isEditing()) {
         rebuildDue = true;
@@ -64,6 +113,11 @@ void HVManager::rebuildIfDue()
 
 void HVManager::refreshTimer_timeout()
 {
+    // A database that another program held is tried again, without a word while it is still held.
+    if (DBObjectManager::isHeldByAnother()) {
+        openHeldDatabase(false);
+        return;
+    }
     // Without a database there is nobody else's change to follow. While an import pass shows its
     // progress its rows are not committed: the view is rebuilt after it.
     if (!DBObjectManager::isInitialized() || !ui.optionsWidget->canRefresh() ||

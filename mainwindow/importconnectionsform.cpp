@@ -4,6 +4,7 @@
 #include "connectionimporter.h"
 #include "hvwaitcursor.h"
 #include "importprogress.h"
+#include "logging.h"
 
 #include <QDir>
 #include <QFile>
@@ -86,6 +87,8 @@ bool ImportConnectionsForm::import(const QString& path)
         pass = ConnectionImporter::importPass(file, DBTransaction::WaitForLock,
                                               [&progress](qint64 lines) { progress.linesRead(lines); });
     }
+    if (!pass.unread.isEmpty())
+        Logging::LogWarn(QStringLiteral("ImportConnectionsForm: ") + pass.unread);
     if (pass.failed || (pass.stored == 0 && pass.refused > 0)) {
         // Nothing of the file was stored; the dialog stays open for another try.
         QMessageBox::warning(this, AppSettings::getApplicationTitle(false),

@@ -42,6 +42,10 @@ void RefreshTimer::import()
     // A long pass lets the timers run while it shows its progress: this tick comes again later.
     if (ConnectionImporter::isPassRunning())
         return;
+    // Nothing can be stored while the database is not open (another program holds it): the tick that
+    // follows its opening imports all.
+    if (!DBObjectManager::isInitialized())
+        return;
     bool newConnections = false;
     {
         ImportProgress progress(qobject_cast<QWidget*>(parent()));

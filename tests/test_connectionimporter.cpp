@@ -11,6 +11,7 @@
 #include "legacyregexp.h"
 #include "nativeapi.h"
 #include "partner.h"
+#include "sqlitecolleague.h"
 #include "sqlitestatementtrace.h"
 
 #include <QElapsedTimer>
@@ -19,9 +20,6 @@
 #include <QSqlQuery>
 #include <QTest>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <ctime>
@@ -364,6 +362,9 @@ private slots:
         QTest::newRow("90 minutes at 40") << "40" << 5400 << 60.0;
         QTest::newRow("decimal rate") << "40.5" << 3600 << 40.5;
         QTest::newRow("not a number") << "forty" << 3600 << 0.0;
+        QTest::newRow("nan") << "nan" << 3600 << 0.0;
+        QTest::newRow("inf") << "inf" << 3600 << 0.0;
+        QTest::newRow("-inf") << "-inf" << 3600 << 0.0;
         QTest::newRow("backwards") << "40" << -1800 << -20.0;
     }
 
@@ -513,6 +514,45 @@ private slots:
         QCOMPARE(rowCount(QStringLiteral("HalvoraConnection")), lines.size());
     }
 
+    // A line that the database can never take (it carries the GUID of a session stored before) is
+    // remembered as that session: a different session whose line hash is the same is stored, by this
+    // pass and at every later one, and the refused line is logged once.
+    void neverStorableLineKeepsNoOtherSessionOut()
+    {
+        openDatabase({{QStringLiteral("mergeDistanceMin"), 0}});
+        const QDateTime start = utc(2011, 3, 1, 9, 30);
+        const auto byUser = [&start](const QString& ending, const QUuid& guid = QUuid()) {
+            return connectionLogLine(QStringLiteral("123 456 789"), start, start.addSecs(2700),
+                                     QStringLiteral("desk") + ending, guid);
+        };
+        const QStringList endings = collidingEndings([&byUser](const QString& ending) { return byUser(ending); });
+        QCOMPARE(endings.size(), 2);
+        const QUuid taken = QUuid::createUuid();
+        const QByteArray earlier = connectionLogLine(QStringLiteral("555"), start.addDays(-1),
+                                                     start.addDays(-1).addSecs(600), QStringLiteral("john"), taken);
+        const QByteArray refused = byUser(endings.at(0), taken);
+        const QByteArray other = byUser(endings.at(1), QUuid::createUuid());
+        QCOMPARE(lineHash(refused), lineHash(other));
+        const QString log = logFolder() + QStringLiteral("/connections.txt");
+        writeFile(log, earlier + '\n' + refused + '\n' + other + '\n');
+
+        ConnectionImporter importer;
+        const auto otherStored = [&endings] {
+            const StoredConnections stored;
+            return std::count_if(stored.all.cbegin(), stored.all.cend(), [&endings](const HalvoraConnection* c) {
+                return c->WindowsUser == QStringLiteral("desk") + endings.at(1);
+            });
+        };
+        QCOMPARE(otherStored(), 1);
+        QCOMPARE(rowCount(QStringLiteral("HalvoraConnection")), 2);
+
+        setModified(log, QFileInfo(log).lastModified().addSecs(5));
+        QVERIFY(!importer.import());
+        QCOMPARE(otherStored(), 1);
+        QCOMPARE(rowCount(QStringLiteral("HalvoraConnection")), 2);
+        QCOMPARE(fixture->logText().count(QStringLiteral("cannot be stored and is not imported")), 1);
+    }
+
     void olderDatabaseImportsNothingAgain()
     {
         openDatabase({{QStringLiteral("mergeDistanceMin"), 10}});
@@ -590,22 +630,51 @@ private slots:
         QCOMPARE(rowCount(QStringLiteral("HalvoraConnection")), 1);
         QVERIFY(!importer.import());
 
-        // New content under the old time is not read at all.
+        // New content of the same size under the old time is read as well: the file changed, whatever
+        // its date says.
         const QDateTime modified = QFileInfo(log).lastModified();
         writeFile(log,
                   connectionLogLine(QStringLiteral("222"), start, start.addSecs(60), QStringLiteral("john")) +
                       '\n');
         setModified(log, modified);
-        QVERIFY(!importer.import());
-        QCOMPARE(rowCount(QStringLiteral("HalvoraConnection")), 1);
-
-        setModified(log, modified.addSecs(5));
         QVERIFY(importer.import());
         QCOMPARE(rowCount(QStringLiteral("HalvoraConnection")), 2);
+        QVERIFY(!importer.import());
 
         // Read again, nothing new: false.
         setModified(log, modified.addSecs(10));
         QVERIFY(!importer.import());
+        QCOMPARE(rowCount(QStringLiteral("HalvoraConnection")), 2);
+    }
+
+    // A log replaced by an older copy of itself with its date kept (a restore, "cp -p", "rsync -t"): its
+    // modification time goes back, but it is another file, and the next tick stores every session of it
+    // that is not stored yet.
+    void olderCopyWithItsDateKeptIsImported()
+    {
+        openDatabase();
+        const QString log = logFolder() + QStringLiteral("/connections.txt");
+        QByteArray all;
+        QByteArray lastThree;
+        for (int i = 0; i < 8; ++i) {
+            const QDateTime start = utc(2009, 2, 1, 8 + i, 0);
+            const QByteArray line =
+                connectionLogLine(QStringLiteral("111"), start, start.addSecs(600), QStringLiteral("john")) +
+                '\n';
+            all += line;
+            if (i >= 5)
+                lastThree += line;
+        }
+        writeFile(log, lastThree);
+        const QDateTime now = QFileInfo(log).lastModified();
+        ConnectionImporter importer;
+        QCOMPARE(rowCount(QStringLiteral("HalvoraConnection")), 3);
+
+        writeFile(log, all);
+        setModified(log, now.addSecs(-3600));
+        QVERIFY(importer.import());
+        QVERIFY(!importer.import());
+        QCOMPARE(rowCount(QStringLiteral("HalvoraConnection")), 8);
     }
 
     void missingLogIsSearchedAgain()
@@ -706,12 +775,21 @@ private slots:
         QTest::addColumn<int>("mergeDistanceMin");
         QTest::addColumn<int>("gapSeconds");
         QTest::addColumn<bool>("merged");
-        QTest::newRow("5 minutes within 10") << 10 << 300 << true;
-        QTest::newRow("just under 10 minutes") << 10 << 599 << true;
-        QTest::newRow("exactly 10 minutes") << 10 << 600 << false;
-        QTest::newRow("more than 10 minutes") << 10 << 900 << false;
-        QTest::newRow("ended at the new start") << 10 << 0 << false;
-        QTest::newRow("distance 0") << 0 << 300 << false;
+        QTest::addColumn<QString>("firstID");
+        QTest::addColumn<QString>("secondID");
+        const QString id = QStringLiteral("111");
+        QTest::newRow("5 minutes within 10") << 10 << 300 << true << id << id;
+        QTest::newRow("just under 10 minutes") << 10 << 599 << true << id << id;
+        QTest::newRow("exactly 10 minutes") << 10 << 600 << false << id << id;
+        QTest::newRow("more than 10 minutes") << 10 << 900 << false << id << id;
+        QTest::newRow("ended at the new start") << 10 << 0 << false << id << id;
+        QTest::newRow("distance 0") << 0 << 300 << false << id << id;
+        // The ID as the application logs it and as the partner is stored may differ in their blanks;
+        // the session attaches to that partner, and continues its earlier session.
+        QTest::newRow("logged without the blanks of the first")
+            << 10 << 300 << true << QStringLiteral("111 222 333") << QStringLiteral("111222333");
+        QTest::newRow("logged with blanks the first has not")
+            << 10 << 300 << true << QStringLiteral("111222333") << QStringLiteral("111 222 333");
     }
 
     void merging()
@@ -719,18 +797,20 @@ private slots:
         QFETCH(int, mergeDistanceMin);
         QFETCH(int, gapSeconds);
         QFETCH(bool, merged);
+        QFETCH(QString, firstID);
+        QFETCH(QString, secondID);
         openDatabase({{QStringLiteral("mergeDistanceMin"), mergeDistanceMin}});
         const QDateTime firstStart = utc(2009, 2, 1, 10, 0);
         const QDateTime firstEnd = firstStart.addSecs(1800);
         const QDateTime secondStart = firstEnd.addSecs(gapSeconds);
-        const QByteArray first =
-            connectionLogLine(QStringLiteral("111"), firstStart, firstEnd, QStringLiteral("john"));
-        const QByteArray second = connectionLogLine(QStringLiteral("111"), secondStart,
-                                                    secondStart.addSecs(900), QStringLiteral("john"));
+        const QByteArray first = connectionLogLine(firstID, firstStart, firstEnd, QStringLiteral("john"));
+        const QByteArray second =
+            connectionLogLine(secondID, secondStart, secondStart.addSecs(900), QStringLiteral("john"));
         const QByteArray otherID =
             connectionLogLine(QStringLiteral("222"), firstStart, firstEnd, QStringLiteral("john"));
         writeFile(fixture->workPath() + QStringLiteral("/log.txt"),
                   otherID + '\n' + first + '\n' + second + '\n');
+        const int partnersBefore = rowCount(QStringLiteral("Partner"));
 
         QCOMPARE(importFile(fixture->workPath() + QStringLiteral("/log.txt")), 3);
         const StoredConnections stored;
@@ -744,6 +824,9 @@ private slots:
         QCOMPARE(earlier->Price, merged ? 30.0 : 20.0);
         // The other ID's session, which ended at the same time, is never touched.
         QCOMPARE(stored.byHash(lineHash(otherID))->Finish, firstEnd);
+        // Both sessions belong to the one partner of the ID.
+        QCOMPARE(later->Halvora_ID, earlier->Halvora_ID);
+        QCOMPARE(rowCount(QStringLiteral("Partner")), partnersBefore + 2);
     }
 
     void unknownPartnerIsCreatedOnce()
@@ -935,38 +1018,43 @@ private slots:
         const QString databasePath = fixture->databasePath();
         fixture->closeDatabase();
 
-        // Enough lines that the child's reads, which wait for a full buffer, get the first half at once.
         const int lineCount = 600;
         QByteArray lines;
-        QByteArray firstHalf;
         for (int i = 0; i < lineCount; ++i) {
             const QDateTime begin = start.addSecs(3600 * (i + 1));
             lines += connectionLogLine(QString::number(200 + i % 7), begin, begin.addSecs(120),
                                        QStringLiteral("john")) +
                      '\n';
-            if (i == lineCount / 2 - 1)
-                firstHalf = lines;
         }
+        const QString logPath = fixture->workPath() + QStringLiteral("/lines.txt");
+        writeFile(logPath, lines);
 
-        // The child reads its log from a pipe: after the first half it waits, inside its pass, for more.
-        const QString pipePath = fixture->workPath() + QStringLiteral("/pipe.txt");
-        QCOMPARE(mkfifo(QFile::encodeName(pipePath).constData(), 0600), 0);
+        // A second program reads the database while the child's pass runs: the pass writes its rows, then
+        // its commit waits, inside the pass, for the reader to finish.
+        const QString readerDone = fixture->workPath() + QStringLiteral("/reader-done");
+        SqliteColleague reader(databasePath, R"(
+import os
+db.execute("BEGIN")
+db.execute("SELECT COUNT(*) FROM Partner").fetchall()
+say("reading")
+while not os.path.exists(args[0]):
+    time.sleep(0.02)
+db.execute("COMMIT"))",
+                               {readerDone});
+        QVERIFY(reader.waitFor(QStringLiteral("reading")));
         QProcess child;
         child.setWorkingDirectory(fixture->workPath());
-        child.start(QStringLiteral(HV_IMPORTER_PROBE), {QStringLiteral("import"), pipePath});
+        child.start(QStringLiteral(HV_IMPORTER_PROBE), {QStringLiteral("import"), logPath});
         QVERIFY(child.waitForStarted());
-        int pipe = -1;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            (pipe = ::open(QFile::encodeName(pipePath).constData(), O_WRONLY | O_NONBLOCK)) >= 0, 20000);
-        QCOMPARE(::write(pipe, firstHalf.constData(), size_t(firstHalf.size())), ssize_t(firstHalf.size()));
         // The rollback journal shows that the pass has written rows it has not committed.
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(databasePath + QStringLiteral("-journal")), 20000);
         QTest::qWait(200);
         QCOMPARE(child.state(), QProcess::Running);
         child.kill();
         QVERIFY(child.waitForFinished(10000));
-        ::close(pipe);
         QVERIFY(child.readAllStandardOutput().isEmpty());
+        writeFile(readerDone, QByteArray());
+        QVERIFY(reader.finish());
 
         openDatabase();
         QCOMPARE(rowCount(QStringLiteral("HalvoraConnection")), connectionsBefore);

@@ -74,6 +74,8 @@ private slots:
     void everyConnectionInFewStatements_data() { RecordsTest::addEngineRows(); }
     void everyConnectionInFewStatements();
     void aRefusedRowKeepsOnlyItsOwnPrice();
+    void rateThatIsNoFiniteNumberPricesAtZero_data();
+    void rateThatIsNoFiniteNumberPricesAtZero();
 };
 
 void TestConnectionPrices::everyConnectionInFewStatements()
@@ -123,6 +125,28 @@ void TestConnectionPrices::aRefusedRowKeepsOnlyItsOwnPrice()
     }
     QCOMPARE(ConnectionPrices::store(prices), QSet<int>{refused});
     QCOMPARE(storedPrices(run), expected);
+}
+
+void TestConnectionPrices::rateThatIsNoFiniteNumberPricesAtZero_data()
+{
+    QTest::addColumn<QString>("rate");
+    QTest::newRow("nan") << "nan";
+    QTest::newRow("inf") << "inf";
+    QTest::newRow("-inf") << "-inf";
+    QTest::newRow("not a number") << "forty";
+}
+
+// A settings file edited by hand may hold any text as the rate: every connection is then priced at 0, not
+// stored without a price or at an infinite one.
+void TestConnectionPrices::rateThatIsNoFiniteNumberPricesAtZero()
+{
+    QFETCH(QString, rate);
+    HV_OPEN_RUN(run, EngineDatabase::SQLite);
+    QCOMPARE(addConnections(run, 4).size(), 4);
+    AppSettings::setStandardRate(rate);
+    HalvoraConnection::recalculatePrice();
+    QCOMPARE(run.count(QStringLiteral("HalvoraConnection"), QStringLiteral("Price IS NULL")), 0);
+    QCOMPARE(storedPrices(run), (QList<double>{0, 0, 0, 0}));
 }
 
 QTEST_MAIN(TestConnectionPrices)

@@ -375,6 +375,52 @@ private slots:
                  1);
     }
 
+    // The database ends the pass's transaction itself: the disk fills up in the middle of a pass (SQLite's
+    // limit on the file's pages stands for the full file system). The pass stops there: nothing of it is
+    // committed, no statement runs outside its transaction, no ID record is left without its partner;
+    // once there is room again the next pass stores every session once.
+    void fullDiskEndsThePassAndTheNextOneStoresItWhole()
+    {
+        HV_OPEN_RUN(run, EngineDatabase::SQLite);
+        LogFile log(run.fixture.workPath());
+        const int sessions = 2000;
+        const int addresses = 303;
+        QByteArray lines;
+        for (int i = 0; i < sessions; ++i) {
+            const QDateTime start = utc(8, 0).addSecs(600LL * i);
+            lines += logLine(QString::number(100000 + i % addresses), start, start.addSecs(300),
+                             QUuid::createUuid());
+        }
+        log.write(lines);
+        const int partnersBefore = run.count(QStringLiteral("Partner"));
+        QSqlQuery pragma(DBObjectManager::current()->database());
+        QVERIFY(pragma.exec(QStringLiteral("PRAGMA page_count")) && pragma.next());
+        const int pages = pragma.value(0).toInt();
+        pragma.finish();
+        QVERIFY(pragma.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(pages + 16)));
+        pragma.finish();
+        DbTestFixture::clearLog();
+
+        QCOMPARE(log.importPass(), -1);
+        const auto orphans = [&run] {
+            return run.count(QStringLiteral("Halvora"), QStringLiteral("Partner_ID NOT IN (SELECT ID FROM Partner)"));
+        };
+        QCOMPARE(run.count(QStringLiteral("HalvoraConnection")), 0);
+        QCOMPARE(run.count(QStringLiteral("Partner")), partnersBefore);
+        QCOMPARE(orphans(), 0);
+        QVERIFY2(!DbTestFixture::logText().contains(QStringLiteral("no transaction is active")) &&
+                     !DbTestFixture::logText().contains(QStringLiteral("no such savepoint")),
+                 qPrintable(DbTestFixture::logText()));
+
+        QVERIFY(pragma.exec(QStringLiteral("PRAGMA max_page_count = 1073741823")));
+        pragma.finish();
+        QCOMPARE(log.importPass(), sessions);
+        QCOMPARE(log.importPass(), 0);
+        QCOMPARE(run.count(QStringLiteral("HalvoraConnection")), sessions);
+        QCOMPARE(run.count(QStringLiteral("Partner")), partnersBefore + addresses);
+        QCOMPARE(orphans(), 0);
+    }
+
 private:
     static Partner* partnerCalled(const QString& address)
     {

@@ -12,6 +12,7 @@
 #include "recordstestsupport.h"
 #include "refreshtimer.h"
 #include "sessiontestsupport.h"
+#include "sqlitecolleague.h"
 
 #include <QLineEdit>
 #include <QMenu>
@@ -113,6 +114,9 @@ private slots:
     void longImportShowsItsProgress();
     void loggedIDTakesTheNameTypedInEitherForm_data();
     void loggedIDTakesTheNameTypedInEitherForm();
+    void correctedIDKeepsItsLoggedSessionsOnce();
+    void startWhileAnotherProgramHoldsTheDatabase_data();
+    void startWhileAnotherProgramHoldsTheDatabase();
 };
 
 // The import timer imports the log once when the window is built, before the tree is filled, so the new
@@ -743,6 +747,144 @@ void TestRefresh::longImportShowsItsProgress()
     QVERIFY(!box || !box->isVisible());
     gui.closeWindow();
     QCOMPARE(count(gui, QStringLiteral("SELECT COUNT(*) FROM HalvoraConnection")), lines);
+}
+
+// Sessions logged without a session GUID are known by what the log says of them. After the user corrected
+// their partner's ID on the Common page, the next pass (the application logged one more session) reads them
+// again and stores none of them a second time, under a new partner of the old ID or anywhere else.
+void TestRefresh::correctedIDKeepsItsLoggedSessionsOnce()
+{
+    GuiTestFixture gui;
+    gui.addPartner(QStringLiteral("Alice"), -1, QStringLiteral("111"));
+    gui.addPartner(QStringLiteral("Bob"), -1, QStringLiteral("222"));
+    const QString log = gui.homePath() + QStringLiteral("/Library/Logs/Halvora/connections.txt");
+    QVERIFY(QDir().mkpath(QFileInfo(log).path()));
+    const QDateTime first(QDate(2024, 3, 4), QTime(9, 0), Qt::UTC);
+    const auto logSession = [&log](const QString& id, const QDateTime& start) {
+        QFile file(log);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Append));
+        file.write(connectionLogLine(id, start, start.addSecs(3600), QStringLiteral("tester"), QUuid()) + '\n');
+    };
+    for (int day = 0; day < 3; ++day)
+        logSession(QStringLiteral("333"), first.addDays(day));
+    gui.openWindow();
+    QCOMPARE(count(gui, QStringLiteral("SELECT COUNT(*) FROM HalvoraConnection")), 3);
+
+    gui.selectNode(gui.findNode(QStringLiteral("333")));
+    auto* id = gui.pane()->findChild<QLineEdit*>(QStringLiteral("lineEditHalvoraID"));
+    QVERIFY(id);
+    id->selectAll();
+    QTest::keyClicks(id, QStringLiteral("334"));
+    gui.window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(gui.window()));
+    QTest::keyClick(gui.window(), Qt::Key_F5);
+    QCOMPARE(count(gui, QStringLiteral("SELECT COUNT(*) FROM Halvora WHERE Address = '334'")), 1);
+
+    logSession(QStringLiteral("334"), first.addDays(3));
+    importTimer(gui)->import();
+    importTimer(gui)->import();
+    QCOMPARE(GuiTestFixture::childTexts(gui.findNode(QStringLiteral("Unknown partner"))),
+             QStringList{QStringLiteral("334")});
+    gui.closeWindow();
+    QCOMPARE(count(gui, QStringLiteral("SELECT COUNT(*) FROM HalvoraConnection")), 4);
+    QCOMPARE(count(gui, QStringLiteral("SELECT ROUND(SUM(julianday(Finish) - julianday(Start)) * 24) FROM "
+                                       "HalvoraConnection WHERE IsDeleted = 0")),
+             4);
+    QCOMPARE(count(gui, QStringLiteral("SELECT COUNT(*) FROM Partner")), 3);
+}
+
+void TestRefresh::startWhileAnotherProgramHoldsTheDatabase_data()
+{
+    QTest::addColumn<bool>("byF5");
+    QTest::addColumn<bool>("protectedCopy");
+    QTest::newRow("opened at the next tick of the change poll") << false << false;
+    QTest::newRow("opened by F5, a read-only copy that asks for the login") << true << true;
+}
+
+// Started while another program holds the database locked (a colleague's long import): the start waits for
+// the lock once, then says that the database is held, and the window tries again at every tick of its change
+// poll (without waiting, and without a word while it is still held) and on F5 (where a database still held
+// is said again). Once the lock is gone the tree and the import are whole without a restart; a database
+// that asks for the login or is read-only is taken up as at a start.
+void TestRefresh::startWhileAnotherProgramHoldsTheDatabase()
+{
+    QFETCH(bool, byF5);
+    QFETCH(bool, protectedCopy);
+    GuiTestFixture gui;
+    gui.addPartner(QStringLiteral("Alice"), -1, QStringLiteral("111"));
+    if (protectedCopy) {
+        gui.setReadOnly(true);
+        AppSettings::setUseLogin(true);
+        AppSettings::setAdminPwdHash(QStringLiteral("secret"));
+    }
+    StandIn standIn(gui);
+    QVERIFY(standIn.runSession({QStringLiteral("-i"), unknownID}));
+    gui.closeDatabase();
+    const QString released = gui.workPath() + QStringLiteral("/released");
+    SqliteColleague colleague(gui.databasePath(), R"(
+import os
+db.execute("BEGIN EXCLUSIVE")
+say("holding")
+while not os.path.exists(args[0]):
+    time.sleep(0.02)
+db.execute("COMMIT"))",
+                              {released});
+    QVERIFY(colleague.waitFor(QStringLiteral("holding")));
+
+    const QString held = QStringLiteral("is held by another program");
+    {
+        ModalScript boxes({ModalScript::box(held, QMessageBox::Ok)});
+        gui.openWindow();
+        QVERIFY2(boxes.finished(), qPrintable(boxes.report()));
+    }
+    const QString empty = QStringLiteral("All partner[Unknown partner]");
+    QCOMPARE(GuiTestFixture::shape(gui.rootNode()), empty);
+    QTimer* poll = holdChangePoll(gui);
+    {
+        ModalScript none({});
+        QVERIFY(pollNow(poll));
+        QVERIFY2(none.finished(), qPrintable(none.report()));
+    }
+    gui.window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(gui.window()));
+    if (byF5) {
+        ModalScript again({ModalScript::box(held, QMessageBox::Ok)});
+        QTest::keyClick(gui.window(), Qt::Key_F5);
+        QVERIFY2(again.finished(), qPrintable(again.report()));
+    }
+    QCOMPARE(GuiTestFixture::shape(gui.rootNode()), empty);
+
+    QFile(released).open(QIODevice::WriteOnly);
+    QVERIFY(colleague.finish());
+    {
+        QList<ModalScript::Step> steps;
+        if (protectedCopy)
+            steps << ModalScript::dialog("LoginForm", [](QWidget* form) {
+                DialogTest::retype(form->findChild<QLineEdit*>(QStringLiteral("lineEditPassword")),
+                                   QStringLiteral("secret"));
+                DialogTest::click(form->findChild<QPushButton*>(QStringLiteral("pushButtonLogin")));
+            });
+        ModalScript login(steps);
+        if (byF5) {
+            gui.window()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(gui.window()));
+            QTest::keyClick(gui.window(), Qt::Key_F5);
+        }
+        else
+            QVERIFY(pollNow(poll));
+        QVERIFY2(login.finished(), qPrintable(login.report()));
+    }
+    if (protectedCopy) {
+        QCOMPARE(GuiTestFixture::shape(gui.rootNode()), QStringLiteral("All partner[Unknown partner,Alice (111)]"));
+        QVERIFY(gui.window()->windowTitle().contains(QStringLiteral("(Read-Only)")));
+        QVERIFY(!gui.child<QMenu>("menuEdit")->menuAction()->isVisible());
+        QVERIFY(!importTimer(gui));
+    } else {
+        QCOMPARE(GuiTestFixture::shape(gui.rootNode()),
+                 QStringLiteral("All partner[Unknown partner[%1],Alice (111)]").arg(unknownID));
+    }
+    gui.closeWindow();
+    QCOMPARE(count(gui, QStringLiteral("SELECT COUNT(*) FROM HalvoraConnection")), protectedCopy ? 0 : 1);
 }
 
 QTEST_MAIN(TestRefresh)

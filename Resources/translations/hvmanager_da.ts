@@ -1770,6 +1770,10 @@ Halvora Manager bruger en lokalt installeret Halvora, hvis en sådan findes.</tr
         <source>The newest backup beside it that passes the check is &apos;%1&apos;. To go back to it, close the program and copy the backup over the database file.</source>
         <translation>Den nyeste sikkerhedskopi ved siden af den, som består kontrollen, er &apos;%1&apos;. Luk programmet, og kopiér sikkerhedskopien over databasefilen for at gå tilbage til den.</translation>
     </message>
+    <message>
+        <source>The database &apos;%1&apos; is held by another program, so it cannot be read now. Halvora Manager tries again every few seconds and whenever you press F5.</source>
+        <translation>Databasen &apos;%1&apos; holdes af et andet program, så den kan ikke læses nu. Halvora Manager prøver igen med få sekunders mellemrum, og hver gang du trykker på F5.</translation>
+    </message>
 </context>
 <context>
     <name>RDPSettings</name>

@@ -1770,6 +1770,10 @@ Halvora Manager verwendet ein lokal installiertes Halvora, falls vorhanden.</tra
         <source>The newest backup beside it that passes the check is &apos;%1&apos;. To go back to it, close the program and copy the backup over the database file.</source>
         <translation>Die neueste Sicherung daneben, die die Prüfung besteht, ist &apos;%1&apos;. Um zu ihr zurückzukehren, schließen Sie das Programm und kopieren Sie die Sicherung über die Datenbankdatei.</translation>
     </message>
+    <message>
+        <source>The database &apos;%1&apos; is held by another program, so it cannot be read now. Halvora Manager tries again every few seconds and whenever you press F5.</source>
+        <translation>Die Datenbank &apos;%1&apos; wird von einem anderen Programm gehalten und kann deshalb jetzt nicht gelesen werden. Halvora Manager versucht es alle paar Sekunden erneut und jedes Mal, wenn Sie F5 drücken.</translation>
+    </message>
 </context>
 <context>
     <name>RDPSettings</name>

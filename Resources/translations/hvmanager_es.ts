@@ -1770,6 +1770,10 @@ Halvora Manager usará un Halvora instalado localmente, si lo hay.</translation>
         <source>The newest backup beside it that passes the check is &apos;%1&apos;. To go back to it, close the program and copy the backup over the database file.</source>
         <translation>La copia de seguridad más reciente junto a él que supera la comprobación es &apos;%1&apos;. Para volver a ella, cierre el programa y copie la copia de seguridad sobre el archivo de base de datos.</translation>
     </message>
+    <message>
+        <source>The database &apos;%1&apos; is held by another program, so it cannot be read now. Halvora Manager tries again every few seconds and whenever you press F5.</source>
+        <translation>La base de datos &apos;%1&apos; está retenida por otro programa, por lo que no se puede leer ahora. Halvora Manager lo vuelve a intentar cada pocos segundos y cada vez que pulse F5.</translation>
+    </message>
 </context>
 <context>
     <name>RDPSettings</name>

@@ -1770,6 +1770,10 @@ Halvora Manager utilisera un Halvora installé localement s&apos;il y en a un.</
         <source>The newest backup beside it that passes the check is &apos;%1&apos;. To go back to it, close the program and copy the backup over the database file.</source>
         <translation>La sauvegarde la plus récente à côté de lui qui passe la vérification est &apos;%1&apos;. Pour y revenir, fermez le programme et copiez la sauvegarde sur le fichier de base de données.</translation>
     </message>
+    <message>
+        <source>The database &apos;%1&apos; is held by another program, so it cannot be read now. Halvora Manager tries again every few seconds and whenever you press F5.</source>
+        <translation>La base de données &apos;%1&apos; est retenue par un autre programme ; elle ne peut donc pas être lue pour le moment. Halvora Manager réessaie toutes les quelques secondes et chaque fois que vous appuyez sur F5.</translation>
+    </message>
 </context>
 <context>
     <name>RDPSettings</name>

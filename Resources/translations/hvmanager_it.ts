@@ -1770,6 +1770,10 @@ Halvora Manager userà un Halvora installato localmente, se disponibile.</transl
         <source>The newest backup beside it that passes the check is &apos;%1&apos;. To go back to it, close the program and copy the backup over the database file.</source>
         <translation>Il backup più recente accanto ad esso che supera il controllo è &apos;%1&apos;. Per tornare ad esso, chiudere il programma e copiare il backup sopra il file di database.</translation>
     </message>
+    <message>
+        <source>The database &apos;%1&apos; is held by another program, so it cannot be read now. Halvora Manager tries again every few seconds and whenever you press F5.</source>
+        <translation>Il database &apos;%1&apos; è bloccato da un altro programma, quindi ora non può essere letto. Halvora Manager riprova ogni pochi secondi e ogni volta che premi F5.</translation>
+    </message>
 </context>
 <context>
     <name>RDPSettings</name>

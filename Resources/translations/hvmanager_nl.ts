@@ -1770,6 +1770,10 @@ Halvora Manager gebruikt een lokaal geïnstalleerde Halvora, als die er is.</tra
         <source>The newest backup beside it that passes the check is &apos;%1&apos;. To go back to it, close the program and copy the backup over the database file.</source>
         <translation>De nieuwste reservekopie ernaast die de controle doorstaat is &apos;%1&apos;. Sluit het programma en kopieer de reservekopie over het databasebestand om ernaar terug te gaan.</translation>
     </message>
+    <message>
+        <source>The database &apos;%1&apos; is held by another program, so it cannot be read now. Halvora Manager tries again every few seconds and whenever you press F5.</source>
+        <translation>De database &apos;%1&apos; wordt door een ander programma vastgehouden en kan daarom nu niet worden gelezen. Halvora Manager probeert het om de paar seconden opnieuw en telkens wanneer je op F5 drukt.</translation>
+    </message>
 </context>
 <context>
     <name>RDPSettings</name>

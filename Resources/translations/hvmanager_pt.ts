@@ -1770,6 +1770,10 @@ O Halvora Manager usará um Halvora instalado localmente, se houver.</translatio
         <source>The newest backup beside it that passes the check is &apos;%1&apos;. To go back to it, close the program and copy the backup over the database file.</source>
         <translation>A cópia de segurança mais recente ao lado dele que passa a verificação é &apos;%1&apos;. Para voltar a ela, feche o programa e copie a cópia de segurança por cima do ficheiro de base de dados.</translation>
     </message>
+    <message>
+        <source>The database &apos;%1&apos; is held by another program, so it cannot be read now. Halvora Manager tries again every few seconds and whenever you press F5.</source>
+        <translation>O banco de dados &apos;%1&apos; está retido por outro programa, por isso não pode ser lido agora. O Halvora Manager tenta novamente a cada poucos segundos e sempre que você pressiona F5.</translation>
+    </message>
 </context>
 <context>
     <name>RDPSettings</name>
