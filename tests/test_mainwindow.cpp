@@ -430,9 +430,10 @@ void TestMainWindow::filterMatches_data()
     QTest::newRow("sharp s") << QStringLiteral("STRA\u00dfE") << QStringList{QStringLiteral("Stra\u00dfe")};
     // IDs are compared without their blanks, as the finders compare them: an ID stored without blanks is
     // found by the ID typed in groups, one stored in groups by the ID typed without them.
-    QTest::newRow("an ID typed in groups") << QStringLiteral("321 654 987")
-                                           << QStringList{QStringLiteral("Dora (321654987)")};
-    QTest::newRow("groups of an ID") << QStringLiteral("654 987") << QStringList{QStringLiteral("Dora (321654987)")};
+    QTest::newRow("an ID typed in groups")
+        << QStringLiteral("321 654 987") << QStringList{QStringLiteral("Dora (321654987)")};
+    QTest::newRow("groups of an ID") << QStringLiteral("654 987")
+                                     << QStringList{QStringLiteral("Dora (321654987)")};
     QTest::newRow("an ID typed without blanks")
         << QStringLiteral("123456789") << QStringList{QStringLiteral("BOB (123 456 789)")};
     QTest::newRow("digits across a blank of an ID")
