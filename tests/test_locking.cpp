@@ -290,13 +290,13 @@ private slots:
             const QByteArray name = EngineDatabase::engineName(engine).toLatin1();
             QTest::newRow(name + ", their price, the comment unchanged")
                 << engine << price << "99" << int(ConnectionComment::Outcome::Stored) << "mine";
-            QTest::newRow(name + ", their comment") << engine << notes << "theirs"
-                                                    << int(ConnectionComment::Outcome::Changed) << "theirs";
-            QTest::newRow(name + ", deleted") << engine << deleted << "1"
-                                              << int(ConnectionComment::Outcome::Deleted) << "read";
+            QTest::newRow(name + ", their comment")
+                << engine << notes << "theirs" << int(ConnectionComment::Outcome::Changed) << "theirs";
+            QTest::newRow(name + ", deleted")
+                << engine << deleted << "1" << int(ConnectionComment::Outcome::Deleted) << "read";
         }
-        QTest::newRow("SQLite, their comment is mine") << EngineDatabase::SQLite << notes << "mine"
-                                                       << int(ConnectionComment::Outcome::Stored) << "mine";
+        QTest::newRow("SQLite, their comment is mine")
+            << EngineDatabase::SQLite << notes << "mine" << int(ConnectionComment::Outcome::Stored) << "mine";
     }
 
     // A comment is written only over the comment it was typed over: another program's comment stored
@@ -322,8 +322,8 @@ private slots:
         QVERIFY(run.database.exec(elsewhere, {elsewhereValue, connection.ID}));
 
         QString stored;
-        const ConnectionComment::Outcome result = ConnectionComment::store(
-            connection.ID, QStringLiteral("read"), QStringLiteral("mine"), &stored);
+        const ConnectionComment::Outcome result =
+            ConnectionComment::store(connection.ID, QStringLiteral("read"), QStringLiteral("mine"), &stored);
         QCOMPARE(int(result), outcome);
         const QString id = QString::number(connection.ID);
         QCOMPARE(run.value("SELECT Notes FROM HalvoraConnection WHERE ID=" + id), storedAfter);
