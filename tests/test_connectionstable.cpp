@@ -1168,12 +1168,14 @@ void TestConnectionsTable::sortsByTheInstantInTheRepeatedHour()
     const QStringList inOrder{"first", "second", "third", "fourth"};
     page.clickHeader(TableHelper::StartColumn);
     QCOMPARE(column(7), inOrder);
-    QCOMPARE(column(2), (QStringList{"27.10.24 02:00", "27.10.24 02:30", "27.10.24 02:00", "27.10.24 02:30"}));
+    QCOMPARE(column(2),
+             (QStringList{"27.10.24 02:00", "27.10.24 02:30", "27.10.24 02:00", "27.10.24 02:30"}));
     page.clickHeader(TableHelper::StartColumn);
     QCOMPARE(column(7), (QStringList{"fourth", "third", "second", "first"}));
     page.clickHeader(TableHelper::FinishColumn);
     QCOMPARE(column(7), inOrder);
-    QCOMPARE(column(3), (QStringList{"27.10.24 02:10", "27.10.24 02:40", "27.10.24 02:10", "27.10.24 02:40"}));
+    QCOMPARE(column(3),
+             (QStringList{"27.10.24 02:10", "27.10.24 02:40", "27.10.24 02:10", "27.10.24 02:40"}));
     QCOMPARE(page.rows().last(), QStringLiteral("S|Summary|00:00:40:00|4,00"));
     gui.closeWindow();
     QCOMPARE(gui.value(QStringLiteral("SELECT COUNT(*) FROM HalvoraConnection WHERE IsDeleted=0")).toInt(),
@@ -1364,8 +1366,8 @@ void TestConnectionsTable::summaryAndHeaderCellsCannotBeEdited()
     }
     QCOMPARE(editable, QStringList{QStringLiteral("1,7")});
     const int summary = 2;
-    for (int column : {int(TableHelper::UserColumn), int(TableHelper::CommentColumn),
-                       int(TableHelper::CostsColumn)}) {
+    for (int column :
+         {int(TableHelper::UserColumn), int(TableHelper::CommentColumn), int(TableHelper::CostsColumn)}) {
         page.doubleClickCell(summary, column);
         const QLineEdit* editor = page.table->viewport()->findChild<QLineEdit*>();
         QVERIFY2(!editor || !editor->isVisible(), qPrintable(QString::number(column)));
@@ -1427,8 +1429,8 @@ void TestConnectionsTable::colleaguesCommentIsAskedAbout_data()
     QTest::addColumn<QString>("shown");
     const QString theirs = QStringLiteral("customer disputes invoice");
     const QString mine = QStringLiteral("old - called back");
-    const QString changed = QStringLiteral(
-        "UPDATE HalvoraConnection SET Notes='customer disputes invoice' WHERE ID=?");
+    const QString changed =
+        QStringLiteral("UPDATE HalvoraConnection SET Notes='customer disputes invoice' WHERE ID=?");
     QTest::newRow("their comment kept") << changed << theirs << QMessageBox::No << theirs << theirs;
     QTest::newRow("their comment overwritten") << changed << theirs << QMessageBox::Yes << mine << mine;
     QTest::newRow("the connection deleted")
@@ -1593,14 +1595,30 @@ void TestConnectionsTable::rateWithADecimalComma_data()
     QTest::addColumn<QString>("typed");
     // Of an hour's session; empty when the rate is refused.
     QTest::addColumn<QString>("costs");
-    QTest::newRow("German, a decimal comma") << "de_DE" << "80,5" << "80,50";
-    QTest::newRow("German, a point") << "de_DE" << "80.5" << "80,50";
-    QTest::newRow("German, the highest") << "de_DE" << "999,99" << "999,99";
-    QTest::newRow("German, a letter") << "de_DE" << "12,5x" << "";
-    QTest::newRow("German, a thousand") << "de_DE" << "1.000" << "";
-    QTest::newRow("German, too many digits") << "de_DE" << "9999,999" << "";
-    QTest::newRow("English, a point") << "en_US" << "80.5" << "80.50";
-    QTest::newRow("English, a comma") << "en_US" << "80,5" << "";
+    QTest::newRow("German, a decimal comma") << "de_DE"
+                                             << "80,5"
+                                             << "80,50";
+    QTest::newRow("German, a point") << "de_DE"
+                                     << "80.5"
+                                     << "80,50";
+    QTest::newRow("German, the highest") << "de_DE"
+                                         << "999,99"
+                                         << "999,99";
+    QTest::newRow("German, a letter") << "de_DE"
+                                      << "12,5x"
+                                      << "";
+    QTest::newRow("German, a thousand") << "de_DE"
+                                        << "1.000"
+                                        << "";
+    QTest::newRow("German, too many digits") << "de_DE"
+                                             << "9999,999"
+                                             << "";
+    QTest::newRow("English, a point") << "en_US"
+                                      << "80.5"
+                                      << "80.50";
+    QTest::newRow("English, a comma") << "en_US"
+                                      << "80,5"
+                                      << "";
 }
 
 // The rate field keeps every character typed. It takes the language's decimal comma as well as a point;
@@ -2229,15 +2247,17 @@ void TestConnectionsTable::csvOfARightToLeftName()
     QVERIFY(rows.at(2).first().endsWith(QStringLiteral("(333333333)")));
     QCOMPARE(rows.at(2).last(), QStringLiteral("call"));
 
-    const QList<QStringList> printed = toRows(python(readHtml, printedPage(page)).object().value("rows").toArray());
+    const QList<QStringList> printed =
+        toRows(python(readHtml, printedPage(page)).object().value("rows").toArray());
     QCOMPARE(printed.size(), 4);
     QCOMPARE(printed.at(2).first(), isolated);
     // The table still shows the marks.
     QCOMPARE(page.table->item(1, TableHelper::PartnerColumn)->text(), isolated);
     gui.closeWindow();
-    QCOMPARE(gui.value(QStringLiteral("SELECT Name FROM Partner WHERE ID=:id"), {{QStringLiteral(":id"), partner}})
-                 .toString(),
-             name);
+    QCOMPARE(
+        gui.value(QStringLiteral("SELECT Name FROM Partner WHERE ID=:id"), {{QStringLiteral(":id"), partner}})
+            .toString(),
+        name);
 }
 
 QStringList TestConnectionsTable::exportedSummaryCosts(const GuiTestFixture& gui, const Page& page)
@@ -2257,7 +2277,8 @@ QStringList TestConnectionsTable::exportedSummaryCosts(const GuiTestFixture& gui
 QStringList TestConnectionsTable::printedSummaryCosts(const Page& page)
 {
     QStringList costs;
-    for (const QStringList& cells : toRows(python(readHtml, printedPage(page)).object().value("rows").toArray())) {
+    for (const QStringList& cells :
+         toRows(python(readHtml, printedPage(page)).object().value("rows").toArray())) {
         if (cells.value(0) == QLatin1String("Summary"))
             costs << cells.value(4);
     }
@@ -2378,8 +2399,8 @@ int main(int argc, char* argv[])
     qputenv("TZ", "Europe/Berlin");
     tzset();
     // A case of another language runs in a copy of the program started in it (passesInLocale).
-    const QByteArray locale = qEnvironmentVariableIsSet("HV_TEST_LOCALE") ? qgetenv("HV_TEST_LOCALE")
-                                                                           : QByteArray("de_DE.UTF-8");
+    const QByteArray locale =
+        qEnvironmentVariableIsSet("HV_TEST_LOCALE") ? qgetenv("HV_TEST_LOCALE") : QByteArray("de_DE.UTF-8");
     qputenv("LC_ALL", locale);
     qputenv("LANG", locale);
     QApplication app(argc, argv);
