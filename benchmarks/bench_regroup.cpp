@@ -58,12 +58,8 @@ bool storeNames(Names names)
     if (namesStored == names)
         return true;
     DBTransaction transaction;
-    QSqlQuery ids = database->getNewQuery();
-    if (!ids.exec(QStringLiteral("SELECT ID FROM Partner ORDER BY ID")))
-        return false;
-    QList<int> partners;
-    while (ids.next())
-        partners << ids.value(0).toInt();
+    const QList<int> partners =
+        BenchDatabase::ids(database, QStringLiteral("SELECT ID FROM Partner ORDER BY ID"));
     QSqlQuery rename = database->getNewQuery();
     rename.prepare(QStringLiteral("UPDATE Partner SET Name = ? WHERE ID = ?"));
     for (int i = 0; i < partners.size(); ++i) {
@@ -76,39 +72,20 @@ bool storeNames(Names names)
     return transaction.commit();
 }
 
-// This month's rows, each an hour long, spread over the month's days, every seventh with a comment, two
-// users, the partners in turn.
+// This month's rows, spread over its days up to 22:00 of the last (BenchDatabase::storeConnections).
 bool storeConnections()
 {
-    QSqlQuery records = database->getNewQuery();
-    if (!records.exec(QStringLiteral("SELECT ID FROM Halvora ORDER BY ID")))
-        return false;
-    QList<int> recordIDs;
-    while (records.next())
-        recordIDs << records.value(0).toInt();
+    const QList<int> recordIDs =
+        BenchDatabase::ids(database, QStringLiteral("SELECT ID FROM Halvora ORDER BY ID"));
     const QDate firstDay = pane->findChild<QDateEdit*>(QStringLiteral("dateEditFrom"))->date();
     const QDate lastDay = pane->findChild<QDateEdit*>(QStringLiteral("dateEditTo"))->date();
     const QDateTime first = QDateTime(firstDay, QTime(0, 0)).toUTC();
-    const qint64 seconds = first.secsTo(QDateTime(lastDay, QTime(22, 0)).toUTC());
     DBTransaction transaction;
-    QSqlQuery insert = database->getNewQuery();
-    insert.prepare(
-        QStringLiteral("INSERT INTO HalvoraConnection (UniqueID, Start, Finish, Notes, IsDeleted, "
-                       "WindowsUser, Price, Hash, Halvora_ID) VALUES (?, ?, ?, ?, 0, ?, ?, ?, ?)"));
-    for (int k = 0; k < rowCount; ++k) {
-        const QDateTime start = first.addSecs(seconds * k / rowCount);
-        insert.addBindValue(BenchDatabase::uuidText());
-        insert.addBindValue(start);
-        insert.addBindValue(start.addSecs(3600));
-        insert.addBindValue(k % 7 == 0 ? QStringLiteral("Comment %1").arg(k) : QString());
-        insert.addBindValue(k % 3 == 0 ? QStringLiteral("alice") : QStringLiteral("bob"));
-        insert.addBindValue(42.5);
-        insert.addBindValue(quint32(k + 1));
-        insert.addBindValue(recordIDs.at(k % recordIDs.size()));
-        if (!BenchDatabase::exec(insert))
-            return false;
-    }
-    return transaction.commit();
+    return !recordIDs.isEmpty() &&
+           BenchDatabase::storeConnections(database, recordIDs, first,
+                                           first.secsTo(QDateTime(lastDay, QTime(22, 0)).toUTC()),
+                                           rowCount) &&
+           transaction.commit();
 }
 
 // The page of the root filled ungrouped, then grouped by partner.
