@@ -1539,7 +1539,12 @@ void TestConnectionsTable::repricingAtTheTypedRate()
     page.chooseGrouping(OptionsTab::ByPartner);
     QCOMPARE(page.rate->text(), QStringLiteral("0"));
 
-    // What the field takes and refuses: rateWithADecimalComma.
+    // The field keeps what is typed, character for character; what Recalculate takes and refuses:
+    // rateWithADecimalComma.
+    page.typeRate(QStringLiteral("12,5x"));
+    QCOMPARE(page.rate->text(), QStringLiteral("12,5x"));
+    page.typeRate(QStringLiteral("9999.999"));
+    QCOMPARE(page.rate->text(), QStringLiteral("9999.999"));
     page.typeRate(QStringLiteral("60"));
     {
         ModalBoxAnswerer boxes(QMessageBox::Ok);
