@@ -90,27 +90,10 @@ bool storeConnections(int count)
     if (storedConnections == count)
         return true;
     DBTransaction transaction;
-    QSqlQuery insert = database->getNewQuery();
-    if (!insert.exec(QStringLiteral("DELETE FROM HalvoraConnection")))
+    QSqlQuery clear = database->getNewQuery();
+    if (!clear.exec(QStringLiteral("DELETE FROM HalvoraConnection")) ||
+        !BenchDatabase::storeConnections(database, recordIDs, yearStart(), yearSeconds() - 3600, count))
         return false;
-    insert.prepare(
-        QStringLiteral("INSERT INTO HalvoraConnection (UniqueID, Start, Finish, Notes, IsDeleted, "
-                       "WindowsUser, Price, Hash, Halvora_ID) VALUES (?, ?, ?, ?, 0, ?, ?, ?, ?)"));
-    const QDateTime first = yearStart();
-    const qint64 seconds = yearSeconds() - 3600;
-    for (int k = 0; k < count; ++k) {
-        const QDateTime start = first.addSecs(seconds * k / count);
-        insert.addBindValue(BenchDatabase::uuidText());
-        insert.addBindValue(start);
-        insert.addBindValue(start.addSecs(3600));
-        insert.addBindValue(k % 7 == 0 ? QStringLiteral("Comment %1").arg(k) : QString());
-        insert.addBindValue(k % 3 == 0 ? QStringLiteral("alice") : QStringLiteral("bob"));
-        insert.addBindValue(42.5);
-        insert.addBindValue(quint32(k + 1));
-        insert.addBindValue(recordIDs.at(int(qint64(k) * 7919 % recordIDs.size())));
-        if (!BenchDatabase::exec(insert))
-            return false;
-    }
     storedConnections = count;
     return true;
 }
@@ -187,12 +170,7 @@ void plainJoin(benchmark::State& state)
 
 bool readRecordIDs()
 {
-    QSqlQuery records = database->getNewQuery();
-    if (!records.exec(QStringLiteral("SELECT ID FROM Halvora ORDER BY ID")))
-        return false;
-    recordIDs.clear();
-    while (records.next())
-        recordIDs << records.value(0).toInt();
+    recordIDs = BenchDatabase::ids(database, QStringLiteral("SELECT ID FROM Halvora ORDER BY ID"));
     QSqlQuery index = database->getNewQuery();
     return !recordIDs.isEmpty() &&
            index.exec(

@@ -41,32 +41,11 @@ constexpr int connectionCount = 1000000;
 bool addConnections(DBObjectManager* db)
 {
     DBTransaction transaction;
-    QSqlQuery records = db->getNewQuery();
-    if (!records.exec(QStringLiteral("SELECT ID FROM Halvora ORDER BY ID")))
-        return false;
-    QList<int> recordIDs;
-    while (records.next())
-        recordIDs << records.value(0).toInt();
-    QSqlQuery insert = db->getNewQuery();
-    insert.prepare(
-        QStringLiteral("INSERT INTO HalvoraConnection (UniqueID, Start, Finish, Notes, IsDeleted, "
-                       "WindowsUser, Price, Hash, Halvora_ID) VALUES (?, ?, ?, ?, 0, ?, ?, ?, ?)"));
-    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QList<int> recordIDs = BenchDatabase::ids(db, QStringLiteral("SELECT ID FROM Halvora ORDER BY ID"));
     const qint64 year = 365LL * 24 * 3600;
-    for (int i = 0; i < connectionCount; ++i) {
-        const QDateTime start = now.addSecs(-year + year * i / connectionCount);
-        insert.addBindValue(BenchDatabase::uuidText());
-        insert.addBindValue(start);
-        insert.addBindValue(start.addSecs(3600));
-        insert.addBindValue(i % 7 == 0 ? QStringLiteral("Comment %1").arg(i) : QString());
-        insert.addBindValue(i % 3 == 0 ? QStringLiteral("alice") : QStringLiteral("bob"));
-        insert.addBindValue(42.5);
-        insert.addBindValue(quint32(i + 1));
-        insert.addBindValue(recordIDs.at(int(qint64(i) * 7919 % recordIDs.size())));
-        if (!BenchDatabase::exec(insert))
-            return false;
-    }
-    return true;
+    return !recordIDs.isEmpty() &&
+           BenchDatabase::storeConnections(db, recordIDs, QDateTime::currentDateTimeUtc().addSecs(-year),
+                                           year, connectionCount);
 }
 
 BenchWindowRun* run = nullptr;

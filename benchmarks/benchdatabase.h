@@ -169,6 +169,44 @@ private:
     int openSize = 0;
 };
 
+// count connections stored in the order of their starts, as the import stores them: spread evenly over
+// the seconds from first on, each an hour long, every seventh with a comment, two users, the ID records
+// in turn in a scattered order.
+inline bool storeConnections(DBObjectManager* db, const QList<int>& recordIDs, const QDateTime& first,
+                             qint64 seconds, int count)
+{
+    QSqlQuery insert = db->getNewQuery();
+    insert.prepare(
+        QStringLiteral("INSERT INTO HalvoraConnection (UniqueID, Start, Finish, Notes, IsDeleted, "
+                       "WindowsUser, Price, Hash, Halvora_ID) VALUES (?, ?, ?, ?, 0, ?, ?, ?, ?)"));
+    for (int k = 0; k < count; ++k) {
+        const QDateTime start = first.addSecs(seconds * k / count);
+        insert.addBindValue(uuidText());
+        insert.addBindValue(start);
+        insert.addBindValue(start.addSecs(3600));
+        insert.addBindValue(k % 7 == 0 ? QStringLiteral("Comment %1").arg(k) : QString());
+        insert.addBindValue(k % 3 == 0 ? QStringLiteral("alice") : QStringLiteral("bob"));
+        insert.addBindValue(42.5);
+        insert.addBindValue(quint32(k + 1));
+        insert.addBindValue(recordIDs.at(int(qint64(k) * 7919 % recordIDs.size())));
+        if (!exec(insert))
+            return false;
+    }
+    return true;
+}
+
+// The first column of every row of the statement, as numbers (IDs); empty when it failed.
+inline QList<int> ids(DBObjectManager* db, const QString& statement)
+{
+    QSqlQuery query = db->getNewQuery();
+    QList<int> found;
+    if (!query.exec(statement))
+        return found;
+    while (query.next())
+        found << query.value(0).toInt();
+    return found;
+}
+
 // Every value of every row of the executed query, the way a plain reader takes them; the number of rows.
 inline int readEveryValue(QSqlQuery& query)
 {

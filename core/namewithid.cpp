@@ -14,13 +14,23 @@ const QChar popDirectionalIsolate(0x2069);
 
 QString NameWithID::text(const QString& name, const QString& id)
 {
+    if (!isolatesID(name, id))
+        return plainText(name, id);
+    return name % QLatin1String(" (") % leftToRightIsolate % id % popDirectionalIsolate % QLatin1Char(')');
+}
+
+QString NameWithID::plainText(const QString& name, const QString& id)
+{
     if (id.isEmpty())
         return name;
     if (name.isEmpty())
         return id;
-    if (!turnsNeighbours(name) && !turnsNeighbours(id))
-        return name % QLatin1String(" (") % id % QLatin1Char(')');
-    return name % QLatin1String(" (") % leftToRightIsolate % id % popDirectionalIsolate % QLatin1Char(')');
+    return name % QLatin1String(" (") % id % QLatin1Char(')');
+}
+
+bool NameWithID::isolatesID(const QString& name, const QString& id)
+{
+    return !name.isEmpty() && !id.isEmpty() && (turnsNeighbours(name) || turnsNeighbours(id));
 }
 
 bool NameWithID::turnsNeighbours(const QString& text)

@@ -11,6 +11,11 @@
 class NameWithID {
 public:
     static QString text(const QString& name, const QString& id);
+    // The same without the marks that set the ID apart, as the name and the ID are stored: for a file
+    // that holds the texts, not their looks.
+    static QString plainText(const QString& name, const QString& id);
+    // Whether text() sets the ID apart, so that it differs from plainText().
+    static bool isolatesID(const QString& name, const QString& id);
 
 private:
     // Whether the text holds a character that can turn the direction of what stands beside it.

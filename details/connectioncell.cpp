@@ -3,19 +3,21 @@
 #include "tablehelper.h"
 
 ConnectionCell::ConnectionCell(const QString& text, Qt::ItemFlags flags, Qt::Alignment alignment,
-                               int connectionID)
+                               int connectionID, const QDateTime& instant)
     : QTableWidgetItem(UserType)
 {
-    reset(text, flags, alignment, connectionID);
+    reset(text, flags, alignment, connectionID, instant);
 }
 
 void ConnectionCell::reset(const QString& text, Qt::ItemFlags flags, Qt::Alignment alignment,
-                           int connectionID)
+                           int connectionID, const QDateTime& instant)
 {
     shownText = text;
     this->connectionID = connectionID;
     this->alignment = alignment;
-    ownRoles = OwnText | (alignment ? OwnAlignment : 0) | (connectionID > 0 ? OwnConnectionID : 0);
+    this->instant = instant.isValid() ? instant.toMSecsSinceEpoch() : 0;
+    ownRoles = OwnText | (alignment ? OwnAlignment : 0) | (connectionID > 0 ? OwnConnectionID : 0) |
+               (instant.isValid() ? OwnInstant : 0);
     setFlags(flags);
 }
 
@@ -29,6 +31,8 @@ int ConnectionCell::ownRoleOf(int role)
         return OwnAlignment;
     case TableHelper::ConnectionIDRole:
         return OwnConnectionID;
+    case TableHelper::InstantRole:
+        return OwnInstant;
     default:
         return 0;
     }
@@ -44,6 +48,8 @@ QVariant ConnectionCell::data(int role) const
         return QVariant::fromValue(alignment);
     case OwnConnectionID:
         return connectionID;
+    case OwnInstant:
+        return QDateTime::fromMSecsSinceEpoch(instant, Qt::UTC);
     default:
         return QTableWidgetItem::data(role);
     }

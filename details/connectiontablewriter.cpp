@@ -47,6 +47,12 @@ QString ConnectionTableWriter::cellText(int row, int column) const
     return item ? item->text() : QString();
 }
 
+QString ConnectionTableWriter::storedText(int row, int column) const
+{
+    return TableHelper::storedText(table->item(row, column));
+}
+
+// The texts as stored: marks that the table adds for showing them stay out of the file.
 QString ConnectionTableWriter::csv() const
 {
     QStringList header;
@@ -54,7 +60,7 @@ QString ConnectionTableWriter::csv() const
         header << csvField(title);
     QString text = header.join(separator) + QLatin1Char('\n');
     for (int row = 0; row < table->rowCount(); ++row) {
-        const QString label = csvField(cellText(row, TableHelper::labelColumn));
+        const QString label = csvField(storedText(row, TableHelper::labelColumn));
         switch (TableHelper::rowKind(table, row)) {
         case TableHelper::GroupHeaderRow:
             text += label + QStringLiteral(";;;;;;;\n");
@@ -62,14 +68,14 @@ QString ConnectionTableWriter::csv() const
         case TableHelper::DataRow: {
             QStringList fields;
             for (int column = TableHelper::PartnerColumn; column <= TableHelper::UserColumn; ++column)
-                fields << csvField(cellText(row, column));
-            fields << csvField(cellText(row, TableHelper::CommentColumn), true);
+                fields << csvField(storedText(row, column));
+            fields << csvField(storedText(row, TableHelper::CommentColumn), true);
             text += fields.join(separator) + QLatin1Char('\n');
             break;
         }
         case TableHelper::SummaryRow:
-            text += label + QStringLiteral(";;;") + csvField(cellText(row, TableHelper::DurationColumn)) +
-                    separator + csvField(cellText(row, TableHelper::CostsColumn)) + QStringLiteral(";;;\n");
+            text += label + QStringLiteral(";;;") + csvField(storedText(row, TableHelper::DurationColumn)) +
+                    separator + csvField(storedText(row, TableHelper::CostsColumn)) + QStringLiteral(";;;\n");
             break;
         default:
             break;

@@ -5,8 +5,9 @@
 
 class QTableWidget;
 
-// The connections table as its output files show it, from the cells' shown texts: a semicolon-separated
-// text (one line per row, group headers and summary rows included) and an HTML page that prints itself.
+// The connections table as its output files show it, from the cells: a semicolon-separated text of the
+// texts as stored (one line per row, group headers and summary rows included) and an HTML page of the
+// texts as shown, which prints itself.
 class ConnectionTableWriter {
 public:
     // The titles are those of the columns Partner to Comment, as the files head them.
@@ -21,6 +22,7 @@ public:
 
 private:
     QString cellText(int row, int column) const;
+    QString storedText(int row, int column) const;
 
     const QTableWidget* table;
     QStringList titles;

@@ -42,29 +42,66 @@ void HVTableWidget::fitColumnsToContents(int exceptColumn)
     }
 }
 
-// Texts do not wrap, so all plain rows are as high as one of them. The rows a fill makes have the rows'
-// default height, so that height becomes the default (which sets every row).
-void HVTableWidget::fitRowsToContents(const QList<int>& measuredRows)
+// The kind of most rows becomes the rows' default height, which sets every row (the rows a fill makes have
+// the default height); the rows of the other kinds are set one by one.
+void HVTableWidget::fitRowsToContents(const QList<int>& kindOfRow)
 {
-    int plainRow = 0;
-    for (const int measured : measuredRows) {
-        if (measured != plainRow)
-            break;
-        ++plainRow;
+    QList<int> firstRowOfKind;
+    QList<int> rowsOfKind;
+    for (int row = 0; row < kindOfRow.size(); ++row) {
+        const int kind = kindOfRow.at(row);
+        if (kind >= firstRowOfKind.size()) {
+            firstRowOfKind.resize(kind + 1, -1);
+            rowsOfKind.resize(kind + 1, 0);
+        }
+        if (firstRowOfKind.at(kind) < 0)
+            firstRowOfKind[kind] = row;
+        ++rowsOfKind[kind];
     }
-    if (plainRow < rowCount()) {
-        const int plainHeight = sizeHintForRow(plainRow);
-        if (verticalHeader()->defaultSectionSize() != plainHeight)
-            verticalHeader()->setDefaultSectionSize(plainHeight);
+    if (firstRowOfKind.isEmpty())
+        return;
+    QHeaderView* rows = verticalHeader();
+    QList<int> heightOfKind;
+    for (const int row : std::as_const(firstRowOfKind))
+        heightOfKind << (row < 0 ? 0 : qMax(sizeHintForRow(row), rows->sectionSizeHint(row)));
+    const int mostRows = int(std::max_element(rowsOfKind.cbegin(), rowsOfKind.cend()) - rowsOfKind.cbegin());
+    const int commonHeight = heightOfKind.at(mostRows);
+    if (rows->defaultSectionSize() != commonHeight)
+        rows->setDefaultSectionSize(commonHeight);
+    for (int row = 0; row < kindOfRow.size(); ++row) {
+        const int height = heightOfKind.at(kindOfRow.at(row));
+        if (height != commonHeight)
+            rows->resizeSection(row, height);
     }
-    for (const int measured : measuredRows)
-        resizeRowToContents(measured);
+}
+
+// The editor of a cell is open on the current cell: opening one makes its cell current, and moving on
+// closes it.
+QTableWidgetItem* HVTableWidget::commitOpenEditor()
+{
+    if (state() != EditingState)
+        return nullptr;
+    const QModelIndex edited = currentIndex();
+    QWidget* editor = indexWidget(edited);
+    if (!editor)
+        return nullptr;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return item(edited.row(), edited.column());
 }
 
 void HVTableWidget::sortIndicatorChanged(int logicalIndex, Qt::SortOrder order)
 {
     BlockSignals blocked(this);
     sortColumn(logicalIndex, order);
+}
+
+// The instant a cell of a time carries: its local text would be the same twice in the hour that the
+// clocks go back.
+QDateTime HVTableWidget::timeOf(const QTableWidgetItem* cell)
+{
+    const QVariant instant = cell->data(TableHelper::InstantRole);
+    return instant.isValid() ? instant.toDateTime() : QDateTimeHelper::fromLocaleDateTimeString(cell->text());
 }
 
 bool HVTableWidget::itemLessThan(const SortCell& a, const SortCell& b)
@@ -84,7 +121,7 @@ void HVTableWidget::sortColumn(int column, Qt::SortOrder order)
         const int kind = TableHelper::rowKind(this, row);
         if (kind == TableHelper::DataRow) {
             if (QTableWidgetItem* cell = item(row, column))
-                blocks.last().append({cell, QDateTimeHelper::fromLocaleDateTimeString(cell->text())});
+                blocks.last().append({cell, timeOf(cell)});
         } else if (kind == TableHelper::GroupHeaderRow && previousKind == TableHelper::SummaryRow) {
             blocks.append(QList<SortCell>());
         }

@@ -353,6 +353,7 @@ void OptionsTab::currentTabChanged(int)
 
 void OptionsTab::storeObject()
 {
+    storeTypedComment();
     if (tabEditing && store(StoreMode::MayKeep) == StoreOutcome::Dropped) {
         // The node stays shown: what the controls hold must be the record again, or the dropped text
         // would be stored with the next edit.

@@ -1,14 +1,17 @@
 #pragma once
 
+#include "connectioncomment.h"
 #include "daterangepreset.h"
 #include "localdatetimetexts.h"
 #include "recordingsimporter.h"
 #include "recycledcells.h"
+#include "rowheightkinds.h"
 #include "simplelockinghelper.h"
 #include "srdpdata.h"
 #include "textmemo.h"
 #include "ui_optionstab.h"
 
+#include <QHash>
 #include <QList>
 #include <QMetaObject>
 #include <QMultiHash>
@@ -23,6 +26,7 @@
 #include <optional>
 
 class CommentColumnFit;
+class CostsSum;
 class DBObjectBase;
 class HalvoraConnection;
 class HVTreeWidgetItem;
@@ -177,10 +181,17 @@ private:
     static bool groupItemLessThan(const ConnectionGroup& a, const ConnectionGroup& b);
     int addRowsWithSummary(int row, const QList<HalvoraConnection*>& connections);
     int addRowToTable(int row, HalvoraConnection* connection, bool);
-    void addGroupHeaderRowToTable(int row, const QString& text, GroupByColumn by);
-    void addSummaryRowToTable(int row, int seconds, double costs);
+    // asStored: the text as stored where it differs from the text shown (NameWithID).
+    void addGroupHeaderRowToTable(int row, const QString& text, GroupByColumn by, const QString& asStored);
+    void addSummaryRowToTable(int row, int seconds, const CostsSum& costs);
 
-    bool recalculatePrice();
+    // The comments typed into the table (optionstabactions.cpp).
+    void storeTypedComment();
+    bool storePendingComments();
+    bool askOverwriteComment(const QString& theirs);
+    void showStoredComment(int connectionID, const QString& comment);
+
+    bool recalculatePrice(double rate);
     void recordMenuCreate();
     QList<Recording> recordingsOf(const QString& key) const;
     void playRecord(const QString& path);
@@ -198,9 +209,23 @@ private:
     TextMemo<int> durationTexts;
     // By the bits of the price, so that -0.0 keeps its sign.
     TextMemo<quint64> costsTexts;
-    // The rows of the last fill that are not plain (bold, or a text beyond TableHelper::isPlainText): each
-    // is measured for its own height.
-    QList<int> rowsMeasuredAlone;
+    // The rows of the last fill by the kinds of their heights.
+    RowHeightKinds rowKinds;
+    // A comment typed into the table that is not stored yet: its connection, the comment it was typed
+    // over and the one typed, and what became of a first try to store it (with the comment the row held
+    // then). It waits for the event loop when a box must be shown about it, and is dealt with before the
+    // table is filled again.
+    struct PendingComment {
+        int connectionID = 0;
+        QString expected;
+        QString typed;
+        std::optional<ConnectionComment::Outcome> outcome;
+        QString stored;
+    };
+    QList<PendingComment> pendingComments;
+    // The comments stored, or found stored by another user, since the last fill, by connection: the
+    // comments typed over them are written over these, the others over what the fill read.
+    QHash<int, QString> commentsKnownStored;
     // The cells of the table's last fill while the next one gives them new contents.
     RecycledCells recycledCells;
     QMenu* tableMenu = nullptr;

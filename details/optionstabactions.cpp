@@ -5,16 +5,21 @@
 
 #include "appsettings.h"
 #include "blocksignals.h"
+#include "connectioncell.h"
+#include "connectioncomment.h"
 #include "connectionprices.h"
+#include "costssum.h"
 #include "dbobjectmanager.h"
 #include "dbtransaction.h"
 #include "halvoraconnection.h"
 #include "hvwaitcursor.h"
 #include "logging.h"
-#include "recorddeletion.h"
 #include "nativeapi.h"
+#include "ratevalidator.h"
+#include "recorddeletion.h"
 #include "tablehelper.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QFile>
 #include <QFileInfo>
@@ -23,6 +28,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QSet>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -54,40 +60,148 @@ QMessageBox::StandardButton ask(QWidget* parent, QMessageBox::Icon icon, const Q
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
+// The normal cursor over a box, whatever busy cursors its callers hold (a fill runs under one).
+class NormalCursor {
+public:
+    NormalCursor() { QApplication::setOverrideCursor(Qt::ArrowCursor); }
+    ~NormalCursor() { QApplication::restoreOverrideCursor(); }
+    NormalCursor(const NormalCursor&) = delete;
+    NormalCursor& operator=(const NormalCursor&) = delete;
+};
+
+// A text shown in a box of its own, cut short where it is long.
+QString shortened(const QString& text)
+{
+    constexpr qsizetype longest = 500;
+    return text.size() <= longest ? text : text.left(longest) + QChar(0x2026);
+}
+
 } // namespace
 
 // ---- comments
 
 // Only a comment cell edited by the user gets here: fills, sorts and re-pricing write the cells with the
-// table's signals blocked.
+// table's signals blocked. The comment is written over the one the cell showed, and stored at once when
+// nobody else stored another meanwhile. Whatever needs a box (the question about another user's comment,
+// the word that it could not be stored) waits for the event loop: here the table's editor is in the
+// middle of handing its text over, and a box's event loop could fill the table again and free the
+// editor and the cell under it.
 void OptionsTab::tableItemChanged(QTableWidgetItem* item)
 {
     if (!item || item->column() != TableHelper::CommentColumn)
         return;
     const int id = connectionIDOf(item);
-    if (id < 1)
+    const auto* cell = dynamic_cast<const ConnectionCell*>(item);
+    if (id < 1 || !cell)
         return;
-    std::unique_ptr<HalvoraConnection> connection(DBObjectManager::current()->getHalvoraConnectionByID(id));
-    if (!connection)
+    PendingComment comment{id, commentsKnownStored.value(id, cell->textAsMade()), item->text(), {}, {}};
+    if (comment.typed == comment.expected)
         return;
-    const QString storedNotes = connection->Notes;
-    connection->Notes = item->text();
-    if (connection->storeRow(false))
+    comment.stored = comment.expected;
+    comment.outcome = ConnectionComment::store(id, comment.expected, comment.typed, &comment.stored);
+    if (comment.outcome == ConnectionComment::Outcome::Stored) {
+        showStoredComment(id, comment.typed);
         return;
-    // The cell shows what is stored, not a comment that was never saved.
+    }
+    pendingComments.append(comment);
+    QTimer::singleShot(0, this, [this] {
+        if (storePendingComments())
+            refillConnections();
+    });
+}
+
+// What the user is typing into a comment, before Enter, is stored as Enter would store it, and so are the
+// comments that still wait for their stores.
+void OptionsTab::storeTypedComment()
+{
+    QTableWidgetItem* typedInto = nullptr;
     {
         BlockSignals blocked(ui.tableWidget);
-        item->setText(storedNotes);
+        typedInto = ui.tableWidget->commitOpenEditor();
     }
-    showWarning(tr("The comment could not be stored. The table shows the comment as it is stored."));
+    if (typedInto)
+        tableItemChanged(typedInto);
+    storePendingComments();
+}
+
+// Deals with the pending comments: asks whether the user's comment goes over another user's that was
+// stored meanwhile (and then stores it over that one), or says that it could not be stored; afterwards the
+// table shows the comment as it is stored. Nothing of the table is held across a box: the comment's cell
+// is looked up again by the connection's ID. True when the table must be filled again (a connection was
+// deleted meanwhile).
+bool OptionsTab::storePendingComments()
+{
+    bool rowsGone = false;
+    while (!pendingComments.isEmpty()) {
+        PendingComment comment = pendingComments.takeFirst();
+        if (!comment.outcome) {
+            comment.stored = comment.expected;
+            comment.outcome = ConnectionComment::store(comment.connectionID, comment.expected, comment.typed,
+                                                       &comment.stored);
+        }
+        switch (*comment.outcome) {
+        case ConnectionComment::Outcome::Stored:
+            showStoredComment(comment.connectionID, comment.typed);
+            break;
+        case ConnectionComment::Outcome::Changed:
+            if (askOverwriteComment(comment.stored))
+                pendingComments.prepend({comment.connectionID, comment.stored, comment.typed, {}, {}});
+            else
+                showStoredComment(comment.connectionID, comment.stored);
+            break;
+        case ConnectionComment::Outcome::Deleted:
+        case ConnectionComment::Outcome::NotStored: {
+            // The cell shows what is stored, not a comment that was never saved.
+            showStoredComment(comment.connectionID, comment.stored);
+            rowsGone = rowsGone || comment.outcome == ConnectionComment::Outcome::Deleted;
+            const NormalCursor normal;
+            showWarning(tr("The comment could not be stored. The table shows the comment as it is stored."));
+            break;
+        }
+        }
+    }
+    return rowsGone;
+}
+
+// The one question a comment's store asks.
+bool OptionsTab::askOverwriteComment(const QString& theirs)
+{
+    const NormalCursor normal;
+    return ask(this, QMessageBox::Question,
+               tr("Another user has changed this comment since the table was filled. It now reads:\n\n%1\n\n"
+                  "Do you want to overwrite it with yours?")
+                   .arg(shortened(theirs))) == QMessageBox::Yes;
+}
+
+// The comment cell of the connection, where the table still shows it, takes the comment as stored, and
+// the next comment typed over it is written over that.
+void OptionsTab::showStoredComment(int connectionID, const QString& comment)
+{
+    commentsKnownStored.insert(connectionID, comment);
+    HVTableWidget* table = ui.tableWidget;
+    BlockSignals blocked(table);
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QTableWidgetItem* cell = table->item(row, TableHelper::CommentColumn);
+        if (connectionIDOf(cell) == connectionID && cell->text() != comment)
+            cell->setText(comment);
+    }
 }
 
 // ---- re-pricing
 
 void OptionsTab::pushButtonRecalculate_Click()
 {
+    const QLocale locale = QLocale::system();
+    const std::optional<double> rate = RateValidator::read(ui.lineEditRate->text(), locale);
+    if (!rate) {
+        showWarning(tr("The hourly rate \"%1\" cannot be read. Type a rate from 0 to %2 with at most two "
+                       "decimals, such as %3. Nothing was recalculated.")
+                        .arg(ui.lineEditRate->text(), locale.toString(999.99, 'f', 2),
+                             locale.toString(80.5, 'f', 2)));
+        return;
+    }
     BlockSignals blocked(ui.tableWidget);
-    if (recalculatePrice()) {
+    if (recalculatePrice(*rate)) {
         QMessageBox::information(this, tr("Halvora Manager"), tr("Recalculation successfully finished"),
                                  QMessageBox::Ok);
         return;
@@ -95,17 +209,16 @@ void OptionsTab::pushButtonRecalculate_Click()
     showWarning(tr("Not every price could be stored. The table shows the prices as they are stored."));
 }
 
-// Every connection shown is priced at the typed rate (an empty field counts as 0), its costs cell and its
-// group's summary show the new prices. The connections are read in the transaction that stores their
-// prices, so that what is priced is what is stored: one that another user deleted since the table was
-// filled is not priced, and the table is filled again from the database, so that its rows and summaries
-// are what is stored. False when a price could not be stored: its row then keeps the stored price, and
-// when the whole transaction failed the table is filled again from the database.
-bool OptionsTab::recalculatePrice()
+// Every connection shown is priced at the rate, its costs cell and its group's summary show the new
+// prices (the summary the sum of the amounts shown, CostsSum). The connections are read in the transaction
+// that stores their prices, so that what is priced is what is stored: one that another user deleted since the
+// table was filled is not priced, and the table is filled again from the database, so that its rows and
+// summaries are what is stored. False when a price could not be stored: its row then keeps the stored price,
+// and when the whole transaction failed the table is filled again from the database.
+bool OptionsTab::recalculatePrice(double rate)
 {
     HVWaitCursor wait;
     HVTableWidget* table = ui.tableWidget;
-    const double rate = ui.lineEditRate->text().toDouble();
     QList<int> ids;
     for (int row = 0; row < table->rowCount(); ++row) {
         if (TableHelper::rowKind(table, row) == TableHelper::DataRow)
@@ -125,7 +238,7 @@ bool OptionsTab::recalculatePrice()
         if (!notStored.contains(price.connectionID))
             connections.value(price.connectionID)->Price = price.price;
     }
-    double sum = 0;
+    CostsSum sum;
     for (int row = 0; row < table->rowCount(); ++row) {
         QTableWidgetItem* costs = table->item(row, TableHelper::CostsColumn);
         const int kind = TableHelper::rowKind(table, row);
@@ -135,10 +248,10 @@ bool OptionsTab::recalculatePrice()
                 continue;
             if (!notStored.contains(connection->ID))
                 costs->setText(TableHelper::costsText(connection->Price));
-            sum += connection->Price;
+            sum.add(connection->Price);
         } else if (kind == TableHelper::SummaryRow && costs) {
-            costs->setText(TableHelper::costsText(sum));
-            sum = 0;
+            costs->setText(sum.text());
+            sum = CostsSum();
         }
     }
     const bool committed = transaction.commit();

@@ -8,10 +8,12 @@
 #include "blocksignals.h"
 #include "commentcolumnfit.h"
 #include "connectioncell.h"
+#include "costssum.h"
 #include "dbobjectmanager.h"
 #include "halvoraconnection.h"
 #include "hvtreewidgetitem.h"
 #include "hvwaitcursor.h"
+#include "namewithid.h"
 #include "partner.h"
 #include "qobjecthelper.h"
 #include "ratevalidator.h"
@@ -73,8 +75,8 @@ void OptionsTab::initializeConnectionsPage()
                             this, &OptionsTab::setCalendarThisYear);
     ui.toolButtonCalendar->setMenu(calendarMenu);
 
-    // Rates are written with a point, up to 999.99.
-    ui.lineEditRate->setValidator(new RateValidator(ui.lineEditRate));
+    // Rates up to 999.99, in the language of the costs shown: with its decimal comma where it writes one.
+    ui.lineEditRate->setValidator(new RateValidator(QLocale::system(), ui.lineEditRate));
     ui.lineEditRate->setText(AppSettings::getStandardRate());
 
     ui.comboBoxGroupBy->addItem(tr("[None]"), NoGrouping);
@@ -123,9 +125,12 @@ QList<Partner*> OptionsTab::partnersOfShownItem() const
     return TreeHelper::getFilteredPartnerListFromNode(currentItem);
 }
 
-// The table is filled only while its page is shown.
+// The table is filled only while its page is shown. A comment being typed, or one that waits for its
+// store, is stored before its row goes; a question about it may run anything (a rebuild of the tree that
+// frees every node), so the node and its partners are taken afterwards.
 void OptionsTab::refillConnections()
 {
+    storeTypedComment();
     if (currentItem && ui.tabWidget->currentWidget() == ui.tab_connections)
         fillConnectionsTable(partnersOfShownItem());
 }
@@ -191,7 +196,8 @@ void OptionsTab::fillConnectionsTable(const QList<Partner*>& partners)
     tableTimes.useZone(QTimeZone::systemTimeZone());
     durationTexts = {};
     costsTexts = {};
-    rowsMeasuredAlone.clear();
+    rowKinds.clear();
+    commentsKnownStored.clear();
     recycledCells.takeFrom(table);
     table->clearContents();
     table->setRowCount(0);
@@ -207,9 +213,12 @@ void OptionsTab::fillConnectionsTable(const QList<Partner*>& partners)
             table->setRowCount(int(connections.size() + 2 * groups.size()));
             int row = 0;
             for (const ConnectionGroup& group : groups) {
-                addGroupHeaderRowToTable(
-                    row++, by == ByPartner ? group.first.first()->getIntelliPartnerString() : group.second,
-                    by);
+                const HalvoraConnection* first = group.first.first();
+                if (by == ByPartner)
+                    addGroupHeaderRowToTable(row++, first->getIntelliPartnerString(), by,
+                                             NameWithID::plainText(first->Partner, first->Address));
+                else
+                    addGroupHeaderRowToTable(row++, group.second, by, group.second);
                 row = addRowsWithSummary(row, group.first);
             }
         } else {
@@ -221,7 +230,7 @@ void OptionsTab::fillConnectionsTable(const QList<Partner*>& partners)
     // The comment's column is the header's to stretch: sized to its contents it would push past the pane.
     table->fitColumnsToContents(TableHelper::CommentColumn);
     commentFit->columnsSized();
-    table->fitRowsToContents(rowsMeasuredAlone);
+    table->fitRowsToContents(rowKinds.kinds());
     recycledCells.clear();
     qDeleteAll(connections);
     updateUI();
@@ -231,14 +240,14 @@ void OptionsTab::fillConnectionsTable(const QList<Partner*>& partners)
 int OptionsTab::addRowsWithSummary(int row, const QList<HalvoraConnection*>& connections)
 {
     TimeSpan duration;
-    double costs = 0;
+    CostsSum costs;
     {
         // The cells go in without a signal each (for which the view would work out whether it shows the
         // cell): it is repainted once below.
         const QSignalBlocker heldCells(ui.tableWidget->model());
         for (HalvoraConnection* connection : connections) {
             duration = duration.addSecs(addRowToTable(row++, connection, false));
-            costs += connection->Price;
+            costs.add(connection->Price);
         }
         addSummaryRowToTable(row, duration.seconds(), costs);
     }
@@ -296,9 +305,15 @@ int OptionsTab::addRowToTable(int row, HalvoraConnection* connection, bool)
     std::memcpy(&priceBits, &connection->Price, sizeof priceBits);
     const QString& costs = costsTexts.text(
         priceBits, [connection](quint64) { return TableHelper::costsText(connection->Price); });
-    table->setItem(row, TableHelper::PartnerColumn, recycledCells.make(partner, dataFlags));
-    table->setItem(row, TableHelper::StartColumn, recycledCells.make(start, dataFlags));
-    table->setItem(row, TableHelper::FinishColumn, recycledCells.make(finish, dataFlags));
+    ConnectionCell* partnerCell = recycledCells.make(partner, dataFlags);
+    if (NameWithID::isolatesID(connection->Partner, connection->Address))
+        partnerCell->setData(TableHelper::StoredTextRole,
+                             NameWithID::plainText(connection->Partner, connection->Address));
+    table->setItem(row, TableHelper::PartnerColumn, partnerCell);
+    table->setItem(row, TableHelper::StartColumn,
+                   recycledCells.make(start, dataFlags, {}, 0, connection->Start));
+    table->setItem(row, TableHelper::FinishColumn,
+                   recycledCells.make(finish, dataFlags, {}, 0, connection->Finish));
     table->setItem(row, TableHelper::DurationColumn,
                    recycledCells.make(duration, dataFlags, numberAlignment));
     table->setItem(row, TableHelper::CostsColumn,
@@ -306,14 +321,14 @@ int OptionsTab::addRowToTable(int row, HalvoraConnection* connection, bool)
     table->setItem(row, TableHelper::UserColumn, recycledCells.make(connection->WindowsUser, dataFlags));
     table->setItem(row, TableHelper::CommentColumn,
                    recycledCells.make(connection->Notes, dataFlags | Qt::ItemIsEditable, {}, connection->ID));
-    const auto plain = TableHelper::isPlainText;
-    if (!(plain(partner) && plain(start) && plain(finish) && plain(duration) && plain(costs) &&
-          plain(connection->WindowsUser) && plain(connection->Notes)))
-        rowsMeasuredAlone << row;
+    rowKinds.note(row, TableHelper::DataRow,
+                  {partner, start, finish, duration, costs, connection->WindowsUser, connection->Notes});
     return seconds;
 }
 
-void OptionsTab::addSummaryRowToTable(int row, int seconds, double costs)
+// The summary's other cells are empty and, like its own, take no editor: nothing can be typed there that
+// would be stored nowhere.
+void OptionsTab::addSummaryRowToTable(int row, int seconds, const CostsSum& costs)
 {
     HVTableWidget* table = ui.tableWidget;
     QFont bold = table->font();
@@ -322,31 +337,37 @@ void OptionsTab::addSummaryRowToTable(int row, int seconds, double costs)
         cell->setFont(bold);
         return cell;
     };
+    const QString label = tr("Summary");
+    const QString duration = TimeSpan(seconds).toString();
+    const QString sum = costs.text();
     table->setSpan(row, TableHelper::labelColumn, 1, 3);
-    table->setItem(row, TableHelper::labelColumn,
-                   boldCell(recycledCells.make(tr("Summary"), Qt::ItemIsEnabled)));
-    table->setItem(
-        row, TableHelper::DurationColumn,
-        boldCell(recycledCells.make(TimeSpan(seconds).toString(), Qt::ItemIsEnabled, numberAlignment)));
-    table->setItem(
-        row, TableHelper::CostsColumn,
-        boldCell(recycledCells.make(TableHelper::costsText(costs), Qt::ItemIsEnabled, numberAlignment)));
+    table->setItem(row, TableHelper::labelColumn, boldCell(recycledCells.make(label, Qt::ItemIsEnabled)));
+    table->setItem(row, TableHelper::DurationColumn,
+                   boldCell(recycledCells.make(duration, Qt::ItemIsEnabled, numberAlignment)));
+    table->setItem(row, TableHelper::CostsColumn,
+                   boldCell(recycledCells.make(sum, Qt::ItemIsEnabled, numberAlignment)));
+    for (const int empty : {int(TableHelper::UserColumn), int(TableHelper::CommentColumn)})
+        table->setItem(row, empty, recycledCells.make(QString(), Qt::ItemIsEnabled));
     table->setColumnHidden(TableHelper::MarkerColumn, true);
-    rowsMeasuredAlone << row;
+    rowKinds.note(row, TableHelper::SummaryRow, {label, duration, sum});
 }
 
 // The span reaches as far as the column count although only seven columns lie from the label to the end:
 // the rows' kinds are told by it.
-void OptionsTab::addGroupHeaderRowToTable(int row, const QString& text, GroupByColumn by)
+void OptionsTab::addGroupHeaderRowToTable(int row, const QString& text, GroupByColumn by,
+                                          const QString& asStored)
 {
     HVTableWidget* table = ui.tableWidget;
     table->setSpan(row, TableHelper::labelColumn, 1, TableHelper::GroupHeaderRow);
-    QTableWidgetItem* cell =
-        recycledCells.make((by == ByPartner ? tr("Partner: ") : tr("User: ")) + text, Qt::ItemIsEnabled);
+    const QString prefix = by == ByPartner ? tr("Partner: ") : tr("User: ");
+    const QString label = prefix + text;
+    QTableWidgetItem* cell = recycledCells.make(label, Qt::ItemIsEnabled);
+    if (asStored != text)
+        cell->setData(TableHelper::StoredTextRole, prefix + asStored);
     QFont bold = table->font();
     bold.setBold(true);
     cell->setFont(bold);
     cell->setBackground(QBrush(Qt::lightGray, Qt::SolidPattern));
     table->setItem(row, TableHelper::labelColumn, cell);
-    rowsMeasuredAlone << row;
+    rowKinds.note(row, TableHelper::GroupHeaderRow, {label});
 }

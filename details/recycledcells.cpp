@@ -33,11 +33,11 @@ void RecycledCells::takeFrom(QTableWidget* table)
 }
 
 ConnectionCell* RecycledCells::make(const QString& text, Qt::ItemFlags flags, Qt::Alignment alignment,
-                                    int connectionID)
+                                    int connectionID, const QDateTime& instant)
 {
     if (kept.isEmpty())
-        return new ConnectionCell(text, flags, alignment, connectionID);
+        return new ConnectionCell(text, flags, alignment, connectionID, instant);
     ConnectionCell* cell = kept.takeLast();
-    cell->reset(text, flags, alignment, connectionID);
+    cell->reset(text, flags, alignment, connectionID, instant);
     return cell;
 }

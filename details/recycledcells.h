@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <Qt>
@@ -25,7 +26,7 @@ public:
 
     // A kept cell with these contents, or a new one.
     ConnectionCell* make(const QString& text, Qt::ItemFlags flags, Qt::Alignment alignment = {},
-                         int connectionID = 0);
+                         int connectionID = 0, const QDateTime& instant = QDateTime());
     // Deletes the kept cells that were not taken again.
     void clear();
 

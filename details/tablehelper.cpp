@@ -3,8 +3,6 @@
 #include <QLocale>
 #include <QTableWidget>
 
-#include <algorithm>
-
 int TableHelper::rowKind(const QTableWidget* table, int row)
 {
     return table->columnSpan(row, rowKindColumn);
@@ -21,10 +19,12 @@ void TableHelper::resetSpanForRow(QTableWidget* table, int row)
     }
 }
 
-bool TableHelper::isPlainText(const QString& text)
+QString TableHelper::storedText(const QTableWidgetItem* cell)
 {
-    return std::all_of(text.cbegin(), text.cend(),
-                       [](QChar c) { return c.unicode() >= 0x20 && c.unicode() <= 0xff; });
+    if (!cell)
+        return QString();
+    const QVariant stored = cell->data(StoredTextRole);
+    return stored.isValid() ? stored.toString() : cell->text();
 }
 
 QString TableHelper::costsText(double costs)

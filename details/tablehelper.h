@@ -5,6 +5,7 @@
 #include <Qt>
 
 class QTableWidget;
+class QTableWidgetItem;
 
 // The layout of the connections table that its fill, its sort, its actions and its output files share.
 class TableHelper {
@@ -30,18 +31,20 @@ public:
     // The connection's ID on its costs and comment cells; its unique ID (braced text) on the marker cell.
     static constexpr int ConnectionIDRole = Qt::UserRole;
     static constexpr int RecordingKeyRole = Qt::UserRole + 1;
+    // On a cell whose shown text holds marks for showing alone (the isolated ID beside a right-to-left
+    // name, NameWithID): the text as stored, which the exported file holds.
+    static constexpr int StoredTextRole = Qt::UserRole + 2;
+    // On the start and finish cells: the instant (UTC) that the local text shows, which they sort by.
+    static constexpr int InstantRole = Qt::UserRole + 3;
 
     static int rowKind(const QTableWidget* table, int row);
+    // The cell's text as stored (StoredTextRole where it has one), empty for no cell.
+    static QString storedText(const QTableWidgetItem* cell);
 
     // Costs as the table shows them: in the system locale, with two decimals.
     static QString costsText(double costs);
     // The marker of a connection with recordings.
     static QIcon recordingIcon();
-
-    // Whether a cell of the text alone, in the table's font, is as high as any other such cell: a single
-    // line in characters of the Latin-1 range, which every font the table may take holds (others may
-    // come from fonts of other heights).
-    static bool isPlainText(const QString& text);
 
     // Removes every span that starts in the row (a table's spans all lie within one row); nothing for a
     // null table.

@@ -63,9 +63,11 @@ void TreeFilter::addNode(QTreeWidgetItem* item, const QModelIndex& index, int pa
         if (partner) {
             node.nameBegin = addText(partner->Name);
             node.nameLength = int(partner->Name.size());
+            // IDs are compared without their blanks, as the finders compare them.
             if (const Halvora* record = partner->halvora()) {
-                node.idBegin = addText(record->Address);
-                node.idLength = int(record->Address.size());
+                const QString key = Halvora::addressKey(record->Address);
+                node.idBegin = addText(key);
+                node.idLength = int(key.size());
             }
         } else if (const PartnerGroup* group = groupOf(item)) {
             node.nameBegin = addText(group->Name);
@@ -86,11 +88,12 @@ int TreeFilter::addText(const QString& text)
     return begin;
 }
 
-bool TreeFilter::matches(const Node& node, QStringView folded) const
+bool TreeFilter::matches(const Node& node, QStringView folded, QStringView foldedID) const
 {
     const QStringView all(texts);
     return (node.nameLength >= 0 && all.mid(node.nameBegin, node.nameLength).contains(folded)) ||
-           (node.idLength >= 0 && all.mid(node.idBegin, node.idLength).contains(folded));
+           (node.idLength >= 0 && !foldedID.isEmpty() &&
+            all.mid(node.idBegin, node.idLength).contains(foldedID));
 }
 
 bool TreeFilter::apply(QTreeWidgetItem* root, const QString& text, QTreeWidgetItem* watched)
@@ -100,6 +103,7 @@ bool TreeFilter::apply(QTreeWidgetItem* root, const QString& text, QTreeWidgetIt
     // Folding keeps every text's length, and a case-insensitive search compares letters by their folded
     // forms: a plain search in the folded texts finds what that search finds in the texts as they are.
     const QString folded = text.toCaseFolded();
+    const QString foldedID = Halvora::addressKey(folded);
     const size_t count = nodes.size();
 
     // Children come after their parent: walked backwards, a node's children are done before it, and a
@@ -107,7 +111,7 @@ bool TreeFilter::apply(QTreeWidgetItem* root, const QString& text, QTreeWidgetIt
     shown.assign(count, 0);
     for (size_t i = count; i-- > 1;) {
         if (!shown[i])
-            shown[i] = folded.isEmpty() || matches(nodes[i], folded);
+            shown[i] = folded.isEmpty() || matches(nodes[i], folded, foldedID);
         if (shown[i])
             shown[size_t(nodes[i].parent)] = 1;
     }

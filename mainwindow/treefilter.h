@@ -10,8 +10,8 @@ class HVTreeWidget;
 class QTreeWidgetItem;
 
 // The filter of the partner tree: shows the nodes that match a text (a partner by its name or its
-// remote-control ID, a group by its name, letter case aside) or have a match below them, and hides the
-// others.
+// remote-control ID, a group by its name, letter case aside; IDs without their blanks, Halvora::addressKey)
+// or have a match below them, and hides the others.
 //
 // What a pass reads is kept in arrays in the order of the tree: each node's texts folded for letter
 // case, its parent, its place, and whether the view hides it. Over a team's 50,000 nodes a pass through
@@ -49,7 +49,8 @@ private:
     void build(QTreeWidgetItem* root);
     void addNode(QTreeWidgetItem* item, const QModelIndex& index, int parent);
     int addText(const QString& text);
-    bool matches(const Node& node, QStringView folded) const;
+    // The name against the text, the remote-control ID against the text without its blanks.
+    bool matches(const Node& node, QStringView folded, QStringView foldedID) const;
     void textsChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles);
 
     HVTreeWidget* tree;

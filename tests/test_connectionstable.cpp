@@ -123,10 +123,12 @@ struct Page {
         return all;
     }
 
+    // The cell's place on screen, scrolled into view first; also of a cell that holds no item.
     QRect cellRect(int row, int column) const
     {
-        table->scrollToItem(table->item(row, column));
-        return table->visualItemRect(table->item(row, column));
+        const QModelIndex cell = table->model()->index(row, column);
+        table->scrollTo(cell);
+        return table->visualRect(cell);
     }
 
     void clickRow(int row, Qt::KeyboardModifiers modifiers = {}) const
@@ -234,6 +236,69 @@ struct Page {
     QPushButton* exportButton = nullptr;
     QPushButton* printButton = nullptr;
 };
+
+// The costs of the summary rows, top to bottom, as Page::rows() gives them.
+QStringList summaryCosts(const QStringList& rows)
+{
+    QStringList costs;
+    for (const QString& row : rows) {
+        if (row.startsWith(QLatin1String("S|")))
+            costs << row.section(QLatin1Char('|'), 3, 3);
+    }
+    return costs;
+}
+
+// An amount as the German table shows it ("1.234,50"), in cents.
+qint64 centsOf(const QString& text)
+{
+    QString digits = text;
+    digits.remove(QLatin1Char('.')).remove(QLatin1Char(','));
+    return digits.toLongLong();
+}
+
+// For each summary of the rows, the sum of the amounts its data rows show and the summary's own amount, in
+// cents: an invoice adds the amounts as they stand on it.
+QList<QPair<qint64, qint64>> summariesAndTheirRows(const QStringList& rows)
+{
+    QList<QPair<qint64, qint64>> sums;
+    qint64 shown = 0;
+    for (const QString& row : rows) {
+        if (row.startsWith(QLatin1String("D|"))) {
+            shown += centsOf(row.section(QLatin1Char('|'), 5, 5));
+        } else if (row.startsWith(QLatin1String("S|"))) {
+            sums.append({shown, centsOf(row.section(QLatin1Char('|'), 3, 3))});
+            shown = 0;
+        }
+    }
+    return sums;
+}
+
+// The comment shown for the connection, or "<none>" when no row shows it.
+QString shownComment(const HVTableWidget* table, int connectionID)
+{
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QTableWidgetItem* comment = table->item(row, TableHelper::CommentColumn);
+        if (comment && comment->data(TableHelper::ConnectionIDRole).toInt() == connectionID)
+            return comment->text();
+    }
+    return QStringLiteral("<none>");
+}
+
+// Runs the current case of the current test function in a copy of this program whose system language is
+// the locale (the system locale is read once, when a program starts); its output joins this one's. True
+// when it passed there.
+bool passesInLocale(const QString& locale)
+{
+    QProcess copy;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HV_TEST_LOCALE"), locale + QStringLiteral(".UTF-8"));
+    copy.setProcessEnvironment(environment);
+    copy.setProcessChannelMode(QProcess::ForwardedChannels);
+    copy.start(QCoreApplication::applicationFilePath(),
+               {QString::fromLatin1(QTest::currentTestFunction()) + QLatin1Char(':') +
+                QString::fromLatin1(QTest::currentDataTag())});
+    return copy.waitForFinished(120000) && copy.exitStatus() == QProcess::NormalExit && copy.exitCode() == 0;
+}
 
 QByteArray readFile(const QString& path)
 {
@@ -384,6 +449,9 @@ private slots:
     void refillShowsWhatAFirstFillShows();
     void commentColumnTakesTheRestOfThePane_data();
     void commentColumnTakesTheRestOfThePane();
+    void summariesAddTheAmountsShown_data();
+    void summariesAddTheAmountsShown();
+    void sortsByTheInstantInTheRepeatedHour();
 
     void presetsRefillTheTable();
     void firstDayAfterTheLast();
@@ -393,6 +461,13 @@ private slots:
     void refusedCommentIsReportedAndNotShown();
     void longCommentSurvivesItsEditor();
     void unchangedCommentLeavesAColleaguesComment();
+    void summaryAndHeaderCellsCannotBeEdited();
+    void pendingCommentIsStoredBeforeTheTableIsFilledAgain_data();
+    void pendingCommentIsStoredBeforeTheTableIsFilledAgain();
+    void colleaguesCommentIsAskedAbout_data();
+    void colleaguesCommentIsAskedAbout();
+    void rateWithADecimalComma_data();
+    void rateWithADecimalComma();
     void repricingAtTheTypedRate();
     void repricingAtTheStandardRate_data();
     void repricingAtTheStandardRate();
@@ -408,6 +483,7 @@ private slots:
 
     void csvExport();
     void csvExportCancelledOrRefused();
+    void csvOfARightToLeftName();
     void printPage();
     void readOnlyMode();
 
@@ -425,6 +501,8 @@ private:
     static Scene addOutputScene(GuiTestFixture& gui);
     static QList<ModalBoxAnswerer::SeenBox> exportTo(const Page& page, const QString& path);
     static QString printedPage(const Page& page, QList<ModalBoxAnswerer::SeenBox>* boxes = nullptr);
+    static QStringList exportedSummaryCosts(const GuiTestFixture& gui, const Page& page);
+    static QStringList printedSummaryCosts(const Page& page);
 };
 
 void TestConnectionsTable::init()
@@ -554,7 +632,8 @@ void TestConnectionsTable::durationsAndCostsSumExactly_data()
                                            alice + "01.06.24 12:00|02.06.24 13:01|01:01:01:01|1.234,50|bob|",
                                            "S|Summary|01:01:01:01|1.234,50"};
     // 0.1 + 0.2 + 0.3 is 0.6000000000000001; 0.005 shows as 0,01 (its double lies above the half), and
-    // the sums are of the stored prices, not of the texts.
+    // the summary adds the amounts as the rows show them (0,62), as an invoice does, where the sum of the
+    // stored prices would show 0,61.
     QTest::newRow("all of them") << QList<Session>{session(utc(2024, 3, 10, 22, 45), 5400, 0.1),
                                                    session(utc(2024, 3, 31, 0, 30), 3600, 0.2),
                                                    session(utc(2024, 10, 27, 0, 30), 3600, 0.3),
@@ -565,7 +644,7 @@ void TestConnectionsTable::durationsAndCostsSumExactly_data()
                                                 alice + "27.10.24 02:30|27.10.24 02:30|00:01:00:00|0,30|bob|",
                                                 alice + "01.06.24 12:00|02.06.24 13:01|01:01:01:01|0,01|bob|",
                                                 alice + "31.12.24 23:59|01.01.25 00:00|00:00:00:01|0,01|bob|",
-                                                "S|Summary|01:04:31:02|0,61"};
+                                                "S|Summary|01:04:31:02|0,62"};
 }
 
 // One partner's connections over the year (the calendar's "Current year"): local times on both sides of
@@ -995,6 +1074,114 @@ void TestConnectionsTable::commentColumnTakesTheRestOfThePane()
     QCOMPARE(gui.value(QStringLiteral("SELECT COUNT(*) FROM HalvoraConnection")).toInt(), 2);
 }
 
+void TestConnectionsTable::summariesAddTheAmountsShown_data()
+{
+    QTest::addColumn<int>("grouping");
+    QTest::addColumn<QStringList>("summaries");
+    QTest::addColumn<QStringList>("summariesAfterRepricing");
+    // Twelve rows of 1,26 (a stored 1.2583), six of each partner and of each user; at 33.33 an hour each
+    // quarter of an hour costs 8.3325, shown as 8,33. The sums of the stored prices would show 15,10 and
+    // 7,55, and 99,99 and 49,99 after the re-pricing.
+    QTest::newRow("not grouped") << int(OptionsTab::NoGrouping) << QStringList{"15,12"}
+                                 << QStringList{"99,96"};
+    QTest::newRow("by user") << int(OptionsTab::ByUser) << QStringList{"7,56", "7,56"}
+                             << QStringList{"49,98", "49,98"};
+    QTest::newRow("by partner") << int(OptionsTab::ByPartner) << QStringList{"7,56", "7,56"}
+                                << QStringList{"49,98", "49,98"};
+}
+
+// Every summary is the sum of the amounts its rows show, as an invoice made from the page adds them: on
+// screen, in the exported file and on the page for printing, before and after a re-pricing. The stored
+// prices stay unrounded.
+void TestConnectionsTable::summariesAddTheAmountsShown()
+{
+    QFETCH(int, grouping);
+    QFETCH(QStringList, summaries);
+    QFETCH(QStringList, summariesAfterRepricing);
+    GuiTestFixture gui;
+    const Scene scene = addPartners(gui);
+    const double price = 1.2583;
+    for (int k = 0; k < 12; ++k)
+        addConnection(k < 6 ? scene.alice : scene.bob,
+                      {utc(2024, 3, 4 + k, 8, 0), 900, price, k % 2 ? "Zoe" : "bob"});
+    gui.openWindow();
+    showConnections(gui, gui.rootNode());
+    const Page page(gui);
+    page.chooseGrouping(grouping);
+    const auto checkSummaries = [&](const QStringList& expected) {
+        const QStringList rows = page.rows();
+        QCOMPARE(summaryCosts(rows), expected);
+        for (const auto& [rowsShown, summary] : summariesAndTheirRows(rows))
+            QCOMPARE(summary, rowsShown);
+        QCOMPARE(exportedSummaryCosts(gui, page), expected);
+        QCOMPARE(printedSummaryCosts(page), expected);
+    };
+    checkSummaries(summaries);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(gui.value(QStringLiteral("SELECT COUNT(*) FROM HalvoraConnection WHERE Price=:price"),
+                       {{QStringLiteral(":price"), price}})
+                 .toInt(),
+             12);
+
+    page.typeRate(QStringLiteral("33,33"));
+    {
+        ModalScript boxes(
+            {ModalScript::box(QStringLiteral("Recalculation successfully finished"), QMessageBox::Ok)});
+        QTest::mouseClick(page.recalculate, Qt::LeftButton);
+        QVERIFY2(boxes.finished(), qPrintable(boxes.report()));
+    }
+    QCOMPARE(page.table->item(1, TableHelper::CostsColumn)->text(), QStringLiteral("8,33"));
+    checkSummaries(summariesAfterRepricing);
+    gui.closeWindow();
+    QCOMPARE(gui.value(QStringLiteral("SELECT COUNT(*) FROM HalvoraConnection WHERE Price=:price"),
+                       {{QStringLiteral(":price"), 33.33 * (900 / 60.0 / 60)}})
+                 .toInt(),
+             12);
+}
+
+// In the night the clocks go back, 02:00 and 02:30 come twice: in summer time (00:00 and 00:30 UTC), then
+// in winter time (01:00 and 01:30 UTC). Start and Finish sort by the instants, not by the local texts.
+void TestConnectionsTable::sortsByTheInstantInTheRepeatedHour()
+{
+    GuiTestFixture gui;
+    const Scene scene = addPartners(gui);
+    DateRangePreset::setTodayForTesting(QDate(2024, 10, 27));
+    const QList<QPair<QDateTime, QString>> sessions{{utc(2024, 10, 27, 1, 0), "third"},
+                                                    {utc(2024, 10, 27, 0, 0), "first"},
+                                                    {utc(2024, 10, 27, 1, 30), "fourth"},
+                                                    {utc(2024, 10, 27, 0, 30), "second"}};
+    for (const auto& [start, notes] : sessions)
+        addConnection(scene.bob, {start, 600, 1, "bob", notes});
+    gui.openWindow();
+    showConnections(gui, gui.findNode("Partner", scene.bob));
+    const Page page(gui);
+    QCOMPARE(page.rows().size(), 5);
+    const auto column = [&](int index) {
+        QStringList texts;
+        for (const QString& row : page.rows()) {
+            if (row.startsWith(QLatin1String("D|")))
+                texts << row.section(QLatin1Char('|'), index, index);
+        }
+        return texts;
+    };
+    const QStringList inOrder{"first", "second", "third", "fourth"};
+    page.clickHeader(TableHelper::StartColumn);
+    QCOMPARE(column(7), inOrder);
+    QCOMPARE(column(2),
+             (QStringList{"27.10.24 02:00", "27.10.24 02:30", "27.10.24 02:00", "27.10.24 02:30"}));
+    page.clickHeader(TableHelper::StartColumn);
+    QCOMPARE(column(7), (QStringList{"fourth", "third", "second", "first"}));
+    page.clickHeader(TableHelper::FinishColumn);
+    QCOMPARE(column(7), inOrder);
+    QCOMPARE(column(3),
+             (QStringList{"27.10.24 02:10", "27.10.24 02:40", "27.10.24 02:10", "27.10.24 02:40"}));
+    QCOMPARE(page.rows().last(), QStringLiteral("S|Summary|00:00:40:00|4,00"));
+    gui.closeWindow();
+    QCOMPARE(gui.value(QStringLiteral("SELECT COUNT(*) FROM HalvoraConnection WHERE IsDeleted=0")).toInt(),
+             4);
+}
+
 // ---- the date range
 
 // The calendar button is "Today"; its menu offers the four ranges, each refilling the table.
@@ -1152,6 +1339,164 @@ void TestConnectionsTable::unchangedCommentLeavesAColleaguesComment()
     QCOMPARE(storedConnection(gui, id).value("Notes").toString(), QStringLiteral("called back"));
 }
 
+// Only a data row's comment opens an editor: the cells of group headers and summaries, their empty ones
+// included, take nothing that is typed, so nothing is shown that is stored nowhere.
+void TestConnectionsTable::summaryAndHeaderCellsCannotBeEdited()
+{
+    GuiTestFixture gui;
+    const Scene scene = addPartners(gui);
+    const int id = addConnection(scene.bob, {utc(2024, 3, 5, 8, 0), 60, 1, "bob", "note"});
+    gui.openWindow();
+    showConnections(gui, gui.rootNode());
+    const Page page(gui);
+    page.chooseGrouping(OptionsTab::ByUser);
+    QCOMPARE(page.rows().size(), 3);
+    // Every cell the user can reach (not hidden, not covered by another's span) that takes an editor.
+    QStringList editable;
+    for (int row = 0; row < page.table->rowCount(); ++row) {
+        for (int column = 0; column < page.table->columnCount(); ++column) {
+            const QModelIndex cell = page.table->model()->index(row, column);
+            // A cell that another's span covers is reached as that one.
+            if (page.table->isColumnHidden(column) ||
+                page.table->indexAt(page.table->visualRect(cell).center()) != cell)
+                continue;
+            if (cell.flags() & Qt::ItemIsEditable)
+                editable << QStringLiteral("%1,%2").arg(row).arg(column);
+        }
+    }
+    QCOMPARE(editable, QStringList{QStringLiteral("1,7")});
+    const int summary = 2;
+    for (int column :
+         {int(TableHelper::UserColumn), int(TableHelper::CommentColumn), int(TableHelper::CostsColumn)}) {
+        page.doubleClickCell(summary, column);
+        const QLineEdit* editor = page.table->viewport()->findChild<QLineEdit*>();
+        QVERIFY2(!editor || !editor->isVisible(), qPrintable(QString::number(column)));
+        QTest::keyClicks(page.table, QStringLiteral("typed"));
+        QTest::keyClick(page.table, Qt::Key_Return);
+    }
+    QVERIFY(!page.rows().join(QLatin1Char('|')).contains(QStringLiteral("typed")));
+    page.chooseGrouping(OptionsTab::NoGrouping);
+    QVERIFY(!page.rows().join(QLatin1Char('|')).contains(QStringLiteral("typed")));
+    gui.closeWindow();
+    QCOMPARE(storedConnection(gui, id).value("Notes").toString(), QStringLiteral("note"));
+    QCOMPARE(gui.value(QStringLiteral("SELECT COUNT(*) FROM HalvoraConnection WHERE Notes LIKE '%typed%'"))
+                 .toInt(),
+             0);
+}
+
+void TestConnectionsTable::pendingCommentIsStoredBeforeTheTableIsFilledAgain_data()
+{
+    QTest::addColumn<QString>("refill");
+    QTest::newRow("the calendar button: today") << "button";
+    QTest::newRow("the calendar's current week") << "week";
+}
+
+// A comment being typed, before Enter, when the user has the table filled again by a control that does not
+// take the keyboard from it (the calendar button, its menu): the comment is stored first, as Enter stores
+// it, and the new rows show it.
+void TestConnectionsTable::pendingCommentIsStoredBeforeTheTableIsFilledAgain()
+{
+    QFETCH(QString, refill);
+    GuiTestFixture gui;
+    const Scene scene = addPartners(gui);
+    const int id = addConnection(scene.bob, {utc(2024, 3, 15, 8, 0), 60, 1, "bob", "old"});
+    gui.openWindow();
+    showConnections(gui, gui.findNode("Partner", scene.bob));
+    const Page page(gui);
+    QLineEdit* editor = page.editComment(0);
+    QVERIFY(editor);
+    QTest::keyClicks(editor, QStringLiteral("called back"));
+    if (refill == QLatin1String("button")) {
+        QTest::mouseClick(page.calendar, Qt::LeftButton, {}, QPoint(4, page.calendar->height() / 2));
+        QCOMPARE(page.from->date(), QDate(2024, 3, 15));
+    } else {
+        GuiTestFixture::menuEntry(page.calendar->menu(), QStringLiteral("Current week"))->trigger();
+        QCOMPARE(page.from->date(), QDate(2024, 3, 11));
+    }
+    QCOMPARE(storedConnection(gui, id).value("Notes").toString(), QStringLiteral("called back"));
+    QCOMPARE(page.rows().size(), 2);
+    QCOMPARE(page.table->item(0, TableHelper::CommentColumn)->text(), QStringLiteral("called back"));
+    gui.closeWindow();
+    QCOMPARE(storedConnection(gui, id).value("Notes").toString(), QStringLiteral("called back"));
+}
+
+void TestConnectionsTable::colleaguesCommentIsAskedAbout_data()
+{
+    QTest::addColumn<QString>("colleague");
+    QTest::addColumn<QString>("boxText");
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    const QString theirs = QStringLiteral("customer disputes invoice");
+    const QString mine = QStringLiteral("old - called back");
+    const QString changed =
+        QStringLiteral("UPDATE HalvoraConnection SET Notes='customer disputes invoice' WHERE ID=?");
+    QTest::newRow("their comment kept") << changed << theirs << QMessageBox::No << theirs << theirs;
+    QTest::newRow("their comment overwritten") << changed << theirs << QMessageBox::Yes << mine << mine;
+    QTest::newRow("the connection deleted")
+        << QStringLiteral("UPDATE HalvoraConnection SET IsDeleted=1 WHERE ID=?")
+        << QStringLiteral("The comment could not be stored.") << QMessageBox::Ok << QStringLiteral("old")
+        << QStringLiteral("<none>");
+}
+
+// A colleague's program (a second process) changes the comment after this one filled the page; the user
+// adds to the comment as the cell shows it and presses Enter. The colleague's comment is never overwritten
+// unasked: the question shows it, and the answer decides what is stored and shown. While the question
+// waits, the change poll finds the colleague's write and rebuilds the tree (which frees every node and
+// fills the page again): what the page shows afterwards is what is stored.
+void TestConnectionsTable::colleaguesCommentIsAskedAbout()
+{
+    QFETCH(QString, colleague);
+    QFETCH(QString, boxText);
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    GuiTestFixture gui;
+    const Scene scene = addPartners(gui);
+    const int id = addConnection(scene.bob, {utc(2024, 3, 5, 8, 0), 60, 1, "bob", "old"});
+    // An empty change log: the colleague's row is the first write the poll sees.
+    gui.closeDatabase();
+    gui.value(QStringLiteral("DELETE FROM ChangeLog"));
+    gui.openWindow();
+    QTimer* poll = gui.holdChangePoll();
+    QVERIFY(GuiTestFixture::pollNow(poll));
+    showConnections(gui, gui.findNode("Partner", scene.bob));
+    const Page page(gui);
+    SqliteColleague other(gui.databasePath(),
+                          R"py(
+db.execute(args[1], (int(args[0]),))
+db.execute("INSERT INTO ChangeLog (UniqueID, UserName, DateModified) VALUES (?, 'colleague', ?)",
+           ('{7d0c5a3e-2f6b-4d7a-9f6e-0c1b2a3d4e5f}', now_text())))py",
+                          {QString::number(id), colleague});
+    QVERIFY(other.finish());
+
+    QLineEdit* editor = page.editComment(0);
+    QVERIFY(editor);
+    QCOMPARE(editor->text(), QStringLiteral("old"));
+    QTest::keyClick(editor, Qt::Key_End);
+    QTest::keyClicks(editor, QStringLiteral(" - called back"));
+    QSignalSpy rebuilds(gui.tree()->model(), &QAbstractItemModel::modelAboutToBeReset);
+    {
+        ModalScript boxes({{QStringLiteral("QMessageBox"),
+                            [&](QWidget* box) {
+                                QVERIFY(GuiTestFixture::pollNow(poll));
+                                static_cast<QMessageBox*>(box)->button(answer)->click();
+                            },
+                            boxText}});
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_VERIFY2(boxes.finished(), qPrintable(boxes.report()));
+        QCOMPARE(boxes.seen().first().title, QStringLiteral("Halvora Manager"));
+    }
+    QVERIFY(rebuilds.count() > 0);
+    QTRY_COMPARE_WITH_TIMEOUT(page.pane->shownItem(), gui.findNode("Partner", scene.bob),
+                              GuiTestFixture::selectionTimeout);
+    QTRY_COMPARE(shownComment(page.table, id), shown);
+    QCOMPARE(storedConnection(gui, id).value("Notes").toString(), stored);
+    gui.closeWindow();
+    QCOMPARE(storedConnection(gui, id).value("Notes").toString(), stored);
+    QCOMPARE(storedConnection(gui, id).value("Price").toDouble(), 1.0);
+}
+
 // A comment the database refuses is reported, and the cell goes back to the comment as stored.
 void TestConnectionsTable::refusedCommentIsReportedAndNotShown()
 {
@@ -1194,11 +1539,12 @@ void TestConnectionsTable::repricingAtTheTypedRate()
     page.chooseGrouping(OptionsTab::ByPartner);
     QCOMPARE(page.rate->text(), QStringLiteral("0"));
 
-    // A point, at most three digits before it and two after it, six characters in all.
+    // The field keeps what is typed, character for character; what Recalculate takes and refuses:
+    // rateWithADecimalComma.
     page.typeRate(QStringLiteral("12,5x"));
-    QCOMPARE(page.rate->text(), QStringLiteral("125"));
+    QCOMPARE(page.rate->text(), QStringLiteral("12,5x"));
     page.typeRate(QStringLiteral("9999.999"));
-    QCOMPARE(page.rate->text(), QStringLiteral("999.99"));
+    QCOMPARE(page.rate->text(), QStringLiteral("9999.999"));
     page.typeRate(QStringLiteral("60"));
     {
         ModalBoxAnswerer boxes(QMessageBox::Ok);
@@ -1246,6 +1592,78 @@ void TestConnectionsTable::repricingAtTheTypedRate()
     QCOMPARE(price(twenty), 0.0);
     QCOMPARE(price(hour), 0.0);
     QCOMPARE(price(april), 7.0);
+}
+
+void TestConnectionsTable::rateWithADecimalComma_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("typed");
+    // Of an hour's session; empty when the rate is refused.
+    QTest::addColumn<QString>("costs");
+    QTest::newRow("German, a decimal comma") << "de_DE"
+                                             << "80,5"
+                                             << "80,50";
+    QTest::newRow("German, a point") << "de_DE"
+                                     << "80.5"
+                                     << "80,50";
+    QTest::newRow("German, the highest") << "de_DE"
+                                         << "999,99"
+                                         << "999,99";
+    QTest::newRow("German, a letter") << "de_DE"
+                                      << "12,5x"
+                                      << "";
+    QTest::newRow("German, a thousand") << "de_DE"
+                                        << "1.000"
+                                        << "";
+    QTest::newRow("German, too many digits") << "de_DE"
+                                             << "9999,999"
+                                             << "";
+    QTest::newRow("English, a point") << "en_US"
+                                      << "80.5"
+                                      << "80.50";
+    QTest::newRow("English, a comma") << "en_US"
+                                      << "80,5"
+                                      << "";
+}
+
+// The rate field keeps every character typed. It takes the language's decimal comma as well as a point;
+// what it cannot read as a rate of up to 999.99 with at most two decimals it refuses with a word when
+// Recalculate is clicked, and nothing is priced.
+void TestConnectionsTable::rateWithADecimalComma()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, typed);
+    QFETCH(QString, costs);
+    if (QLocale::system().name() != locale) {
+        QVERIFY2(passesInLocale(locale), qPrintable(locale));
+        return;
+    }
+    GuiTestFixture gui;
+    const Scene scene = addPartners(gui);
+    const int hour = addConnection(scene.bob, {utc(2024, 3, 7, 8, 0), 3600, 4});
+    gui.openWindow();
+    showConnections(gui, gui.findNode("Partner", scene.bob));
+    const Page page(gui);
+    page.typeRate(typed);
+    QCOMPARE(page.rate->text(), typed);
+    const bool refused = costs.isEmpty();
+    {
+        ModalScript boxes({ModalScript::box(refused ? QStringLiteral("cannot be read")
+                                                    : QStringLiteral("Recalculation successfully finished"),
+                                            QMessageBox::Ok)});
+        QTest::mouseClick(page.recalculate, Qt::LeftButton);
+        QVERIFY2(boxes.finished(), qPrintable(boxes.report()));
+        if (refused)
+            QVERIFY2(boxes.seen().first().text.contains(QLatin1Char('"') + typed + QLatin1Char('"')),
+                     qPrintable(boxes.seen().first().text));
+    }
+    const QString shown = refused ? QLocale::system().toString(4.0, 'f', 2) : costs;
+    QCOMPARE(page.table->item(0, TableHelper::CostsColumn)->text(), shown);
+    QCOMPARE(summaryCosts(page.rows()), QStringList{shown});
+    QCOMPARE(page.rate->text(), typed);
+    gui.closeWindow();
+    const double price = storedConnection(gui, hour).value("Price").toDouble();
+    QCOMPARE(price, refused ? 4.0 : QLocale::system().toDouble(costs));
 }
 
 // The field shows the standard rate whole and re-prices at it, also with three digits and two decimals.
@@ -1473,10 +1891,12 @@ void TestConnectionsTable::deletingAndRepricingUnderAnotherProgramsLock_data()
     QTest::addColumn<QString>("command");
     QTest::newRow("Delete Connection") << "delete";
     QTest::newRow("Recalculate") << "recalculate";
+    QTest::newRow("a comment") << "comment";
 }
 
 // Another program holds SQLite's write lock longer than the program waits for it: neither the deletion
-// nor the new prices are shown as done, the user is told, and the table shows what is stored.
+// nor the new prices nor a comment are shown as done, the user is told, and the table shows what is
+// stored.
 void TestConnectionsTable::deletingAndRepricingUnderAnotherProgramsLock()
 {
     QFETCH(QString, command);
@@ -1503,12 +1923,20 @@ void TestConnectionsTable::deletingAndRepricingUnderAnotherProgramsLock()
         GuiTestFixture::clickMenuEntry(menu, QStringLiteral("Delete Connection"));
         QTRY_VERIFY(boxes.finished());
         QVERIFY2(boxes.finished(), qPrintable(boxes.report()));
-    } else {
+    } else if (command == QLatin1String("recalculate")) {
         page.typeRate(QStringLiteral("10"));
         ModalScript boxes(
             {ModalScript::box(QStringLiteral("Not every price could be stored."), QMessageBox::Ok)});
         QTest::mouseClick(page.recalculate, Qt::LeftButton);
         QVERIFY2(boxes.finished(), qPrintable(boxes.report()));
+    } else {
+        QLineEdit* editor = page.editComment(0);
+        QVERIFY(editor);
+        QTest::keyClicks(editor, QStringLiteral("called back"));
+        ModalScript boxes(
+            {ModalScript::box(QStringLiteral("The comment could not be stored."), QMessageBox::Ok)});
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_VERIFY2(boxes.finished(), qPrintable(boxes.report()));
     }
     QCOMPARE(page.rows(), shownBefore);
     QCOMPARE(peer.ask({QStringLiteral("end-transaction")}), QStringLiteral("ended"));
@@ -1517,6 +1945,7 @@ void TestConnectionsTable::deletingAndRepricingUnderAnotherProgramsLock()
     for (const int id : {first, second}) {
         QCOMPARE(storedConnection(gui, id).value("IsDeleted").toInt(), 0);
         QCOMPARE(storedConnection(gui, id).value("Price").toDouble(), 4.0);
+        QCOMPARE(storedConnection(gui, id).value("Notes").toString(), QString());
     }
 }
 
@@ -1794,6 +2223,73 @@ void TestConnectionsTable::csvExportCancelledOrRefused()
              4);
 }
 
+// A partner of a right-to-left name: on screen its ID stands apart from the name, so that the ID shows in
+// its own order; the exported file holds the texts as stored, without the marks that do that, so that a
+// spreadsheet finds "(333333333)" as it is typed. The page for printing is shown, and keeps them.
+void TestConnectionsTable::csvOfARightToLeftName()
+{
+    GuiTestFixture gui;
+    const QString name = QStringLiteral("\u05D3\u05D5\u05D3 \u05DB\u05D4\u05DF");
+    const int partner = gui.addPartner(name, -1, QStringLiteral("333333333"));
+    addConnection(partner, {utc(2024, 3, 5, 8, 0), 3600, 10, "bob", "call"});
+    gui.openWindow();
+    showConnections(gui, gui.rootNode());
+    const Page page(gui);
+    page.chooseGrouping(OptionsTab::ByPartner);
+    const QString isolated = name + QStringLiteral(" (\u2066333333333\u2069)");
+    const QString asStored = name + QStringLiteral(" (333333333)");
+    QCOMPARE(page.table->item(0, TableHelper::labelColumn)->text(), QStringLiteral("Partner: ") + isolated);
+    QCOMPARE(page.table->item(1, TableHelper::PartnerColumn)->text(), isolated);
+
+    const QString path = gui.homePath() + QStringLiteral("/rtl.csv");
+    QCOMPARE(exportTo(page, path).size(), 1);
+    const QByteArray bytes = readFile(path);
+    QVERIFY(!bytes.contains("\xE2\x81\xA6") && !bytes.contains("\xE2\x81\xA9"));
+    const QList<QStringList> rows = toRows(python(readCsv, path).array());
+    QCOMPARE(rows.size(), 4);
+    QCOMPARE(rows.at(1).first(), QStringLiteral("Partner: ") + asStored);
+    QCOMPARE(rows.at(2).first(), asStored);
+    QVERIFY(rows.at(2).first().endsWith(QStringLiteral("(333333333)")));
+    QCOMPARE(rows.at(2).last(), QStringLiteral("call"));
+
+    const QList<QStringList> printed =
+        toRows(python(readHtml, printedPage(page)).object().value("rows").toArray());
+    QCOMPARE(printed.size(), 4);
+    QCOMPARE(printed.at(2).first(), isolated);
+    // The table still shows the marks.
+    QCOMPARE(page.table->item(1, TableHelper::PartnerColumn)->text(), isolated);
+    gui.closeWindow();
+    QCOMPARE(
+        gui.value(QStringLiteral("SELECT Name FROM Partner WHERE ID=:id"), {{QStringLiteral(":id"), partner}})
+            .toString(),
+        name);
+}
+
+QStringList TestConnectionsTable::exportedSummaryCosts(const GuiTestFixture& gui, const Page& page)
+{
+    const QString path = gui.homePath() + QStringLiteral("/summaries.csv");
+    QFile::remove(path);
+    if (exportTo(page, path).size() != 1)
+        return {QStringLiteral("<export failed>")};
+    QStringList costs;
+    for (const QStringList& fields : toRows(python(readCsv, path).array())) {
+        if (fields.value(0) == QLatin1String("Summary"))
+            costs << fields.value(4);
+    }
+    return costs;
+}
+
+QStringList TestConnectionsTable::printedSummaryCosts(const Page& page)
+{
+    QStringList costs;
+    for (const QStringList& cells :
+         toRows(python(readHtml, printedPage(page)).object().value("rows").toArray())) {
+        if (cells.value(0) == QLatin1String("Summary"))
+            costs << cells.value(4);
+    }
+    return costs;
+}
+
 // The page holds every text as text (a name and a comment with markup, entities and quotes), parses as
 // HTML with one table row per row of the table, and lies in a folder of this user's own that a new name
 // made for this run; printing again replaces it.
@@ -1907,8 +2403,11 @@ int main(int argc, char* argv[])
     // Berlin changes its clocks; German formats write dates as "31.03.24 01:30" and costs as "1.234,50".
     qputenv("TZ", "Europe/Berlin");
     tzset();
-    qputenv("LC_ALL", "de_DE.UTF-8");
-    qputenv("LANG", "de_DE.UTF-8");
+    // A case of another language runs in a copy of the program started in it (passesInLocale).
+    const QByteArray locale =
+        qEnvironmentVariableIsSet("HV_TEST_LOCALE") ? qgetenv("HV_TEST_LOCALE") : QByteArray("de_DE.UTF-8");
+    qputenv("LC_ALL", locale);
+    qputenv("LANG", locale);
     QApplication app(argc, argv);
     TestConnectionsTable test;
     return QTest::qExec(&test, argc, argv);

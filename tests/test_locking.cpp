@@ -1,7 +1,9 @@
 // The optimistic check and the store it guards: rows changed or deleted by another program since they
 // were loaded raise the question or the warning, and the answer decides what is written.
 
+#include "connectioncomment.h"
 #include "halvora.h"
+#include "halvoraconnection.h"
 #include "partner.h"
 #include "partnergroup.h"
 #include "recordstestsupport.h"
@@ -271,6 +273,64 @@ private slots:
         std::unique_ptr<Partner> restored(DBObjectManager::current()->getPartnerByID(deleted->ID, 1));
         QVERIFY(restored);
         QCOMPARE(peer.finish(), 0);
+    }
+
+    void commentWrittenOverTheCommentRead_data()
+    {
+        QTest::addColumn<EngineDatabase::Engine>("engine");
+        // What the other program does to the row before the comment is written, as a statement.
+        QTest::addColumn<QString>("elsewhere");
+        QTest::addColumn<QString>("elsewhereValue");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QString>("storedAfter");
+        const QString price = QStringLiteral("UPDATE HalvoraConnection SET Price=? WHERE ID=?");
+        const QString notes = QStringLiteral("UPDATE HalvoraConnection SET Notes=? WHERE ID=?");
+        const QString deleted = QStringLiteral("UPDATE HalvoraConnection SET IsDeleted=? WHERE ID=?");
+        for (const EngineDatabase::Engine engine : {EngineDatabase::SQLite, EngineDatabase::SqlServer}) {
+            const QByteArray name = EngineDatabase::engineName(engine).toLatin1();
+            QTest::newRow(name + ", their price, the comment unchanged")
+                << engine << price << "99" << int(ConnectionComment::Outcome::Stored) << "mine";
+            QTest::newRow(name + ", their comment")
+                << engine << notes << "theirs" << int(ConnectionComment::Outcome::Changed) << "theirs";
+            QTest::newRow(name + ", deleted")
+                << engine << deleted << "1" << int(ConnectionComment::Outcome::Deleted) << "read";
+        }
+        QTest::newRow("SQLite, their comment is mine")
+            << EngineDatabase::SQLite << notes << "mine" << int(ConnectionComment::Outcome::Stored) << "mine";
+    }
+
+    // A comment is written only over the comment it was typed over: another program's comment stored
+    // since is handed back instead, and nothing but the comment is written (another program's price
+    // stays).
+    void commentWrittenOverTheCommentRead()
+    {
+        QFETCH(EngineDatabase::Engine, engine);
+        QFETCH(QString, elsewhere);
+        QFETCH(QString, elsewhereValue);
+        QFETCH(int, outcome);
+        QFETCH(QString, storedAfter);
+        HV_OPEN_RUN(run, engine);
+        auto partner = storedPartner(QStringLiteral("Smith"));
+        HalvoraConnection connection;
+        connection.Start = QDateTime(QDate(2026, 5, 4), QTime(10, 0), Qt::UTC);
+        connection.Finish = connection.Start.addSecs(3600);
+        connection.Notes = QStringLiteral("read");
+        connection.Price = 4;
+        connection.Hash = 7;
+        connection.Halvora_ID = partner->halvora()->ID;
+        QVERIFY(connection.storeRow(false));
+        QVERIFY(run.database.exec(elsewhere, {elsewhereValue, connection.ID}));
+
+        QString stored;
+        const ConnectionComment::Outcome result =
+            ConnectionComment::store(connection.ID, QStringLiteral("read"), QStringLiteral("mine"), &stored);
+        QCOMPARE(int(result), outcome);
+        const QString id = QString::number(connection.ID);
+        QCOMPARE(run.value("SELECT Notes FROM HalvoraConnection WHERE ID=" + id), storedAfter);
+        if (result == ConnectionComment::Outcome::Changed)
+            QCOMPARE(stored, QStringLiteral("theirs"));
+        QCOMPARE(run.value("SELECT Price FROM HalvoraConnection WHERE ID=" + id).toDouble(),
+                 elsewhere.contains(QLatin1String("Price")) ? 99.0 : 4.0);
     }
 };
 

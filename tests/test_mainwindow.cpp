@@ -428,6 +428,16 @@ void TestMainWindow::filterMatches_data()
                                  << QStringList{QStringLiteral("\u03a3\u039f\u03a6\u038a\u0391\u03a3")};
     QTest::newRow("sharp s is no ss") << QStringLiteral("strasse") << QStringList();
     QTest::newRow("sharp s") << QStringLiteral("STRA\u00dfE") << QStringList{QStringLiteral("Stra\u00dfe")};
+    // IDs are compared without their blanks, as the finders compare them: an ID stored without blanks is
+    // found by the ID typed in groups, one stored in groups by the ID typed without them.
+    QTest::newRow("an ID typed in groups")
+        << QStringLiteral("321 654 987") << QStringList{QStringLiteral("Dora (321654987)")};
+    QTest::newRow("groups of an ID") << QStringLiteral("654 987")
+                                     << QStringList{QStringLiteral("Dora (321654987)")};
+    QTest::newRow("an ID typed without blanks")
+        << QStringLiteral("123456789") << QStringList{QStringLiteral("BOB (123 456 789)")};
+    QTest::newRow("digits across a blank of an ID")
+        << QStringLiteral("3456") << QStringList{QStringLiteral("BOB (123 456 789)")};
 }
 
 void TestMainWindow::filterMatches()
@@ -444,6 +454,7 @@ void TestMainWindow::filterMatches()
     gui.addPartner(QStringLiteral("BOB"), -1, QStringLiteral("123 456 789"));
     gui.addPartner(QStringLiteral("Carol"), -1, QStringLiteral("987 456"));
     gui.addPartner(QString(), -1, QStringLiteral("456 000"));
+    gui.addPartner(QStringLiteral("Dora"), -1, QStringLiteral("321654987"));
     for (const QString& name :
          {QStringLiteral("\u00c4RGER"), QStringLiteral("\u03a3\u039f\u03a6\u038a\u0391\u03a3"),
           QStringLiteral("Stra\u00dfe")})
@@ -457,7 +468,7 @@ void TestMainWindow::filterMatches()
     QVERIFY(!gui.rootNode()->isHidden());
 
     gui.closeWindow();
-    QCOMPARE(gui.value(QStringLiteral("SELECT COUNT(*) FROM Partner WHERE IsDeleted=0")).toInt(), 9);
+    QCOMPARE(gui.value(QStringLiteral("SELECT COUNT(*) FROM Partner WHERE IsDeleted=0")).toInt(), 10);
 }
 
 void TestMainWindow::filterRunsOnceAfterTypingAndResetRestoresEverything()

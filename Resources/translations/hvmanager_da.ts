@@ -1514,6 +1514,22 @@ Fortsæt redigeringen, så gemmes de igen, når du forlader dem, eller kassér d
         <source>The partner could not be read from the database; another program may be holding it. Press F5 or select the partner again to read it once more.</source>
         <translation>Partneren kunne ikke læses fra databasen; et andet program holder den måske. Tryk på F5, eller vælg partneren igen for at læse den en gang til.</translation>
     </message>
+    <message>
+        <source>Another user has changed this comment since the table was filled. It now reads:
+
+%1
+
+Do you want to overwrite it with yours?</source>
+        <translation>En anden bruger har ændret denne kommentar, siden tabellen blev udfyldt. Den lyder nu:
+
+%1
+
+Vil du overskrive den med din?</translation>
+    </message>
+    <message>
+        <source>The hourly rate &quot;%1&quot; cannot be read. Type a rate from 0 to %2 with at most two decimals, such as %3. Nothing was recalculated.</source>
+        <translation>Timeprisen &quot;%1&quot; kan ikke læses. Skriv en timepris fra 0 til %2 med højst to decimaler, f.eks. %3. Intet blev genberegnet.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>

@@ -1514,6 +1514,22 @@ Bearbeiten Sie weiter, dann werden sie erneut gespeichert, wenn Sie sie verlasse
         <source>The partner could not be read from the database; another program may be holding it. Press F5 or select the partner again to read it once more.</source>
         <translation>Der Partner konnte nicht aus der Datenbank gelesen werden; möglicherweise hält ein anderes Programm sie belegt. Drücken Sie F5 oder wählen Sie den Partner erneut aus, um ihn noch einmal zu lesen.</translation>
     </message>
+    <message>
+        <source>Another user has changed this comment since the table was filled. It now reads:
+
+%1
+
+Do you want to overwrite it with yours?</source>
+        <translation>Ein anderer Benutzer hat diesen Kommentar geändert, seit die Tabelle gefüllt wurde. Er lautet jetzt:
+
+%1
+
+Möchten Sie ihn mit Ihrem überschreiben?</translation>
+    </message>
+    <message>
+        <source>The hourly rate &quot;%1&quot; cannot be read. Type a rate from 0 to %2 with at most two decimals, such as %3. Nothing was recalculated.</source>
+        <translation>Der Stundensatz &quot;%1&quot; kann nicht gelesen werden. Geben Sie einen Satz von 0 bis %2 mit höchstens zwei Nachkommastellen ein, zum Beispiel %3. Es wurde nichts neu berechnet.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>

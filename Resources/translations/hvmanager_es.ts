@@ -1514,6 +1514,22 @@ Siga editando y se guardarán de nuevo cuando los deje, o descártelos.</transla
         <source>The partner could not be read from the database; another program may be holding it. Press F5 or select the partner again to read it once more.</source>
         <translation>No se pudo leer el socio de la base de datos; es posible que otro programa la esté bloqueando. Pulse F5 o vuelva a seleccionar el socio para leerlo otra vez.</translation>
     </message>
+    <message>
+        <source>Another user has changed this comment since the table was filled. It now reads:
+
+%1
+
+Do you want to overwrite it with yours?</source>
+        <translation>Otro usuario ha cambiado este comentario desde que se llenó la tabla. Ahora dice:
+
+%1
+
+¿Desea sobrescribirlo con el suyo?</translation>
+    </message>
+    <message>
+        <source>The hourly rate &quot;%1&quot; cannot be read. Type a rate from 0 to %2 with at most two decimals, such as %3. Nothing was recalculated.</source>
+        <translation>No se puede leer la tarifa por hora &quot;%1&quot;. Escriba una tarifa de 0 a %2 con dos decimales como máximo, por ejemplo %3. No se ha recalculado nada.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>

@@ -1514,6 +1514,22 @@ Continuez la modification et elles seront de nouveau enregistrées quand vous le
         <source>The partner could not be read from the database; another program may be holding it. Press F5 or select the partner again to read it once more.</source>
         <translation>Le partenaire n&apos;a pas pu être lu dans la base de données ; un autre programme la bloque peut-être. Appuyez sur F5 ou sélectionnez de nouveau le partenaire pour le relire.</translation>
     </message>
+    <message>
+        <source>Another user has changed this comment since the table was filled. It now reads:
+
+%1
+
+Do you want to overwrite it with yours?</source>
+        <translation>Un autre utilisateur a modifié ce commentaire depuis le remplissage du tableau. Il indique maintenant :
+
+%1
+
+Voulez-vous le remplacer par le vôtre ?</translation>
+    </message>
+    <message>
+        <source>The hourly rate &quot;%1&quot; cannot be read. Type a rate from 0 to %2 with at most two decimals, such as %3. Nothing was recalculated.</source>
+        <translation>Le taux horaire &quot;%1&quot; ne peut pas être lu. Saisissez un taux de 0 à %2 avec au plus deux décimales, par exemple %3. Rien n&apos;a été recalculé.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>

@@ -1514,6 +1514,22 @@ Continui a modificare e verranno salvate di nuovo quando le lascia, oppure le sc
         <source>The partner could not be read from the database; another program may be holding it. Press F5 or select the partner again to read it once more.</source>
         <translation>Non è stato possibile leggere il partner dal database; forse un altro programma lo sta bloccando. Premere F5 o selezionare di nuovo il partner per leggerlo ancora una volta.</translation>
     </message>
+    <message>
+        <source>Another user has changed this comment since the table was filled. It now reads:
+
+%1
+
+Do you want to overwrite it with yours?</source>
+        <translation>Un altro utente ha modificato questo commento da quando la tabella è stata riempita. Ora dice:
+
+%1
+
+Vuoi sovrascriverlo con il tuo?</translation>
+    </message>
+    <message>
+        <source>The hourly rate &quot;%1&quot; cannot be read. Type a rate from 0 to %2 with at most two decimals, such as %3. Nothing was recalculated.</source>
+        <translation>Impossibile leggere la tariffa oraria &quot;%1&quot;. Scrivi una tariffa da 0 a %2 con al massimo due decimali, per esempio %3. Non è stato ricalcolato nulla.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>

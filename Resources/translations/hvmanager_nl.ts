@@ -1514,6 +1514,22 @@ Blijf bewerken, dan worden ze opnieuw opgeslagen wanneer u ze verlaat, of verwer
         <source>The partner could not be read from the database; another program may be holding it. Press F5 or select the partner again to read it once more.</source>
         <translation>De partner kon niet uit de database worden gelezen; mogelijk houdt een ander programma deze bezet. Druk op F5 of selecteer de partner opnieuw om hem nog eens te lezen.</translation>
     </message>
+    <message>
+        <source>Another user has changed this comment since the table was filled. It now reads:
+
+%1
+
+Do you want to overwrite it with yours?</source>
+        <translation>Een andere gebruiker heeft deze opmerking gewijzigd sinds de tabel werd gevuld. Er staat nu:
+
+%1
+
+Wil je deze overschrijven met de jouwe?</translation>
+    </message>
+    <message>
+        <source>The hourly rate &quot;%1&quot; cannot be read. Type a rate from 0 to %2 with at most two decimals, such as %3. Nothing was recalculated.</source>
+        <translation>Het uurtarief &quot;%1&quot; kan niet worden gelezen. Typ een tarief van 0 tot %2 met hoogstens twee decimalen, bijvoorbeeld %3. Er is niets herberekend.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>

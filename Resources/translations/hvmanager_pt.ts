@@ -1514,6 +1514,22 @@ Continue a editar e serão guardadas novamente quando as deixar, ou descarte-as.
         <source>The partner could not be read from the database; another program may be holding it. Press F5 or select the partner again to read it once more.</source>
         <translation>Não foi possível ler o parceiro da base de dados; talvez outro programa a esteja a bloquear. Prima F5 ou selecione o parceiro novamente para o ler outra vez.</translation>
     </message>
+    <message>
+        <source>Another user has changed this comment since the table was filled. It now reads:
+
+%1
+
+Do you want to overwrite it with yours?</source>
+        <translation>Outro usuário alterou este comentário desde que a tabela foi preenchida. Agora diz:
+
+%1
+
+Deseja substituí-lo pelo seu?</translation>
+    </message>
+    <message>
+        <source>The hourly rate &quot;%1&quot; cannot be read. Type a rate from 0 to %2 with at most two decimals, such as %3. Nothing was recalculated.</source>
+        <translation>Não é possível ler a tarifa por hora &quot;%1&quot;. Digite uma tarifa de 0 a %2 com no máximo duas casas decimais, por exemplo %3. Nada foi recalculado.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsTabClass</name>
