@@ -442,8 +442,8 @@ QString AppSettings::getFFDescByType(Partner::CustomFieldType type)
     query.prepare(QStringLiteral("SELECT Name FROM CustomFieldDesc WHERE Type=:type"));
     query.bindValue(QStringLiteral(":type"), static_cast<int>(type));
     QString caption;
-    if (DBObjectManager::ExecQueryAndRetry(query, QStringLiteral("AppSettings")) && query.next())
-        caption = query.value(0).toString();
+    DBObjectManager::ExecLookup(query, QStringLiteral("AppSettings"),
+                                [&caption](const QSqlQuery& row) { caption = row.value(0).toString(); });
     if (!caption.isEmpty())
         return caption;
     switch (type) {
@@ -473,14 +473,16 @@ void AppSettings::setFFDescByType(Partner::CustomFieldType type, const QString& 
     QSqlQuery lookup = manager->getNewQuery();
     lookup.prepare(QStringLiteral("SELECT ID FROM CustomFieldDesc WHERE Type=:type"));
     lookup.bindValue(QStringLiteral(":type"), static_cast<int>(type));
+    int rowID = 0;
     const bool found =
-        DBObjectManager::ExecQueryAndRetry(lookup, QStringLiteral("AppSettings")) && lookup.next();
+        DBObjectManager::ExecLookup(lookup, QStringLiteral("AppSettings"),
+                                    [&rowID](const QSqlQuery& row) { rowID = row.value(0).toInt(); });
 
     QSqlQuery write = manager->getNewQuery();
     if (found) {
         write.prepare(QStringLiteral("UPDATE CustomFieldDesc SET Name=:value WHERE ID=:id"));
         write.bindValue(QStringLiteral(":value"), caption);
-        write.bindValue(QStringLiteral(":id"), lookup.value(0).toInt());
+        write.bindValue(QStringLiteral(":id"), rowID);
     } else {
         write.prepare(QStringLiteral(
             "INSERT INTO CustomFieldDesc (UniqueID, Name , Type ) VALUES ( :uuid , :name , :type )"));

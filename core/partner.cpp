@@ -13,6 +13,7 @@
 #include "recordsql.h"
 #include "toolkitdebug.h"
 
+#include <QSqlError>
 #include <QStringList>
 
 namespace {
@@ -249,9 +250,7 @@ void Partner::LoadRDP(int partnerID)
     QSqlQuery query = DBObjectManager::current()->getNewQuery();
     query.prepare(statement);
     query.bindValue(QStringLiteral(":id"), partnerID);
-    if (!DBObjectManager::ExecQueryAndRetry(query, label) || !query.next())
-        return;
-    loadRdpRow(query);
+    DBObjectManager::ExecLookup(query, label, [this](const QSqlQuery& row) { loadRdpRow(row); });
 }
 
 QString Partner::rdpRowsStatement(const QString& condition)
@@ -337,9 +336,10 @@ QString Partner::getFFByType(CustomFieldType type) const
     query.prepare(QStringLiteral("SELECT Value FROM CustomField WHERE PartnerID=:pID AND Type=:type"));
     query.bindValue(QStringLiteral(":pID"), ID);
     query.bindValue(QStringLiteral(":type"), static_cast<int>(type));
-    if (!DBObjectManager::ExecQueryAndRetry(query, label) || !query.next())
-        return QString();
-    return query.value(0).toString();
+    QString value;
+    DBObjectManager::ExecLookup(query, label,
+                                [&value](const QSqlQuery& row) { value = row.value(0).toString(); });
+    return value;
 }
 
 bool Partner::readCustomFields(QMap<CustomFieldType, QString>& values) const
@@ -363,16 +363,15 @@ bool Partner::readCustomFields(QMap<CustomFieldType, QString>& values) const
 void Partner::setFFByType(CustomFieldType type, const QString& value)
 {
     int fieldRowID = 0;
-    {
-        QSqlQuery lookup = DBObjectManager::current()->getNewQuery();
-        lookup.prepare(QStringLiteral("SELECT ID FROM CustomField WHERE PartnerID=:pID AND Type=:type"));
-        lookup.bindValue(QStringLiteral(":pID"), ID);
-        lookup.bindValue(QStringLiteral(":type"), static_cast<int>(type));
-        if (!DBObjectManager::ExecQueryAndRetry(lookup, label))
-            return;
-        if (lookup.next())
-            fieldRowID = lookup.value(0).toInt();
-    }
+    QSqlQuery lookup = DBObjectManager::current()->getNewQuery();
+    lookup.prepare(QStringLiteral("SELECT ID FROM CustomField WHERE PartnerID=:pID AND Type=:type"));
+    lookup.bindValue(QStringLiteral(":pID"), ID);
+    lookup.bindValue(QStringLiteral(":type"), static_cast<int>(type));
+    const bool found = DBObjectManager::ExecLookup(
+        lookup, label, [&fieldRowID](const QSqlQuery& row) { fieldRowID = row.value(0).toInt(); });
+    // A look-up that failed (it keeps its error) must not add a second row for the field.
+    if (!found && lookup.lastError().isValid())
+        return;
 
     QSqlQuery write = DBObjectManager::current()->getNewQuery();
     if (fieldRowID > 0) {
@@ -400,10 +399,7 @@ bool Partner::hasAddressOfAnotherPartner(PassStatements& statements) const
     query.bindValue(QStringLiteral(":id"), Halvora::addressKey(hvRecord->Address));
     if (ID != -1)
         query.bindValue(QStringLiteral(":current"), ID);
-    const bool found =
-        DBObjectManager::ExecQueryAndRetry(query, QStringLiteral("DBObjectManager")) && query.next();
-    query.finish();
-    return found;
+    return DBObjectManager::ExecLookup(query, QStringLiteral("DBObjectManager"));
 }
 
 void Partner::storePartnerRow(PassStatements& statements)

@@ -74,21 +74,7 @@ private:
     }
 
     // A connection of 5,400 seconds at the given price, of a partner with its ID record.
-    void addConnection(double price)
-    {
-        QVERIFY(database->exec(QStringLiteral("INSERT INTO Partner (UniqueID, Name, IsDeleted, IsFavorite) "
-                                              "VALUES (?, 'Alice', 0, 0)"),
-                               {EngineDatabase::newUuid()}));
-        QVERIFY(
-            database->exec(QStringLiteral("INSERT INTO Halvora (UniqueID, Address, Partner_ID, M_ID, Q_ID) "
-                                          "VALUES (?, '123 456 789', 1, 1, 1)"),
-                           {EngineDatabase::newUuid()}));
-        QVERIFY(database->exec(
-            QStringLiteral("INSERT INTO HalvoraConnection (UniqueID, Start, Finish, Price, Hash, "
-                           "Halvora_ID, IsDeleted) VALUES (?, ?, ?, ?, 11, 1, 0)"),
-            {EngineDatabase::newUuid(), QDateTime(QDate(2026, 1, 2), QTime(3, 0)),
-             QDateTime(QDate(2026, 1, 2), QTime(4, 30)), price}));
-    }
+    void addConnection(double price) { QVERIFY(database->addPartnerWithConnection(price)); }
 
     QString userSetting(const QString& name)
     {
