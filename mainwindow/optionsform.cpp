@@ -265,12 +265,10 @@ void OptionsForm::setSessionPath(bool showMessage)
 
 void OptionsForm::comboBoxCurrencyTextChanged()
 {
+    // A typed currency is stored with OK, so that Cancel leaves the currencies as they were.
     const QString value = ui.comboBoxCurrency->lineEdit()->text().trimmed();
-    if (value.isEmpty() || DBObjectManager::current()->containsCurrency(value))
-        return;
-    Currency currency;
-    currency.Value = value;
-    currency.Store(false);
+    if (!value.isEmpty() && !typedCurrencies.contains(value))
+        typedCurrencies.append(value);
 }
 
 void OptionsForm::comboBoxCurrencySelectionChanged()
@@ -283,13 +281,36 @@ void OptionsForm::toolButtonDeleteCurrency_clicked()
     const int index = ui.comboBoxCurrency->currentIndex();
     if (index < 0)
         return;
-    // A currency typed in during this run of the dialog has no ID in its item yet.
-    if (Currency* currency =
-            DBObjectManager::current()->getCurrencyByID(ui.comboBoxCurrency->itemData(index).toInt())) {
-        currency->Delete();
-        delete currency;
-    }
+    // Removed with OK too. A currency typed in during this run of the dialog has no ID in its item.
+    const QVariant id = ui.comboBoxCurrency->itemData(index);
+    if (id.isValid())
+        removedCurrencies.append(id.toInt());
+    else
+        typedCurrencies.removeAll(ui.comboBoxCurrency->itemText(index).trimmed());
     ui.comboBoxCurrency->removeItem(index);
+}
+
+void OptionsForm::storeCurrencies()
+{
+    DBObjectManager* manager = DBObjectManager::current();
+    for (int id : std::as_const(removedCurrencies)) {
+        if (Currency* currency = manager->getCurrencyByID(id)) {
+            currency->Delete();
+            delete currency;
+        }
+    }
+    // The one shown becomes the standard currency, so it is one of the currencies as well.
+    QStringList added = typedCurrencies;
+    const QString shown = ui.comboBoxCurrency->currentText().trimmed();
+    if (!shown.isEmpty() && !added.contains(shown))
+        added.append(shown);
+    for (const QString& value : std::as_const(added)) {
+        if (manager->containsCurrency(value))
+            continue;
+        Currency currency;
+        currency.Value = value;
+        currency.Store(false);
+    }
 }
 
 void OptionsForm::protectManagerStateChanged()
@@ -403,6 +424,7 @@ void OptionsForm::storeDatabaseOptions()
     if (rate != AppSettings::getStandardRate())
         HalvoraConnection::recalculatePrice(rate.toDouble());
     AppSettings::setUseLogin(ui.checkBoxProtectManager->isChecked());
+    storeCurrencies();
     for (int type = Partner::Contact; type <= Partner::FreeField8; ++type)
         AppSettings::setFFDescByType(static_cast<Partner::CustomFieldType>(type),
                                      freeFieldEdit(ui, type)->text());
@@ -419,7 +441,10 @@ void OptionsForm::storeSettingsFile()
     if (sqlconfigonly)
         return;
     AppSettings::setStandardRate(ui.lineEditStandardRate->text().trimmed());
-    AppSettings::setStandardCurrency(ui.comboBoxCurrency->currentText().trimmed());
+    // With no currency shown (every one removed, or none is the standard one) the standard one stays.
+    const QString currency = ui.comboBoxCurrency->currentText().trimmed();
+    if (!currency.isEmpty())
+        AppSettings::setStandardCurrency(currency);
     AppSettings::setStandardMode(ui.comboBoxType->currentData().toInt());
     AppSettings::setStandardQuality(ui.comboBoxQuality->currentData().toInt());
     AppSettings::setLoggingActivated(ui.checkBoxActivateLogging->isChecked());

@@ -54,9 +54,11 @@ private:
     // which the database's part was written already, it commits that one instead.
     bool store(DBTransaction* databaseOptionsWrittenIn = nullptr);
     bool storeDatabaseOptionsWhole();
-    // What the options write into the database: the protection switch, the captions of the free fields,
-    // and the prices of every connection when the rate changed (at the new rate).
+    // What the options write into the database: the protection switch, the currencies typed and removed,
+    // the captions of the free fields, and the prices of every connection when the rate changed (at the
+    // new rate).
     void storeDatabaseOptions();
+    void storeCurrencies();
     void storeSettingsFile();
     void storeDatabaseSettings();
     void showNotSaved();
@@ -73,4 +75,7 @@ private:
     Ui::OptionsFormClass ui;
     sDBData dbData;
     bool sqlconfigonly;
+    // The currencies typed in and the IDs of those removed, stored by OK.
+    QStringList typedCurrencies;
+    QList<int> removedCurrencies;
 };
