@@ -8,6 +8,8 @@
 #include "nativeapi.h"
 #include "owneronly.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -396,11 +398,36 @@ void AppSettings::setAdminPwdHash(const QString& password)
     FormHelper::setUserSetting(settingAdminPwd, sharedUser, adminPwdDigestText(password));
 }
 
+namespace {
+
+QString md5HexOf(const QByteArray& bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
+}
+
+bool isLatin1(const QString& text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() <= 0xFF; });
+}
+
+} // namespace
+
 QString AppSettings::adminPwdDigestText(const QString& password)
 {
-    const QByteArray digest =
-        QCryptographicHash::hash(password.trimmed().toLatin1(), QCryptographicHash::Md5);
-    return QString::fromLatin1(digest.toHex());
+    // Latin-1 text keeps the digest that earlier versions, and the programs sharing the database, make
+    // of it; their Latin-1 form of other text turns every such character into "?", which any other
+    // characters would match.
+    const QString text = password.trimmed();
+    return md5HexOf(isLatin1(text) ? text.toLatin1() : text.toUtf8());
+}
+
+bool AppSettings::adminPwdMatches(const QString& typed)
+{
+    const QByteArray stored = getAdminPwdHash();
+    if (QByteArray::fromHex(adminPwdDigestText(typed).toLatin1()) == stored)
+        return true;
+    // A password outside Latin-1 stored by an earlier version has the digest of its Latin-1 form.
+    return QByteArray::fromHex(md5HexOf(typed.trimmed().toLatin1()).toLatin1()) == stored;
 }
 
 QString AppSettings::getApplicationTitle(bool plain)

@@ -79,8 +79,12 @@ public:
     static bool getIsReadOnlyMode();
     static QByteArray getAdminPwdHash();
     static void setAdminPwdHash(const QString& password);
-    // The stored form of an admin password: the lower-case hex MD5 of its trimmed Latin-1 text.
+    // The stored form of an admin password: the lower-case hex MD5 of its trimmed text, in Latin-1 when
+    // every character has one and in UTF-8 otherwise.
     static QString adminPwdDigestText(const QString& password);
+    // Whether a typed password opens the program: its stored form, or the one earlier versions stored
+    // for it (of its Latin-1 form, a character outside Latin-1 as "?").
+    static bool adminPwdMatches(const QString& typed);
 
     static QString getApplicationTitle(bool plain);
     static QString getAppVersion();
