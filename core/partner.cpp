@@ -20,57 +20,11 @@ namespace {
 
 const QString label = QStringLiteral("Partner");
 
-// Calls visit(column, field) for every settings column of table RemoteDesktop, in the table's order.
-// Works on a const structure (to bind) as on a mutable one (to load).
-template <typename Data, typename Visitor> void forEachRdpColumn(Data& d, Visitor&& visit)
-{
-    visit(QStringLiteral("mainUseRDP"), d.mainUseRDP);
-    visit(QStringLiteral("mainUseConsole"), d.mainUseConsole);
-    visit(QStringLiteral("mainComputer"), d.mainComputer);
-    visit(QStringLiteral("mainUser"), d.mainUser);
-    visit(QStringLiteral("mainPassword"), d.mainPassword);
-    visit(QStringLiteral("mainDomain"), d.mainDomain);
-    visit(QStringLiteral("dispRes"), d.dispRes);
-    visit(QStringLiteral("dispPosX"), d.dispPosX);
-    visit(QStringLiteral("dispPosY"), d.dispPosY);
-    visit(QStringLiteral("dispWidth"), d.dispWidth);
-    visit(QStringLiteral("dispHeight"), d.dispHeight);
-    visit(QStringLiteral("dispColors"), d.dispColors);
-    visit(QStringLiteral("dispFullscreen"), d.dispFullscreen);
-    visit(QStringLiteral("dispCBar"), d.dispCBar);
-    visit(QStringLiteral("dispSmartSizing"), d.dispSmartSizing);
-    visit(QStringLiteral("dispHVMAutoSize"), d.dispHVMAutoSize);
-    visit(QStringLiteral("resAudio"), d.resAudio);
-    visit(QStringLiteral("resKeyboard"), d.resKeyboard);
-    visit(QStringLiteral("resPrinter"), d.resPrinter);
-    visit(QStringLiteral("resClipboard"), d.resClipboard);
-    visit(QStringLiteral("resSmartCards"), d.resSmartCards);
-    visit(QStringLiteral("resCOM"), d.resCOM);
-    visit(QStringLiteral("resPoS"), d.resPoS);
-    visit(QStringLiteral("resDrives"), d.resDrives);
-    visit(QStringLiteral("resPnP"), d.resPnP);
-    visit(QStringLiteral("programFile"), d.programFile);
-    visit(QStringLiteral("programPath"), d.programPath);
-    visit(QStringLiteral("expWallpaper"), d.expWallpaper);
-    visit(QStringLiteral("expFonts"), d.expFonts);
-    visit(QStringLiteral("expAero"), d.expAero);
-    visit(QStringLiteral("expWinMoveDraw"), d.expWinMoveDraw);
-    visit(QStringLiteral("expAnimate"), d.expAnimate);
-    visit(QStringLiteral("expThemes"), d.expThemes);
-    visit(QStringLiteral("expBitmapCache"), d.expBitmapCache);
-    visit(QStringLiteral("expReconnect"), d.expReconnect);
-    visit(QStringLiteral("advAuthenticationLevel"), d.advAuthenticationLevel);
-    visit(QStringLiteral("advTSGProfileUsageMethod"), d.advTSGProfileUsageMethod);
-    visit(QStringLiteral("advTSGUsageMethod"), d.advTSGUsageMethod);
-    visit(QStringLiteral("advTSGCredentialsSource"), d.advTSGCredentialsSource);
-    visit(QStringLiteral("advTSGServerName"), d.advTSGServerName);
-}
-
 QStringList rdpColumns()
 {
     QStringList columns;
     const sRDPData none;
-    forEachRdpColumn(none, [&columns](const QString& column, const auto&) { columns << column; });
+    forEachRdpColumn([&columns](const QString& column, const auto&) { columns << column; }, none);
     return columns;
 }
 
@@ -275,7 +229,7 @@ void Partner::loadRdpRow(const QSqlQuery& query)
 {
     rdp.ID = rdpRowID(query);
     rdp.UniqueID = QUuid(query.value(RdpRowUniqueID).toString());
-    forEachRdpColumn(rdp, RdpLoader{query});
+    forEachRdpColumn(RdpLoader{query}, rdp);
 }
 
 QString Partner::getIntelliName() const
@@ -435,7 +389,7 @@ void Partner::storeRdpRow(PassStatements& statements)
     if (isNew)
         query.bindValue(QStringLiteral(":uuid"), RecordSql::uuid(rdp.UniqueID));
     query.bindValue(QStringLiteral(":id"), ID);
-    forEachRdpColumn(static_cast<const sRDPData&>(rdp), RdpBinder{query});
+    forEachRdpColumn(RdpBinder{query}, static_cast<const sRDPData&>(rdp));
     DBObjectManager::ExecQueryAndRetry(query, label);
     if (isNew)
         rdp.ID = DBObjectManager::lastInsertID(query);
