@@ -356,6 +356,18 @@ void AppSettings::copyCryptoPassPhraseTo(QSettings& other)
         other.setValue(keyCryptoPassPhrase, phrase);
 }
 
+void AppSettings::copySettingsOfACopyTo(QSettings& other)
+{
+    for (const QString& key :
+         {keyStandardRate, keyCurrency, keyStandardMode, keyStandardQuality, keyMinSecForConnectionImport,
+          keyMergeDistanceMin, keyHalvoraDownloadUrl, keyHalvoraQuickSupportUrl, keyHalvoraWebsiteUrl}) {
+        if (settings && settings->contains(key))
+            other.setValue(key, settings->value(key));
+        else
+            other.remove(key);
+    }
+}
+
 QString AppSettings::getHalvoraDownloadUrl()
 {
     return outsideAddress(settings, keyHalvoraDownloadUrl,

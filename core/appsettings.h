@@ -67,6 +67,11 @@ public:
     // Gives another settings file (a portable copy's) the pass phrase in use, so that the program reading it
     // decrypts what this one encrypted; the build's default goes as no key, as this file has it.
     static void copyCryptoPassPhraseTo(QSettings& other);
+    // Gives another settings file (a portable copy's) what the program reading it needs to show and price
+    // what this one does: the standard rate and currency, the type and quality of new partners, the import
+    // thresholds and the addresses outside the program. A key this file does not hold stays out of it too,
+    // so that both read the same default.
+    static void copySettingsOfACopyTo(QSettings& other);
     // Where the Halvora application is downloaded (the link of the not-installed notice), where the
     // partner downloads its quick-support module (named in the invitation mail), and the maker's web site.
     static QString getHalvoraDownloadUrl();
