@@ -574,6 +574,45 @@ private slots:
         }
     }
 
+    // On SQL Server, with the captions stored already: "Create a new database" twice in one run, each
+    // creation followed by the options' OK on the database in use; both are stored.
+    void createsTwiceInOneRunOnSqlServer()
+    {
+        openEngine(EngineDatabase::SqlServer, {});
+        for (int type = Partner::Contact; type <= Partner::FreeField8; ++type)
+            AppSettings::setFFDescByType(static_cast<Partner::CustomFieldType>(type),
+                                         QStringLiteral("Feld %1").arg(type));
+        for (int round = 1; round <= 2; ++round) {
+            const QString caption = QStringLiteral("Kontakt %1").arg(round);
+            OptionsForm form(nullptr, false);
+            ModalScript script(
+                {{QStringLiteral("OptionsForm"),
+                  [&](QWidget* window) {
+                      clickTab(child<QTabWidget>(window, "tabWidget"), 2);
+                      retype(edit(window, "lineEditFF1"), caption);
+                      clickTab(child<QTabWidget>(window, "tabWidget"), 1);
+                      clickIndicator(child<QRadioButton>(window, "radioButtonCreateNewHVMdb"));
+                      auto* insert = child<QCheckBox>(window, "checkInsertOldDB");
+                      if (insert->isChecked())
+                          clickIndicator(insert);
+                      retype(edit(window, "lineEditHost"), server.host());
+                      retype(edit(window, "lineEditDatabase"), QStringLiteral("hvtwice%1").arg(round));
+                      retype(edit(window, "lineEditUserName"), QStringLiteral("hvtwiceuser%1").arg(round));
+                      retype(edit(window, "lineEditPassword"), QStringLiteral("Twice-Login-%1").arg(round));
+                      retype(edit(window, "linePasswordUser"), server.adminPassword());
+                      click(child<QPushButton>(window, "pushButtonOK"));
+                  }},
+                 ModalScript::box(QMessageBox::Ok)});
+            QCOMPARE(form.exec(), int(QDialog::Accepted));
+            QVERIFY2(script.finished(),
+                     qPrintable(QStringLiteral("round %1:\n").arg(round) + script.report()));
+            QCOMPARE(script.seen().at(1).title, QStringLiteral("Create database: Success"));
+            QCOMPARE(AppSettings::getFFDescByType(Partner::Contact), caption);
+            QCOMPARE(settingsOnDisk().value(QStringLiteral("sqlDatabase")).toString(),
+                     QStringLiteral("hvtwice%1").arg(round));
+        }
+    }
+
     // The captions of the free fields, stored in the current database, are those of the new one: the
     // restarted program shows them.
     void createAndCopyKeepsTheCaptions()
