@@ -9,6 +9,8 @@
 #include "nativeapi.h"
 #include "owneronly.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -387,6 +389,18 @@ void AppSettings::copyCryptoPassPhraseTo(QSettings& other)
         other.setValue(keyCryptoPassPhrase, phrase);
 }
 
+void AppSettings::copySettingsOfACopyTo(QSettings& other)
+{
+    for (const QString& key :
+         {keyStandardRate, keyCurrency, keyStandardMode, keyStandardQuality, keyMinSecForConnectionImport,
+          keyMergeDistanceMin, keyHalvoraDownloadUrl, keyHalvoraQuickSupportUrl, keyHalvoraWebsiteUrl}) {
+        if (settings && settings->contains(key))
+            other.setValue(key, settings->value(key));
+        else
+            other.remove(key);
+    }
+}
+
 QString AppSettings::getHalvoraDownloadUrl()
 {
     return outsideAddress(settings, keyHalvoraDownloadUrl,
@@ -429,11 +443,36 @@ void AppSettings::setAdminPwdHash(const QString& password)
     FormHelper::setUserSetting(settingAdminPwd, sharedUser, adminPwdDigestText(password));
 }
 
+namespace {
+
+QString md5HexOf(const QByteArray& bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
+}
+
+bool isLatin1(const QString& text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() <= 0xFF; });
+}
+
+} // namespace
+
 QString AppSettings::adminPwdDigestText(const QString& password)
 {
-    const QByteArray digest =
-        QCryptographicHash::hash(password.trimmed().toLatin1(), QCryptographicHash::Md5);
-    return QString::fromLatin1(digest.toHex());
+    // Latin-1 text keeps the digest that earlier versions, and the programs sharing the database, make
+    // of it; their Latin-1 form of other text turns every such character into "?", which any other
+    // characters would match.
+    const QString text = password.trimmed();
+    return md5HexOf(isLatin1(text) ? text.toLatin1() : text.toUtf8());
+}
+
+bool AppSettings::adminPwdMatches(const QString& typed)
+{
+    const QByteArray stored = getAdminPwdHash();
+    if (QByteArray::fromHex(adminPwdDigestText(typed).toLatin1()) == stored)
+        return true;
+    // A password outside Latin-1 stored by an earlier version has the digest of its Latin-1 form.
+    return QByteArray::fromHex(md5HexOf(typed.trimmed().toLatin1()).toLatin1()) == stored;
 }
 
 QString AppSettings::getApplicationTitle(bool plain)
@@ -475,8 +514,8 @@ QString AppSettings::getFFDescByType(Partner::CustomFieldType type)
     query.prepare(QStringLiteral("SELECT Name FROM CustomFieldDesc WHERE Type=:type"));
     query.bindValue(QStringLiteral(":type"), static_cast<int>(type));
     QString caption;
-    if (DBObjectManager::ExecQueryAndRetry(query, QStringLiteral("AppSettings")) && query.next())
-        caption = query.value(0).toString();
+    DBObjectManager::ExecLookup(query, QStringLiteral("AppSettings"),
+                                [&caption](const QSqlQuery& row) { caption = row.value(0).toString(); });
     if (!caption.isEmpty())
         return caption;
     switch (type) {
@@ -506,14 +545,16 @@ void AppSettings::setFFDescByType(Partner::CustomFieldType type, const QString& 
     QSqlQuery lookup = manager->getNewQuery();
     lookup.prepare(QStringLiteral("SELECT ID FROM CustomFieldDesc WHERE Type=:type"));
     lookup.bindValue(QStringLiteral(":type"), static_cast<int>(type));
+    int rowID = 0;
     const bool found =
-        DBObjectManager::ExecQueryAndRetry(lookup, QStringLiteral("AppSettings")) && lookup.next();
+        DBObjectManager::ExecLookup(lookup, QStringLiteral("AppSettings"),
+                                    [&rowID](const QSqlQuery& row) { rowID = row.value(0).toInt(); });
 
     QSqlQuery write = manager->getNewQuery();
     if (found) {
         write.prepare(QStringLiteral("UPDATE CustomFieldDesc SET Name=:value WHERE ID=:id"));
         write.bindValue(QStringLiteral(":value"), caption);
-        write.bindValue(QStringLiteral(":id"), lookup.value(0).toInt());
+        write.bindValue(QStringLiteral(":id"), rowID);
     } else {
         write.prepare(QStringLiteral(
             "INSERT INTO CustomFieldDesc (UniqueID, Name , Type ) VALUES ( :uuid , :name , :type )"));

@@ -75,6 +75,11 @@ public:
     // Gives another settings file (a portable copy's) the pass phrase in use, so that the program reading it
     // decrypts what this one encrypted; the build's default goes as no key, as this file has it.
     static void copyCryptoPassPhraseTo(QSettings& other);
+    // Gives another settings file (a portable copy's) what the program reading it needs to show and price
+    // what this one does: the standard rate and currency, the type and quality of new partners, the import
+    // thresholds and the addresses outside the program. A key this file does not hold stays out of it too,
+    // so that both read the same default.
+    static void copySettingsOfACopyTo(QSettings& other);
     // Where the Halvora application is downloaded (the link of the not-installed notice), where the
     // partner downloads its quick-support module (named in the invitation mail), and the maker's web site.
     static QString getHalvoraDownloadUrl();
@@ -87,8 +92,12 @@ public:
     static bool getIsReadOnlyMode();
     static QByteArray getAdminPwdHash();
     static void setAdminPwdHash(const QString& password);
-    // The stored form of an admin password: the lower-case hex MD5 of its trimmed Latin-1 text.
+    // The stored form of an admin password: the lower-case hex MD5 of its trimmed text, in Latin-1 when
+    // every character has one and in UTF-8 otherwise.
     static QString adminPwdDigestText(const QString& password);
+    // Whether a typed password opens the program: its stored form, or the one earlier versions stored
+    // for it (of its Latin-1 form, a character outside Latin-1 as "?").
+    static bool adminPwdMatches(const QString& typed);
 
     static QString getApplicationTitle(bool plain);
     static QString getAppVersion();

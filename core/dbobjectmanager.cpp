@@ -281,16 +281,17 @@ void DBObjectManager::warnOfDamagedDatabase(const QString& path, const BackupChe
     // Without windows (a program of the tests) the backup's log line says it.
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return;
-    const QString found =
-        QObject::tr("The database file '%1' fails its check and may be damaged:\n%2").arg(path, check.failure);
+    const QString found = QObject::tr("The database file '%1' fails its check and may be damaged:\n%2")
+                              .arg(path, check.failure);
     const QString backup =
         check.newestSoundBackup.isEmpty()
             ? QObject::tr("No backup beside it passes the check.")
-            : QObject::tr("The newest backup beside it that passes the check is '%1'. To go back to it, close "
-                          "the program and copy the backup over the database file.")
+            : QObject::tr(
+                  "The newest backup beside it that passes the check is '%1'. To go back to it, close "
+                  "the program and copy the backup over the database file.")
                   .arg(check.newestSoundBackup);
-    QMessageBox box(QMessageBox::Warning, QObject::tr("Database Error"), found + QStringLiteral("\n\n") + backup,
-                    QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Warning, QObject::tr("Database Error"),
+                    found + QStringLiteral("\n\n") + backup, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
@@ -424,6 +425,16 @@ bool DBObjectManager::ExecQueryAndRetry(QSqlQuery& query, const QString& label)
     return false;
 }
 
+bool DBObjectManager::ExecLookup(QSqlQuery& query, const QString& label,
+                                 const std::function<void(const QSqlQuery& row)>& readRow)
+{
+    const bool found = ExecQueryAndRetry(query, label) && query.next();
+    if (found && readRow)
+        readRow(query);
+    query.finish();
+    return found;
+}
+
 bool DBObjectManager::ExecQueryDirect(QSqlQuery& query, const QString& logPrefix)
 {
     if (inst && inst->isTransactionRefused())
@@ -479,7 +490,8 @@ void DBObjectManager::statementRefused(const QString& logLine, const QString& re
     bool logged = !(noWaitScopes > 0 && isLockedByAnother(error));
     // A SQL Server transaction takes its locks statement by statement, unlike SQLite's, which waited for
     // the file's write lock once, when it began.
-    if (transactionDepth > 0 && dbType == MicrosoftSQL && isLockedByAnother(error) && !lockWaitedInTransaction)
+    if (transactionDepth > 0 && dbType == MicrosoftSQL && isLockedByAnother(error) &&
+        !lockWaitedInTransaction)
         lockWaitedInTransaction = std::make_unique<DBNoWait>();
     const bool ofTheValues = refusal == Refusal::OfAValue || isRefusalOfTheValues(error);
     for (DBRefusals* watch = refusalWatch; watch; watch = watch->outer) {
@@ -602,20 +614,21 @@ void DBObjectManager::limitLockWaits()
 
 int DBObjectManager::lastInsertID(QSqlQuery& query)
 {
-    if (query.isActive() && query.isSelect()) {
-        const int id = query.next() ? query.value(0).toInt() : 0;
-        query.finish();
-        return id;
-    }
     // An insert that failed, or was never sent (a text the server cannot hold), made no row; the
     // connection would answer with the last row it made before.
     if (!query.isActive())
         return 0;
-    if (query.driver() && query.driver()->hasFeature(QSqlDriver::LastInsertId))
-        return query.lastInsertId().toInt();
-    if (query.exec(QStringLiteral("SELECT @@IDENTITY")) && query.next())
-        return query.value(0).toInt();
-    return 0;
+    if (!query.isSelect()) {
+        if (query.driver() && query.driver()->hasFeature(QSqlDriver::LastInsertId))
+            return query.lastInsertId().toInt();
+        if (!query.exec(QStringLiteral("SELECT @@IDENTITY")))
+            return 0;
+    }
+    // The insert's own result or the connection's answer, finished once read: the query may be run again
+    // later in its pass, and other statements come first.
+    const int id = query.next() ? query.value(0).toInt() : 0;
+    query.finish();
+    return id;
 }
 
 QString DBObjectManager::insertReturningID(const QString& insertStatement) const

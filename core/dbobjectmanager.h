@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -92,6 +93,13 @@ public:
     // its real reason (also when the statement could not even be prepared) behind the label, and counts
     // against the open transaction (see refuseTransaction).
     static bool ExecQueryAndRetry(QSqlQuery& query, const QString& label);
+    // Runs a look-up as ExecQueryAndRetry does, hands its first row (when there is one) to readRow and
+    // finishes the statement before it returns, also when readRow was not called: a SQL Server connection
+    // without multiple active result sets serves one open result at a time, and FreeTDS refuses every other
+    // statement while a result is not read to its end ("Invalid cursor state"). Every read of one row goes
+    // through here; a read of all rows ends its statement with its last next(). True when a row was found.
+    static bool ExecLookup(QSqlQuery& query, const QString& label,
+                           const std::function<void(const QSqlQuery& row)>& readRow = nullptr);
     // Executes a statement once, without the retry, for the writes that are not worth a reconnect; a
     // failure, or a text the server cannot hold, is logged behind the given prefix and counts against
     // the open transaction as above.

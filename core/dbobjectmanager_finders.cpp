@@ -134,16 +134,20 @@ bool listsMostRecords(DBObjectManager* db, qsizetype listed)
         return false;
     QSqlQuery count = db->getNewQuery();
     count.prepare(QStringLiteral("SELECT COUNT(*) FROM Halvora"));
-    return run(count) && count.next() && 4 * listed >= 3 * count.value(0).toLongLong();
+    qlonglong stored = 0;
+    return DBObjectManager::ExecLookup(
+               count, label, [&stored](const QSqlQuery& row) { stored = row.value(0).toLongLong(); }) &&
+           4 * listed >= 3 * stored;
 }
 
 // The first row as a new record, or null.
 template <typename Record> Record* loadFirst(QSqlQuery& query)
 {
-    if (!run(query) || !query.next())
-        return nullptr;
-    auto* record = new Record;
-    record->Load(std::as_const(query));
+    Record* record = nullptr;
+    DBObjectManager::ExecLookup(query, label, [&record](const QSqlQuery& row) {
+        record = new Record;
+        record->Load(row);
+    });
     return record;
 }
 
@@ -172,7 +176,7 @@ Partner* firstPartner(QSqlQuery& query)
 
 bool hasRow(QSqlQuery& query)
 {
-    return run(query) && query.next();
+    return DBObjectManager::ExecLookup(query, label);
 }
 
 } // namespace
@@ -359,7 +363,9 @@ int DBObjectManager::getHalvoraIDByAddress(const QString& address)
     QSqlQuery query = getNewQuery();
     query.prepare(QStringLiteral("SELECT ID FROM Halvora WHERE Address=:addr"));
     query.bindValue(QStringLiteral(":addr"), address);
-    return hasRow(query) ? query.value(0).toInt() : -1;
+    int id = -1;
+    DBObjectManager::ExecLookup(query, label, [&id](const QSqlQuery& row) { id = row.value(0).toInt(); });
+    return id;
 }
 
 QList<HalvoraConnection*> DBObjectManager::getAllHalvoraConnections()

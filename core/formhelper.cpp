@@ -97,9 +97,10 @@ QVariant FormHelper::getUserSetting(const QString& name, const QString& userName
     query.prepare(QStringLiteral("SELECT Value FROM UserSetting WHERE Name=:name AND UserName=:user"));
     query.bindValue(QStringLiteral(":name"), name);
     query.bindValue(QStringLiteral(":user"), userName);
-    if (DBObjectManager::ExecQueryAndRetry(query, QStringLiteral("Halvora")) && query.next())
-        return query.value(0);
-    return 0;
+    QVariant value = 0;
+    DBObjectManager::ExecLookup(query, QStringLiteral("Halvora"),
+                                [&value](const QSqlQuery& row) { value = row.value(0); });
+    return value;
 }
 
 void FormHelper::storeState(QWidget* window)

@@ -20,9 +20,10 @@ QString lookupSamName(const QString& statement, int id, const QString& fallback)
     QSqlQuery query = DBObjectManager::current()->getNewQuery();
     query.prepare(statement);
     query.bindValue(QStringLiteral(":id"), id);
-    if (!DBObjectManager::ExecQueryAndRetry(query, label) || !query.next())
-        return fallback;
-    return query.value(0).toString();
+    QString samName = fallback;
+    DBObjectManager::ExecLookup(query, label,
+                                [&samName](const QSqlQuery& row) { samName = row.value(0).toString(); });
+    return samName;
 }
 
 } // namespace

@@ -122,7 +122,11 @@ void HalvoraConnection::Delete()
 // Only the times are read: a team's hundred thousand connections are priced without loading them whole.
 void HalvoraConnection::recalculatePrice()
 {
-    const double rate = AppSettings::getStandardRateValue();
+    recalculatePrice(AppSettings::getStandardRateValue());
+}
+
+void HalvoraConnection::recalculatePrice(double rate)
+{
     QSqlQuery query = DBObjectManager::current()->getNewQuery();
     query.prepare(QStringLiteral("SELECT ID, Start, Finish FROM HalvoraConnection"));
     if (!DBObjectManager::ExecQueryAndRetry(query, label))

@@ -45,7 +45,10 @@ public:
     // Store, telling whether the database took the row (an INSERT that was refused leaves the record empty).
     bool storeRow(bool notify);
     bool storeRow(bool notify, PassStatements& statements);
+    // Prices every connection at the standard rate, or at the given one (a rate not stored yet: the options
+    // store the rate only once the database took the prices).
     static void recalculatePrice();
+    static void recalculatePrice(double rate);
     QString getIntelliPartnerString() const;
 
 public slots:

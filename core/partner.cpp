@@ -13,63 +13,18 @@
 #include "recordsql.h"
 #include "toolkitdebug.h"
 
+#include <QSqlError>
 #include <QStringList>
 
 namespace {
 
 const QString label = QStringLiteral("Partner");
 
-// Calls visit(column, field) for every settings column of table RemoteDesktop, in the table's order.
-// Works on a const structure (to bind) as on a mutable one (to load).
-template <typename Data, typename Visitor> void forEachRdpColumn(Data& d, Visitor&& visit)
-{
-    visit(QStringLiteral("mainUseRDP"), d.mainUseRDP);
-    visit(QStringLiteral("mainUseConsole"), d.mainUseConsole);
-    visit(QStringLiteral("mainComputer"), d.mainComputer);
-    visit(QStringLiteral("mainUser"), d.mainUser);
-    visit(QStringLiteral("mainPassword"), d.mainPassword);
-    visit(QStringLiteral("mainDomain"), d.mainDomain);
-    visit(QStringLiteral("dispRes"), d.dispRes);
-    visit(QStringLiteral("dispPosX"), d.dispPosX);
-    visit(QStringLiteral("dispPosY"), d.dispPosY);
-    visit(QStringLiteral("dispWidth"), d.dispWidth);
-    visit(QStringLiteral("dispHeight"), d.dispHeight);
-    visit(QStringLiteral("dispColors"), d.dispColors);
-    visit(QStringLiteral("dispFullscreen"), d.dispFullscreen);
-    visit(QStringLiteral("dispCBar"), d.dispCBar);
-    visit(QStringLiteral("dispSmartSizing"), d.dispSmartSizing);
-    visit(QStringLiteral("dispHVMAutoSize"), d.dispHVMAutoSize);
-    visit(QStringLiteral("resAudio"), d.resAudio);
-    visit(QStringLiteral("resKeyboard"), d.resKeyboard);
-    visit(QStringLiteral("resPrinter"), d.resPrinter);
-    visit(QStringLiteral("resClipboard"), d.resClipboard);
-    visit(QStringLiteral("resSmartCards"), d.resSmartCards);
-    visit(QStringLiteral("resCOM"), d.resCOM);
-    visit(QStringLiteral("resPoS"), d.resPoS);
-    visit(QStringLiteral("resDrives"), d.resDrives);
-    visit(QStringLiteral("resPnP"), d.resPnP);
-    visit(QStringLiteral("programFile"), d.programFile);
-    visit(QStringLiteral("programPath"), d.programPath);
-    visit(QStringLiteral("expWallpaper"), d.expWallpaper);
-    visit(QStringLiteral("expFonts"), d.expFonts);
-    visit(QStringLiteral("expAero"), d.expAero);
-    visit(QStringLiteral("expWinMoveDraw"), d.expWinMoveDraw);
-    visit(QStringLiteral("expAnimate"), d.expAnimate);
-    visit(QStringLiteral("expThemes"), d.expThemes);
-    visit(QStringLiteral("expBitmapCache"), d.expBitmapCache);
-    visit(QStringLiteral("expReconnect"), d.expReconnect);
-    visit(QStringLiteral("advAuthenticationLevel"), d.advAuthenticationLevel);
-    visit(QStringLiteral("advTSGProfileUsageMethod"), d.advTSGProfileUsageMethod);
-    visit(QStringLiteral("advTSGUsageMethod"), d.advTSGUsageMethod);
-    visit(QStringLiteral("advTSGCredentialsSource"), d.advTSGCredentialsSource);
-    visit(QStringLiteral("advTSGServerName"), d.advTSGServerName);
-}
-
 QStringList rdpColumns()
 {
     QStringList columns;
     const sRDPData none;
-    forEachRdpColumn(none, [&columns](const QString& column, const auto&) { columns << column; });
+    forEachRdpColumn([&columns](const QString& column, const auto&) { columns << column; }, none);
     return columns;
 }
 
@@ -249,9 +204,7 @@ void Partner::LoadRDP(int partnerID)
     QSqlQuery query = DBObjectManager::current()->getNewQuery();
     query.prepare(statement);
     query.bindValue(QStringLiteral(":id"), partnerID);
-    if (!DBObjectManager::ExecQueryAndRetry(query, label) || !query.next())
-        return;
-    loadRdpRow(query);
+    DBObjectManager::ExecLookup(query, label, [this](const QSqlQuery& row) { loadRdpRow(row); });
 }
 
 QString Partner::rdpRowsStatement(const QString& condition)
@@ -276,7 +229,7 @@ void Partner::loadRdpRow(const QSqlQuery& query)
 {
     rdp.ID = rdpRowID(query);
     rdp.UniqueID = QUuid(query.value(RdpRowUniqueID).toString());
-    forEachRdpColumn(rdp, RdpLoader{query});
+    forEachRdpColumn(RdpLoader{query}, rdp);
 }
 
 QString Partner::getIntelliName() const
@@ -337,9 +290,10 @@ QString Partner::getFFByType(CustomFieldType type) const
     query.prepare(QStringLiteral("SELECT Value FROM CustomField WHERE PartnerID=:pID AND Type=:type"));
     query.bindValue(QStringLiteral(":pID"), ID);
     query.bindValue(QStringLiteral(":type"), static_cast<int>(type));
-    if (!DBObjectManager::ExecQueryAndRetry(query, label) || !query.next())
-        return QString();
-    return query.value(0).toString();
+    QString value;
+    DBObjectManager::ExecLookup(query, label,
+                                [&value](const QSqlQuery& row) { value = row.value(0).toString(); });
+    return value;
 }
 
 bool Partner::readCustomFields(QMap<CustomFieldType, QString>& values) const
@@ -363,16 +317,15 @@ bool Partner::readCustomFields(QMap<CustomFieldType, QString>& values) const
 void Partner::setFFByType(CustomFieldType type, const QString& value)
 {
     int fieldRowID = 0;
-    {
-        QSqlQuery lookup = DBObjectManager::current()->getNewQuery();
-        lookup.prepare(QStringLiteral("SELECT ID FROM CustomField WHERE PartnerID=:pID AND Type=:type"));
-        lookup.bindValue(QStringLiteral(":pID"), ID);
-        lookup.bindValue(QStringLiteral(":type"), static_cast<int>(type));
-        if (!DBObjectManager::ExecQueryAndRetry(lookup, label))
-            return;
-        if (lookup.next())
-            fieldRowID = lookup.value(0).toInt();
-    }
+    QSqlQuery lookup = DBObjectManager::current()->getNewQuery();
+    lookup.prepare(QStringLiteral("SELECT ID FROM CustomField WHERE PartnerID=:pID AND Type=:type"));
+    lookup.bindValue(QStringLiteral(":pID"), ID);
+    lookup.bindValue(QStringLiteral(":type"), static_cast<int>(type));
+    const bool found = DBObjectManager::ExecLookup(
+        lookup, label, [&fieldRowID](const QSqlQuery& row) { fieldRowID = row.value(0).toInt(); });
+    // A look-up that failed (it keeps its error) must not add a second row for the field.
+    if (!found && lookup.lastError().isValid())
+        return;
 
     QSqlQuery write = DBObjectManager::current()->getNewQuery();
     if (fieldRowID > 0) {
@@ -400,10 +353,7 @@ bool Partner::hasAddressOfAnotherPartner(PassStatements& statements) const
     query.bindValue(QStringLiteral(":id"), Halvora::addressKey(hvRecord->Address));
     if (ID != -1)
         query.bindValue(QStringLiteral(":current"), ID);
-    const bool found =
-        DBObjectManager::ExecQueryAndRetry(query, QStringLiteral("DBObjectManager")) && query.next();
-    query.finish();
-    return found;
+    return DBObjectManager::ExecLookup(query, QStringLiteral("DBObjectManager"));
 }
 
 void Partner::storePartnerRow(PassStatements& statements)
@@ -439,7 +389,7 @@ void Partner::storeRdpRow(PassStatements& statements)
     if (isNew)
         query.bindValue(QStringLiteral(":uuid"), RecordSql::uuid(rdp.UniqueID));
     query.bindValue(QStringLiteral(":id"), ID);
-    forEachRdpColumn(static_cast<const sRDPData&>(rdp), RdpBinder{query});
+    forEachRdpColumn(RdpBinder{query}, static_cast<const sRDPData&>(rdp));
     DBObjectManager::ExecQueryAndRetry(query, label);
     if (isNew)
         rdp.ID = DBObjectManager::lastInsertID(query);

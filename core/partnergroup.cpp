@@ -53,10 +53,11 @@ PartnerGroup* PartnerGroup::getParent() const
     QSqlQuery query = DBObjectManager::current()->getNewQuery();
     query.prepare(QStringLiteral("SELECT * FROM PartnerGroup WHERE ID=:id"));
     query.bindValue(QStringLiteral(":id"), ParentGroup_ID);
-    if (!DBObjectManager::ExecQueryAndRetry(query, label) || !query.next())
-        return nullptr;
-    auto* parent = new PartnerGroup;
-    parent->Load(std::as_const(query));
+    PartnerGroup* parent = nullptr;
+    DBObjectManager::ExecLookup(query, label, [&parent](const QSqlQuery& row) {
+        parent = new PartnerGroup;
+        parent->Load(row);
+    });
     return parent;
 }
 

@@ -21,13 +21,12 @@ PartnerRecordLookup::Found PartnerRecordLookup::find(const QString& address)
         QStringLiteral("Partner.ID, Partner.IsDeleted"), -1, DBObjectManager::AllRows);
     QSqlQuery& query = addressStatements.prepared(statement);
     query.bindValue(QStringLiteral(":id"), key);
-    if (!DBObjectManager::ExecQueryAndRetry(query, QStringLiteral("DBObjectManager")) || !query.next()) {
-        query.finish();
+    if (!DBObjectManager::ExecLookup(query, QStringLiteral("DBObjectManager"),
+                                     [&found](const QSqlQuery& row) {
+                                         found.partnerID = row.value(0).toInt();
+                                         found.deleted = row.value(1).toBool();
+                                     }))
         return found;
-    }
-    found.partnerID = query.value(0).toInt();
-    found.deleted = query.value(1).toBool();
-    query.finish();
     // The record the loaded partner would hold: the first its own look-up gives.
     const std::unique_ptr<Halvora> record(db->getHalvoraByPartner(found.partnerID));
     found.recordID = record->ID;

@@ -54,6 +54,17 @@ QString listWhenTicked(const QCheckBox* box, const QLineEdit* line)
     return isOn(box) ? line->text() : QStringLiteral("");
 }
 
+// Writes a field whose edited value differs from the one shown when the dialog opened. The connection
+// password is not the dialog's: it is left alone, undecrypted.
+struct WriteChanged {
+    template <typename T> void operator()(const QString&, T& field, const T& edited, const T& shown) const
+    {
+        if (edited != shown)
+            field = edited;
+    }
+    void operator()(const QString&, StoredPassword&, const StoredPassword&, const StoredPassword&) const {}
+};
+
 } // namespace
 
 RDPSettings::RDPSettings(QWidget* parent, sRDPData& data) : QDialog(parent), data(data)
@@ -82,6 +93,7 @@ void RDPSettings::initialize()
     updateNet();
     loadAdvanced();
     updateUI(false);
+    shown = controlValues();
 }
 
 void RDPSettings::wireupSignals()
@@ -238,6 +250,27 @@ void RDPSettings::updateNet()
 
 void RDPSettings::pushButtonOK_clicked()
 {
+    // The controls can show a stored value otherwise than it is (a code they do not list, a resolution
+    // beyond the slider, a text longer than its field, a size or gateway method the rules derive): only
+    // what changed since the dialog opened is written, so that the rest stays as stored.
+    const sRDPData edited = controlValues();
+    forEachRdpColumn(WriteChanged{}, data, std::as_const(edited), std::as_const(shown));
+    // The gateway's fields say together how it is used: a change of any is written with the others.
+    if (edited.advTSGProfileUsageMethod != shown.advTSGProfileUsageMethod ||
+        edited.advTSGUsageMethod != shown.advTSGUsageMethod ||
+        edited.advTSGCredentialsSource != shown.advTSGCredentialsSource ||
+        edited.advTSGServerName != shown.advTSGServerName) {
+        data.advTSGProfileUsageMethod = edited.advTSGProfileUsageMethod;
+        data.advTSGUsageMethod = edited.advTSGUsageMethod;
+        data.advTSGCredentialsSource = edited.advTSGCredentialsSource;
+        data.advTSGServerName = edited.advTSGServerName;
+    }
+    accept();
+}
+
+sRDPData RDPSettings::controlValues() const
+{
+    sRDPData data = this->data;
     data.dispRes = ui.sliderResolution->value();
     data.dispPosX = ui.spinPosLeft->value();
     data.dispPosY = ui.spinPosTop->value();
@@ -278,7 +311,7 @@ void RDPSettings::pushButtonOK_clicked()
     data.advTSGUsageMethod = usage == TSGDontUse ? 0 : (isOn(ui.checkTSGnotlocal) ? tsgUsageNotForLocal : 1);
     const int method = ui.cbTSGMethod->currentIndex();
     data.advTSGCredentialsSource = method == tsgMethodChooseLater ? credentialsSourceChooseLater : method;
-    accept();
+    return data;
 }
 
 void RDPSettings::pushButtonCancel_clicked()

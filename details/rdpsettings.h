@@ -9,9 +9,9 @@
 class QCheckBox;
 class QLineEdit;
 
-// Edits one partner's Remote Desktop settings on five tabs. OK writes every value it edits back into
-// the caller's structure (which must outlive the dialog); Cancel leaves it untouched. Storing the
-// partner afterwards is the caller's business.
+// Edits one partner's Remote Desktop settings on five tabs. OK writes every value the user changed back
+// into the caller's structure (which must outlive the dialog) and keeps the others as they were; Cancel
+// leaves it untouched. Storing the partner afterwards is the caller's business.
 class RDPSettings : public QDialog {
     Q_OBJECT
 
@@ -40,7 +40,12 @@ private:
     void loadAdvanced();
     // The seven boxes of the speed presets, in the order in which the presets switch them on.
     QList<QCheckBox*> presetBoxes() const;
+    // The settings as the controls give them: the caller's structure with every field the dialog edits
+    // taken from its control.
+    sRDPData controlValues() const;
 
     sRDPData& data;
+    // The controls' values when the dialog had opened.
+    sRDPData shown;
     Ui_RDPSettingsClass ui;
 };

@@ -88,6 +88,7 @@ bool portableSettingsText(QByteArray* content)
         settings.setValue(gFirstStart, false);
         settings.setValue(gManagerPortable, true);
         AppSettings::copyCryptoPassPhraseTo(settings);
+        AppSettings::copySettingsOfACopyTo(settings);
         settings.sync();
         if (settings.status() != QSettings::NoError)
             return false;
@@ -106,6 +107,14 @@ bool replaceWhole(const QString& path, const QByteArray& content)
     OwnerOnly::file(path);
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit();
+}
+
+// An export's settings file is a few hundred bytes; a far larger file is no export's and is not read.
+constexpr qint64 maxExportSettingsBytes = 64 * 1024;
+
+QString backupOf(const QDir& folder, const QString& name)
+{
+    return folder.filePath(name + QStringLiteral(".bak"));
 }
 
 } // namespace
@@ -198,6 +207,11 @@ void ExportManagerForm::pushButtonOK_clicked()
             QMessageBox::Ok);
         return;
     }
+    // A folder that holds the database in use is refused by the export itself.
+    const QStringList otherProfile =
+        holdsDatabaseInUse(destination) ? QStringList() : filesOfAnotherProfile(destination);
+    if (!otherProfile.isEmpty() && !mayReplaceAnotherProfile(destination, otherProfile))
+        return;
     if (!ui.readOnly->isChecked()) {
         QMessageBox::information(
             this, tr("Halvora Manager"),
@@ -205,7 +219,7 @@ void ExportManagerForm::pushButtonOK_clicked()
                "can not reimport changes made to your exported database!"),
             QMessageBox::Ok);
     }
-    if (exportManager(destination)) {
+    if (exportManager(destination, otherProfile)) {
         QMessageBox::information(this, tr("Halvora Manager"),
                                  tr("Halvora Manager successfully exported!\n\nCopy Halvora Portable to the "
                                     "following location to use it with your exported Halvora Manager "
@@ -225,15 +239,92 @@ bool ExportManagerForm::holdsSettingsOfThisProgram(const QDir& destination)
            target == AppSettings::getProfileDir().canonicalPath();
 }
 
-bool ExportManagerForm::exportManager(const QDir& destination)
+bool ExportManagerForm::holdsDatabaseInUse(const QDir& destination)
+{
+    const QFileInfo target(destination.filePath(gDatabaseFileName));
+    return !AppSettings::getUseSqlServer() && target.exists() &&
+           target.canonicalFilePath() == QFileInfo(AppSettings::getSQLiteDatabase()).canonicalFilePath();
+}
+
+QStringList ExportManagerForm::filesOfAnotherProfile(const QDir& destination)
+{
+    // An export's settings file says that it makes a portable copy; with it, the folder's database is the
+    // snapshot of an earlier export.
+    const QFileInfo settings(destination.filePath(gProfileFileName));
+    if (settings.isFile() && settings.size() <= maxExportSettingsBytes &&
+        QSettings(settings.filePath(), QSettings::IniFormat).value(gManagerPortable).toBool())
+        return {};
+    QStringList files;
+    if (settings.isFile())
+        files << gProfileFileName;
+    if (QFileInfo::exists(destination.filePath(gDatabaseFileName)))
+        files << gDatabaseFileName;
+    return files;
+}
+
+bool ExportManagerForm::mayReplaceAnotherProfile(const QDir& destination, const QStringList& files)
+{
+    const QString folder = QDir::toNativeSeparators(destination.absolutePath());
+    for (const QString& name : files) {
+        if (!QFileInfo::exists(backupOf(destination, name)))
+            continue;
+        // The backup there is the profile's own: it is not replaced either.
+        Logging::LogError(logPrefix +
+                          QStringLiteral("The destination holds a profile no export made, whose ") + name +
+                          QStringLiteral(" cannot be kept beside it: ") + backupOf(destination, name) +
+                          QStringLiteral(" exists already."));
+        QMessageBox::warning(
+            this, tr("Halvora Manager"),
+            tr("The destination holds a profile of Halvora Manager that no export made:\n%1\n\n"
+               "Its files cannot be kept beside it, since %2 exists already. Please choose a "
+               "different destination.")
+                .arg(folder, name + QStringLiteral(".bak")),
+            QMessageBox::Ok);
+        return false;
+    }
+    return QMessageBox::question(
+               this, tr("Halvora Manager"),
+               tr("The destination holds a profile of Halvora Manager that no export made:\n%1\n\n"
+                  "The export would put the portable copy's settings and database in their "
+                  "place; they are kept beside them, with \".bak\" added to their names.\n\n"
+                  "Export into this folder?")
+                   .arg(folder),
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool ExportManagerForm::exportManager(const QDir& destination, const QStringList& otherProfile)
 {
     HVWaitCursor waitCursor;
     Logging::LogInfo(logPrefix + QStringLiteral("Exporting Halvora Manager (Portable)..."));
     if (!destination.exists())
         return false;
-    if (!exportDatabase(destination))
+    // The other profile's settings file is copied aside (it is replaced only at the end, whole); its
+    // database is moved aside with the snapshot's backup.
+    if (otherProfile.contains(gProfileFileName) &&
+        !copyFile(destination.filePath(gProfileFileName), backupOf(destination, gProfileFileName))) {
+        Logging::LogError(logPrefix + QStringLiteral("Could not keep the settings file ") +
+                          destination.filePath(gProfileFileName) + QStringLiteral(" beside it."));
         return false;
-    return exportProgramFiles(destination) && exportSettings(destination);
+    }
+    if (exportDatabase(destination) && exportProgramFiles(destination) && exportSettings(destination))
+        return true;
+    // A failed export leaves the other profile as it was, not its settings beside a snapshot it cannot open.
+    restoreOtherProfile(destination, otherProfile);
+    return false;
+}
+
+void ExportManagerForm::restoreOtherProfile(const QDir& destination, const QStringList& files)
+{
+    for (const QString& name : files) {
+        const QString path = destination.filePath(name);
+        const QString backup = backupOf(destination, name);
+        // What was not put aside yet is still in its place.
+        if (!QFileInfo::exists(backup))
+            continue;
+        if ((QFileInfo::exists(path) && !QFile::remove(path)) || !QFile::rename(backup, path))
+            Logging::LogError(logPrefix + QStringLiteral("Could not put ") + backup +
+                              QStringLiteral(" back as ") + path);
+    }
 }
 
 bool ExportManagerForm::exportProgramFiles(const QDir& destination)
@@ -271,8 +362,7 @@ bool ExportManagerForm::exportDatabase(const QDir& destination)
     const QString source = AppSettings::getSQLiteDatabase();
 
     // Moving the earlier snapshot aside must never move the database in use.
-    if (!fromSqlServer && QFileInfo::exists(target) &&
-        QFileInfo(target).canonicalFilePath() == QFileInfo(source).canonicalFilePath()) {
+    if (holdsDatabaseInUse(destination)) {
         Logging::LogError(logPrefix + QStringLiteral("The destination holds the database in use: ") + source +
                           QStringLiteral(". Please choose a different destination."));
         return false;

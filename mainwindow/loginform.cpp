@@ -26,11 +26,7 @@ void LoginForm::wireUpSignals()
 
 bool LoginForm::confirmPassword()
 {
-    // The stored form is shared with the other programs on the same database: digest of the trimmed
-    // Latin-1 text, made in one place.
-    const QByteArray typed =
-        QByteArray::fromHex(AppSettings::adminPwdDigestText(ui.lineEditPassword->text()).toLatin1());
-    return typed == AppSettings::getAdminPwdHash();
+    return AppSettings::adminPwdMatches(ui.lineEditPassword->text());
 }
 
 void LoginForm::pushButtonOK_clicked()

@@ -39,6 +39,19 @@ QString currentDatabaseLabelFromSettings()
     return host.isEmpty() ? QString() : host + QLatin1Char('\\') + AppSettings::getSqlDatabase();
 }
 
+// A server's, database's or login's name as typed, without blanks around it; a password as typed, blanks
+// and all: the login is made with it and the settings file keeps it so, so that the program connects
+// with the password the login has.
+QString typedName(const QLineEdit* field)
+{
+    return field->text().trimmed();
+}
+
+QString typedPassword(const QLineEdit* field)
+{
+    return field->text();
+}
+
 QLineEdit* freeFieldEdit(Ui::OptionsFormClass& ui, int type)
 {
     QLineEdit* const edits[] = {ui.lineEditFF1, ui.lineEditFF2, ui.lineEditFF3, ui.lineEditFF4,
@@ -252,12 +265,10 @@ void OptionsForm::setSessionPath(bool showMessage)
 
 void OptionsForm::comboBoxCurrencyTextChanged()
 {
+    // A typed currency is stored with OK, so that Cancel leaves the currencies as they were.
     const QString value = ui.comboBoxCurrency->lineEdit()->text().trimmed();
-    if (value.isEmpty() || DBObjectManager::current()->containsCurrency(value))
-        return;
-    Currency currency;
-    currency.Value = value;
-    currency.Store(false);
+    if (!value.isEmpty() && !typedCurrencies.contains(value))
+        typedCurrencies.append(value);
 }
 
 void OptionsForm::comboBoxCurrencySelectionChanged()
@@ -270,13 +281,36 @@ void OptionsForm::toolButtonDeleteCurrency_clicked()
     const int index = ui.comboBoxCurrency->currentIndex();
     if (index < 0)
         return;
-    // A currency typed in during this run of the dialog has no ID in its item yet.
-    if (Currency* currency =
-            DBObjectManager::current()->getCurrencyByID(ui.comboBoxCurrency->itemData(index).toInt())) {
-        currency->Delete();
-        delete currency;
-    }
+    // Removed with OK too. A currency typed in during this run of the dialog has no ID in its item.
+    const QVariant id = ui.comboBoxCurrency->itemData(index);
+    if (id.isValid())
+        removedCurrencies.append(id.toInt());
+    else
+        typedCurrencies.removeAll(ui.comboBoxCurrency->itemText(index).trimmed());
     ui.comboBoxCurrency->removeItem(index);
+}
+
+void OptionsForm::storeCurrencies()
+{
+    DBObjectManager* manager = DBObjectManager::current();
+    for (int id : std::as_const(removedCurrencies)) {
+        if (Currency* currency = manager->getCurrencyByID(id)) {
+            currency->Delete();
+            delete currency;
+        }
+    }
+    // The one shown becomes the standard currency, so it is one of the currencies as well.
+    QStringList added = typedCurrencies;
+    const QString shown = ui.comboBoxCurrency->currentText().trimmed();
+    if (!shown.isEmpty() && !added.contains(shown))
+        added.append(shown);
+    for (const QString& value : std::as_const(added)) {
+        if (manager->containsCurrency(value))
+            continue;
+        Currency currency;
+        currency.Value = value;
+        currency.Store(false);
+    }
 }
 
 void OptionsForm::protectManagerStateChanged()
@@ -347,13 +381,18 @@ void OptionsForm::pushButtonOK_clicked()
         return;
     }
     if (!store()) {
-        // The settings file holds what it could; OK tries the database's part again.
-        QMessageBox::warning(this, AppSettings::getApplicationTitle(false),
-                             tr("The options could not be saved in the database. Please try again."),
-                             QMessageBox::Ok);
+        showNotSaved();
         return;
     }
     accept();
+}
+
+void OptionsForm::showNotSaved()
+{
+    // Nothing of this OK was stored; OK tries it all again.
+    QMessageBox::warning(this, AppSettings::getApplicationTitle(false),
+                         tr("The options could not be saved in the database. Please try again."),
+                         QMessageBox::Ok);
 }
 
 void OptionsForm::pushButtonCancel_clicked()
@@ -361,7 +400,37 @@ void OptionsForm::pushButtonCancel_clicked()
     reject();
 }
 
-bool OptionsForm::store(bool databaseOptionsWritten)
+bool OptionsForm::store(DBTransaction* databaseOptionsWrittenIn)
+{
+    if (!sqlconfigonly) {
+        if (databaseOptionsWrittenIn ? !databaseOptionsWrittenIn->commit() : !storeDatabaseOptionsWhole())
+            return false;
+    }
+    storeSettingsFile();
+    return true;
+}
+
+bool OptionsForm::storeDatabaseOptionsWhole()
+{
+    DBTransaction transaction;
+    storeDatabaseOptions();
+    return transaction.commit();
+}
+
+void OptionsForm::storeDatabaseOptions()
+{
+    // The rate itself goes into the settings file only once the prices at it stood.
+    const QString rate = ui.lineEditStandardRate->text().trimmed();
+    if (rate != AppSettings::getStandardRate())
+        HalvoraConnection::recalculatePrice(rate.toDouble());
+    AppSettings::setUseLogin(ui.checkBoxProtectManager->isChecked());
+    storeCurrencies();
+    for (int type = Partner::Contact; type <= Partner::FreeField8; ++type)
+        AppSettings::setFFDescByType(static_cast<Partner::CustomFieldType>(type),
+                                     freeFieldEdit(ui, type)->text());
+}
+
+void OptionsForm::storeSettingsFile()
 {
     if (!AppSettings::isManagerPortable()) {
         AppSettings::setUseHalvoraSessionFolder(ui.checkHalvoraRecordPath->isChecked());
@@ -370,38 +439,18 @@ bool OptionsForm::store(bool databaseOptionsWritten)
     }
     storeDatabaseSettings();
     if (sqlconfigonly)
-        return true;
-
-    DBTransaction transaction;
-    const QString previousRate = AppSettings::getStandardRate();
-    if (!databaseOptionsWritten)
-        storeDatabaseOptions();
+        return;
     AppSettings::setStandardRate(ui.lineEditStandardRate->text().trimmed());
-    AppSettings::setStandardCurrency(ui.comboBoxCurrency->currentText().trimmed());
+    // With no currency shown (every one removed, or none is the standard one) the standard one stays.
+    const QString currency = ui.comboBoxCurrency->currentText().trimmed();
+    if (!currency.isEmpty())
+        AppSettings::setStandardCurrency(currency);
     AppSettings::setStandardMode(ui.comboBoxType->currentData().toInt());
     AppSettings::setStandardQuality(ui.comboBoxQuality->currentData().toInt());
     AppSettings::setLoggingActivated(ui.checkBoxActivateLogging->isChecked());
     AppSettings::setLoggingPath(ui.lineEditLoggingFolder->text().trimmed());
     AppSettings::setMinSecForConnectionImport(ui.lineEditMinConTime->text().trimmed().toInt());
     AppSettings::setMergeDistanceMin(ui.lineEditInterruptionTime->text().trimmed().toInt());
-    if (transaction.commit())
-        return true;
-    // The prices stand at the rate they were stored at, and so does the setting: OK re-prices them.
-    AppSettings::setStandardRate(previousRate);
-    return false;
-}
-
-void OptionsForm::storeDatabaseOptions()
-{
-    const QString rate = ui.lineEditStandardRate->text().trimmed();
-    if (rate != AppSettings::getStandardRate()) {
-        AppSettings::setStandardRate(rate);
-        HalvoraConnection::recalculatePrice();
-    }
-    AppSettings::setUseLogin(ui.checkBoxProtectManager->isChecked());
-    for (int type = Partner::Contact; type <= Partner::FreeField8; ++type)
-        AppSettings::setFFDescByType(static_cast<Partner::CustomFieldType>(type),
-                                     freeFieldEdit(ui, type)->text());
 }
 
 // ---- The Database page
@@ -414,10 +463,10 @@ void OptionsForm::storeDatabaseSettings()
         return;
     }
     AppSettings::setUseSqlServer(true);
-    AppSettings::setSqlHost(ui.lineEditHost->text().trimmed());
-    AppSettings::setSqlDatabase(ui.lineEditDatabase->text().trimmed());
-    AppSettings::setSqlUser(ui.lineEditUserName->text().trimmed());
-    AppSettings::setSqlPwd(ui.lineEditPassword->text().trimmed());
+    AppSettings::setSqlHost(typedName(ui.lineEditHost));
+    AppSettings::setSqlDatabase(typedName(ui.lineEditDatabase));
+    AppSettings::setSqlUser(typedName(ui.lineEditUserName));
+    AppSettings::setSqlPwd(typedPassword(ui.lineEditPassword));
 }
 
 void OptionsForm::setControlsUsingSQLServer()
@@ -515,16 +564,16 @@ bool OptionsForm::checkInput(sDBData data)
 void OptionsForm::testConnection()
 {
     sDBData data;
-    data.server = ui.lineEditHost->text();
+    data.server = typedName(ui.lineEditHost);
     if (ui.radioButtonCreateNewHVMdb->isChecked()) {
         // A new database's login does not exist yet: the administrator's login is tried on "master".
         data.database = QStringLiteral("master");
-        data.user = ui.lineUser->text();
-        data.password = ui.linePasswordUser->text();
+        data.user = typedName(ui.lineUser);
+        data.password = typedPassword(ui.linePasswordUser);
     } else {
-        data.database = ui.lineEditDatabase->text();
-        data.user = ui.lineEditUserName->text();
-        data.password = ui.lineEditPassword->text();
+        data.database = typedName(ui.lineEditDatabase);
+        data.user = typedName(ui.lineEditUserName);
+        data.password = typedPassword(ui.lineEditPassword);
     }
     if (!checkInput(data))
         return;
@@ -542,12 +591,13 @@ void OptionsForm::testConnection()
 
 void OptionsForm::createMicrosoftDatabase()
 {
-    dbData.server = ui.lineEditHost->text();
-    dbData.database = ui.lineEditDatabase->text();
-    dbData.user = ui.lineEditUserName->text();
-    dbData.password = ui.lineEditPassword->text();
-    dbData.adminUser = ui.lineUser->text();
-    dbData.adminPassword = ui.linePasswordUser->text();
+    // Made with what OK stores, so that the program connects to the database it made.
+    dbData.server = typedName(ui.lineEditHost);
+    dbData.database = typedName(ui.lineEditDatabase);
+    dbData.user = typedName(ui.lineEditUserName);
+    dbData.password = typedPassword(ui.lineEditPassword);
+    dbData.adminUser = typedName(ui.lineUser);
+    dbData.adminPassword = typedPassword(ui.linePasswordUser);
     dbData.currentDatabaseLabel = ui.labelDBtoInsertName->text();
     // A box that is disabled (no current database) copies nothing, whatever it shows.
     dbData.insertCurrentData = ui.checkInsertOldDB->isChecked() && ui.checkInsertOldDB->isEnabled();
@@ -556,33 +606,22 @@ void OptionsForm::createMicrosoftDatabase()
 
     // A copy takes the current database as this OK leaves it: what the options write into the database
     // (the captions, the protection switch, the prices at a new rate) is written first, in a transaction
-    // that stays open through the creation, which reads on the same connection. store() below joins it;
-    // a failed creation rolls it back, so that nothing is stored.
+    // that stays open through the creation, which reads on the same connection. It is committed when the
+    // creation succeeded, and rolled back when it failed, so that nothing is stored.
     std::optional<DBTransaction> carried;
-    const QString previousRate = AppSettings::getStandardRate();
     if (dbData.insertCurrentData && !sqlconfigonly) {
         carried.emplace();
         storeDatabaseOptions();
     }
-    // The prices stand at the rate they were stored at, and so must the setting.
-    const auto restoreRate = [&carried, &previousRate] {
-        if (carried && AppSettings::getStandardRate() != previousRate)
-            AppSettings::setStandardRate(previousRate);
-    };
     const sReturnWithReport result = DBObjectManager::CreateDatabaseMicrosoft(dbData, this);
     if (!result.ok) {
         if (carried)
             carried->rollback();
-        restoreRate();
         showDatabaseFailure(tr("Database error"), tr("Creating database failed !"), result.report);
         return;
     }
-    if (!store(carried.has_value()) || (carried && !carried->commit())) {
-        restoreRate();
-        // The settings file holds what it could; OK tries the database's part again.
-        QMessageBox::warning(this, AppSettings::getApplicationTitle(false),
-                             tr("The options could not be saved in the database. Please try again."),
-                             QMessageBox::Ok);
+    if (!store(carried ? &*carried : nullptr)) {
+        showNotSaved();
         return;
     }
     accept();

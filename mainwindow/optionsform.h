@@ -2,6 +2,8 @@
 
 #include "dbobjectmanager.h"
 #include "statekeepingdialog.h"
+
+class DBTransaction;
 #include "ui_optionsform.h"
 
 // The options: standard rate, currency, connection type and quality for new partners, the import
@@ -47,13 +49,19 @@ private:
     void fillLookupsAndCurrencies();
     void wireupSignals();
     bool checkForm();
-    // False when the database's part of the options was not stored (the settings file's part is). With
-    // databaseOptionsWritten that part was written already, in a transaction this one joins.
-    bool store(bool databaseOptionsWritten = false);
-    // What the options write into the database: the protection switch, the captions of the free fields,
-    // and the prices of every connection when the rate changed (at the rate then written).
+    // The database's part of the options in one transaction, then, once it stood, the settings file's
+    // part: false, with nothing stored, when the database did not take its part. Given the transaction in
+    // which the database's part was written already, it commits that one instead.
+    bool store(DBTransaction* databaseOptionsWrittenIn = nullptr);
+    bool storeDatabaseOptionsWhole();
+    // What the options write into the database: the protection switch, the currencies typed and removed,
+    // the captions of the free fields, and the prices of every connection when the rate changed (at the
+    // new rate).
     void storeDatabaseOptions();
+    void storeCurrencies();
+    void storeSettingsFile();
     void storeDatabaseSettings();
+    void showNotSaved();
     void setSessionPath(bool showMessage);
     // The Database page.
     void setControlsUsingSQLServer();
@@ -67,4 +75,7 @@ private:
     Ui::OptionsFormClass ui;
     sDBData dbData;
     bool sqlconfigonly;
+    // The currencies typed in and the IDs of those removed, stored by OK.
+    QStringList typedCurrencies;
+    QList<int> removedCurrencies;
 };

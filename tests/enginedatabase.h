@@ -14,6 +14,7 @@
 #include "modalscript.h"
 #include "tdsstandin.h"
 
+#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QMap>
@@ -163,6 +164,22 @@ public:
         if (!ok)
             qWarning("%s: %s", qPrintable(statement), qPrintable(query.lastError().text()));
         return ok;
+    }
+
+    // The first rows of a fresh database: a partner with its ID record and one connection of 5,400
+    // seconds at the given price.
+    bool addPartnerWithConnection(double price)
+    {
+        return exec(QStringLiteral("INSERT INTO Partner (UniqueID, Name, IsDeleted, IsFavorite) "
+                                   "VALUES (?, 'Alice', 0, 0)"),
+                    {newUuid()}) &&
+               exec(QStringLiteral("INSERT INTO Halvora (UniqueID, Address, Partner_ID, M_ID, Q_ID) "
+                                   "VALUES (?, '123 456 789', 1, 1, 1)"),
+                    {newUuid()}) &&
+               exec(QStringLiteral("INSERT INTO HalvoraConnection (UniqueID, Start, Finish, Price, Hash, "
+                                   "Halvora_ID, IsDeleted) VALUES (?, ?, ?, ?, 11, 1, 0)"),
+                    {newUuid(), QDateTime(QDate(2026, 1, 2), QTime(3, 0), Qt::UTC),
+                     QDateTime(QDate(2026, 1, 2), QTime(4, 30), Qt::UTC), price});
     }
 
     // The first column of every row, as text ("<null>" for NULL); empty when the statement fails.

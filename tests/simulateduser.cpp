@@ -17,7 +17,8 @@
 //   "open"             the object names of entries of the main window's menus that are chosen one after the
 //                      other after the look; the dialogs they open are recorded and cancelled
 //   "closeWhenExists"  a file: the main window is closed only once it exists
-// Every message box is answered with OK, any other dialog (a file dialog, say) is cancelled. When it is
+// Every message box is answered with OK (one without OK, a question, with its default button), any other
+// dialog (a file dialog, say) is cancelled. When it is
 // done, the user closes the main window, which ends the program.
 //
 // The report, a JSON object, rewritten after every step:
@@ -28,7 +29,8 @@
 //             "password" (the Common page's password field, as the user would see it unmasked),
 //             "pages" (the details pane's page titles), "tree" (every node as the path from the root,
 //             "All partner > Office > Anna"), "selected" (the text of the tree's current node),
-//             "connections" (the Connections table, one text per row)
+//             "connections" (the Connections table, one text per row), "columns" (the table's column
+//             titles), "rate" (the rate field beside it)
 //   "survey"  the main window in full: "title", "icon", "menuBar" (the visible entries), "menus" (every
 //             menu the window owns, context menus too: {"name", "title", "entries" (the visible ones), "all"
 //             (hidden ones too: a context menu shows its entries by the node it is opened on)}), "shortcuts"
@@ -424,7 +426,12 @@ private:
                 pages.append(tabs->tabText(i));
         }
         QJsonArray rows;
+        QJsonArray columns;
         if (auto* table = window->findChild<QTableWidget*>(QStringLiteral("tableWidget"))) {
+            for (int column = 0; column < table->columnCount(); ++column)
+                columns.append(table->horizontalHeaderItem(column)
+                                   ? table->horizontalHeaderItem(column)->text()
+                                   : QString());
             for (int row = 0; row < table->rowCount(); ++row) {
                 QStringList cells;
                 for (int column = 0; column < table->columnCount(); ++column)
@@ -436,6 +443,7 @@ private:
         const auto* password = window->findChild<QLineEdit*>(QStringLiteral("lineEditPassword"));
         const auto* notes = window->findChild<QTextEdit*>(QStringLiteral("textEditNotes"));
         const auto* newPartner = window->findChild<QAction*>(QStringLiteral("actionNewPartner"));
+        const auto* rate = window->findChild<QLineEdit*>(QStringLiteral("lineEditRate"));
         return {{QStringLiteral("title"), window->windowTitle()},
                 {QStringLiteral("menus"), menus},
                 {QStringLiteral("extras"), extras},
@@ -446,7 +454,9 @@ private:
                 {QStringLiteral("pages"), pages},
                 {QStringLiteral("tree"), nodes},
                 {QStringLiteral("selected"), selected},
-                {QStringLiteral("connections"), rows}};
+                {QStringLiteral("connections"), rows},
+                {QStringLiteral("columns"), columns},
+                {QStringLiteral("rate"), rate ? rate->text() : QString()}};
     }
 
     void writeReport()

@@ -1,6 +1,7 @@
 // The portable export: the dialog's rules for OK and "Wrong!", the exported folder (snapshot, settings
-// file, program) from SQLite and from the SQL Server stand-in, the backup of an earlier snapshot, a
-// snapshot taken while another program writes, and destinations that cannot take an export.
+// file with what the copy needs, program) from SQLite and from the SQL Server stand-in, the backup of an
+// earlier snapshot, a snapshot taken while another program writes, a folder that holds a profile no export
+// made, and destinations that cannot take an export.
 
 #include "appsettings.h"
 #include "constants.h"
@@ -83,9 +84,9 @@ struct Form {
 
     // Presses OK and answers every box that follows: their texts in order, each marked with its
     // title unless that is "Halvora Manager".
-    QStringList pressOK()
+    QStringList pressOK(QMessageBox::StandardButton answer = QMessageBox::Ok)
     {
-        ModalBoxAnswerer boxes(QMessageBox::Ok);
+        ModalBoxAnswerer boxes(answer);
         DialogTest::click(ok());
         QStringList texts;
         for (const ModalBoxAnswerer::SeenBox& box : boxes.boxes())
@@ -97,6 +98,24 @@ struct Form {
 
     ExportManagerForm dialog;
 };
+
+QString anotherProfileQuestion(const QString& destination)
+{
+    return QStringLiteral(
+               "The destination holds a profile of Halvora Manager that no export made:\n%1\n\nThe "
+               "export would put the portable copy's settings and database in their place; they are "
+               "kept beside them, with \".bak\" added to their names.\n\nExport into this folder?")
+        .arg(QDir::toNativeSeparators(destination));
+}
+
+// The files of a folder with the digest of each.
+QMap<QString, QByteArray> filesIn(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString& name : QDir(folder).entryList(QDir::Files))
+        files.insert(name, DialogTest::md5Of(folder + QLatin1Char('/') + name));
+    return files;
+}
 
 QStringList exportedSwitches(const QString& password, bool readOnly)
 {
@@ -385,6 +404,7 @@ private slots:
         if (!leftByAnEarlierExport.isEmpty()) {
             QVERIFY(QDir().mkpath(destination));
             QSettings earlier(destination + QStringLiteral("/hvmanager.ini"), QSettings::IniFormat);
+            earlier.setValue(gManagerPortable, true);
             earlier.setValue(QStringLiteral("cryptoPassPhrase"), leftByAnEarlierExport);
             earlier.setValue(QStringLiteral("halvoraWebsiteUrl"), QStringLiteral("https://example.test"));
         }
@@ -552,6 +572,11 @@ private slots:
         const QString destination = fixture->workPath() + QStringLiteral("/stuck");
         QVERIFY(QDir().mkpath(destination + QStringLiteral("/hvmanager.db.bak/inside")));
         DialogTest::writeFile(destination + QStringLiteral("/hvmanager.db"), "earlier snapshot");
+        {
+            QSettings earlier(destination + QStringLiteral("/hvmanager.ini"), QSettings::IniFormat);
+            earlier.setValue(gManagerPortable, true);
+        }
+        const QByteArray earlierSettings = DialogTest::md5Of(destination + QStringLiteral("/hvmanager.ini"));
         Form form;
         form.fill(destination, QStringLiteral("pw"));
         QCOMPARE(form.pressOK(), QStringList{QStringLiteral("Export not successful!")});
@@ -560,7 +585,143 @@ private slots:
                            "or choose a different destination.")));
         QCOMPARE(DialogTest::md5Of(destination + QStringLiteral("/hvmanager.db")),
                  QCryptographicHash::hash("earlier snapshot", QCryptographicHash::Md5));
-        QVERIFY(!QFileInfo::exists(destination + QStringLiteral("/hvmanager.ini")));
+        QCOMPARE(DialogTest::md5Of(destination + QStringLiteral("/hvmanager.ini")), earlierSettings);
+    }
+
+    // A folder that holds a profile no export made (a colleague's settings file, database, or both): the
+    // export asks first. No leaves the folder as it was; Yes exports, and keeps the profile's files beside
+    // the copy's, with ".bak" added to their names; an export that fails then puts them back.
+    void destinationHoldingAnotherProfile_data()
+    {
+        QTest::addColumn<bool>("withSettings");
+        QTest::addColumn<bool>("withDatabase");
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<bool>("exportFails");
+        QTest::newRow("settings and database, No") << true << true << false << false;
+        QTest::newRow("settings and database, Yes") << true << true << true << false;
+        QTest::newRow("settings and database, Yes, the export fails") << true << true << true << true;
+        QTest::newRow("a database alone, No") << false << true << false << false;
+        QTest::newRow("a database alone, Yes") << false << true << true << false;
+        QTest::newRow("settings alone, Yes") << true << false << true << false;
+    }
+
+    void destinationHoldingAnotherProfile()
+    {
+        QFETCH(bool, withSettings);
+        QFETCH(bool, withDatabase);
+        QFETCH(bool, yes);
+        QFETCH(bool, exportFails);
+        openSQLite();
+        fillSource();
+        const QMap<QString, QStringList> source = database->snapshot();
+        const QString destination = fixture->workPath() + QStringLiteral("/colleague");
+        QVERIFY(QDir().mkpath(destination));
+        if (withSettings) {
+            QSettings own(destination + QStringLiteral("/hvmanager.ini"), QSettings::IniFormat);
+            own.setValue(QStringLiteral("standardRate"), QStringLiteral("75"));
+            own.setValue(QStringLiteral("currency"), QStringLiteral("CHF"));
+            own.setValue(QStringLiteral("sqliteDatabase"), QStringLiteral("hvmanager.db"));
+        }
+        if (withDatabase)
+            DialogTest::writeFile(destination + QStringLiteral("/hvmanager.db"), "Anna's database");
+        if (exportFails)
+            QVERIFY(QDir().mkpath(destination + QStringLiteral("/HVManager.app/Contents")));
+        const QMap<QString, QByteArray> before = filesIn(destination);
+
+        Form form;
+        form.fill(destination, QStringLiteral("pw"));
+        QStringList expected{anotherProfileQuestion(destination)};
+        if (yes)
+            expected << (exportFails ? QStringLiteral("Export not successful!") : successFor(destination));
+        QCOMPARE(form.pressOK(yes ? QMessageBox::Yes : QMessageBox::No), expected);
+        if (!yes || exportFails) {
+            QVERIFY(form.dialog.isVisible());
+            QCOMPARE(filesIn(destination), before);
+            return;
+        }
+        QCOMPARE(form.dialog.result(), int(QDialog::Accepted));
+        verifyExportedFolder(destination, source, QStringLiteral("pw"), true);
+        const QMap<QString, QByteArray> after = filesIn(destination);
+        QStringList names{QStringLiteral("HVManager.app"), QStringLiteral("hvmanager.db"),
+                          QStringLiteral("hvmanager.ini")};
+        for (const QString& name : before.keys()) {
+            QCOMPARE(after.value(name + QStringLiteral(".bak")), before.value(name));
+            names << name + QStringLiteral(".bak");
+        }
+        names.sort();
+        QCOMPARE(after.keys(), names);
+    }
+
+    // What a profile no export made keeps beside it already cannot be kept again: such a folder is
+    // refused, and stays as it was.
+    void anotherProfileWhoseBackupIsTaken_data()
+    {
+        QTest::addColumn<QString>("taken");
+        QTest::newRow("its settings' backup") << "hvmanager.ini.bak";
+        QTest::newRow("its database's backup") << "hvmanager.db.bak";
+    }
+
+    void anotherProfileWhoseBackupIsTaken()
+    {
+        QFETCH(QString, taken);
+        openSQLite();
+        const QString destination = fixture->workPath() + QStringLiteral("/colleague");
+        QVERIFY(QDir().mkpath(destination));
+        {
+            QSettings own(destination + QStringLiteral("/hvmanager.ini"), QSettings::IniFormat);
+            own.setValue(QStringLiteral("standardRate"), QStringLiteral("75"));
+        }
+        DialogTest::writeFile(destination + QStringLiteral("/hvmanager.db"), "Anna's database");
+        DialogTest::writeFile(destination + QLatin1Char('/') + taken, "an older backup");
+        const QMap<QString, QByteArray> before = filesIn(destination);
+
+        Form form;
+        form.fill(destination, QStringLiteral("pw"));
+        QCOMPARE(
+            form.pressOK(QMessageBox::Yes),
+            QStringList{QStringLiteral("The destination holds a profile of Halvora Manager that no export "
+                                       "made:\n%1\n\nIts files cannot be kept beside it, since %2 "
+                                       "exists already. Please choose a different destination.")
+                            .arg(QDir::toNativeSeparators(destination), taken)});
+        QVERIFY(form.dialog.isVisible());
+        QCOMPARE(filesIn(destination), before);
+    }
+
+    // The copy's settings file carries what the copy needs to show and price what the source does: the
+    // standard rate and currency, the type and quality for new partners, the import thresholds and the
+    // addresses the source's settings replace. What the source's file does not hold stays out of it.
+    void copyCarriesTheSourcesSettings_data()
+    {
+        QTest::addColumn<QVariantMap>("keys");
+        QTest::newRow("every one") << QVariantMap{{"standardRate", "75"},
+                                                  {"currency", "CHF"},
+                                                  {"standardMode", 2},
+                                                  {"standardQuality", 3},
+                                                  {"minSecForConnectionImport", 30},
+                                                  {"mergeDistanceMin", 4},
+                                                  {"halvoraDownloadUrl", "https://intranet.example/halvora"},
+                                                  {"halvoraQuickSupportUrl", "https://intranet.example/qs"},
+                                                  {"halvoraWebsiteUrl", "https://intranet.example"}};
+        QTest::newRow("none") << QVariantMap();
+    }
+
+    void copyCarriesTheSourcesSettings()
+    {
+        QFETCH(QVariantMap, keys);
+        openSQLite(keys);
+        const QString destination = fixture->workPath() + QStringLiteral("/carried");
+        Form form;
+        form.fill(destination, QStringLiteral("pw"), false);
+        QCOMPARE(form.pressOK(), (QStringList{readWriteNotice, successFor(destination)}));
+        QSettings ini(destination + QStringLiteral("/hvmanager.ini"), QSettings::IniFormat);
+        QStringList expectedKeys = keys.keys();
+        expectedKeys << gManagerPortable << gFirstStart << gSettingProfile;
+        expectedKeys.sort();
+        QStringList written = ini.allKeys();
+        written.sort();
+        QCOMPARE(written, expectedKeys);
+        for (const QString& key : keys.keys())
+            QCOMPARE(ini.value(key).toString(), keys.value(key).toString());
     }
 
     // Exporting into the folder of the database in use would move that database aside as the backup. (The

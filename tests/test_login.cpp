@@ -4,6 +4,7 @@
 #include "applicationstart.h"
 #include "dbtestfixture.h"
 #include "dialogtestsupport.h"
+#include "formhelper.h"
 #include "halvora.h"
 #include "hvmanager.h"
 #include "hvtreewidgetitem.h"
@@ -101,20 +102,30 @@ private slots:
         QTest::addColumn<QString>("confirmation");
         QTest::addColumn<bool>("okEnabled");
         QTest::addColumn<bool>("wrongShown");
+        // The bytes whose digest is stored.
+        QTest::addColumn<QByteArray>("digested");
         QTest::newRow("both empty") << ""
-                                    << "" << false << false;
+                                    << "" << false << false << QByteArray();
         QTest::newRow("blanks only") << "   "
-                                     << "   " << false << false;
+                                     << "   " << false << false << QByteArray();
         QTest::newRow("differing confirmation") << "secret"
-                                                << "secreT" << false << true;
+                                                << "secreT" << false << true << QByteArray();
         QTest::newRow("confirmation with a trailing blank") << "secret"
-                                                            << "secret " << false << true;
+                                                            << "secret " << false << true << QByteArray();
         QTest::newRow("confirmation still empty") << "secret"
-                                                  << "" << false << true;
+                                                  << "" << false << true << QByteArray();
         QTest::newRow("the same") << "secret"
-                                  << "secret" << true << false;
+                                  << "secret" << true << false << QByteArray("secret");
         QTest::newRow("the same, blanks around") << " secret "
-                                                 << " secret " << true << false;
+                                                 << " secret " << true << false << QByteArray("secret");
+        // Latin-1 text is digested as before, so that the programs sharing the database open with it.
+        QTest::newRow("Latin-1 beyond ASCII")
+            << QStringLiteral("M\u00FCller") << QStringLiteral("M\u00FCller") << true << false
+            << QByteArray("M\xFCller");
+        QTest::newRow("outside Latin-1, blanks around")
+            << QStringLiteral(" \u043F\u0430\u0440\u043E\u043B\u044C ")
+            << QStringLiteral(" \u043F\u0430\u0440\u043E\u043B\u044C ") << true << false
+            << QStringLiteral("\u043F\u0430\u0440\u043E\u043B\u044C").toUtf8();
     }
 
     void setPasswordRules()
@@ -123,6 +134,7 @@ private slots:
         QFETCH(QString, confirmation);
         QFETCH(bool, okEnabled);
         QFETCH(bool, wrongShown);
+        QFETCH(QByteArray, digested);
         SetAdminPwdForm form(nullptr);
         form.show();
         QCOMPARE(form.windowTitle(), QStringLiteral("Set admin password"));
@@ -139,8 +151,7 @@ private slots:
         QCOMPARE(wrong->text(), QStringLiteral("Wrong!"));
         click(ok);
         QCOMPARE(form.result(), okEnabled ? int(QDialog::Accepted) : int(QDialog::Rejected));
-        QCOMPARE(storedDigest(),
-                 okEnabled ? md5Hex(password.trimmed().toLatin1()) : QStringLiteral("<none>"));
+        QCOMPARE(storedDigest(), okEnabled ? md5Hex(digested) : QStringLiteral("<none>"));
     }
 
     void setPasswordCancelStoresNothing()
@@ -163,19 +174,38 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("accepted");
+        // Stored as the digest earlier versions made: of the Latin-1 text, a character outside Latin-1 as
+        // "?".
+        QTest::addColumn<bool>("earlierDigest");
         QTest::newRow("right") << "geheim"
-                               << "geheim" << true;
+                               << "geheim" << true << false;
         QTest::newRow("right, blanks around") << "geheim"
-                                              << "  geheim   " << true;
+                                              << "  geheim   " << true << false;
         QTest::newRow("wrong") << "geheim"
-                               << "Geheim" << false;
+                               << "Geheim" << false << false;
         QTest::newRow("empty") << "geheim"
-                               << "" << false;
-        // Both become "Pass?" in Latin-1; other programs on the database make the same digest.
-        QTest::newRow("beyond Latin-1")
-            << QStringLiteral("Pass\u20AC") << QStringLiteral("Pass\u2713") << true;
-        QTest::newRow("none stored, empty typed") << QString() << "" << false;
-        QTest::newRow("none stored, 0 typed") << QString() << "0" << false;
+                               << "" << false << false;
+        const QString cyrillic = QStringLiteral("\u043F\u0430\u0440\u043E\u043B\u044C");
+        QTest::newRow("outside Latin-1") << cyrillic << cyrillic << true << false;
+        QTest::newRow("outside Latin-1, its Latin-1 form typed") << cyrillic << "??????" << false << false;
+        QTest::newRow("outside Latin-1, six other characters")
+            << cyrillic << QStringLiteral("\u0430\u0431\u0432\u0433\u0434\u0435") << false << false;
+        QTest::newRow("outside Latin-1, one character other")
+            << QStringLiteral("Pass\u20AC") << QStringLiteral("Pass\u2713") << false << false;
+        QTest::newRow("Latin-1 beyond ASCII")
+            << QStringLiteral("M\u00FCller") << QStringLiteral("M\u00FCller") << true << false;
+        QTest::newRow("Latin-1 beyond ASCII, wrong")
+            << QStringLiteral("M\u00FCller") << "M?ller" << false << false;
+        QTest::newRow("earlier digest") << "geheim"
+                                        << "geheim" << true << true;
+        QTest::newRow("earlier digest, wrong") << "geheim"
+                                               << "Geheim" << false << true;
+        QTest::newRow("earlier digest, Latin-1 beyond ASCII")
+            << QStringLiteral("M\u00FCller") << QStringLiteral("M\u00FCller") << true << true;
+        QTest::newRow("earlier digest, outside Latin-1")
+            << QStringLiteral("Pass\u20AC") << QStringLiteral("Pass\u20AC") << true << true;
+        QTest::newRow("none stored, empty typed") << QString() << "" << false << false;
+        QTest::newRow("none stored, 0 typed") << QString() << "0" << false << false;
     }
 
     void loginForm()
@@ -183,7 +213,11 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(QString, typed);
         QFETCH(bool, accepted);
-        if (!stored.isNull())
+        QFETCH(bool, earlierDigest);
+        if (earlierDigest)
+            FormHelper::setUserSetting(QStringLiteral("Manager.AdminPwd"), QStringLiteral("All"),
+                                       md5Hex(stored.toLatin1()));
+        else if (!stored.isNull())
             AppSettings::setAdminPwdHash(stored);
         LoginForm form(nullptr);
         QList<ModalScript::Step> steps{login(typed)};

@@ -1,7 +1,8 @@
-// The options dialog's database page against the SQL Server stand-in (a TDS server on loopback, reached
-// through the real QODBC -> unixODBC -> FreeTDS stack): connection tests that succeed and fail, the
-// creation of a new database with and without the data of the current SQLite database, and the program
-// opening the new database afterwards.
+// The options dialog against the SQL Server stand-in (a TDS server on loopback, reached through the real
+// QODBC -> unixODBC -> FreeTDS stack): the options stored by one OK after another on either engine and a
+// refused OK; on the database page, connection tests that succeed and fail, the creation of a new
+// database with and without the data of the current SQLite database, and the program opening the new
+// database afterwards.
 
 #include "applicationstart.h"
 #include "dbtestfixture.h"
@@ -12,6 +13,7 @@
 #include "hvtreewidget.h"
 #include "mainwindowwatcher.h"
 #include "modalscript.h"
+#include "openresultswatch.h"
 #include "optionsform.h"
 #include "partner.h"
 #include "partnergroup.h"
@@ -19,6 +21,7 @@
 #include "warningbox.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
@@ -30,6 +33,9 @@
 #include <QTreeWidgetItemIterator>
 
 #include <memory>
+#include <optional>
+
+Q_DECLARE_METATYPE(EngineDatabase::Engine)
 
 using namespace DialogTest;
 
@@ -66,6 +72,16 @@ ModalScript::Step cancelOptions()
 {
     return {QStringLiteral("OptionsForm"),
             [](QWidget* window) { click(child<QPushButton>(window, "pushButtonCancel")); }};
+}
+
+// The set-password dialog answered with the same password twice.
+ModalScript::Step setPassword(const QString& password)
+{
+    return {QStringLiteral("SetAdminPwdForm"), [password](QWidget* window) {
+                retype(edit(window, "lineEditProtectionPassword"), password);
+                retype(edit(window, "lineEditProtectionPasswordConfirm"), password);
+                click(child<QPushButton>(window, "pushButtonOK"));
+            }};
 }
 
 // The partners, groups and connections as the program reads them, passwords decrypted.
@@ -116,6 +132,30 @@ class TestOptionsDatabase : public QObject {
 private:
     TdsStandIn server;
     std::unique_ptr<DbTestFixture> fixture;
+    std::unique_ptr<EngineDatabase> database;
+
+    // A fresh database of the engine with its seed rows and a connection of 5,400 seconds, opened by the
+    // program with these settings keys.
+    void openEngine(EngineDatabase::Engine engine, const QVariantMap& keys)
+    {
+        database = std::make_unique<EngineDatabase>(*fixture, engine, keys);
+        QVERIFY(database->create());
+        QVERIFY(database->addPartnerWithConnection(0));
+        database->openManager();
+        QVERIFY(DBObjectManager::isInitialized());
+    }
+
+    QString userSetting(const QString& name)
+    {
+        return database
+            ->column(QStringLiteral("SELECT Value FROM UserSetting WHERE Name=? AND UserName='All'"), {name})
+            .value(0, QStringLiteral("<none>"));
+    }
+
+    double price()
+    {
+        return database->column(QStringLiteral("SELECT Price FROM HalvoraConnection")).value(0).toDouble();
+    }
 
     // A SQLite database holding two groups, two partners with their passwords and a connection, opened
     // by the program; the settings then name a SQL Server, as the dialog's SQL Server page needs.
@@ -164,13 +204,16 @@ private:
         AppSettings::setSqlDatabase(QStringLiteral("hvold"));
     }
 
-    // The program at its next start: the settings file read again, the database opened from it.
+    // The program at its next start: the settings file read again, the database opened from it, without a
+    // box (one that says that the database cannot be reached fails the test).
     void restartOnTheStoredSettings()
     {
         fixture->closeDatabase();
         flushSettings();
         AppSettings::Init();
+        ModalScript noBox({});
         DBObjectManager::current();
+        QVERIFY2(noBox.finished(), qPrintable(noBox.report()));
     }
 
 private slots:
@@ -191,7 +234,112 @@ private slots:
         fixture = std::make_unique<DbTestFixture>();
         fixture->installHalvora();
     }
-    void cleanup() { fixture.reset(); }
+    void cleanup()
+    {
+        database.reset();
+        fixture.reset();
+    }
+
+    // One OK after another, each changing a caption, the rate and the protection switch: each is stored,
+    // on either engine, and none of them runs a statement while another one's rows are open on the
+    // connection (which a SQL Server connection refuses).
+    void optionsStoredAtEveryOK_data()
+    {
+        QTest::addColumn<EngineDatabase::Engine>("engine");
+        QTest::newRow("SQLite") << EngineDatabase::SQLite;
+        QTest::newRow("SQL Server") << EngineDatabase::SqlServer;
+    }
+
+    void optionsStoredAtEveryOK()
+    {
+        QFETCH(EngineDatabase::Engine, engine);
+        openEngine(engine, {{QStringLiteral("standardRate"), QStringLiteral("10")}});
+        std::optional<OpenResultsWatch> watch;
+        if (engine == EngineDatabase::SQLite)
+            watch.emplace(DBObjectManager::current()->database());
+        for (int round = 1; round <= 3; ++round) {
+            const bool protect = round % 2 == 1;
+            const QString rate = QString::number(10 * (round + 1));
+            const QString caption = QStringLiteral("Kontakt %1").arg(round);
+            OptionsForm form(nullptr, false);
+            QList<ModalScript::Step> steps{{QStringLiteral("OptionsForm"), [&](QWidget* window) {
+                                                retype(edit(window, "lineEditStandardRate"), rate);
+                                                clickTab(child<QTabWidget>(window, "tabWidget"), 2);
+                                                retype(edit(window, "lineEditFF1"), caption);
+                                                clickTab(child<QTabWidget>(window, "tabWidget"), 3);
+                                                clickIndicator(
+                                                    child<QCheckBox>(window, "checkBoxProtectManager"));
+                                                click(child<QPushButton>(window, "pushButtonOK"));
+                                            }}};
+            if (protect)
+                steps << setPassword(QStringLiteral("geheim %1").arg(round));
+            ModalScript script(steps);
+            QCOMPARE(form.exec(), int(QDialog::Accepted));
+            QVERIFY2(script.finished(), qPrintable(QStringLiteral("OK %1:\n").arg(round) + script.report()));
+            QCOMPARE(database->column(QStringLiteral("SELECT Name FROM CustomFieldDesc WHERE Type=1")),
+                     QStringList{caption});
+            QCOMPARE(userSetting(QStringLiteral("Manager.UseLogin")), QVariant(protect).toString());
+            // 5,400 seconds at the rate of this OK.
+            QCOMPARE(price(), 1.5 * rate.toDouble());
+            QCOMPARE(settingsOnDisk().value(QStringLiteral("standardRate")).toString(), rate);
+        }
+        if (watch)
+            QVERIFY2(watch->overlaps.isEmpty(), qPrintable(watch->overlaps.join(QLatin1Char('\n'))));
+    }
+
+    // An OK that the database refuses (the connection to the server is lost in the middle of the options'
+    // writes) changes nothing, neither in the database nor in the settings file; the dialog stays open
+    // with what was typed, and the next OK stores it all.
+    void refusedOKChangesNothing()
+    {
+        openEngine(EngineDatabase::SqlServer, {{QStringLiteral("standardRate"), QStringLiteral("10")},
+                                               {QStringLiteral("minSecForConnectionImport"), 5}});
+        // The captions have rows, which the next OK updates.
+        for (int type = Partner::Contact; type <= Partner::FreeField8; ++type)
+            AppSettings::setFFDescByType(static_cast<Partner::CustomFieldType>(type),
+                                         QStringLiteral("Feld %1").arg(type));
+        AppSettings::setUseLogin(true);
+        const QVariantMap iniBefore = settingsOnDisk();
+        const QMap<QString, QStringList> before = database->snapshot();
+        QString error;
+        QVERIFY2(database->standIn.dropConnectionOnNext(1, QStringLiteral("UPDATE CustomFieldDesc"), &error),
+                 qPrintable(error));
+
+        QString currency;
+        OptionsForm form(nullptr, false);
+        ModalScript script(
+            {{QStringLiteral("OptionsForm"),
+              [&](QWidget* window) {
+                  retype(edit(window, "lineEditStandardRate"), QStringLiteral("55"));
+                  retype(edit(window, "lineEditMinConTime"), QStringLiteral("9"));
+                  auto* currencies = child<QComboBox>(window, "comboBoxCurrency");
+                  QTest::keyClick(currencies, Qt::Key_Down);
+                  currency = currencies->currentText();
+                  clickTab(child<QTabWidget>(window, "tabWidget"), 2);
+                  retype(edit(window, "lineEditFF1"), QStringLiteral("Abgelehnt"));
+                  clickTab(child<QTabWidget>(window, "tabWidget"), 3);
+                  clickIndicator(child<QCheckBox>(window, "checkBoxProtectManager"));
+                  click(child<QPushButton>(window, "pushButtonOK"));
+              }},
+             ModalScript::box(QStringLiteral("The options could not be saved in the database."),
+                              QMessageBox::Ok),
+             {QStringLiteral("OptionsForm"), [&](QWidget* window) {
+                  QCOMPARE(settingsOnDisk(), iniBefore);
+                  QCOMPARE(database->snapshot(), before);
+                  click(child<QPushButton>(window, "pushButtonOK"));
+              }}});
+        QCOMPARE(form.exec(), int(QDialog::Accepted));
+        QVERIFY2(script.finished(), qPrintable(script.report()));
+        QCOMPARE(currency, QStringLiteral("USD"));
+        QCOMPARE(database->column(QStringLiteral("SELECT Name FROM CustomFieldDesc WHERE Type=1")),
+                 QStringList{QStringLiteral("Abgelehnt")});
+        QCOMPARE(userSetting(QStringLiteral("Manager.UseLogin")), QStringLiteral("false"));
+        QCOMPARE(price(), 1.5 * 55);
+        const QVariantMap ini = settingsOnDisk();
+        QCOMPARE(ini.value(QStringLiteral("standardRate")).toString(), QStringLiteral("55"));
+        QCOMPARE(ini.value(QStringLiteral("minSecForConnectionImport")).toInt(), 9);
+        QCOMPARE(ini.value(QStringLiteral("currency")).toString(), currency);
+    }
 
     void connectionTestSucceeds_data()
     {
@@ -331,23 +479,36 @@ private slots:
         QVERIFY(!warning.message.contains(QLatin1String("Any-Admin-1")));
     }
 
+    // The names and the password as typed; the program connects to the new database with what it stored.
     void createsANewDatabase_data()
     {
         QTest::addColumn<QString>("database");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
         QTest::addColumn<bool>("copy");
-        QTest::newRow("empty") << "hvfresh" << false;
-        QTest::newRow("with the current SQLite data") << "hvcopy" << true;
+        QTest::newRow("empty") << "hvfresh"
+                               << "hvfreshuser"
+                               << "New-Login-7;'" << false;
+        QTest::newRow("with the current SQLite data") << "hvcopy"
+                                                      << "hvcopyuser"
+                                                      << "New-Login-7;'" << true;
+        QTest::newRow("a password ending in a blank") << "hvblank"
+                                                      << "hvblankuser"
+                                                      << "New-Login-7 " << false;
+        QTest::newRow("names with blanks around") << "  hvnames "
+                                                  << " hvnamesuser  "
+                                                  << "New-Login-8" << false;
     }
 
     void createsANewDatabase()
     {
         QFETCH(QString, database);
+        QFETCH(QString, user);
+        QFETCH(QString, password);
         QFETCH(bool, copy);
         openFilledSQLite();
         const QStringList sqliteRecords = recordsAsTheProgramReadsThem();
         QCOMPARE(sqliteRecords.size(), 5); // two partners, two groups, one connection
-        const QString user = database + QStringLiteral("user");
-        const QString password = QStringLiteral("New-Login-7;'");
         const QString admin = server.adminPassword();
         OptionsForm form(nullptr, false);
         ModalScript script({{QStringLiteral("OptionsForm"),
@@ -389,8 +550,9 @@ private slots:
         const QVariantMap ini = settingsOnDisk();
         QCOMPARE(ini.value(QStringLiteral("useSqlServer")).toString(), QStringLiteral("true"));
         QCOMPARE(ini.value(QStringLiteral("sqlHost")).toString(), server.host());
-        QCOMPARE(ini.value(QStringLiteral("sqlDatabase")).toString(), database);
-        QCOMPARE(ini.value(QStringLiteral("sqlUser")).toString(), user);
+        QCOMPARE(ini.value(QStringLiteral("sqlDatabase")).toString(), database.trimmed());
+        QCOMPARE(ini.value(QStringLiteral("sqlUser")).toString(), user.trimmed());
+        QCOMPARE(AppSettings::getSqlPwd(), password);
         QVERIFY(ini.contains(QStringLiteral("sqlPwdEncrypted")));
         QVERIFY(!ini.contains(QStringLiteral("sqlPwd")));
         QVERIFY(!settingsFileText().contains(password));
@@ -409,6 +571,45 @@ private slots:
             QCOMPARE(tableKeys(DBObjectManager::current()->database(), QStringLiteral("Currency")).size(), 4);
             QCOMPARE(tableKeys(DBObjectManager::current()->database(), QStringLiteral("HalvoraMode")).size(),
                      4);
+        }
+    }
+
+    // On SQL Server, with the captions stored already: "Create a new database" twice in one run, each
+    // creation followed by the options' OK on the database in use; both are stored.
+    void createsTwiceInOneRunOnSqlServer()
+    {
+        openEngine(EngineDatabase::SqlServer, {});
+        for (int type = Partner::Contact; type <= Partner::FreeField8; ++type)
+            AppSettings::setFFDescByType(static_cast<Partner::CustomFieldType>(type),
+                                         QStringLiteral("Feld %1").arg(type));
+        for (int round = 1; round <= 2; ++round) {
+            const QString caption = QStringLiteral("Kontakt %1").arg(round);
+            OptionsForm form(nullptr, false);
+            ModalScript script(
+                {{QStringLiteral("OptionsForm"),
+                  [&](QWidget* window) {
+                      clickTab(child<QTabWidget>(window, "tabWidget"), 2);
+                      retype(edit(window, "lineEditFF1"), caption);
+                      clickTab(child<QTabWidget>(window, "tabWidget"), 1);
+                      clickIndicator(child<QRadioButton>(window, "radioButtonCreateNewHVMdb"));
+                      auto* insert = child<QCheckBox>(window, "checkInsertOldDB");
+                      if (insert->isChecked())
+                          clickIndicator(insert);
+                      retype(edit(window, "lineEditHost"), server.host());
+                      retype(edit(window, "lineEditDatabase"), QStringLiteral("hvtwice%1").arg(round));
+                      retype(edit(window, "lineEditUserName"), QStringLiteral("hvtwiceuser%1").arg(round));
+                      retype(edit(window, "lineEditPassword"), QStringLiteral("Twice-Login-%1").arg(round));
+                      retype(edit(window, "linePasswordUser"), server.adminPassword());
+                      click(child<QPushButton>(window, "pushButtonOK"));
+                  }},
+                 ModalScript::box(QMessageBox::Ok)});
+            QCOMPARE(form.exec(), int(QDialog::Accepted));
+            QVERIFY2(script.finished(),
+                     qPrintable(QStringLiteral("round %1:\n").arg(round) + script.report()));
+            QCOMPARE(script.seen().at(1).title, QStringLiteral("Create database: Success"));
+            QCOMPARE(AppSettings::getFFDescByType(Partner::Contact), caption);
+            QCOMPARE(settingsOnDisk().value(QStringLiteral("sqlDatabase")).toString(),
+                     QStringLiteral("hvtwice%1").arg(round));
         }
     }
 

@@ -1,5 +1,6 @@
 // The options dialog on a real SQLite database: every page's values from the settings file and the
-// database into the dialog and back, what Cancel keeps, the immediate currency and password changes,
+// database into the dialog and back, what Cancel keeps, the currencies added and removed with OK, the
+// immediate password change,
 // refused input, the logging folder's buttons, the SQLite file page and the database-only mode.
 
 #include "dialogtestsupport.h"
@@ -29,6 +30,10 @@
 using namespace DialogTest;
 
 namespace {
+
+// The currencies of a new database.
+const QStringList seedCurrencies{QStringLiteral("EUR"), QStringLiteral("USD"), QStringLiteral("\u20AC"),
+                                 QStringLiteral("$")};
 
 QTabWidget* tabs(QWidget* window)
 {
@@ -74,21 +79,7 @@ private:
     }
 
     // A connection of 5,400 seconds at the given price, of a partner with its ID record.
-    void addConnection(double price)
-    {
-        QVERIFY(database->exec(QStringLiteral("INSERT INTO Partner (UniqueID, Name, IsDeleted, IsFavorite) "
-                                              "VALUES (?, 'Alice', 0, 0)"),
-                               {EngineDatabase::newUuid()}));
-        QVERIFY(
-            database->exec(QStringLiteral("INSERT INTO Halvora (UniqueID, Address, Partner_ID, M_ID, Q_ID) "
-                                          "VALUES (?, '123 456 789', 1, 1, 1)"),
-                           {EngineDatabase::newUuid()}));
-        QVERIFY(database->exec(
-            QStringLiteral("INSERT INTO HalvoraConnection (UniqueID, Start, Finish, Price, Hash, "
-                           "Halvora_ID, IsDeleted) VALUES (?, ?, ?, ?, 11, 1, 0)"),
-            {EngineDatabase::newUuid(), QDateTime(QDate(2026, 1, 2), QTime(3, 0)),
-             QDateTime(QDate(2026, 1, 2), QTime(4, 30)), price}));
-    }
+    void addConnection(double price) { QVERIFY(database->addPartnerWithConnection(price)); }
 
     QString userSetting(const QString& name)
     {
@@ -290,7 +281,7 @@ private slots:
         QVERIFY(settingsOnDisk().value(QStringLiteral("currency")).toString() == currency);
     }
 
-    void cancelKeepsEverythingButCurrenciesAndPassword()
+    void cancelKeepsEverythingButThePassword()
     {
         open({{QStringLiteral("standardRate"), QStringLiteral("10")}});
         addConnection(15);
@@ -321,16 +312,13 @@ private slots:
 
         QCOMPARE(settingsOnDisk(), iniBefore);
         QMap<QString, QStringList> after = databaseState();
-        QCOMPARE(database->column(QStringLiteral("SELECT Value FROM Currency ORDER BY ID")),
-                 (QStringList{QStringLiteral("EUR"), QStringLiteral("USD"), QStringLiteral("\u20AC"),
-                              QStringLiteral("CHF")}));
+        // The currencies typed and removed went with the dialog.
+        QCOMPARE(database->column(QStringLiteral("SELECT Value FROM Currency ORDER BY ID")), seedCurrencies);
         QCOMPARE(userSetting(QStringLiteral("Manager.AdminPwd")), md5Hex("neu"));
         QCOMPARE(userSetting(QStringLiteral("Manager.UseLogin")), QStringLiteral("<none>"));
         // Nothing else: prices, captions and the other rows stand as they were.
-        for (const QString& immediate : {QStringLiteral("Currency"), QStringLiteral("UserSetting")}) {
-            before.remove(immediate);
-            after.remove(immediate);
-        }
+        before.remove(QStringLiteral("UserSetting"));
+        after.remove(QStringLiteral("UserSetting"));
         QCOMPARE(after, before);
         QCOMPARE(database->column(QStringLiteral("SELECT Price FROM HalvoraConnection")),
                  QStringList{QStringLiteral("15")});
@@ -341,10 +329,10 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("currencies");
         QTest::addColumn<QString>("stored");
-        const QStringList seeds{QStringLiteral("EUR"), QStringLiteral("USD"), QStringLiteral("\u20AC"),
-                                QStringLiteral("$")};
+        const QStringList& seeds = seedCurrencies;
         QTest::newRow("an existing one, with blanks") << " USD " << seeds << "USD";
-        QTest::newRow("blanks only") << "   " << seeds << "";
+        // No currency is typed: the standard one stays.
+        QTest::newRow("blanks only") << "   " << seeds << "EUR";
         const QString longCurrency(200, QLatin1Char('K'));
         QTest::newRow("200 characters")
             << longCurrency << (QStringList(seeds) << longCurrency) << longCurrency;
@@ -357,7 +345,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QStringList, currencies);
         QFETCH(QString, stored);
-        open();
+        open({{QStringLiteral("currency"), QStringLiteral("EUR")}});
         OptionsForm form(nullptr, false);
         ModalScript script({{QStringLiteral("OptionsForm"), [&](QWidget* window) {
                                  QLineEdit* currency =
@@ -387,37 +375,78 @@ private slots:
         QVERIFY2(script.finished(), qPrintable(script.report()));
         QCOMPARE(combo->findText(QStringLiteral("CHF")), -1);
         QCOMPARE(combo->count(), 4);
-        // The row was made when it was typed; the item had no ID to delete it by.
         QCOMPARE(database->column(QStringLiteral("SELECT COUNT(*) FROM Currency WHERE Value='CHF'")),
-                 QStringList{QStringLiteral("1")});
+                 QStringList{QStringLiteral("0")});
     }
 
-    void removingAStoredCurrencyDeletesItsRow()
+    // Remove takes a currency away with OK: Cancel leaves the currencies as they were, so that the next
+    // OK finds the standard one; OK removes it and takes the currency then shown as the standard one.
+    void removeTakesEffectWithOK()
     {
-        open();
-        OptionsForm form(nullptr, false);
-        auto* combo = child<QComboBox>(&form, "comboBoxCurrency");
-        ModalScript script({{QStringLiteral("OptionsForm"), [&](QWidget* window) {
-                                 QCOMPARE(combo->currentText(), QStringLiteral("EUR"));
-                                 click(child<QToolButton>(window, "toolButtonDeleteCurrency"));
-                                 click(child<QPushButton>(window, "pushButtonCancel"));
-                             }}});
-        exec(form, script);
-        QVERIFY2(script.finished(), qPrintable(script.report()));
+        open({{QStringLiteral("currency"), QStringLiteral("EUR")}});
+        const QStringList removeAndPress = {QStringLiteral("pushButtonCancel"), QString(),
+                                            QStringLiteral("pushButtonOK")};
+        for (const QString& button : removeAndPress) {
+            OptionsForm form(nullptr, false);
+            auto* combo = child<QComboBox>(&form, "comboBoxCurrency");
+            ModalScript script(
+                {{QStringLiteral("OptionsForm"), [&](QWidget* window) {
+                      QCOMPARE(combo->currentText(), QStringLiteral("EUR"));
+                      if (button.isNull()) {
+                          click(child<QPushButton>(window, "pushButtonOK"));
+                          return;
+                      }
+                      click(child<QToolButton>(window, "toolButtonDeleteCurrency"));
+                      QCOMPARE(combo->findText(QStringLiteral("EUR")), -1);
+                      QCOMPARE(combo->currentText(), QStringLiteral("USD"));
+                      // Nothing is removed before OK.
+                      QCOMPARE(database->column(QStringLiteral("SELECT Value FROM Currency ORDER BY ID")),
+                               seedCurrencies);
+                      click(window->findChild<QPushButton*>(button));
+                  }}});
+            exec(form, script);
+            QVERIFY2(script.finished(), qPrintable(button + QLatin1Char('\n') + script.report()));
+            if (button == QLatin1String("pushButtonOK"))
+                break;
+            QCOMPARE(database->column(QStringLiteral("SELECT Value FROM Currency ORDER BY ID")),
+                     seedCurrencies);
+            QCOMPARE(settingsOnDisk().value(QStringLiteral("currency")).toString(), QStringLiteral("EUR"));
+        }
         QCOMPARE(database->column(QStringLiteral("SELECT Value FROM Currency ORDER BY ID")),
                  (QStringList{QStringLiteral("USD"), QStringLiteral("\u20AC"), QStringLiteral("$")}));
+        QCOMPARE(settingsOnDisk().value(QStringLiteral("currency")).toString(), QStringLiteral("USD"));
     }
 
-    void noCurrencyMatchesTheStandardOne()
+    // No OK stores an empty currency: with none shown (none matches the standard one, or every one was
+    // removed) the standard currency stays as stored.
+    void noCurrencyShownKeepsTheStandardOne_data()
     {
-        open({{QStringLiteral("currency"), QStringLiteral("eur")}});
+        QTest::addColumn<QString>("standard");
+        QTest::addColumn<bool>("removeAll");
+        QTest::newRow("none matches the standard one") << "eur" << false;
+        QTest::newRow("every one removed") << "EUR" << true;
+    }
+
+    void noCurrencyShownKeepsTheStandardOne()
+    {
+        QFETCH(QString, standard);
+        QFETCH(bool, removeAll);
+        open({{QStringLiteral("currency"), standard}});
         OptionsForm form(nullptr, false);
-        QCOMPARE(child<QComboBox>(&form, "comboBoxCurrency")->currentIndex(), -1);
-        QVERIFY(!child<QToolButton>(&form, "toolButtonDeleteCurrency")->isEnabled());
-        ModalScript script({{QStringLiteral("OptionsForm"),
-                             [](QWidget* window) { click(child<QPushButton>(window, "pushButtonOK")); }}});
+        auto* combo = child<QComboBox>(&form, "comboBoxCurrency");
+        QCOMPARE(combo->currentIndex(), removeAll ? 0 : -1);
+        QCOMPARE(child<QToolButton>(&form, "toolButtonDeleteCurrency")->isEnabled(), removeAll);
+        ModalScript script({{QStringLiteral("OptionsForm"), [&](QWidget* window) {
+                                 while (removeAll && combo->count() > 0)
+                                     click(child<QToolButton>(window, "toolButtonDeleteCurrency"));
+                                 QCOMPARE(combo->currentText(), QString());
+                                 click(child<QPushButton>(window, "pushButtonOK"));
+                             }}});
         QCOMPARE(exec(form, script), int(QDialog::Accepted));
-        QCOMPARE(settingsOnDisk().value(QStringLiteral("currency")).toString(), QString());
+        QVERIFY2(script.finished(), qPrintable(script.report()));
+        QCOMPARE(settingsOnDisk().value(QStringLiteral("currency")).toString(), standard);
+        QCOMPARE(database->column(QStringLiteral("SELECT COUNT(*) FROM Currency")),
+                 QStringList{removeAll ? QStringLiteral("0") : QStringLiteral("4")});
     }
 
     void protection_data()

@@ -4,6 +4,7 @@
 // LD_PRELOAD) answers the windows and reports what the program showed; the program runs as shipped.
 // The window's own entry to the export is tested here too, in the test's own window.
 
+#include "connectionlogtext.h"
 #include "dbtestfixture.h"
 #include "dialogtestsupport.h"
 #include "enginedatabase.h"
@@ -266,6 +267,9 @@ private slots:
         QVERIFY(QDir().mkpath(elsewhere));
         {
             QSettings stale(destination + QStringLiteral("/hvmanager.ini"), QSettings::IniFormat);
+            stale.setValue(QStringLiteral("profileDir"), QStringLiteral("LOCAL"));
+            stale.setValue(QStringLiteral("firstStart"), false);
+            stale.setValue(QStringLiteral("ManagerPortable"), true);
             stale.setValue(QStringLiteral("sqliteDatabase"), fixture.databasePath());
             stale.setValue(QStringLiteral("useSqlServer"), false);
             stale.setValue(QStringLiteral("loggingPath"), elsewhere);
@@ -306,6 +310,54 @@ private slots:
                  qPrintable(log));
         QVERIFY(!QFileInfo::exists(elsewhere + QStringLiteral("/hvmanager.log")));
         QCOMPARE(database.snapshot(), sourceBeforeCopy);
+    }
+
+    // A read-and-write copy of a source whose settings give a standard rate and currency of their own:
+    // the copy shows them, and prices a session that its Halvora application logged at that rate.
+    void readAndWriteCopyPricesAtTheSourcesRate()
+    {
+        DbTestFixture fixture;
+        EngineDatabase database(fixture, EngineDatabase::SQLite,
+                                {{QStringLiteral("standardRate"), QStringLiteral("75")},
+                                 {QStringLiteral("currency"), QStringLiteral("CHF")}});
+        QVERIFY(database.create());
+        QVERIFY(database.openManager());
+        ExportSource::fillSource();
+        closeSource(fixture);
+
+        const QString destination = fixture.workPath() + QStringLiteral("/team");
+        {
+            ProgramRun run(QStringLiteral(HV_PROGRAM), fixture.workPath(), fixture.homePath(),
+                           exportScript(destination, QStringLiteral("pw"), false));
+            QVERIFY(run.finished());
+            QCOMPARE(modalWindows(run.report()),
+                     QStringList({"ExportManagerFormClass", "Halvora Manager: " + readWriteNotice,
+                                  "Halvora Manager: " + exportedText(destination)}));
+        }
+        // An hour with Anna this month, in the log of the Halvora application the copy finds.
+        const QString logFolder = fixture.homePath() + QStringLiteral("/Library/Logs/Halvora");
+        QVERIFY(QDir().mkpath(logFolder));
+        const QDate today = QDate::currentDate();
+        const QDateTime start(today.addDays(1 - today.day()), QTime(0, 10), Qt::UTC);
+        DialogTest::writeFile(logFolder + QStringLiteral("/connections.txt"),
+                              connectionLogLine(QStringLiteral("111 222 333"), start, start.addSecs(3600),
+                                                QStringLiteral("carol")) +
+                                  "\n");
+
+        ProgramRun copy(destination + QStringLiteral("/HVManager.app"), destination, fixture.homePath(),
+                        loginScript({QStringLiteral("pw")}));
+        QVERIFY(copy.finished());
+        const QJsonObject window = copy.report().value(QStringLiteral("window")).toObject();
+        QCOMPARE(window.value(QStringLiteral("title")).toString(),
+                 QStringLiteral("Halvora Manager Portable"));
+        QVERIFY2(texts(window.value(QStringLiteral("columns"))).contains(QStringLiteral("Costs (CHF)")),
+                 qPrintable(texts(window.value(QStringLiteral("columns"))).join(QStringLiteral(", "))));
+        QCOMPARE(window.value(QStringLiteral("rate")).toString(), QStringLiteral("75"));
+        Snapshot snapshot(destination + QStringLiteral("/hvmanager.db"));
+        QVERIFY(snapshot.opened);
+        QCOMPARE(
+            snapshot.value(QStringLiteral("SELECT Price FROM HalvoraConnection WHERE WindowsUser='carol'")),
+            QStringLiteral("75"));
     }
 
     // A source whose settings name a pass phrase of their own: its copy shows a partner's password as the

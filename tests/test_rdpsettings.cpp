@@ -217,29 +217,47 @@ private slots:
             QCOMPARE(dialog.control<QLineEdit>(name)->maxLength(), 255);
     }
 
-    // OK without a change writes the loaded values back, except for what the rules derive.
+    // OK without a change keeps every stored value, those the dialog shows otherwise or not at all too.
     void okWithoutChange_data()
     {
         QTest::addColumn<QVariantMap>("stored");
         QTest::addColumn<QVariantMap>("written");
         QTest::newRow("defaults") << QVariantMap() << QVariantMap();
-        QTest::newRow("automatic size replaces a stored size")
-            << QVariantMap{{"dispRes", 0}, {"dispWidth", 800}, {"dispHeight", 600}}
-            << QVariantMap{{"dispWidth", 655}, {"dispHeight", 515}};
-        QTest::newRow("automatic gateway, also for local addresses")
+        QTest::newRow("automatic size keeps a stored size")
+            << QVariantMap{{"dispRes", 0}, {"dispWidth", 800}, {"dispHeight", 600}} << QVariantMap();
+        QTest::newRow("automatic gateway, also for local addresses, keeps its server and method")
             << QVariantMap{{"advTSGUsageMethod", 1},
                            {"advTSGServerName", "gw"},
                            {"advTSGCredentialsSource", 0}}
-            << QVariantMap{{"advTSGServerName", ""}, {"advTSGCredentialsSource", 4}};
-        QTest::newRow("no gateway") << QVariantMap{{"advTSGProfileUsageMethod", true},
-                                                   {"advTSGUsageMethod", 0},
-                                                   {"advTSGServerName", "gw"},
-                                                   {"advTSGCredentialsSource", 1}}
-                                    << QVariantMap{{"advTSGServerName", ""}, {"advTSGCredentialsSource", 4}};
-        QTest::newRow("manual gateway with an unknown usage method")
-            << with(manualGateway, {{"advTSGUsageMethod", 3}}) << QVariantMap{{"advTSGUsageMethod", 1}};
+            << QVariantMap();
+        QTest::newRow("no gateway keeps its server and method")
+            << QVariantMap{{"advTSGProfileUsageMethod", true},
+                           {"advTSGUsageMethod", 0},
+                           {"advTSGServerName", "gw"},
+                           {"advTSGCredentialsSource", 1}}
+            << QVariantMap();
+        QTest::newRow("manual gateway keeps an unknown usage method")
+            << with(manualGateway, {{"advTSGUsageMethod", 3}}) << QVariantMap();
         QTest::newRow("manual gateway, choose later")
             << with(manualGateway, {{"advTSGCredentialsSource", 4}}) << QVariantMap();
+        QTest::newRow("codes the dialog does not list") << QVariantMap{{"dispColors", 9},
+                                                                       {"resAudio", 7},
+                                                                       {"resKeyboard", 5},
+                                                                       {"advAuthenticationLevel", 8}}
+                                                        << QVariantMap();
+        QTest::newRow("negative codes")
+            << QVariantMap{{"dispColors", -1}, {"resAudio", -2}, {"dispRes", -1}} << QVariantMap();
+        QTest::newRow("resolution beyond the slider") << QVariantMap{{"dispRes", 9}} << QVariantMap();
+        QTest::newRow("resolution beyond the slider, size typed")
+            << QVariantMap{{"dispRes", 9}, {"dispHVMAutoSize", false}, {"dispWidth", 1000}} << QVariantMap();
+        const QString longText(300, QLatin1Char('D'));
+        QTest::newRow("texts longer than their fields")
+            << with(manualGateway, {{"resDrives", longText},
+                                    {"resPnP", longText},
+                                    {"programFile", longText},
+                                    {"programPath", longText},
+                                    {"advTSGServerName", longText}})
+            << QVariantMap();
         QTest::newRow("connection fields are not the dialog's")
             << QVariantMap{{"mainUseRDP", true},    {"mainComputer", "pc1"}, {"mainUser", "u"},
                            {"mainPassword", "p w"}, {"mainDomain", "d"},     {"mainUseConsole", true}}
@@ -255,6 +273,29 @@ private slots:
         const QVariantMap expected = with(fieldsOf(partner->rdpData()), written);
         {
             Dialog dialog(partner->rdpData());
+            dialog.pressOK();
+        }
+        partner->Store(false);
+        const QStringList differing = differences(storedFields(id), expected);
+        QVERIFY2(differing.isEmpty(), qPrintable(differing.join(QStringLiteral("; "))));
+    }
+
+    // A change writes what was changed (and what the rules change with it), and keeps the rest as stored.
+    void okKeepsWhatWasNotChanged()
+    {
+        const QString longDrives(300, QLatin1Char('D'));
+        const QVariantMap stored{{"dispColors", 9},        {"resAudio", 7},
+                                 {"resKeyboard", 5},       {"advAuthenticationLevel", 8},
+                                 {"dispRes", 9},           {"resDrives", longDrives},
+                                 {"advTSGUsageMethod", 1}, {"advTSGServerName", "gw"}};
+        const int id = storePartner(stored);
+        const std::unique_ptr<Partner> partner = loadPartner(id);
+        const QVariantMap expected =
+            with(fieldsOf(partner->rdpData()), {{"resAudio", 1}, {"resPrinter", false}});
+        {
+            Dialog dialog(partner->rdpData());
+            dialog.set(dialog.control<QComboBox>("cbSound"), 1);
+            dialog.set(dialog.control<QCheckBox>("checkPrinters"), false);
             dialog.pressOK();
         }
         partner->Store(false);

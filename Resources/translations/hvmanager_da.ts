@@ -230,6 +230,30 @@ An export into it would make the portable copy start in its place. Please choose
 
 En eksport dertil ville få den bærbare kopi til at starte i stedet. Vælg venligst en anden destination.</translation>
     </message>
+    <message>
+        <source>The destination holds a profile of Halvora Manager that no export made:
+%1
+
+Its files cannot be kept beside it, since %2 exists already. Please choose a different destination.</source>
+        <translation>Destinationen indeholder en Halvora Manager-profil, som ingen eksport har lavet:
+%1
+
+Dens filer kan ikke gemmes ved siden af, da %2 allerede findes. Vælg venligst en anden destination.</translation>
+    </message>
+    <message>
+        <source>The destination holds a profile of Halvora Manager that no export made:
+%1
+
+The export would put the portable copy&apos;s settings and database in their place; they are kept beside them, with &quot;.bak&quot; added to their names.
+
+Export into this folder?</source>
+        <translation>Destinationen indeholder en Halvora Manager-profil, som ingen eksport har lavet:
+%1
+
+Eksporten ville sætte den bærbare kopis indstillinger og database i stedet for dens egne; de gemmes ved siden af, med &quot;.bak&quot; tilføjet til deres navne.
+
+Eksportere til denne mappe?</translation>
+    </message>
 </context>
 <context>
     <name>ExportManagerFormClass</name>

@@ -230,6 +230,30 @@ An export into it would make the portable copy start in its place. Please choose
 
 Ein Export dorthin würde stattdessen die portable Kopie starten lassen. Bitte wählen Sie ein anderes Ziel.</translation>
     </message>
+    <message>
+        <source>The destination holds a profile of Halvora Manager that no export made:
+%1
+
+Its files cannot be kept beside it, since %2 exists already. Please choose a different destination.</source>
+        <translation>Das Ziel enthält ein Profil von Halvora Manager, das kein Export angelegt hat:
+%1
+
+Seine Dateien können nicht daneben aufbewahrt werden, da %2 bereits vorhanden ist. Bitte wählen Sie ein anderes Ziel.</translation>
+    </message>
+    <message>
+        <source>The destination holds a profile of Halvora Manager that no export made:
+%1
+
+The export would put the portable copy&apos;s settings and database in their place; they are kept beside them, with &quot;.bak&quot; added to their names.
+
+Export into this folder?</source>
+        <translation>Das Ziel enthält ein Profil von Halvora Manager, das kein Export angelegt hat:
+%1
+
+Der Export würde die Einstellungen und die Datenbank der portablen Kopie an deren Stelle setzen; sie werden daneben aufbewahrt, mit &quot;.bak&quot; am Ende ihres Namens.
+
+In diesen Ordner exportieren?</translation>
+    </message>
 </context>
 <context>
     <name>ExportManagerFormClass</name>

@@ -230,6 +230,30 @@ An export into it would make the portable copy start in its place. Please choose
 
 Una exportación allí haría que se iniciara la copia portátil en su lugar. Elija otro destino.</translation>
     </message>
+    <message>
+        <source>The destination holds a profile of Halvora Manager that no export made:
+%1
+
+Its files cannot be kept beside it, since %2 exists already. Please choose a different destination.</source>
+        <translation>El destino contiene un perfil de Halvora Manager que no creó ninguna exportación:
+%1
+
+Sus archivos no se pueden conservar a su lado, porque %2 ya existe. Elija otro destino.</translation>
+    </message>
+    <message>
+        <source>The destination holds a profile of Halvora Manager that no export made:
+%1
+
+The export would put the portable copy&apos;s settings and database in their place; they are kept beside them, with &quot;.bak&quot; added to their names.
+
+Export into this folder?</source>
+        <translation>El destino contiene un perfil de Halvora Manager que no creó ninguna exportación:
+%1
+
+La exportación pondría la configuración y la base de datos de la copia portátil en su lugar; se conservan a su lado, con &quot;.bak&quot; añadido a sus nombres.
+
+¿Exportar a esta carpeta?</translation>
+    </message>
 </context>
 <context>
     <name>ExportManagerFormClass</name>

@@ -230,6 +230,30 @@ An export into it would make the portable copy start in its place. Please choose
 
 Une exportation à cet endroit ferait démarrer la copie portable à sa place. Veuillez choisir une autre destination.</translation>
     </message>
+    <message>
+        <source>The destination holds a profile of Halvora Manager that no export made:
+%1
+
+Its files cannot be kept beside it, since %2 exists already. Please choose a different destination.</source>
+        <translation>La destination contient un profil de Halvora Manager qu&apos;aucune exportation n&apos;a créé :
+%1
+
+Ses fichiers ne peuvent pas être conservés à côté, car %2 existe déjà. Veuillez choisir une autre destination.</translation>
+    </message>
+    <message>
+        <source>The destination holds a profile of Halvora Manager that no export made:
+%1
+
+The export would put the portable copy&apos;s settings and database in their place; they are kept beside them, with &quot;.bak&quot; added to their names.
+
+Export into this folder?</source>
+        <translation>La destination contient un profil de Halvora Manager qu&apos;aucune exportation n&apos;a créé :
+%1
+
+L&apos;exportation mettrait les paramètres et la base de données de la copie portable à leur place ; ils sont conservés à côté, avec « .bak » ajouté à leur nom.
+
+Exporter dans ce dossier ?</translation>
+    </message>
 </context>
 <context>
     <name>ExportManagerFormClass</name>

@@ -230,6 +230,30 @@ An export into it would make the portable copy start in its place. Please choose
 
 Un&apos;esportazione lì farebbe avviare al suo posto la copia portatile. Scegli un&apos;altra destinazione.</translation>
     </message>
+    <message>
+        <source>The destination holds a profile of Halvora Manager that no export made:
+%1
+
+Its files cannot be kept beside it, since %2 exists already. Please choose a different destination.</source>
+        <translation>La destinazione contiene un profilo di Halvora Manager non creato da alcuna esportazione:
+%1
+
+I suoi file non possono essere conservati accanto, perché %2 esiste già. Scegli un&apos;altra destinazione.</translation>
+    </message>
+    <message>
+        <source>The destination holds a profile of Halvora Manager that no export made:
+%1
+
+The export would put the portable copy&apos;s settings and database in their place; they are kept beside them, with &quot;.bak&quot; added to their names.
+
+Export into this folder?</source>
+        <translation>La destinazione contiene un profilo di Halvora Manager non creato da alcuna esportazione:
+%1
+
+L&apos;esportazione metterebbe al loro posto le impostazioni e il database della copia portatile; vengono conservati accanto, con &quot;.bak&quot; aggiunto al nome.
+
+Esportare in questa cartella?</translation>
+    </message>
 </context>
 <context>
     <name>ExportManagerFormClass</name>

@@ -230,6 +230,30 @@ An export into it would make the portable copy start in its place. Please choose
 
 Een export daarheen zou in plaats daarvan de draagbare kopie laten starten. Kies een andere bestemming.</translation>
     </message>
+    <message>
+        <source>The destination holds a profile of Halvora Manager that no export made:
+%1
+
+Its files cannot be kept beside it, since %2 exists already. Please choose a different destination.</source>
+        <translation>De bestemming bevat een profiel van Halvora Manager dat geen export heeft gemaakt:
+%1
+
+De bestanden ervan kunnen niet ernaast bewaard worden, omdat %2 al bestaat. Kies een andere bestemming.</translation>
+    </message>
+    <message>
+        <source>The destination holds a profile of Halvora Manager that no export made:
+%1
+
+The export would put the portable copy&apos;s settings and database in their place; they are kept beside them, with &quot;.bak&quot; added to their names.
+
+Export into this folder?</source>
+        <translation>De bestemming bevat een profiel van Halvora Manager dat geen export heeft gemaakt:
+%1
+
+De export zou de instellingen en de database van de draagbare kopie op hun plaats zetten; ze worden ernaast bewaard, met &quot;.bak&quot; achter hun naam.
+
+Naar deze map exporteren?</translation>
+    </message>
 </context>
 <context>
     <name>ExportManagerFormClass</name>

@@ -230,6 +230,30 @@ An export into it would make the portable copy start in its place. Please choose
 
 Uma exportação para lá faria com que a cópia portátil fosse iniciada no lugar dele. Escolha outro destino.</translation>
     </message>
+    <message>
+        <source>The destination holds a profile of Halvora Manager that no export made:
+%1
+
+Its files cannot be kept beside it, since %2 exists already. Please choose a different destination.</source>
+        <translation>O destino contém um perfil do Halvora Manager que nenhuma exportação criou:
+%1
+
+Seus arquivos não podem ser mantidos ao lado, pois %2 já existe. Escolha outro destino.</translation>
+    </message>
+    <message>
+        <source>The destination holds a profile of Halvora Manager that no export made:
+%1
+
+The export would put the portable copy&apos;s settings and database in their place; they are kept beside them, with &quot;.bak&quot; added to their names.
+
+Export into this folder?</source>
+        <translation>O destino contém um perfil do Halvora Manager que nenhuma exportação criou:
+%1
+
+A exportação colocaria as configurações e o banco de dados da cópia portátil no lugar deles; eles são mantidos ao lado, com &quot;.bak&quot; acrescentado aos nomes.
+
+Exportar para esta pasta?</translation>
+    </message>
 </context>
 <context>
     <name>ExportManagerFormClass</name>
