@@ -1,6 +1,7 @@
 #include "exportmanagerform.h"
 
 #include "appsettings.h"
+#include "boundedfile.h"
 #include "constants.h"
 #include "dbobjectmanager.h"
 #include "hvwaitcursor.h"
@@ -250,12 +251,13 @@ QStringList ExportManagerForm::filesOfAnotherProfile(const QDir& destination)
 {
     // An export's settings file says that it makes a portable copy; with it, the folder's database is the
     // snapshot of an earlier export.
-    const QFileInfo settings(destination.filePath(gProfileFileName));
-    if (settings.isFile() && settings.size() <= maxExportSettingsBytes &&
-        QSettings(settings.filePath(), QSettings::IniFormat).value(gManagerPortable).toBool())
+    const QString settings = destination.filePath(gProfileFileName);
+    BoundedFile settingsFile(settings, maxExportSettingsBytes);
+    if (settingsFile.open(QIODevice::ReadOnly) &&
+        QSettings(settings, QSettings::IniFormat).value(gManagerPortable).toBool())
         return {};
     QStringList files;
-    if (settings.isFile())
+    if (QFileInfo(settings).isFile())
         files << gProfileFileName;
     if (QFileInfo::exists(destination.filePath(gDatabaseFileName)))
         files << gDatabaseFileName;
