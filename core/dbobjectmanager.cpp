@@ -4,6 +4,7 @@
 #include "dbnowait.h"
 #include "dbrefusals.h"
 #include "logging.h"
+#include "modalhold.h"
 #include "servertextguard.h"
 #include "sqlserverdriver.h"
 
@@ -179,16 +180,15 @@ bool DBObjectManager::initialize()
         return true;
     }
     db.close();
-    QMessageBox::critical(nullptr, QObject::tr("Database Error"),
-                          QObject::tr("Database Check failed. Please check your configuration."),
-                          QMessageBox::Ok);
+    ModalHold::critical(nullptr, QObject::tr("Database Error"),
+                        QObject::tr("Database Check failed. Please check your configuration."), QMessageBox::Ok);
     return false;
 }
 
 void DBObjectManager::reportConnectionFailure(const QString& error)
 {
     Logging::LogError(QStringLiteral("Connection to database failed. Error message: '%1' ").arg(error));
-    QMessageBox::critical(
+    ModalHold::critical(
         nullptr, QObject::tr("Database Error"),
         QObject::tr("Connection to database failed. Please check your configuration. Error message: '%1'")
             .arg(error),
@@ -213,7 +213,7 @@ void DBObjectManager::warnOfDamagedDatabase(const QString& path, const BackupChe
     QMessageBox box(QMessageBox::Warning, QObject::tr("Database Error"), found + QStringLiteral("\n\n") + backup,
                     QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
-    box.exec();
+    ModalHold::exec(box);
 }
 
 QSqlDatabase DBObjectManager::InitMicrosoftSQL(const QString& host, const QString& database,
@@ -307,7 +307,7 @@ void DBObjectManager::warnNotStorable()
     const bool busy = QApplication::overrideCursor() != nullptr;
     if (busy)
         QApplication::restoreOverrideCursor();
-    QMessageBox::warning(
+    ModalHold::warning(
         QApplication::activeWindow(), AppSettings::getApplicationTitle(true),
         QObject::tr("The text could not be saved: it contains characters that the SQL Server "
                     "database cannot hold (only Western European characters are possible). "

@@ -11,6 +11,7 @@
 #include "halvoraconnection.h"
 #include "hvwaitcursor.h"
 #include "logging.h"
+#include "modalhold.h"
 #include "recorddeletion.h"
 #include "nativeapi.h"
 #include "tablehelper.h"
@@ -51,7 +52,7 @@ QMessageBox::StandardButton ask(QWidget* parent, QMessageBox::Icon icon, const Q
                     parent);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::No);
-    return static_cast<QMessageBox::StandardButton>(box.exec());
+    return static_cast<QMessageBox::StandardButton>(ModalHold::exec(box));
 }
 
 } // namespace
@@ -88,8 +89,8 @@ void OptionsTab::pushButtonRecalculate_Click()
 {
     BlockSignals blocked(ui.tableWidget);
     if (recalculatePrice()) {
-        QMessageBox::information(this, tr("Halvora Manager"), tr("Recalculation successfully finished"),
-                                 QMessageBox::Ok);
+        ModalHold::information(this, tr("Halvora Manager"), tr("Recalculation successfully finished"),
+                               QMessageBox::Ok);
         return;
     }
     showWarning(tr("Not every price could be stored. The table shows the prices as they are stored."));

@@ -9,6 +9,7 @@
 #include "dbobjectmanager.h"
 #include "hvwaitcursor.h"
 #include "importconnectionsform.h"
+#include "modalhold.h"
 #include "refreshtimer.h"
 #include "treehelper.h"
 
@@ -30,6 +31,9 @@ void HVManager::importAliasFromRegistry()
 
 void HVManager::refreshView()
 {
+    // A rebuild frees every node and record, also those that a write holds while it asks the user.
+    if (ModalHold::postpones(this, &HVManager::refreshView))
+        return;
     // A name being typed in the tree would go with its node: the rebuild follows once it is stored.
     if (ui.tree->isEditing()) {
         rebuildDue = true;
@@ -64,6 +68,8 @@ void HVManager::rebuildIfDue()
 
 void HVManager::refreshTimer_timeout()
 {
+    if (ModalHold::postpones(this, &HVManager::refreshTimer_timeout))
+        return;
     // Without a database there is nobody else's change to follow. While an import pass shows its
     // progress its rows are not committed: the view is rebuilt after it.
     if (!DBObjectManager::isInitialized() || !ui.optionsWidget->canRefresh() ||
