@@ -79,8 +79,9 @@ QMessageBox::StandardButton ModalHold::critical(QWidget* parent, const QString& 
 
 // The box as QMessageBox's static functions of the same names build it: without a default button given,
 // the one that accepts is the default.
-QMessageBox::StandardButton ModalHold::standardBox(QMessageBox::Icon icon, QWidget* parent, const QString& title,
-                                                   const QString& text, QMessageBox::StandardButtons buttons,
+QMessageBox::StandardButton ModalHold::standardBox(QMessageBox::Icon icon, QWidget* parent,
+                                                   const QString& title, const QString& text,
+                                                   QMessageBox::StandardButtons buttons,
                                                    QMessageBox::StandardButton defaultButton)
 {
     QMessageBox box(icon, title, text, buttons, parent);
@@ -88,9 +89,10 @@ QMessageBox::StandardButton ModalHold::standardBox(QMessageBox::Icon icon, QWidg
         box.setDefaultButton(defaultButton);
     } else {
         const QList<QAbstractButton*> offered = box.buttons();
-        const auto accepting = std::find_if(offered.cbegin(), offered.cend(), [&box](QAbstractButton* button) {
-            return box.buttonRole(button) == QMessageBox::AcceptRole;
-        });
+        const auto accepting =
+            std::find_if(offered.cbegin(), offered.cend(), [&box](QAbstractButton* button) {
+                return box.buttonRole(button) == QMessageBox::AcceptRole;
+            });
         if (accepting != offered.cend())
             box.setDefaultButton(qobject_cast<QPushButton*>(*accepting));
     }

@@ -154,10 +154,11 @@ void verifyPaneShowsTheDatabase(const GuiTestFixture& gui)
     const DBObjectBase* record = shown->getDBObject();
     const QVariantMap id{{QStringLiteral(":id"), record ? record->ID : 0}};
     if (qobject_cast<const Partner*>(record)) {
-        const QVariantMap row = gui.rows(QStringLiteral("SELECT p.Name, p.Notes, h.Address FROM Partner p LEFT "
-                                                        "JOIN Halvora h ON h.Partner_ID=p.ID WHERE p.ID=:id"),
-                                         id)
-                                    .value(0);
+        const QVariantMap row =
+            gui.rows(QStringLiteral("SELECT p.Name, p.Notes, h.Address FROM Partner p LEFT "
+                                    "JOIN Halvora h ON h.Partner_ID=p.ID WHERE p.ID=:id"),
+                     id)
+                .value(0);
         QCOMPARE(paneEdit(gui, "lineEditName")->text(), row.value("Name").toString());
         QCOMPARE(paneEdit(gui, "lineEditHalvoraID")->text(), row.value("Address").toString());
         QCOMPARE(paneNotes(gui)->toPlainText(), row.value("Notes").toString());
@@ -315,7 +316,7 @@ void writeColumn(const GuiTestFixture& gui, IDChange change, QTreeWidgetItem* no
 }
 
 // Runs the colleague's sqlite3 statement and checks it was written.
-#define HV_COLLEAGUE_WRITES(gui, statement, ...)                                                            \
+#define HV_COLLEAGUE_WRITES(gui, statement, ...)                                                             \
     QVERIFY(colleagueWrites(gui, QStringLiteral(statement), QStringList{__VA_ARGS__}))
 
 // The test's own wait handler on the program's SQLite connection: it runs, on the window's thread, when a
@@ -456,8 +457,8 @@ void TestConcurrentEdits::everyDoorThatAsksHoldsTheWindow()
         QCOMPARE(storedText(gui, "SELECT Name FROM PartnerGroup WHERE ID=:id", scene.office),
                  overwrite ? QStringLiteral("Team") : QStringLiteral("Office (theirs)"));
     } else if (door == QLatin1String("new partner")) {
-        HV_COLLEAGUE_WRITES(gui, "UPDATE Partner SET Notes='colleague notes', DateModified=? WHERE ID=?", "@now",
-                            QString::number(scene.unknown));
+        HV_COLLEAGUE_WRITES(gui, "UPDATE Partner SET Notes='colleague notes', DateModified=? WHERE ID=?",
+                            "@now", QString::number(scene.unknown));
         select(gui, gui.rootNode());
         ModalScript script({ModalScript::dialog("AddPartnerForm", enterPartner(QStringLiteral("Nina"),
                                                                                QStringLiteral("555555555"))),
@@ -530,8 +531,8 @@ void TestConcurrentEdits::heldWorkRunsOnceAfterTheBox()
     logSession(gui, QStringLiteral("222222222"));
     HV_COLLEAGUE_WRITES(gui, "UPDATE Partner SET Name='Bobby', DateModified=? WHERE ID=?", "@now",
                         QString::number(scene.bob));
-    HV_COLLEAGUE_WRITES(gui, "UPDATE PartnerGroup SET Name='Office (theirs)', DateModified=? WHERE ID=?", "@now",
-                        QString::number(scene.office));
+    HV_COLLEAGUE_WRITES(gui, "UPDATE PartnerGroup SET Name='Office (theirs)', DateModified=? WHERE ID=?",
+                        "@now", QString::number(scene.office));
     select(gui, gui.findNode("PartnerGroup", scene.office));
     QSignalSpy reports(gui.window(), &HVManager::selectedItemChanged);
     QSignalSpy rebuilds(gui.tree()->model(), &QAbstractItemModel::modelReset);
@@ -629,13 +630,14 @@ void TestConcurrentEdits::groupDeleteTakesWhatTheDatabaseHoldsBelowIt()
                         QString::number(sub));
     HV_COLLEAGUE_WRITES(gui, "UPDATE Partner SET PartnerGroup_ID=?, DateModified=? WHERE ID=?",
                         QString::number(office), "@now", QString::number(gina));
-    QCOMPARE(GuiTestFixture::shape(gui.findNode("PartnerGroup", office)), QStringLiteral("Office[Sub[Sam],Eve,Frank]"));
+    QCOMPARE(GuiTestFixture::shape(gui.findNode("PartnerGroup", office)),
+             QStringLiteral("Office[Sub[Sam],Eve,Frank]"));
 
     HVTreeWidgetItem* node = gui.findNode("PartnerGroup", office);
     select(gui, node);
     {
-        ModalScript script({ModalScript::box(QStringLiteral("Do you really want to delete this/these Group(s)?"),
-                                             QMessageBox::Yes)});
+        ModalScript script({ModalScript::box(
+            QStringLiteral("Do you really want to delete this/these Group(s)?"), QMessageBox::Yes)});
         gui.chooseFromContextMenu(node, QStringLiteral("Delete"));
         QVERIFY2(script.finished(), qPrintable(script.report()));
     }
@@ -651,7 +653,8 @@ void TestConcurrentEdits::groupDeleteTakesWhatTheDatabaseHoldsBelowIt()
     QVERIFY(stored(gui, "SELECT ParentGroup_ID FROM PartnerGroup WHERE ID=:id", sub).isNull());
     // Without waiting for a rebuild.
     QCOMPARE(treeShape(gui.rootNode()), storedShape(gui));
-    QCOMPARE(treeShape(gui.rootNode()), QStringLiteral("All partner[Customers[Eve],Sub[Sam],Unknown partner]"));
+    QCOMPARE(treeShape(gui.rootNode()),
+             QStringLiteral("All partner[Customers[Eve],Sub[Sam],Unknown partner]"));
     verifyPaneShowsTheDatabase(gui);
 }
 
@@ -679,8 +682,9 @@ void TestConcurrentEdits::writeOfSomeColumnsTakesAColleaguesNewID()
     typeOver(paneEdit(gui, "lineEditFF2"), QStringLiteral("Acme"));
     RecordsTest::Peer colleague(gui);
     QVERIFY(colleague.ready());
-    QCOMPARE(colleague.ask({QStringLiteral("set-address"), QString::number(anna), QStringLiteral("999111222")}),
-             QStringLiteral("ok"));
+    QCOMPARE(
+        colleague.ask({QStringLiteral("set-address"), QString::number(anna), QStringLiteral("999111222")}),
+        QStringLiteral("ok"));
     QCOMPARE(colleague.finish(), 0);
     {
         ModalScript none({});
@@ -691,7 +695,8 @@ void TestConcurrentEdits::writeOfSomeColumnsTakesAColleaguesNewID()
         select(gui, gui.findNode("Partner", bob));
         QVERIFY2(none.finished(), qPrintable(none.report()));
     }
-    QCOMPARE(storedText(gui, "SELECT Address FROM Halvora WHERE Partner_ID=:id", anna), QStringLiteral("999111222"));
+    QCOMPARE(storedText(gui, "SELECT Address FROM Halvora WHERE Partner_ID=:id", anna),
+             QStringLiteral("999111222"));
     QCOMPARE(storedText(gui, "SELECT Value FROM CustomField WHERE PartnerID=:id AND Type=2", anna),
              QStringLiteral("Acme"));
     if (change == IDChange::Drop)
@@ -763,8 +768,9 @@ void TestConcurrentEdits::nameQuestionKeepsAThirdProgramsMove()
     {
         RecordsTest::Peer b(gui, QStringLiteral("bob"));
         QVERIFY(b.ready());
-        QCOMPARE(b.ask({QStringLiteral("rename-partner"), QString::number(paula), QStringLiteral("Paula (B)")}),
-                 QStringLiteral("ok"));
+        QCOMPARE(
+            b.ask({QStringLiteral("rename-partner"), QString::number(paula), QStringLiteral("Paula (B)")}),
+            QStringLiteral("ok"));
         QCOMPARE(b.finish(), 0);
         RecordsTest::Peer c(gui, QStringLiteral("carol"));
         QVERIFY(c.ready());
@@ -783,7 +789,8 @@ void TestConcurrentEdits::nameQuestionKeepsAThirdProgramsMove()
              QStringList{QString::number(g2)});
     // The colleagues' writes rebuild the tree at the next poll.
     QVERIFY(GuiTestFixture::pollNow(poll));
-    QTRY_COMPARE(GuiTestFixture::shape(gui.findNode("PartnerGroup", g2)), QStringLiteral("G2[Paula (A) (777)]"));
+    QTRY_COMPARE(GuiTestFixture::shape(gui.findNode("PartnerGroup", g2)),
+                 QStringLiteral("G2[Paula (A) (777)]"));
 }
 
 // ---- a write that waits for another program
@@ -824,7 +831,8 @@ void TestConcurrentEdits::writeWaitingForALockShowsTheBusyWindow()
         }
     } filter(&paintsSinceMenuClosed);
     gui.tree()->viewport()->installEventFilter(&filter);
-    QObject::connect(gui.contextMenu(), &QMenu::aboutToHide, &paintCounter, [&] { paintsSinceMenuClosed = 0; });
+    QObject::connect(gui.contextMenu(), &QMenu::aboutToHide, &paintCounter,
+                     [&] { paintsSinceMenuClosed = 0; });
 
     bool busyCursor = false;
     bool menuGone = false;
@@ -838,7 +846,7 @@ void TestConcurrentEdits::writeWaitingForALockShowsTheBusyWindow()
     };
     {
         ModalScript script({ModalScript::box(change == IDChange::Drop ? QStringLiteral("could not be stored")
-                                                                        : QStringLiteral("could not be added"),
+                                                                      : QStringLiteral("could not be added"),
                                              QMessageBox::Ok)});
         bool pictureDuringDrag = false;
         writeColumn(gui, change, node, office, [&] { pictureDuringDrag = dragPictureShown(); });
