@@ -181,7 +181,8 @@ bool DBObjectManager::initialize()
     }
     db.close();
     ModalHold::critical(nullptr, QObject::tr("Database Error"),
-                        QObject::tr("Database Check failed. Please check your configuration."), QMessageBox::Ok);
+                        QObject::tr("Database Check failed. Please check your configuration."),
+                        QMessageBox::Ok);
     return false;
 }
 
@@ -307,12 +308,11 @@ void DBObjectManager::warnNotStorable()
     const bool busy = QApplication::overrideCursor() != nullptr;
     if (busy)
         QApplication::restoreOverrideCursor();
-    ModalHold::warning(
-        QApplication::activeWindow(), AppSettings::getApplicationTitle(true),
-        QObject::tr("The text could not be saved: it contains characters that the SQL Server "
-                    "database cannot hold (only Western European characters are possible). "
-                    "Please replace them and save again."),
-        QMessageBox::Ok);
+    ModalHold::warning(QApplication::activeWindow(), AppSettings::getApplicationTitle(true),
+                       QObject::tr("The text could not be saved: it contains characters that the SQL Server "
+                                   "database cannot hold (only Western European characters are possible). "
+                                   "Please replace them and save again."),
+                       QMessageBox::Ok);
     if (busy)
         QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
 }

@@ -37,8 +37,8 @@ void warn(const QString& text)
 bool askOverwrite(const QString& text)
 {
     QApplication::restoreOverrideCursor();
-    return ModalHold::question(nullptr, boxTitle(), text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
-           QMessageBox::Yes;
+    return ModalHold::question(nullptr, boxTitle(), text, QMessageBox::Yes | QMessageBox::No,
+                               QMessageBox::No) == QMessageBox::Yes;
 }
 
 // Beginning the transaction may wait for another program's lock, with no event handled meanwhile: the
@@ -56,7 +56,8 @@ template <typename Record> bool outlived(const QPointer<Record>& record)
 {
     if (record)
         return true;
-    Logging::LogError(QStringLiteral("The record to be stored went while the user was asked; nothing is stored."));
+    Logging::LogError(
+        QStringLiteral("The record to be stored went while the user was asked; nothing is stored."));
     return false;
 }
 
@@ -142,7 +143,8 @@ Outcome storeWholeRow(Record* held, const QString& deletedText, const std::funct
                 return Outcome::NotStored;
             }
             stored = rows->value(record->ID);
-            const bool restoring = kind == WholeRow::Restore && stored.value(QStringLiteral("IsDeleted")).toBool();
+            const bool restoring =
+                kind == WholeRow::Restore && stored.value(QStringLiteral("IsDeleted")).toBool();
             const bool changed = !stored.isEmpty() && !restoring &&
                                  !StoredRows::sameStamp(record->DateModified, stampOf(stored));
             if (!groupDeleted && !changed) {
@@ -230,8 +232,8 @@ void takeRows(const QList<DBObjectBase*>& records, const Rows& rows)
 
 } // namespace
 
-SimpleLockingHelper::Outcome SimpleLockingHelper::storePartner(Partner* partner, const std::function<void()>& write,
-                                                              Filing filing)
+SimpleLockingHelper::Outcome
+SimpleLockingHelper::storePartner(Partner* partner, const std::function<void()>& write, Filing filing)
 {
     return storeWholeRow(partner, QObject::tr("This partner has been deleted by another user."), write,
                          WholeRow::Store, filing);

@@ -2,10 +2,10 @@
 
 #include "appsettings.h"
 #include "dbobjectmanager.h"
+#include "grouprestore.h"
 #include "halvora.h"
 #include "halvoramode.h"
 #include "halvoraquality.h"
-#include "grouprestore.h"
 #include "hvmanager.h"
 #include "modalhold.h"
 #include "simplelockinghelper.h"
@@ -301,11 +301,12 @@ bool OptionsPartner::offerRestore(std::unique_ptr<Partner> deleted, const QStrin
     // transaction.
     std::optional<GroupRestore::Restored> groups;
     Partner* partner = deleted.get();
-    const SimpleLockingHelper::Outcome outcome = SimpleLockingHelper::restorePartner(partner, [partner, &groups] {
-        groups = GroupRestore::restoreAbove(partner->PartnerGroup_ID);
-        partner->IsDeleted = false;
-        partner->Store(false);
-    });
+    const SimpleLockingHelper::Outcome outcome =
+        SimpleLockingHelper::restorePartner(partner, [partner, &groups] {
+            groups = GroupRestore::restoreAbove(partner->PartnerGroup_ID);
+            partner->IsDeleted = false;
+            partner->Store(false);
+        });
     const QString shownName = partner->Name.isEmpty() ? id : partner->Name + QStringLiteral(" - ") + id;
     if (outcome == SimpleLockingHelper::Outcome::NotStored) {
         QMessageBox refused(QMessageBox::Warning, AppSettings::getApplicationTitle(true),

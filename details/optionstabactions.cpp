@@ -12,8 +12,8 @@
 #include "hvwaitcursor.h"
 #include "logging.h"
 #include "modalhold.h"
-#include "recorddeletion.h"
 #include "nativeapi.h"
+#include "recorddeletion.h"
 #include "tablehelper.h"
 
 #include <QCursor>

@@ -371,7 +371,8 @@ void HVManager::fillInPartnerShownByTree(Partner* shown, const Partner& entered)
             return;
         }
     } else {
-        ModalHold::information(this, boxTitle(), tr("There is already a partner with this id"), QMessageBox::Ok);
+        ModalHold::information(this, boxTitle(), tr("There is already a partner with this id"),
+                               QMessageBox::Ok);
     }
     // A box may have stood: the partner is found again by its ID.
     TreeHelper::setFocusOnObject(ui.tree, partnerID);
@@ -484,8 +485,8 @@ void HVManager::treeContextMenuDelete()
                              : qobject_cast<const PartnerGroup*>(first)
                                  ? tr("Do you really want to delete this/these Group(s)?")
                                  : tr("Do you really want to delete all Groups and Partners?");
-    if (ModalHold::question(this, boxTitle(), question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) !=
-        QMessageBox::Yes)
+    if (ModalHold::question(this, boxTitle(), question, QMessageBox::Yes | QMessageBox::No,
+                            QMessageBox::No) != QMessageBox::Yes)
         return;
 
     // No node is kept across the question: what is selected once it has closed goes, when the rule allows

@@ -158,10 +158,10 @@ HVTreeWidgetItem* HVTreeWidget::storeDrop(const Drop& drop)
     // A rebuild since the drop shows no node for what the database no longer holds.
     HVTreeWidgetItem* dragged = nodeShowing(drop.draggedKind, drop.draggedID);
     HVTreeWidgetItem* target = nodeShowing(group, drop.targetGroupID);
-    RecordMove::Outcome outcome = !dragged  ? RecordMove::Outcome::Deleted
-                                  : !target ? RecordMove::Outcome::TargetDeleted
-                                            : storeDBObjectAfterDrop(
-                                                  dragged, qobject_cast<PartnerGroup*>(target->getDBObject()));
+    RecordMove::Outcome outcome =
+        !dragged  ? RecordMove::Outcome::Deleted
+        : !target ? RecordMove::Outcome::TargetDeleted
+                  : storeDBObjectAfterDrop(dragged, qobject_cast<PartnerGroup*>(target->getDBObject()));
     if (outcome == RecordMove::Outcome::Moved) {
         // The write may have asked the user: the nodes are looked up again.
         dragged = nodeShowing(drop.draggedKind, drop.draggedID);
