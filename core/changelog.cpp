@@ -102,15 +102,15 @@ bool ChangeLog::Changes()
         written = query.value(QStringLiteral("DateModified")).toDateTime();
     }
 
-    // Our own writes never count; another user's count when they are the first after an empty table or
-    // the time moved on, and a writer other than the one seen last counts as soon as a second has passed
-    // since then. The first poll's row only shows what was there before.
+    // Our own writes never count; another user's count when they are the first after an empty table,
+    // come from another writer than the one seen last, or bear another stamp. The stamps are compared as
+    // the database holds them (to the millisecond on SQLite, to the server's own precision on SQL Server):
+    // a colleague's two writes within one second are two changes. The first poll's row only shows what
+    // was there before.
     bool changed = false;
     if (seen != Seen::Nothing &&
-        writer != DBObjectManager::current()->storableText(NativeAPI::getEnvironmentUserName())) {
-        const QDateTime compared = writer == userName ? written : QDateTime::currentDateTime();
-        changed = seen == Seen::EmptyTable || modified.secsTo(compared) != 0;
-    }
+        writer != DBObjectManager::current()->storableText(NativeAPI::getEnvironmentUserName()))
+        changed = seen == Seen::EmptyTable || writer != userName || written != modified;
 
     seen = Seen::Row;
     userName = writer;

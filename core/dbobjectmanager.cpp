@@ -4,6 +4,7 @@
 #include "dbnowait.h"
 #include "dbrefusals.h"
 #include "logging.h"
+#include "modalhold.h"
 #include "servertextguard.h"
 #include "sqlserverdriver.h"
 
@@ -248,26 +249,26 @@ bool DBObjectManager::initialize(int lockWaitMs)
             reportHeldDatabase(displayName);
         return false;
     }
-    QMessageBox::critical(nullptr, QObject::tr("Database Error"),
-                          QObject::tr("Database Check failed. Please check your configuration."),
-                          QMessageBox::Ok);
+    ModalHold::critical(nullptr, QObject::tr("Database Error"),
+                        QObject::tr("Database Check failed. Please check your configuration."),
+                        QMessageBox::Ok);
     return false;
 }
 
 void DBObjectManager::reportHeldDatabase(const QString& displayName)
 {
-    QMessageBox::warning(nullptr, QObject::tr("Database Error"),
-                         QObject::tr("The database '%1' is held by another program, so it cannot be read "
-                                     "now. Halvora Manager tries again every few seconds and whenever you "
-                                     "press F5.")
-                             .arg(displayName),
-                         QMessageBox::Ok);
+    ModalHold::warning(nullptr, QObject::tr("Database Error"),
+                       QObject::tr("The database '%1' is held by another program, so it cannot be read "
+                                   "now. Halvora Manager tries again every few seconds and whenever you "
+                                   "press F5.")
+                           .arg(displayName),
+                       QMessageBox::Ok);
 }
 
 void DBObjectManager::reportConnectionFailure(const QString& error)
 {
     Logging::LogError(QStringLiteral("Connection to database failed. Error message: '%1' ").arg(error));
-    QMessageBox::critical(
+    ModalHold::critical(
         nullptr, QObject::tr("Database Error"),
         QObject::tr("Connection to database failed. Please check your configuration. Error message: '%1'")
             .arg(error),
@@ -293,7 +294,7 @@ void DBObjectManager::warnOfDamagedDatabase(const QString& path, const BackupChe
     QMessageBox box(QMessageBox::Warning, QObject::tr("Database Error"),
                     found + QStringLiteral("\n\n") + backup, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
-    box.exec();
+    ModalHold::exec(box);
 }
 
 QSqlDatabase DBObjectManager::InitMicrosoftSQL(const QString& host, const QString& database,
@@ -387,12 +388,11 @@ void DBObjectManager::warnNotStorable()
     const bool busy = QApplication::overrideCursor() != nullptr;
     if (busy)
         QApplication::restoreOverrideCursor();
-    QMessageBox::warning(
-        QApplication::activeWindow(), AppSettings::getApplicationTitle(true),
-        QObject::tr("The text could not be saved: it contains characters that the SQL Server "
-                    "database cannot hold (only Western European characters are possible). "
-                    "Please replace them and save again."),
-        QMessageBox::Ok);
+    ModalHold::warning(QApplication::activeWindow(), AppSettings::getApplicationTitle(true),
+                       QObject::tr("The text could not be saved: it contains characters that the SQL Server "
+                                   "database cannot hold (only Western European characters are possible). "
+                                   "Please replace them and save again."),
+                       QMessageBox::Ok);
     if (busy)
         QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
 }

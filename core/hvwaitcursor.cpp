@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QWidget>
 
 HVWaitCursor::HVWaitCursor()
 {
@@ -21,4 +22,13 @@ void HVWaitCursor::restore()
 void HVWaitCursor::setWait()
 {
     QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+}
+
+void HVWaitCursor::showNow()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        if (window->isVisible())
+            window->repaint();
+    }
 }

@@ -11,4 +11,8 @@ public:
 
     void restore();
     void setWait();
+    // Draws every window now, with the busy cursor over it: for work that is about to wait (for another
+    // program's lock) without the event loop, which would otherwise leave a menu that just closed on the
+    // screen and the arrow cursor over it until the wait is over.
+    void showNow();
 };

@@ -53,12 +53,15 @@ QString idRecordsStatement(const QString& condition)
     return QStringLiteral("SELECT * FROM Halvora WHERE ") + condition;
 }
 
-void loadIDRecords(const PartnersByID& partners, const QList<QList<int>>& chunks)
+bool loadIDRecords(const PartnersByID& partners, const QList<QList<int>>& chunks)
 {
     ChunkQuery chunkQuery(&idRecordsStatement, QStringLiteral("DBObjectManager"));
+    bool read = true;
     for (const QList<int>& chunk : chunks) {
-        if (!chunkQuery.run(chunk))
+        if (!chunkQuery.run(chunk)) {
+            read = false;
             continue;
+        }
         QSqlQuery& query = chunkQuery.rows();
         const Halvora::Columns columns(query.record());
         while (query.next()) {
@@ -73,14 +76,18 @@ void loadIDRecords(const PartnersByID& partners, const QList<QList<int>>& chunks
         }
         chunkQuery.rowsRead();
     }
+    return read;
 }
 
-void loadRemoteDesktopRows(const PartnersByID& partners, const QList<QList<int>>& chunks)
+bool loadRemoteDesktopRows(const PartnersByID& partners, const QList<QList<int>>& chunks)
 {
     ChunkQuery chunkQuery(&Partner::rdpRowsStatement, QStringLiteral("Partner"));
+    bool read = true;
     for (const QList<int>& chunk : chunks) {
-        if (!chunkQuery.run(chunk))
+        if (!chunkQuery.run(chunk)) {
+            read = false;
             continue;
+        }
         QSqlQuery& query = chunkQuery.rows();
         while (query.next()) {
             const int rowID = Partner::rdpRowID(query);
@@ -96,11 +103,12 @@ void loadRemoteDesktopRows(const PartnersByID& partners, const QList<QList<int>>
         }
         chunkQuery.rowsRead();
     }
+    return read;
 }
 
 } // namespace
 
-void PartnerRows::load(const QList<Partner*>& partners)
+bool PartnerRows::load(const QList<Partner*>& partners)
 {
     // A list may hold one partner twice (a finder's join meets it once per ID record); each copy gets
     // rows of its own.
@@ -113,12 +121,13 @@ void PartnerRows::load(const QList<Partner*>& partners)
         byID.insert(partner->ID, partner);
     }
     const QList<QList<int>> chunks = RecordSql::idLists(ids);
-    loadIDRecords(byID, chunks);
-    loadRemoteDesktopRows(byID, chunks);
+    const bool idRecordsRead = loadIDRecords(byID, chunks);
+    const bool rdpRowsRead = loadRemoteDesktopRows(byID, chunks);
     for (Partner* partner : partners) {
         if (!partner->halvora())
             partner->setHalvora(new Halvora);
         if (partner->rdpData().ID == 0)
             partner->keepRdpDefaults();
     }
+    return idRecordsRead && rdpRowsRead;
 }

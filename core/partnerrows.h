@@ -9,8 +9,9 @@ class Partner;
 // list (the partners' IDs go in as RecordSql::idLists cuts them for the engine), where
 // loading partner by partner sent two statements per partner. Each partner gets its first ID record
 // (the lowest ID, as a look-up of its own finds it) or an empty one, and its first Remote Desktop row
-// or keeps the defaults.
+// or keeps the defaults. False when the database refused a read (logged); the partners it could not read
+// keep an empty record and the defaults.
 class PartnerRows {
 public:
-    static void load(const QList<Partner*>& partners);
+    static bool load(const QList<Partner*>& partners);
 };

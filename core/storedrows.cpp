@@ -1,8 +1,10 @@
 #include "storedrows.h"
 
 #include "dbobjectmanager.h"
+#include "localstamps.h"
 #include "partner.h"
 #include "partnergroup.h"
+#include "partnerrows.h"
 #include "recordnode.h"
 #include "recordsql.h"
 
@@ -71,11 +73,33 @@ bool StoredRows::takeInto(const QList<DBObjectBase*>& records)
     const std::optional<QHash<int, QSqlRecord>> rows = readRows(records, false);
     if (!rows)
         return false;
-    for (DBObjectBase* record : records) {
-        if (record && rows->contains(record->ID))
-            takeInto(record, rows->value(record->ID));
+    if (records.isEmpty() || !qobject_cast<const Partner*>(records.first())) {
+        for (DBObjectBase* record : records) {
+            if (record && rows->contains(record->ID))
+                takeInto(record, rows->value(record->ID));
+        }
+        return true;
     }
-    return true;
+    // A partner's ID record and settings are rows of their own, which another program may have changed
+    // with the partner's stamp: read whole partners, then hand their values over.
+    QHash<int, Partner*> stored;
+    LocalStamps stamps;
+    for (auto it = rows->cbegin(); it != rows->cend(); ++it)
+        stored.insert(it.key(), new Partner(it.value(), stamps));
+    const QList<Partner*> read = stored.values();
+    const bool whole = PartnerRows::load(read);
+    if (whole) {
+        for (DBObjectBase* record : records) {
+            auto* partner = qobject_cast<Partner*>(record);
+            if (const Partner* row = partner ? stored.value(partner->ID) : nullptr) {
+                partner->assign(*row);
+                if (partner->sibling())
+                    partner->sibling()->updateAfterDBObjectStore();
+            }
+        }
+    }
+    qDeleteAll(read);
+    return whole;
 }
 
 void StoredRows::takeInto(DBObjectBase* record, const QSqlRecord& row)

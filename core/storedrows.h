@@ -22,10 +22,12 @@ public:
     // Nothing when the database refused (logged).
     static std::optional<QHash<int, QSqlRecord>> lockAndRead(const QList<DBObjectBase*>& records);
 
-    // Gives each record the columns of its own row (not its ID record or other rows), and refreshes the
-    // text of a partner's tree node. False when the read was refused (logged); the records are unchanged.
+    // Gives each record what the database holds of it: the columns of its own row and, for a partner, its
+    // remote-control ID record and its Remote Desktop settings; and refreshes the text of a partner's tree
+    // node. A few statements per table however many records. False when a read was refused (logged); the
+    // records are then unchanged.
     static bool takeInto(const QList<DBObjectBase*>& records);
-    // The same from rows read before.
+    // The columns of the record's own row from a row read before (its ID record and settings stay).
     static void takeInto(DBObjectBase* record, const QSqlRecord& row);
 
     // Whether a stamp that a record holds is the one stored, to the precision of the open database:

@@ -2,10 +2,13 @@
 
 #include "appsettings.h"
 #include "dbobjectmanager.h"
+#include "grouprestore.h"
 #include "halvora.h"
 #include "halvoramode.h"
 #include "halvoraquality.h"
 #include "hvmanager.h"
+#include "modalhold.h"
+#include "simplelockinghelper.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -13,6 +16,8 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -23,7 +28,7 @@ const QString excludedModeName = QStringLiteral("VPN");
 int askPlain(QMessageBox& box)
 {
     box.setTextFormat(Qt::PlainText);
-    return box.exec();
+    return ModalHold::exec(box);
 }
 
 } // namespace
@@ -269,10 +274,8 @@ void OptionsPartner::dataModified()
         if (found && found->IsDeleted) {
             // The typed ID now belongs to the restored partner: the mark stays, and nothing of this
             // partner changed, so nothing is reported as modified.
-            if (offerRestore(found.get(), id)) {
-                found.release();
+            if (offerRestore(std::move(found), id))
                 return;
-            }
             putBackStoredID();
             setDuplicate(false);
         }
@@ -280,7 +283,7 @@ void OptionsPartner::dataModified()
     emit modified();
 }
 
-bool OptionsPartner::offerRestore(Partner* deleted, const QString& id)
+bool OptionsPartner::offerRestore(std::unique_ptr<Partner> deleted, const QString& id)
 {
     QMessageBox question(QMessageBox::Question, AppSettings::getApplicationTitle(true),
                          tr("The HalvoraID cannot be changed to %1, because a partner with this ID already "
@@ -293,16 +296,37 @@ bool OptionsPartner::offerRestore(Partner* deleted, const QString& id)
     if (askPlain(question) != QMessageBox::Yes)
         return false;
 
+    // A store like any other, of the row as it is stored once the question has closed: another user may
+    // have restored or changed the partner meanwhile. Its deleted groups come back in the same
+    // transaction.
+    std::optional<GroupRestore::Restored> groups;
+    Partner* partner = deleted.get();
+    const SimpleLockingHelper::Outcome outcome =
+        SimpleLockingHelper::restorePartner(partner, [partner, &groups] {
+            groups = GroupRestore::restoreAbove(partner->PartnerGroup_ID);
+            partner->IsDeleted = false;
+            partner->Store(false);
+        });
+    const QString shownName = partner->Name.isEmpty() ? id : partner->Name + QStringLiteral(" - ") + id;
+    if (outcome == SimpleLockingHelper::Outcome::NotStored) {
+        QMessageBox refused(QMessageBox::Warning, AppSettings::getApplicationTitle(true),
+                            tr("The partner\n%1\ncould not be restored. Please try again.").arg(shownName),
+                            QMessageBox::Ok, this);
+        askPlain(refused);
+        return false;
+    }
     HVManager* window = HVManager::current();
-    deleted->IsDeleted = false;
-    window->undeleteGroupRecursive(deleted->PartnerGroup_ID);
-    deleted->Store(false);
-    const QString shownName = deleted->Name.isEmpty() ? id : deleted->Name + QStringLiteral(" - ") + id;
-    window->addPartnerToTree(deleted);
-
-    QMessageBox restored(QMessageBox::Information, AppSettings::getApplicationTitle(true),
+    // Kept as the other user stored it, the partner is alive all the same: the tree shows it, but
+    // nothing was restored here.
+    const bool restored = outcome == SimpleLockingHelper::Outcome::Stored;
+    if (restored && groups)
+        window->addRestoredGroupsToTree(std::move(*groups));
+    window->addPartnerToTree(deleted.release());
+    if (restored) {
+        QMessageBox done(QMessageBox::Information, AppSettings::getApplicationTitle(true),
                          tr("The partner\n%1\nhas been restored.").arg(shownName), QMessageBox::Ok, this);
-    askPlain(restored);
+        askPlain(done);
+    }
     return true;
 }
 

@@ -6,6 +6,8 @@
 #include <QSet>
 #include <QWidget>
 
+#include <memory>
+
 class QComboBox;
 class QLineEdit;
 
@@ -72,8 +74,9 @@ private:
     QList<QLineEdit*> lineEdits() const;
     static void selectItemByID(QComboBox* combo, int id);
     void setDuplicate(bool on);
-    // Offers to restore the deleted partner that holds the typed ID; true when it was restored.
-    bool offerRestore(Partner* deleted, const QString& id);
+    // Offers to restore the deleted partner that holds the typed ID; true when it is alive afterwards
+    // (restored, or restored by another user meanwhile) and the tree shows it.
+    bool offerRestore(std::unique_ptr<Partner> deleted, const QString& id);
     void putBackStoredID();
     // Sets a field's text as stored: it counts as not edited.
     void setStoredText(QLineEdit* field, const QString& text);

@@ -8,6 +8,7 @@
 #include "hvtreewidgetitem.h"
 #include "hvwaitcursor.h"
 #include "logging.h"
+#include "modalhold.h"
 #include "nativeapi.h"
 #include "partner.h"
 #include "partnergroup.h"
@@ -421,8 +422,7 @@ OptionsTab::StoreOutcome OptionsTab::storeCheckedPartner(Partner* partner, Store
 {
     if (!ui.widgetPartner->checkForm()) {
         wait.restore();
-        QMessageBox::information(this, tr("Halvora Manager"), tr("Please check your input."),
-                                 QMessageBox::Ok);
+        ModalHold::information(this, tr("Halvora Manager"), tr("Please check your input."), QMessageBox::Ok);
         wait.setWait();
         return mode == StoreMode::MayKeep ? StoreOutcome::Kept : StoreOutcome::Dropped;
     }
@@ -499,7 +499,7 @@ bool OptionsTab::keepEdits(const QString& discardedText, const QString& keptText
     box.setTextFormat(Qt::PlainText);
     if (mode == StoreMode::NodeGoes) {
         box.setText(discardedText);
-        box.exec();
+        ModalHold::exec(box);
         wait.setWait();
         return false;
     }
@@ -509,7 +509,7 @@ bool OptionsTab::keepEdits(const QString& discardedText, const QString& keptText
     box.button(QMessageBox::Discard)->setText(tr("Discard changes"));
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
-    const bool keep = box.exec() != QMessageBox::Discard;
+    const bool keep = ModalHold::exec(box) != QMessageBox::Discard;
     wait.setWait();
     return keep;
 }

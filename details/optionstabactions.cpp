@@ -14,6 +14,7 @@
 #include "halvoraconnection.h"
 #include "hvwaitcursor.h"
 #include "logging.h"
+#include "modalhold.h"
 #include "nativeapi.h"
 #include "ratevalidator.h"
 #include "recorddeletion.h"
@@ -57,7 +58,7 @@ QMessageBox::StandardButton ask(QWidget* parent, QMessageBox::Icon icon, const Q
                     parent);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::No);
-    return static_cast<QMessageBox::StandardButton>(box.exec());
+    return static_cast<QMessageBox::StandardButton>(ModalHold::exec(box));
 }
 
 // The normal cursor over a box, whatever busy cursors its callers hold (a fill runs under one).
@@ -202,8 +203,8 @@ void OptionsTab::pushButtonRecalculate_Click()
     }
     BlockSignals blocked(ui.tableWidget);
     if (recalculatePrice(*rate)) {
-        QMessageBox::information(this, tr("Halvora Manager"), tr("Recalculation successfully finished"),
-                                 QMessageBox::Ok);
+        ModalHold::information(this, tr("Halvora Manager"), tr("Recalculation successfully finished"),
+                               QMessageBox::Ok);
         return;
     }
     showWarning(tr("Not every price could be stored. The table shows the prices as they are stored."));

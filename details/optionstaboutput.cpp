@@ -8,6 +8,7 @@
 #include "connectiontablewriter.h"
 #include "hvwaitcursor.h"
 #include "logging.h"
+#include "modalhold.h"
 #include "nativeapi.h"
 
 #include <QDesktopServices>
@@ -85,7 +86,7 @@ void OptionsTab::showWarning(const QString& text)
 {
     QMessageBox box(QMessageBox::Warning, tr("Halvora Manager"), text, QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
-    box.exec();
+    ModalHold::exec(box);
 }
 
 // Replaces the file's contents with the text (UTF-8, the system's encoding here). False, with the reason,

@@ -10,8 +10,8 @@
 #include "hvtreewidgetitem.h"
 #include "hvwaitcursor.h"
 #include "logging.h"
+#include "modalhold.h"
 #include "optionsform.h"
-#include "parentclimb.h"
 #include "partner.h"
 #include "partnergroup.h"
 #include "qobjecthelper.h"
@@ -24,6 +24,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -38,7 +39,6 @@
 #include <QTreeWidgetItemIterator>
 
 #include <cstdlib>
-#include <map>
 
 HVManager* HVManager::instance = nullptr;
 Qt::ItemFlags HVManager::pFlags =
@@ -318,6 +318,22 @@ HVTreeWidgetItem* HVManager::findGroupNode(int groupID) const
     return nullptr;
 }
 
+QList<QTreeWidgetItem*> HVManager::nodesShowing(const char* className, const QList<int>& ids) const
+{
+    QHash<int, QTreeWidgetItem*> byID;
+    for (QTreeWidgetItemIterator it(ui.tree); *it; ++it) {
+        const DBObjectBase* record = recordOf(*it);
+        if (record && qstrcmp(record->metaObject()->className(), className) == 0)
+            byID.insert(record->ID, *it);
+    }
+    QList<QTreeWidgetItem*> nodes;
+    for (int id : ids) {
+        if (QTreeWidgetItem* node = byID.value(id))
+            nodes << node;
+    }
+    return nodes;
+}
+
 void HVManager::keepUnplaced(HVTreeWidgetItem* node)
 {
     unplacedNodes.emplace_back(node);
@@ -435,39 +451,17 @@ void HVManager::placeGroupNode(PartnerGroup* group, QTreeWidgetItem* parent)
     ui.tree->editItem(node, 0);
 }
 
-bool HVManager::undeleteGroupRecursive(int id)
+void HVManager::addRestoredGroupsToTree(GroupRestore::Restored restored)
 {
-    // The deleted groups from this one upwards, up to the first one that is missing or not deleted; a
-    // loop of deleted parents ends the climb where it comes back.
-    DBObjectManager* db = DBObjectManager::current();
-    std::map<int, std::unique_ptr<PartnerGroup>> deleted;
-    const ParentClimb climb(id, [&](int groupID) {
-        std::unique_ptr<PartnerGroup> group(db->getPartnerGroupByIDIgnoreDeleted(groupID));
-        if (!group || !group->IsDeleted)
-            return 0;
-        const int parentID = group->ParentGroup_ID;
-        deleted.emplace(groupID, std::move(group));
-        return parentID;
-    });
-    if (deleted.empty())
-        return false;
-    // The groups of a loop hang below no other node: the tree shows them below the root, as its
-    // rebuild does.
-    const QList<int> loop = climb.loop();
-    const QList<int>& chain = climb.groups();
-    for (auto it = chain.crbegin(); it != chain.crend(); ++it) {
-        const auto found = deleted.find(*it);
-        if (found == deleted.end())
-            continue;
-        PartnerGroup* group = found->second.release();
-        group->IsDeleted = false;
-        group->Store(false);
-        if (loop.contains(group->ID))
+    for (std::unique_ptr<PartnerGroup>& restoredGroup : restored.groups) {
+        PartnerGroup* group = restoredGroup.release();
+        // The groups of a loop hang below no other node: the tree shows them below the root, as its
+        // rebuild does.
+        if (restored.loop.contains(group->ID))
             placeGroupNode(group, rootItem);
         else
             addGroupToTree(group);
     }
-    return true;
 }
 
 void HVManager::treeSortItemsChildren(HVTreeWidgetItem* node)
@@ -552,13 +546,11 @@ void HVManager::treeSelectionChanged()
 
 void HVManager::selectedTreeObjectChanges()
 {
-    // With edits pending the pane may ask about them when it learns of the new selection: while another box
-    // stands (the report of a restore, say), that question waits, so that it does not open over the box.
-    if (!ui.optionsWidget->canRefresh() && QApplication::activeModalWidget()) {
-        restart(selectionTimer);
-        return;
-    }
     selectionTimer->stop();
+    // The pane stores its pending edits when it learns of a new selection, and may ask about them: under a
+    // box of a write (the report of a restore, say) the report waits until the box has closed.
+    if (ModalHold::postpones(this, &HVManager::selectedTreeObjectChanges))
+        return;
     const QList<QTreeWidgetItem*> selected = ui.tree->selectedItems();
     emit selectedItemChanged(selected.isEmpty() ? nullptr : treeNodeOf(selected.first()));
     updateUI();

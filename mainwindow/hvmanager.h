@@ -1,5 +1,7 @@
 #pragma once
 
+#include "grouprestore.h"
+#include "recorddeletion.h"
 #include "recordmove.h"
 #include "ui_hvmanager.h"
 
@@ -47,9 +49,9 @@ public:
     // valid for the caller after the call (also when no node shows its parent group).
     void addPartnerToTree(Partner* partner);
     void addGroupToTree(PartnerGroup* group);
-    // Restores the deleted group and the deleted groups above it, topmost first, each with its node;
-    // false when the group is missing or not deleted.
-    bool undeleteGroupRecursive(int id);
+    // Adds the nodes of groups that a restore brought back (GroupRestore), topmost first; the nodes take
+    // the records.
+    void addRestoredGroupsToTree(GroupRestore::Restored restored);
 
     // Whether the remote-control application was found at start; Connect depends on it.
     bool isViewerInstalled() const { return viewerInstalled; }
@@ -145,6 +147,7 @@ private:
     void storeEnteredPartner(std::unique_ptr<Partner> entered);
     bool releaseFromDetailsPane(const QList<QTreeWidgetItem*>& nodes);
     bool deleteNodes(const QList<QTreeWidgetItem*>& nodes);
+    void removeDeletedNodes(const RecordDeletion::Marked& marked);
     void takeFavoriteMarksFromDatabase();
     // ---- end of editing the tree
 
@@ -184,6 +187,9 @@ private:
     HVTreeWidgetItem* makePartnerNode(Partner* partner);
     HVTreeWidgetItem* makeGroupNode(PartnerGroup* group, const QIcon& icon);
     HVTreeWidgetItem* findGroupNode(int groupID) const;
+    // The nodes of the records of the class ("Partner" or "PartnerGroup") with the IDs, in the order of the
+    // IDs, found in one walk over the tree; an ID that no node shows has none.
+    QList<QTreeWidgetItem*> nodesShowing(const char* className, const QList<int>& ids) const;
     // Adds the group's node below parent (null: no node shows its parent), re-sorts and opens the new
     // node for editing.
     void placeGroupNode(PartnerGroup* group, QTreeWidgetItem* parent);

@@ -12,6 +12,7 @@
 #include "hvwaitcursor.h"
 #include "logging.h"
 #include "managefavoritesform.h"
+#include "modalhold.h"
 #include "parentclimb.h"
 #include "partner.h"
 #include "partnergroup.h"
@@ -66,32 +67,6 @@ QTreeWidgetItem* survivingAncestor(QTreeWidgetItem* node, const QSet<QTreeWidget
     return ancestor;
 }
 
-// The IDs of every stored partner and group of node's subtree, node included.
-void collectRecordIDs(QTreeWidgetItem* node, QList<int>& partnerIDs, QList<int>& groupIDs)
-{
-    const DBObjectBase* record = recordOf(node);
-    if (record && !record->IsEmpty()) {
-        if (qobject_cast<const Partner*>(record))
-            partnerIDs << record->ID;
-        else if (qobject_cast<const PartnerGroup*>(record))
-            groupIDs << record->ID;
-    }
-    for (int i = 0; i < node->childCount(); ++i)
-        collectRecordIDs(node->child(i), partnerIDs, groupIDs);
-}
-
-// The nodes with a record whose subtrees go with node: node itself, or, for the root and the folder,
-// which stay, the nodes with a record below them.
-void collectFreedNodes(QTreeWidgetItem* node, QList<QTreeWidgetItem*>& freed)
-{
-    if (recordOf(node)) {
-        freed << node;
-        return;
-    }
-    for (int i = 0; i < node->childCount(); ++i)
-        collectFreedNodes(node->child(i), freed);
-}
-
 QString boxTitle()
 {
     return HVManager::tr("Halvora Manager");
@@ -103,9 +78,9 @@ bool explainColumnsNotStored(QWidget* parent, RecordColumns::Outcome outcome, co
                              const QString& refusedText)
 {
     if (outcome == RecordColumns::Outcome::Deleted)
-        QMessageBox::warning(parent, boxTitle(), deletedText, QMessageBox::Ok);
+        ModalHold::warning(parent, boxTitle(), deletedText, QMessageBox::Ok);
     else if (outcome == RecordColumns::Outcome::NotStored)
-        QMessageBox::warning(parent, boxTitle(), refusedText, QMessageBox::Ok);
+        ModalHold::warning(parent, boxTitle(), refusedText, QMessageBox::Ok);
     return outcome != RecordColumns::Outcome::NotStored;
 }
 
@@ -159,9 +134,14 @@ void HVManager::pasteObject()
     if (moves) {
         // Every moved record at once, its parent alone: what another user wrote into the rest stays.
         QList<DBObjectBase*> records;
-        for (QTreeWidgetItem* node : std::as_const(cutList))
+        QList<int> ids;
+        for (QTreeWidgetItem* node : std::as_const(cutList)) {
             records << recordOf(node);
-        const RecordMove::Outcome outcome = RecordMove::moveTo(records, group ? group->ID : -1);
+            ids << records.last()->ID;
+        }
+        const char* kind = records.first()->metaObject()->className();
+        const int targetID = group ? group->ID : -1;
+        const RecordMove::Outcome outcome = RecordMove::moveTo(records, targetID);
         if (outcome != RecordMove::Outcome::Moved) {
             wait.restore();
             moveNotStored(outcome);
@@ -171,15 +151,24 @@ void HVManager::pasteObject()
                 refreshView();
             return;
         }
-        for (QTreeWidgetItem* node : std::as_const(cutList)) {
+        // The move may have asked the user: the nodes are looked up again. Should the tree no longer show
+        // them all, it is built again as stored.
+        const QList<QTreeWidgetItem*> moved = nodesShowing(kind, ids);
+        target = targetID > 0 ? findGroupNode(targetID) : rootItem;
+        if (!target || moved.size() != ids.size()) {
+            cutMode = 0;
+            refreshView();
+            return;
+        }
+        for (QTreeWidgetItem* node : moved) {
             if (QTreeWidgetItem* from = node->parent())
                 from->removeChild(node);
             node->setForeground(0, QBrush(Qt::black));
             target->addChild(node);
         }
-        placeMovedNodes(cutList);
+        placeMovedNodes(moved);
         // Focusing each pasted node in turn would leave only the last one selected.
-        TreeHelper::setFocusOnObject(ui.tree, treeNodeOf(cutList.last()));
+        TreeHelper::setFocusOnObject(ui.tree, treeNodeOf(moved.last()));
     }
     target->setExpanded(true);
     cutMode = 0;
@@ -265,25 +254,28 @@ void HVManager::groupNodeChanged(QTreeWidgetItem* node, PartnerGroup* group)
     if (text == group->Name || text.trimmed() == group->Name)
         return;
     // Only the name is written: another program may have written the notes since the tree was built.
+    const int groupID = group->ID;
     const RecordColumns::Outcome outcome = RecordColumns::store(group, {{QStringLiteral("Name"), text}});
+    // The write may have asked the user: the node is looked up again.
+    HVTreeWidgetItem* renamed = findGroupNode(groupID);
+    // The node shows the name the database holds, the one written or another user's.
+    if (renamed)
+        renamed->updateAfterDBObjectStore();
     if (outcome != RecordColumns::Outcome::Stored) {
-        // The node goes back to the name the database holds.
-        node->setText(0, group->Name);
         if (explainColumnsNotStored(
                 this, outcome, QObject::tr("This partner group has been deleted by another user."),
                 tr("The group could not be renamed. The tree shows its name as it is stored.")))
             refreshView();
         return;
     }
-    node->setText(0, group->Name);
     // A name typed in the tree arrives while its editor is still open: sorting now would move the rows
     // under the editor, the view would let it go, and then complain on the terminal when the editor
     // asks to be closed. The node is sorted into place once the editor has closed (found again by its
     // group, so that nothing points at a node that went meanwhile).
-    const auto sortIntoPlace = [this, groupID = group->ID] {
+    const auto sortIntoPlace = [this, groupID] {
         treeSortItemsChildren(treeNodeOf(rootItem));
-        if (HVTreeWidgetItem* renamed = findGroupNode(groupID))
-            TreeHelper::setFocusOnObject(ui.tree, renamed);
+        if (HVTreeWidgetItem* sorted = findGroupNode(groupID))
+            TreeHelper::setFocusOnObject(ui.tree, sorted);
         treeSelectionChanged();
     };
     if (ui.tree->isEditing())
@@ -328,7 +320,7 @@ void HVManager::addGroup()
     group->Store(false);
     // A group without a row would be shown as if it were stored (the log has the reason).
     if (group->IsEmpty()) {
-        QMessageBox::warning(this, boxTitle(), tr("The new group could not be saved."), QMessageBox::Ok);
+        ModalHold::warning(this, boxTitle(), tr("The new group could not be saved."), QMessageBox::Ok);
         return;
     }
     addGroupToTree(group.release());
@@ -361,29 +353,29 @@ void HVManager::addPartner()
 // name and group (its node then leaves the folder); any other keeps its own, and the user is told.
 void HVManager::fillInPartnerShownByTree(Partner* shown, const Partner& entered)
 {
+    const int partnerID = shown->ID;
     if (shown->isUnknown()) {
         HVWaitCursor wait;
         RecordSnapshot stored(shown);
-        const SimpleLockingHelper::Outcome outcome = SimpleLockingHelper::storePartner(shown, [&] {
-            shown->Name = entered.Name;
-            shown->PartnerGroup_ID = entered.PartnerGroup_ID;
-            shown->Store(true);
-        });
+        shown->Name = entered.Name;
+        shown->PartnerGroup_ID = entered.PartnerGroup_ID;
+        const SimpleLockingHelper::Outcome outcome = SimpleLockingHelper::storePartner(
+            shown, [shown] { shown->Store(true); }, SimpleLockingHelper::Filing::AsEdited);
         if (outcome == SimpleLockingHelper::Outcome::KeepTheirs)
             return;
         if (outcome != SimpleLockingHelper::Outcome::Stored) {
             // The partner stays in the folder with the values the database holds.
             stored.restore();
             wait.restore();
-            QMessageBox::warning(this, boxTitle(), tr("The new partner could not be saved."),
-                                 QMessageBox::Ok);
+            ModalHold::warning(this, boxTitle(), tr("The new partner could not be saved."), QMessageBox::Ok);
             return;
         }
     } else {
-        QMessageBox::information(this, boxTitle(), tr("There is already a partner with this id"),
-                                 QMessageBox::Ok);
+        ModalHold::information(this, boxTitle(), tr("There is already a partner with this id"),
+                               QMessageBox::Ok);
     }
-    TreeHelper::setFocusOnObject(ui.tree, shown);
+    // A box may have stood: the partner is found again by its ID.
+    TreeHelper::setFocusOnObject(ui.tree, partnerID);
     treeSelectionChanged();
 }
 
@@ -408,14 +400,14 @@ void HVManager::storeEnteredPartner(std::unique_ptr<Partner> entered)
         entered = std::move(found);
     }
     Partner* partner = entered.get();
-    const SimpleLockingHelper::Outcome outcome =
-        SimpleLockingHelper::storePartner(partner, [partner] { partner->Store(false); });
+    const SimpleLockingHelper::Outcome outcome = SimpleLockingHelper::storePartner(
+        partner, [partner] { partner->Store(false); }, SimpleLockingHelper::Filing::AsEdited);
     if (outcome == SimpleLockingHelper::Outcome::KeepTheirs)
         return;
     // A partner whose store did not stand whole (or could not be checked) is not shown as stored.
     if (outcome != SimpleLockingHelper::Outcome::Stored) {
         wait.restore();
-        QMessageBox::warning(this, boxTitle(), tr("The new partner could not be saved."), QMessageBox::Ok);
+        ModalHold::warning(this, boxTitle(), tr("The new partner could not be saved."), QMessageBox::Ok);
         wait.setWait();
         return;
     }
@@ -493,12 +485,12 @@ void HVManager::treeContextMenuDelete()
                              : qobject_cast<const PartnerGroup*>(first)
                                  ? tr("Do you really want to delete this/these Group(s)?")
                                  : tr("Do you really want to delete all Groups and Partners?");
-    if (QMessageBox::question(this, boxTitle(), question, QMessageBox::Yes | QMessageBox::No,
-                              QMessageBox::No) != QMessageBox::Yes)
+    if (ModalHold::question(this, boxTitle(), question, QMessageBox::Yes | QMessageBox::No,
+                            QMessageBox::No) != QMessageBox::Yes)
         return;
 
-    // The question's event loop may have let a rebuild replace every node: what is selected now goes, when
-    // the rule allows it for that.
+    // No node is kept across the question: what is selected once it has closed goes, when the rule allows
+    // it for that.
     if (!commandRules().remove)
         return;
     const QList<QTreeWidgetItem*> selected = ui.tree->selectedItems();
@@ -513,11 +505,13 @@ void HVManager::treeContextMenuDelete()
     if (QTreeWidgetItem* parent =
             survivingAncestor(selected.first(), QSet<QTreeWidgetItem*>(selected.cbegin(), selected.cend())))
         TreeHelper::setFocusOnObject(ui.tree, treeNodeOf(parent));
+    // The delete may wait for another program's lock.
+    wait.showNow();
     if (!deleteNodes(going)) {
         wait.restore();
-        QMessageBox::warning(this, boxTitle(),
-                             tr("The selected partners and groups could not be deleted. Please try again."),
-                             QMessageBox::Ok);
+        ModalHold::warning(this, boxTitle(),
+                           tr("The selected partners and groups could not be deleted. Please try again."),
+                           QMessageBox::Ok);
     }
     fillFavoriteMenu();
     // The pane follows the node that is selected now.
@@ -546,26 +540,68 @@ bool HVManager::releaseFromDetailsPane(const QList<QTreeWidgetItem*>& nodes)
     return !cleared;
 }
 
-// Every record of the subtrees is marked deleted in one transaction with a few statements per table, then
-// the nodes are freed (each node frees its record). Nodes that go also leave the cut list. When the
-// database refuses, nothing is deleted and every node stays: false.
+// What the database holds below the nodes at this moment is marked deleted in one transaction with a few
+// statements per table (RecordDeletion::markSubtreesDeleted): not what the tree showed there, since
+// another program may have moved partners and groups out of a group or into it. When the database
+// refuses, nothing is deleted and every node stays: false.
 bool HVManager::deleteNodes(const QList<QTreeWidgetItem*>& nodes)
 {
-    QList<QTreeWidgetItem*> freed;
-    for (QTreeWidgetItem* node : nodes)
-        collectFreedNodes(node, freed);
-    QList<int> partnerIDs;
-    QList<int> groupIDs;
-    for (QTreeWidgetItem* node : std::as_const(freed))
-        collectRecordIDs(node, partnerIDs, groupIDs);
+    RecordDeletion::Selection selection;
+    for (QTreeWidgetItem* node : nodes) {
+        if (const Partner* partner = partnerOf(node))
+            selection.partnerIDs << partner->ID;
+        else if (const PartnerGroup* group = groupOf(node))
+            selection.groupIDs << group->ID;
+        else if (node == rootItem)
+            selection.everything = true;
+        else if (node == unknownItem)
+            selection.unknownPartners = true;
+    }
+    std::optional<RecordDeletion::Marked> marked;
     {
         DBTransaction transaction;
-        if (!RecordDeletion::markDeleted(partnerIDs, groupIDs)) {
+        marked = RecordDeletion::markSubtreesDeleted(selection);
+        if (!marked) {
             transaction.rollback();
             return false;
         }
         if (!transaction.commit())
             return false;
+    }
+    removeDeletedNodes(*marked);
+    return true;
+}
+
+// The tree follows a delete: the nodes of what was marked go (each frees its record, and leaves the cut
+// list); a node below them whose record was not marked (another program moved it out) comes out first and
+// stands where the database files it, showing its stored row.
+void HVManager::removeDeletedNodes(const RecordDeletion::Marked& marked)
+{
+    const QSet<int> partners(marked.partnerIDs.cbegin(), marked.partnerIDs.cend());
+    const QSet<int> groups(marked.groupIDs.cbegin(), marked.groupIDs.cend());
+    QSet<QTreeWidgetItem*> going;
+    for (QTreeWidgetItemIterator it(ui.tree); *it; ++it) {
+        const Partner* partner = partnerOf(*it);
+        const PartnerGroup* group = groupOf(*it);
+        if ((partner && partners.contains(partner->ID)) || (group && groups.contains(group->ID)))
+            going.insert(*it);
+    }
+    QList<QTreeWidgetItem*> freed;
+    QList<QTreeWidgetItem*> staying;
+    QList<DBObjectBase*> stayingPartners;
+    QList<DBObjectBase*> stayingGroups;
+    for (QTreeWidgetItemIterator it(ui.tree); *it; ++it) {
+        const bool parentGoes = going.contains((*it)->parent());
+        if (going.contains(*it) && !parentGoes) {
+            freed << *it;
+        } else if (!going.contains(*it) && parentGoes) {
+            staying << *it;
+            (partnerOf(*it) ? stayingPartners : stayingGroups) << recordOf(*it);
+        }
+    }
+    for (QTreeWidgetItem* node : std::as_const(staying)) {
+        node->parent()->removeChild(node);
+        rootItem->addChild(node);
     }
     const QSet<QTreeWidgetItem*> freedSet(freed.cbegin(), freed.cend());
     cutList.removeIf([&freedSet](const QTreeWidgetItem* cut) { return liesIn(cut, freedSet); });
@@ -574,8 +610,10 @@ bool HVManager::deleteNodes(const QList<QTreeWidgetItem*>& nodes)
     ui.tree->setUpdatesEnabled(false);
     qDeleteAll(freed);
     ui.tree->setUpdatesEnabled(true);
-    takeGroupsOutOfDeletedOnes(QSet<int>(groupIDs.cbegin(), groupIDs.cend()));
-    return true;
+    StoredRows::takeInto(stayingPartners);
+    StoredRows::takeInto(stayingGroups);
+    placeMovedNodes(staying);
+    takeGroupsOutOfDeletedOnes(groups);
 }
 
 // The groups that the tree shows outside the deleted subtrees (of a loop of parents) but that lay below a

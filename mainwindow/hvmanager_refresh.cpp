@@ -11,6 +11,7 @@
 #include "hvwaitcursor.h"
 #include "importconnectionsform.h"
 #include "loginform.h"
+#include "modalhold.h"
 #include "refreshtimer.h"
 #include "treehelper.h"
 
@@ -54,7 +55,7 @@ void HVManager::takeUpOpenedDatabase()
     ui.optionsWidget->setReadOnly(readOnly);
     if (AppSettings::getUseLogin()) {
         LoginForm login(this);
-        if (login.exec() != QDialog::Accepted) {
+        if (ModalHold::exec(login) != QDialog::Accepted) {
             hide();
             QCoreApplication::exit(-1);
             return;
@@ -74,6 +75,9 @@ void HVManager::takeUpOpenedDatabase()
 
 void HVManager::refreshView()
 {
+    // A rebuild frees every node and record, also those that a write holds while it asks the user.
+    if (ModalHold::postpones(this, &HVManager::refreshView))
+        return;
     // F5 on a database that another program held tries it again first (and says when it is still held).
     if (DBObjectManager::isHeldByAnother()) {
         openHeldDatabase(true);
@@ -113,6 +117,8 @@ void HVManager::rebuildIfDue()
 
 void HVManager::refreshTimer_timeout()
 {
+    if (ModalHold::postpones(this, &HVManager::refreshTimer_timeout))
+        return;
     // A database that another program held is tried again, without a word while it is still held.
     if (DBObjectManager::isHeldByAnother()) {
         openHeldDatabase(false);

@@ -8,6 +8,7 @@
 #include "hvtreewidgetitem.h"
 #include "hvwaitcursor.h"
 #include "logging.h"
+#include "modalhold.h"
 #include "partner.h"
 #include "sessioncommandline.h"
 #include "viewernotinstalled.h"
@@ -72,12 +73,12 @@ void HVManager::connectPartner(Partner* partner)
                 .arg(partner->getIntelliName()),
             QMessageBox::Ok, this);
         box.setTextFormat(Qt::PlainText);
-        box.exec();
+        ModalHold::exec(box);
         return;
     }
     if (!viewerInstalled) {
         ViewerNotInstalled notice(this);
-        notice.exec();
+        ModalHold::exec(notice);
         return;
     }
     Halvora* record = partner->halvora();

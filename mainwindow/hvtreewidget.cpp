@@ -3,17 +3,19 @@
 #include "appsettings.h"
 #include "blocksignals.h"
 #include "hvtreewidgetitem.h"
+#include "modalhold.h"
 #include "partner.h"
 #include "partnergroup.h"
 #include "qobjecthelper.h"
 #include "treehelper.h"
 #include "wholetextdelegate.h"
 
+#include <QCoreApplication>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QTimer>
+#include <QTreeWidgetItemIterator>
 
 #include <utility>
 
@@ -74,6 +76,11 @@ void HVTreeWidget::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHi
 
 void HVTreeWidget::dragEnterEvent(QDragEnterEvent* event)
 {
+    // Only a drag of this tree's own node lands here (see noteDrop).
+    if (!dragging) {
+        event->ignore();
+        return;
+    }
     const QList<QTreeWidgetItem*> selected = selectedItems();
     dragItem = selected.isEmpty() ? nullptr : dynamic_cast<HVTreeWidgetItem*>(selected.first());
     QTreeWidget::dragEnterEvent(event);
@@ -99,43 +106,95 @@ void HVTreeWidget::dragMoveEvent(QDragMoveEvent* event)
     QTreeView::dragMoveEvent(event);
 }
 
+// The toolkit moves no node: the drop is only noted, and stored once the drag has ended (startDrag). Its
+// write may wait for another program's lock or ask the user, and inside the drag's event loop the
+// picture of the drag would stay on the screen over the busy window or the box.
 void HVTreeWidget::dropEvent(QDropEvent* event)
 {
-    HVTreeWidgetItem* moved = nullptr;
-    {
-        BlockSignals blocked(this);
-        moved = dropDraggedNode(event);
-    }
-    if (moved)
-        emit nodeMoved(moved);
+    noteDrop(event);
+    refuseDrop(event);
 }
 
-HVTreeWidgetItem* HVTreeWidget::dropDraggedNode(QDropEvent* event)
+bool HVTreeWidget::noteDrop(QDropEvent* event)
 {
     HVTreeWidgetItem* target = itemUnder(event->position().toPoint());
     // Without a pending drag node a rebuild in the middle of the drag has freed every node, the dragged
     // one included: what the tree shows now is what is stored, and nothing moves.
     HVTreeWidgetItem* dragged = std::exchange(dragItem, nullptr);
-    if (!dragged || !target || !dragged->getDBObject() || target == dragged ||
-        TreeHelper::isChildOf(target, dragged)) {
-        refuseDrop(event);
-        return nullptr;
+    if (!dragging || !dragged || !target || !dragged->getDBObject() || target == dragged ||
+        TreeHelper::isChildOf(target, dragged))
+        return false;
+    const DBObjectBase* group = target->getDBObject();
+    landed = Drop{dragged->getDBObject()->metaObject()->className(), dragged->getDBObject()->ID,
+                  group ? group->ID : 0};
+    return true;
+}
+
+void HVTreeWidget::startDrag(Qt::DropActions supportedActions)
+{
+    landed.reset();
+    dragging = true;
+    QTreeWidget::startDrag(supportedActions);
+    dragging = false;
+    dragItem = nullptr;
+    const std::optional<Drop> drop = std::exchange(landed, std::nullopt);
+    if (!drop)
+        return;
+    // The gesture ends before the write: the drag hands the release of the button on once its own event
+    // loop has ended, and a box of the write would deliver it in its loop, to a view that selects the node
+    // under the pointer then. The dragged node is the one selected, as the user left it.
+    setState(NoState);
+    stopAutoScroll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MouseButtonRelease);
+    if (HVTreeWidgetItem* dragged = nodeShowing(drop->draggedKind, drop->draggedID))
+        setCurrentItem(dragged, 0, QItemSelectionModel::ClearAndSelect);
+    if (HVTreeWidgetItem* moved = storeDrop(*drop))
+        emit nodeMoved(moved);
+}
+
+HVTreeWidgetItem* HVTreeWidget::storeDrop(const Drop& drop)
+{
+    const QByteArray group("PartnerGroup");
+    // A rebuild since the drop shows no node for what the database no longer holds.
+    HVTreeWidgetItem* dragged = nodeShowing(drop.draggedKind, drop.draggedID);
+    HVTreeWidgetItem* target = nodeShowing(group, drop.targetGroupID);
+    RecordMove::Outcome outcome =
+        !dragged  ? RecordMove::Outcome::Deleted
+        : !target ? RecordMove::Outcome::TargetDeleted
+                  : storeDBObjectAfterDrop(dragged, qobject_cast<PartnerGroup*>(target->getDBObject()));
+    if (outcome == RecordMove::Outcome::Moved) {
+        // The write may have asked the user: the nodes are looked up again.
+        dragged = nodeShowing(drop.draggedKind, drop.draggedID);
+        target = nodeShowing(group, drop.targetGroupID);
+        if (!dragged || !target)
+            outcome = RecordMove::Outcome::Deleted;
     }
-    const RecordMove::Outcome outcome =
-        storeDBObjectAfterDrop(dragged, qobject_cast<PartnerGroup*>(target->getDBObject()));
     if (outcome != RecordMove::Outcome::Moved) {
-        refuseDrop(event);
-        // The drag's own event loop ends first.
-        QTimer::singleShot(0, this, [this, outcome] { emit moveNotStored(outcome); });
+        emit moveNotStored(outcome);
         return nullptr;
     }
 
-    QTreeWidget::dropEvent(event);
-
-    if (QTreeWidgetItem* newParent = dragged->QTreeWidgetItem::parent())
-        newParent->setExpanded(true);
+    const BlockSignals blocked(this);
+    QTreeWidgetItem* from = dragged->QTreeWidgetItem::parent();
+    if (from != target) {
+        from->removeChild(dragged);
+        target->addChild(dragged);
+    }
+    target->setExpanded(true);
     setCurrentItem(dragged, 0, QItemSelectionModel::ClearAndSelect);
     return dragged;
+}
+
+HVTreeWidgetItem* HVTreeWidget::nodeShowing(const QByteArray& kind, int id)
+{
+    for (QTreeWidgetItemIterator it(this); *it; ++it) {
+        auto* node = dynamic_cast<HVTreeWidgetItem*>(*it);
+        const DBObjectBase* record = node ? node->getDBObject() : nullptr;
+        if (record ? record->ID == id && kind == record->metaObject()->className()
+                   : node && id == 0 && node->nodeKind == HVTreeWidgetItem::RootNode)
+            return node;
+    }
+    return nullptr;
 }
 
 // The toolkit takes a drop that nobody accepted for no move at all: no node is taken out of its place.
@@ -176,7 +235,7 @@ void HVTreeWidget::reportRefusedMove(RecordMove::Outcome outcome)
         text = tr("The moved partners or groups could not be stored. Please try again.");
         break;
     }
-    QMessageBox::warning(window(), AppSettings::getApplicationTitle(true), text, QMessageBox::Ok);
+    ModalHold::warning(window(), AppSettings::getApplicationTitle(true), text, QMessageBox::Ok);
 }
 
 Qt::DropActions HVTreeWidget::supportedDropActions() const

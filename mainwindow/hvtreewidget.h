@@ -2,7 +2,10 @@
 
 #include "recordmove.h"
 
+#include <QByteArray>
 #include <QTreeWidget>
+
+#include <optional>
 
 class HVTreeWidgetItem;
 class PartnerGroup;
@@ -18,7 +21,8 @@ public:
     // Whether a node's text is open in the in-place editor.
     bool isEditing() const { return state() == EditingState; }
 
-    // Forgets the node of a pending drag; the caller is about to free every node.
+    // Forgets the node of a pending drag; the caller is about to free every node. A drop that has already
+    // landed is stored all the same, on the nodes that show its records then.
     void cancelDragDropOpertaion() { dragItem = nullptr; }
     // Stores the dropped node's record below group (null: no group): its parent alone, refused when a
     // group would come to lie below itself as the database holds the groups.
@@ -48,16 +52,32 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void startDrag(Qt::DropActions supportedActions) override;
     Qt::DropActions supportedDropActions() const override;
 
 protected slots:
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
+    // What a drop is to store, by the IDs of its records: the write runs once the drag is over, and its
+    // question may stand while held work waits; no node is kept across it.
+    struct Drop {
+        QByteArray draggedKind;
+        int draggedID = 0;
+        // 0 for the root, which stands for no group.
+        int targetGroupID = 0;
+    };
+
     HVTreeWidgetItem* itemUnder(const QPoint& position) const;
-    // The drop itself; the dragged node when it moved.
-    HVTreeWidgetItem* dropDraggedNode(QDropEvent* event);
+    // The node that shows the record of the class and ID, the root for a group ID of 0.
+    HVTreeWidgetItem* nodeShowing(const QByteArray& kind, int id);
+    // Notes the drop to store; false when it is refused.
+    bool noteDrop(QDropEvent* event);
     void refuseDrop(QDropEvent* event);
+    // The write of the noted drop and the move of its node; the moved node, null when nothing moved.
+    HVTreeWidgetItem* storeDrop(const Drop& drop);
 
     HVTreeWidgetItem* dragItem = nullptr;
+    bool dragging = false;
+    std::optional<Drop> landed;
 };

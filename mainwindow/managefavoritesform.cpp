@@ -3,6 +3,7 @@
 #include "dbobjectmanager.h"
 #include "dbtransaction.h"
 #include "hvwaitcursor.h"
+#include "modalhold.h"
 #include "partner.h"
 
 #include <QMessageBox>
@@ -61,8 +62,8 @@ void ManageFavoritesForm::pushButtonClose_Click()
 
 void ManageFavoritesForm::pushButtonRemove_Click()
 {
-    if (QMessageBox::question(this, tr("Halvora Manager"), tr("Do you really want to remove this item?"),
-                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+    if (ModalHold::question(this, tr("Halvora Manager"), tr("Do you really want to remove this item?"),
+                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return;
 
     const QList<QListWidgetItem*> selected = ui.listWidget->selectedItems();
@@ -81,9 +82,9 @@ void ManageFavoritesForm::pushButtonRemove_Click()
     if (transaction.commit()) {
         qDeleteAll(selected);
     } else {
-        QMessageBox::warning(this, tr("Halvora Manager"),
-                             tr("The favorites could not be changed. The list shows them as they are stored."),
-                             QMessageBox::Ok);
+        ModalHold::warning(this, tr("Halvora Manager"),
+                           tr("The favorites could not be changed. The list shows them as they are stored."),
+                           QMessageBox::Ok);
         ui.listWidget->clear();
         fillList();
     }

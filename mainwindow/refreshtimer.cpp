@@ -4,6 +4,7 @@
 #include "connectionimporter.h"
 #include "dbobjectmanager.h"
 #include "importprogress.h"
+#include "modalhold.h"
 #include "recordingsimporter.h"
 
 #include <QTimer>
@@ -39,6 +40,9 @@ RefreshTimer::~RefreshTimer()
 
 void RefreshTimer::import()
 {
+    // Its rebuild of the view would free what a write holds while it asks the user.
+    if (ModalHold::postpones(this, &RefreshTimer::import))
+        return;
     // A long pass lets the timers run while it shows its progress: this tick comes again later.
     if (ConnectionImporter::isPassRunning())
         return;

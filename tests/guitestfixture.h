@@ -23,9 +23,10 @@
 // action(name) give its parts, child<T>(name) any other by object name (the window's timers are
 // "filterTimer", "selectionTimer" and "changeCheckTimer", so a test can see whether one still waits).
 // The tree: rootNode(), findNode(text), findNode(className, id), shape(node), childTexts(node), clickNode,
-// doubleClickNode, rightClickNode and rightClickAt (with the mouse cursor moved there), and dragNode, a real
-// drag with the mouse. The offscreen platform ends every drag at once, so a test program that drags runs on
-// the "minimal" platform (its main sets QT_QPA_PLATFORM; see test_treedragdrop.cpp).
+// pressInTree (a key with the window active), treeEditor (the in-place editor), doubleClickNode,
+// rightClickNode and rightClickAt (with the mouse cursor moved there), and dragNode, a real drag with the
+// mouse. The offscreen platform ends every drag at once, so a test program that drags runs on the
+// "minimal" platform (its main sets QT_QPA_PLATFORM; see test_treedragdrop.cpp).
 // The change poll: holdChangePoll() stops it, so that only pollNow(poll) fires it, once.
 // Menus: chooseFromContextMenu(node, caption) right-clicks the node and clicks the entry with the mouse;
 // menuEntry and clickMenuEntry serve any open menu.
@@ -260,6 +261,29 @@ public:
     void clickNode(QTreeWidgetItem* node, Qt::KeyboardModifiers modifiers = {}) const
     {
         QTest::mouseClick(tree()->viewport(), Qt::LeftButton, modifiers, nodeCenter(node));
+    }
+
+    // A key pressed in the tree, where the Edit and File menus' shortcuts reach their commands. The window
+    // is made active first, as the window system does when a dialog over it has closed (the offscreen
+    // platform does not).
+    void pressInTree(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) const
+    {
+        if (!window()->isActiveWindow()) {
+            window()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window()));
+        }
+        QTest::keyClick(tree(), key, modifiers);
+    }
+
+    // The in-place editor of the tree once it is open; null when none opens.
+    QLineEdit* treeEditor() const
+    {
+        QLineEdit* editor = nullptr;
+        const bool open = QTest::qWaitFor([&] {
+            editor = tree()->viewport()->findChild<QLineEdit*>();
+            return editor && editor->isVisible();
+        });
+        return open ? editor : nullptr;
     }
 
     void doubleClickNode(QTreeWidgetItem* node) const

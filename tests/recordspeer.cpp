@@ -9,6 +9,10 @@
 //   delete-group ID            -> "ok" or "missing"
 //   move-group ID PARENT       -> "moved", "would-loop" or "refused": the group moved below PARENT (0: to
 //                                 the top) as a drop in the tree moves it
+//   move-partner ID PARENT     -> "moved" or "refused": the partner moved into the group PARENT (0: none)
+//                                 as a drop in the tree moves it
+//   set-address ID ADDRESS     -> "ok" or "missing": the partner's remote-control ID changed and the
+//                                 partner stored, as the details pane stores it
 //   hold-read                  -> "holding": a read transaction stays open (on SQLite, its shared lock)
 //   hold-write-lock            -> "holding": SQLite's write lock stays taken (BEGIN IMMEDIATE): others
 //                                 may still read
@@ -96,13 +100,12 @@ QString holdWrite(DBObjectManager* db, int count)
     return QStringLiteral("holding");
 }
 
-QString moveGroup(int id, int parentID)
+QString moveRecord(DBObjectBase* loaded, int parentID)
 {
-    const std::unique_ptr<PartnerGroup> group(
-        DBObjectManager::current()->getPartnerGroupByIDIgnoreDeleted(id));
-    if (!group)
+    const std::unique_ptr<DBObjectBase> record(loaded);
+    if (!record)
         return QStringLiteral("missing");
-    switch (RecordMove::moveTo({group.get()}, parentID)) {
+    switch (RecordMove::moveTo({record.get()}, parentID)) {
     case RecordMove::Outcome::Moved:
         return QStringLiteral("moved");
     case RecordMove::Outcome::WouldLoop:
@@ -183,7 +186,16 @@ QString run(const QStringList& command)
         return withRecord(db->getPartnerGroupByIDIgnoreDeleted(id),
                           [](PartnerGroup& group) { group.Delete(); });
     if (verb == QLatin1String("move-group"))
-        return moveGroup(id, command.value(2).toInt());
+        return moveRecord(db->getPartnerGroupByIDIgnoreDeleted(id), command.value(2).toInt());
+    if (verb == QLatin1String("move-partner"))
+        return moveRecord(db->getPartnerByID(id, DBObjectManager::AllRows), command.value(2).toInt());
+    if (verb == QLatin1String("set-address"))
+        return withRecord(db->getPartnerByID(id, DBObjectManager::AllRows), [&](Partner& partner) {
+            if (!partner.halvora())
+                partner.setHalvora(new Halvora);
+            partner.halvora()->Address = command.value(2);
+            partner.Store(false);
+        });
     if (verb == QLatin1String("hold-read"))
         return holdRead(db);
     if (verb == QLatin1String("hold-write"))

@@ -45,8 +45,9 @@ private slots:
         QVERIFY(ChangeLog::Changes());
         QVERIFY(!ChangeLog::Changes());
 
-        // Less than a second later: the poll cannot tell the two writes apart.
+        // Half a second later, within the same second: a write of its own, which the poll reports once.
         QVERIFY(writeRow(run, RecordsTest::peerUser, first.addSecs(5).addMSecs(500)));
+        QVERIFY(ChangeLog::Changes());
         QVERIFY(!ChangeLog::Changes());
 
         // A different writer than the one seen last counts even with the same time.
@@ -162,7 +163,7 @@ private slots:
         QVERIFY(!ChangeLog::Changes());
         QCOMPARE(peer.ask({"poll"}), QStringLiteral("false"));
 
-        // The poll tells writes apart by whole seconds, as the 3-second poll of the program does.
+        // A second between the writes, as between two polls of the program.
         QTest::qWait(1100);
         const int peerPartner = peer.ask({"store-partner", "Written by bob", "555"}).toInt();
         QVERIFY(peerPartner > 0);

@@ -43,18 +43,6 @@ void select(const GuiTestFixture& gui, const QList<QTreeWidgetItem*>& nodes)
     QVERIFY(gui.selectionSettled());
 }
 
-// A key pressed in the tree, where the Edit and File menus' shortcuts reach their commands. The window is
-// made active first, as the window system does when a dialog over it has closed (the offscreen platform
-// does not).
-void press(const GuiTestFixture& gui, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
-{
-    if (!gui.window()->isActiveWindow()) {
-        gui.window()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(gui.window()));
-    }
-    QTest::keyClick(gui.tree(), key, modifiers);
-}
-
 // A click on the New tool button, whose menu pops up at once (and runs its own event loop), then a click
 // on the menu's entry.
 void chooseFromNewButton(const GuiTestFixture& gui, const QString& caption)
@@ -80,17 +68,6 @@ void chooseFromNewButton(const GuiTestFixture& gui, const QString& caption)
     choose.start(20);
     QTest::mouseClick(button, Qt::LeftButton);
     QTRY_VERIFY(chosen);
-}
-
-// The in-place editor of the tree once it is open; null when none opens.
-QLineEdit* treeEditor(const GuiTestFixture& gui)
-{
-    QLineEdit* editor = nullptr;
-    const bool open = QTest::qWaitFor([&] {
-        editor = gui.tree()->viewport()->findChild<QLineEdit*>();
-        return editor && editor->isVisible();
-    });
-    return open ? editor : nullptr;
 }
 
 // Types over the editor's text and commits it with Return.
@@ -276,7 +253,7 @@ void TestTreeEditing::pasteRefusedByTheDatabaseMovesNothing()
     const int alice = gui.addPartner(QStringLiteral("Alice"), -1, QStringLiteral("111"));
     gui.openWindow();
     select(gui, {gui.findNode("Partner", alice)});
-    press(gui, Qt::Key_X);
+    gui.pressInTree(Qt::Key_X);
     select(gui, {gui.findNode("PartnerGroup", office)});
 
     RecordsTest::Peer reader(gui);
@@ -287,7 +264,7 @@ void TestTreeEditing::pasteRefusedByTheDatabaseMovesNothing()
         QSqlQuery(DBObjectManager::current()->database()).exec(QStringLiteral("PRAGMA busy_timeout = 100")));
     {
         ModalScript script({ModalScript::box(QStringLiteral("could not be stored"), QMessageBox::Ok)});
-        press(gui, Qt::Key_V);
+        gui.pressInTree(Qt::Key_V);
         QVERIFY2(script.finished(), qPrintable(script.report()));
     }
     QCOMPARE(reader.ask({QStringLiteral("end-transaction")}), QStringLiteral("ended"));
@@ -313,12 +290,12 @@ void TestTreeEditing::cutAndPasteTwoPartnersOntoAGroup()
     auto node = [&](int id) { return gui.findNode("Partner", id); };
 
     select(gui, {node(alice), node(bob)});
-    press(gui, Qt::Key_X);
+    gui.pressInTree(Qt::Key_X);
     QCOMPARE(node(alice)->foreground(0).color(), cutMark);
     QCOMPARE(node(bob)->foreground(0).color(), cutMark);
     select(gui, {gui.findNode("PartnerGroup", office)});
     QVERIFY(gui.action("actionPaste")->isEnabled());
-    press(gui, Qt::Key_V);
+    gui.pressInTree(Qt::Key_V);
 
     QCOMPARE(GuiTestFixture::shape(gui.rootNode()),
              QStringLiteral("All partner[Unknown partner,Office[Alice (111),Bob (222)]]"));
@@ -370,10 +347,10 @@ void TestTreeEditing::pasteInsideTheCutNodesMovesNothing()
     if (unrelatedCutToo)
         cut << gui.findNode("PartnerGroup", b);
     select(gui, cut);
-    press(gui, Qt::Key_X);
+    gui.pressInTree(Qt::Key_X);
     select(gui, {gui.findNode(target)});
     QVERIFY(gui.action("actionPaste")->isEnabled());
-    press(gui, Qt::Key_V);
+    gui.pressInTree(Qt::Key_V);
     QCOMPARE(GuiTestFixture::shape(gui.rootNode()), before);
     QCOMPARE(gui.rows(QStringLiteral("SELECT * FROM PartnerGroup ORDER BY ID")), rowsBefore);
 
@@ -381,7 +358,7 @@ void TestTreeEditing::pasteInsideTheCutNodesMovesNothing()
     for (QTreeWidgetItem* node : std::as_const(cut))
         QCOMPARE(node->foreground(0).color(), cutMark);
     select(gui, {gui.findNode("PartnerGroup", c)});
-    press(gui, Qt::Key_V);
+    gui.pressInTree(Qt::Key_V);
     QCOMPARE(gui.findNode("PartnerGroup", a)->parent(), gui.findNode("PartnerGroup", c));
     gui.closeWindow();
     QCOMPARE(integer(gui, "SELECT ParentGroup_ID FROM PartnerGroup WHERE ID=:id", a), c);
@@ -436,13 +413,13 @@ void TestTreeEditing::secondCutReplacesTheFirst()
     const int bob = gui.addPartner(QStringLiteral("Bob"));
     gui.openWindow();
     select(gui, {gui.findNode("Partner", alice)});
-    press(gui, Qt::Key_X);
+    gui.pressInTree(Qt::Key_X);
     select(gui, {gui.findNode("Partner", bob)});
-    press(gui, Qt::Key_X);
+    gui.pressInTree(Qt::Key_X);
     QCOMPARE(gui.findNode("Partner", alice)->foreground(0).color(), uncut);
     QCOMPARE(gui.findNode("Partner", bob)->foreground(0).color(), cutMark);
     select(gui, {gui.findNode("PartnerGroup", office)});
-    press(gui, Qt::Key_V);
+    gui.pressInTree(Qt::Key_V);
     QCOMPARE(GuiTestFixture::shape(gui.rootNode()),
              QStringLiteral("All partner[Unknown partner,Office[Bob],Alice]"));
     gui.closeWindow();
@@ -462,7 +439,7 @@ void TestTreeEditing::cutMarkStoresNothing()
     const QList<QTreeWidgetItem*> cut{gui.findNode("PartnerGroup", spaced),
                                       gui.findNode("PartnerGroup", office)};
     select(gui, cut);
-    press(gui, Qt::Key_X);
+    gui.pressInTree(Qt::Key_X);
     QCOMPARE(gui.tree()->selectedItems(), cut);
     for (QTreeWidgetItem* node : cut)
         QCOMPARE(node->foreground(0).color(), cutMark);
@@ -490,7 +467,7 @@ void TestTreeEditing::anotherProgramDeletedWhatThePasteUses()
     gui.openWindow();
     gui.holdChangePoll();
     select(gui, {gui.findNode("Partner", alice)});
-    press(gui, Qt::Key_X);
+    gui.pressInTree(Qt::Key_X);
     select(gui, {gui.findNode("PartnerGroup", office)});
 
     RecordsTest::Peer peer(gui);
@@ -506,7 +483,7 @@ void TestTreeEditing::anotherProgramDeletedWhatThePasteUses()
             {ModalScript::box(groupGone ? QStringLiteral("Another user has deleted the group.")
                                         : QStringLiteral("Another user has deleted what was to be moved."),
                               QMessageBox::Ok)});
-        press(gui, Qt::Key_V);
+        gui.pressInTree(Qt::Key_V);
         QVERIFY2(boxes.finished(), qPrintable(boxes.report()));
     }
     const QString shown = GuiTestFixture::shape(gui.rootNode());
@@ -534,11 +511,11 @@ void TestTreeEditing::pasteLeavesAColleaguesNameAndNotes()
     QVERIFY(RecordsTest::colleagueRenamesPartner(gui, alice, QStringLiteral("Alicia"),
                                                  QStringLiteral("call back on Monday")));
     select(gui, {gui.findNode("Partner", alice)});
-    press(gui, Qt::Key_X);
+    gui.pressInTree(Qt::Key_X);
     select(gui, {gui.findNode("PartnerGroup", office)});
     {
         ModalScript noBoxes({});
-        press(gui, Qt::Key_V);
+        gui.pressInTree(Qt::Key_V);
         QVERIFY2(noBoxes.finished(), qPrintable(noBoxes.report()));
     }
 
@@ -564,9 +541,9 @@ void TestTreeEditing::paneEditAfterAPasteKeepsAColleaguesNameAndNotes()
     QVERIFY(RecordsTest::colleagueRenamesPartner(gui, anna, QStringLiteral("Annabel"),
                                                  QStringLiteral("call back on Monday")));
     select(gui, {gui.findNode("Partner", anna)});
-    press(gui, Qt::Key_X);
+    gui.pressInTree(Qt::Key_X);
     select(gui, {gui.findNode("PartnerGroup", office)});
-    press(gui, Qt::Key_V);
+    gui.pressInTree(Qt::Key_V);
     HVTreeWidgetItem* node = gui.findNode("Partner", anna);
     QCOMPARE(node->text(0), QStringLiteral("Annabel (111)"));
     gui.selectNode(node);
@@ -597,7 +574,7 @@ void TestTreeEditing::pasteIntoAGroupMovedBelowTheCutGroupIsRefused()
     gui.openWindow();
     gui.holdChangePoll();
     select(gui, {gui.findNode("PartnerGroup", home)});
-    press(gui, Qt::Key_X);
+    gui.pressInTree(Qt::Key_X);
     RecordsTest::Peer peer(gui);
     QVERIFY(peer.ready());
     QCOMPARE(peer.ask({QStringLiteral("move-group"), QString::number(office), QString::number(home)}),
@@ -607,7 +584,7 @@ void TestTreeEditing::pasteIntoAGroupMovedBelowTheCutGroupIsRefused()
     {
         ModalScript script(
             {ModalScript::box(QStringLiteral("cannot be moved into itself"), QMessageBox::Ok)});
-        press(gui, Qt::Key_V);
+        gui.pressInTree(Qt::Key_V);
         QVERIFY2(script.finished(), qPrintable(script.report()));
     }
 
@@ -658,7 +635,7 @@ void TestTreeEditing::renameGroupInPlace()
     HVTreeWidgetItem* node = gui.findNode("PartnerGroup", office);
     select(gui, {node});
     gui.chooseFromContextMenu(node, QStringLiteral("Rename"));
-    typeIntoEditor(treeEditor(gui), typed);
+    typeIntoEditor(gui.treeEditor(), typed);
 
     QCOMPARE(GuiTestFixture::childTexts(gui.rootNode()), shown);
     // The group stays selected, and the pane shows it.
@@ -687,7 +664,7 @@ void TestTreeEditing::renameUnderAnotherProgramsLock()
         ModalScript boxes(
             {ModalScript::box(QStringLiteral("The group could not be renamed."), QMessageBox::Ok)});
         QTest::keyClick(gui.tree(), Qt::Key_F2);
-        typeIntoEditor(treeEditor(gui), QStringLiteral("Team"));
+        typeIntoEditor(gui.treeEditor(), QStringLiteral("Team"));
         QTRY_VERIFY(boxes.finished());
         QVERIFY2(boxes.finished(), qPrintable(boxes.report()));
     }
@@ -732,7 +709,7 @@ void TestTreeEditing::anotherSqlServerSessionsLockIsWaitedForOnce()
                 .exec(QStringLiteral("SET LOCK_TIMEOUT %1").arg(lockWaitMs)));
     if (action == QLatin1String("paste")) {
         select(gui, {gui.findNode("Partner", alice)});
-        press(gui, Qt::Key_X);
+        gui.pressInTree(Qt::Key_X);
         select(gui, {gui.findNode("PartnerGroup", office)});
     } else if (action == QLatin1String("rename")) {
         select(gui, {gui.findNode("PartnerGroup", office)});
@@ -753,17 +730,17 @@ void TestTreeEditing::anotherSqlServerSessionsLockIsWaitedForOnce()
     held.start();
     if (action == QLatin1String("paste")) {
         ModalScript boxes({ModalScript::box(QStringLiteral("could not be stored"), QMessageBox::Ok)});
-        press(gui, Qt::Key_V);
+        gui.pressInTree(Qt::Key_V);
         QVERIFY2(boxes.finished(), qPrintable(boxes.report()));
     } else if (action == QLatin1String("rename")) {
         ModalScript boxes(
             {ModalScript::box(QStringLiteral("The group could not be renamed."), QMessageBox::Ok)});
         QTest::keyClick(gui.tree(), Qt::Key_F2);
-        typeIntoEditor(treeEditor(gui), QStringLiteral("Team"));
+        typeIntoEditor(gui.treeEditor(), QStringLiteral("Team"));
         QTRY_VERIFY_WITH_TIMEOUT(boxes.finished(), 20 * lockWaitMs);
         QVERIFY2(boxes.finished(), qPrintable(boxes.report()));
     } else if (action == QLatin1String("F5")) {
-        press(gui, Qt::Key_F5, Qt::NoModifier);
+        gui.pressInTree(Qt::Key_F5, Qt::NoModifier);
     } else {
         QVERIFY(GuiTestFixture::pollNow(poll));
         QVERIFY(gui.findNode(QStringLiteral("Carol (333)")));
@@ -794,7 +771,7 @@ void TestTreeEditing::readOnlyF2RenamesNothing()
         column(gui, QStringLiteral("PartnerGroup"), QStringLiteral("DateModified"), office);
     HVTreeWidgetItem* node = gui.findNode("PartnerGroup", office);
     select(gui, {node});
-    press(gui, Qt::Key_F2, Qt::NoModifier);
+    gui.pressInTree(Qt::Key_F2, Qt::NoModifier);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Team"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTRY_VERIFY(!gui.tree()->viewport()->findChild<QLineEdit*>() ||
@@ -824,8 +801,8 @@ void TestTreeEditing::renameInPlaceKeepsAColleaguesNotes()
              QStringLiteral("ok"));
     QCOMPARE(colleague.finish(), 0);
 
-    press(gui, Qt::Key_F2, Qt::NoModifier);
-    typeIntoEditor(treeEditor(gui), QStringLiteral("Team"));
+    gui.pressInTree(Qt::Key_F2, Qt::NoModifier);
+    typeIntoEditor(gui.treeEditor(), QStringLiteral("Team"));
 
     QCOMPARE(node->text(0), QStringLiteral("Team"));
     QTRY_COMPARE(gui.pane()->findChild<QTextEdit*>(QStringLiteral("textEditNotes"))->toPlainText(),
@@ -856,8 +833,8 @@ void TestTreeEditing::longNameSurvivesTheEditor()
     QTest::mouseClick(gui.tree()->viewport(), Qt::LeftButton, {},
                       QPoint(shown.left() + 40, shown.center().y()));
     QVERIFY(gui.selectionSettled());
-    press(gui, Qt::Key_F2, Qt::NoModifier);
-    const QPointer<QLineEdit> editor = treeEditor(gui);
+    gui.pressInTree(Qt::Key_F2, Qt::NoModifier);
+    const QPointer<QLineEdit> editor = gui.treeEditor();
     QVERIFY(editor);
     QCOMPARE(editor->text().size(), name.size());
     QTest::keyClick(editor, Qt::Key_Return);
@@ -909,11 +886,11 @@ void TestTreeEditing::addGroupBelowTheSelection()
     if (way == QLatin1String("quick shortcut")) {
         select(gui, {gui.findNode("PartnerGroup", office)});
         gui.clickNode(node);
-        press(gui, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+        gui.pressInTree(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
     } else {
         select(gui, {node});
         if (way == QLatin1String("shortcut"))
-            press(gui, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+            gui.pressInTree(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
         else if (way == QLatin1String("context menu"))
             gui.chooseFromContextMenu(node, QStringLiteral("New group..."));
         else
@@ -923,7 +900,7 @@ void TestTreeEditing::addGroupBelowTheSelection()
     QVERIFY(added);
     QCOMPARE(added->parent(), parent.isEmpty() ? gui.rootNode() : gui.findNode(parent));
     QCOMPARE(gui.tree()->selectedItems(), QList<QTreeWidgetItem*>{added});
-    QLineEdit* editor = treeEditor(gui);
+    QLineEdit* editor = gui.treeEditor();
     QVERIFY(editor);
     QCOMPARE(editor->text(), QStringLiteral("New group"));
     typeIntoEditor(editor, QStringLiteral("Team"));
@@ -967,7 +944,7 @@ void TestTreeEditing::addPartnerWithAnIDTheTreeShows()
     if (!unnamed)
         steps << ModalScript::box(QStringLiteral("There is already a partner with this id"), QMessageBox::Ok);
     ModalScript script(steps);
-    press(gui, Qt::Key_N);
+    gui.pressInTree(Qt::Key_N);
     QVERIFY2(script.finished(), qPrintable(script.report()));
     QVERIFY(script.titles().endsWith(unnamed ? QStringLiteral("New partner")
                                              : QStringLiteral("Halvora Manager")));
@@ -1006,7 +983,7 @@ void TestTreeEditing::addPartnerBringsBackADeletedPartner()
 
     ModalScript script({ModalScript::dialog(
         "AddPartnerForm", enterPartner(QStringLiteral("Dora again"), QStringLiteral("333")))});
-    press(gui, Qt::Key_N);
+    gui.pressInTree(Qt::Key_N);
     QVERIFY2(script.finished(), qPrintable(script.report()));
     HVTreeWidgetItem* node = gui.findNode("Partner", dora);
     QVERIFY(node);
@@ -1062,7 +1039,7 @@ void TestTreeEditing::addPartnerUnderAnotherProgramsLock()
         ModalScript script(
             {ModalScript::dialog("AddPartnerForm", enterPartner(QStringLiteral("Carol"), id)),
              ModalScript::box(QStringLiteral("The new partner could not be saved."), QMessageBox::Ok)});
-        press(gui, Qt::Key_N);
+        gui.pressInTree(Qt::Key_N);
         QVERIFY2(script.finished(), qPrintable(script.report()));
     }
     QCOMPARE(GuiTestFixture::shape(gui.rootNode()), shapeBefore);
@@ -1089,7 +1066,7 @@ void TestTreeEditing::newPartnerTakesTheStandardTypeAndQuality()
     select(gui, {gui.rootNode()});
     ModalScript script(
         {ModalScript::dialog("AddPartnerForm", enterPartner(QStringLiteral("Fay"), id, id.isEmpty()))});
-    press(gui, Qt::Key_N);
+    gui.pressInTree(Qt::Key_N);
     QVERIFY2(script.finished(), qPrintable(script.report()));
     QVERIFY(gui.selectionSettled());
     QCOMPARE(gui.pane()->findChild<QComboBox*>(QStringLiteral("comboBoxType"))->currentText(),
@@ -1160,11 +1137,11 @@ void TestTreeEditing::filterFindsWhatWasStoredSinceItsLastPass()
             colleague.ask({QStringLiteral("rename-partner"), QString::number(bob), QStringLiteral("Zed")}),
             QStringLiteral("ok"));
         QCOMPARE(colleague.finish(), 0);
-        press(gui, Qt::Key_F5, Qt::NoModifier);
+        gui.pressInTree(Qt::Key_F5, Qt::NoModifier);
     } else if (change == QLatin1String("rename")) {
         gui.selectNode(gui.findNode("PartnerGroup", office));
-        press(gui, Qt::Key_F2, Qt::NoModifier);
-        typeIntoEditor(treeEditor(gui), QStringLiteral("Zed"));
+        gui.pressInTree(Qt::Key_F2, Qt::NoModifier);
+        typeIntoEditor(gui.treeEditor(), QStringLiteral("Zed"));
     } else {
         gui.selectNode(gui.findNode("Partner", bob));
         if (change == QLatin1String("name and id")) {
@@ -1206,7 +1183,7 @@ void TestTreeEditing::addPartnerNotKnownAlwaysCreatesOne()
         select(gui, {gui.rootNode()});
         ModalScript script({ModalScript::dialog("AddPartnerForm", enterPartner(alias, QString(), true))});
         if (alias == QLatin1String("First"))
-            press(gui, Qt::Key_N);
+            gui.pressInTree(Qt::Key_N);
         else
             chooseFromNewButton(gui, QStringLiteral("New partner..."));
         QVERIFY2(script.finished(), qPrintable(script.report()));
@@ -1299,7 +1276,7 @@ void TestTreeEditing::newPartnerDialogInput()
                  });
     }
     ModalScript script(steps);
-    press(gui, Qt::Key_N);
+    gui.pressInTree(Qt::Key_N);
     QVERIFY2(script.finished(), qPrintable(script.report()));
     if (refused) {
         QCOMPARE(script.titles().at(1), QStringLiteral("Halvora Manager"));
@@ -1352,7 +1329,7 @@ void TestTreeEditing::refusedFirstStoreShowsNoNode()
                                     : QStringLiteral("The new partner could not be saved."),
                               QMessageBox::Ok);
     ModalScript script(steps);
-    press(gui, Qt::Key_N, group ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+    gui.pressInTree(Qt::Key_N, group ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
     QVERIFY2(script.finished(), qPrintable(script.report()));
     QCOMPARE(script.titles().last(), QStringLiteral("Halvora Manager"));
     QCOMPARE(GuiTestFixture::shape(gui.rootNode()), before);
@@ -1405,7 +1382,7 @@ void TestTreeEditing::deleteQuestionFollowsTheFirstNode()
                              question->button(QMessageBox::No)->click();
                          },
                          question}});
-    press(gui, Qt::Key_Delete, Qt::NoModifier);
+    gui.pressInTree(Qt::Key_Delete, Qt::NoModifier);
     QVERIFY2(script.finished(), qPrintable(script.report()));
     QCOMPARE(script.titles(), QStringList{QStringLiteral("Halvora Manager")});
     QCOMPARE(defaultAnswer, QMessageBox::No);
@@ -1460,7 +1437,7 @@ void TestTreeEditing::commandsFollowTheSelectionTheyMeet()
         ModalScript noWindow({});
         gui.clickNode(gui.findNode(clicked));
         QVERIFY(command->isEnabled());
-        press(gui, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        gui.pressInTree(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         report->setInterval(delay);
         report->start();
         QVERIFY(gui.selectionSettled());
@@ -1574,7 +1551,7 @@ void TestTreeEditing::deleteParentAndChildSelectedTogether()
     select(gui, nodes);
     ModalScript script({ModalScript::box(QStringLiteral("Do you really want to delete this/these Group(s)?"),
                                          QMessageBox::Yes)});
-    press(gui, Qt::Key_Delete, Qt::NoModifier);
+    gui.pressInTree(Qt::Key_Delete, Qt::NoModifier);
     QVERIFY2(script.finished(), qPrintable(script.report()));
     QCOMPARE(GuiTestFixture::shape(gui.rootNode()), QStringLiteral("All partner[Unknown partner]"));
     // The child's parent goes too: the node left standing above them is selected.
@@ -1598,7 +1575,7 @@ void TestTreeEditing::deleteRootAndAGroupLeavesOnlyTheSpecialNodes()
     select(gui, {gui.rootNode(), gui.findNode("PartnerGroup", office)});
     ModalScript script({ModalScript::box(
         QStringLiteral("Do you really want to delete all Groups and Partners?"), QMessageBox::Yes)});
-    press(gui, Qt::Key_Delete, Qt::NoModifier);
+    gui.pressInTree(Qt::Key_Delete, Qt::NoModifier);
     QVERIFY2(script.finished(), qPrintable(script.report()));
     QCOMPARE(GuiTestFixture::shape(gui.rootNode()), QStringLiteral("All partner[Unknown partner]"));
     QCOMPARE(gui.tree()->selectedItems(), QList<QTreeWidgetItem*>{gui.rootNode()});
@@ -1684,7 +1661,7 @@ void TestTreeEditing::deleteWhileThePaneShowsANodeThatGoes()
     QCOMPARE(gui.child<QTimer>("selectionTimer")->isActive(), quick);
     {
         ModalScript script(steps);
-        press(gui, Qt::Key_Delete, Qt::NoModifier);
+        gui.pressInTree(Qt::Key_Delete, Qt::NoModifier);
         QVERIFY2(script.finished(), qPrintable(script.report()));
     }
     QVERIFY(!gui.findNode("Partner", shownID));
@@ -1731,7 +1708,7 @@ void TestTreeEditing::treeRebuiltWhileThePaneAsksStopsTheDelete()
                              static_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
                          },
                          QStringLiteral("They are discarded.")}});
-    press(gui, Qt::Key_Delete, Qt::NoModifier);
+    gui.pressInTree(Qt::Key_Delete, Qt::NoModifier);
     QVERIFY2(script.finished(), qPrintable(script.report()));
     QCOMPARE(gui.tree()->topLevelItemCount(), 0);
     QVERIFY(gui.pane()->canRefresh());
@@ -1761,7 +1738,7 @@ void TestTreeEditing::deleteOfManySendsAFewStatements()
     {
         StatementTrace trace(DBObjectManager::current()->database());
         ModalScript script({ModalScript::box(QStringLiteral("Group(s)?"), QMessageBox::Yes)});
-        press(gui, Qt::Key_Delete, Qt::NoModifier);
+        gui.pressInTree(Qt::Key_Delete, Qt::NoModifier);
         QVERIFY2(script.finished(), qPrintable(script.report()));
         sent = trace.statements;
     }

@@ -1194,6 +1194,14 @@ has been restored.</source>
 %1
 er blevet gendannet.</translation>
     </message>
+    <message>
+        <source>The partner
+%1
+could not be restored. Please try again.</source>
+        <translation>Partneren
+%1
+kunne ikke gendannes. Prøv igen.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsPartnerClass</name>

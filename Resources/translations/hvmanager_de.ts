@@ -1194,6 +1194,14 @@ has been restored.</source>
 %1
 wurde wiederhergestellt.</translation>
     </message>
+    <message>
+        <source>The partner
+%1
+could not be restored. Please try again.</source>
+        <translation>Der Partner
+%1
+konnte nicht wiederhergestellt werden. Bitte versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsPartnerClass</name>

@@ -1194,6 +1194,14 @@ has been restored.</source>
 %1
 se ha restaurado.</translation>
     </message>
+    <message>
+        <source>The partner
+%1
+could not be restored. Please try again.</source>
+        <translation>No se ha podido restaurar el asociado
+%1
+Inténtelo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsPartnerClass</name>

@@ -1194,6 +1194,14 @@ has been restored.</source>
 %1
 a été restauré.</translation>
     </message>
+    <message>
+        <source>The partner
+%1
+could not be restored. Please try again.</source>
+        <translation>Le partenaire
+%1
+n&apos;a pas pu être restauré. Veuillez réessayer.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsPartnerClass</name>

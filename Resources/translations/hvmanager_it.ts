@@ -1194,6 +1194,14 @@ has been restored.</source>
 %1
 è stato ripristinato.</translation>
     </message>
+    <message>
+        <source>The partner
+%1
+could not be restored. Please try again.</source>
+        <translation>Impossibile ripristinare il partner
+%1
+Riprova.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsPartnerClass</name>

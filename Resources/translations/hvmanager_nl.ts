@@ -1194,6 +1194,14 @@ has been restored.</source>
 %1
 is hersteld.</translation>
     </message>
+    <message>
+        <source>The partner
+%1
+could not be restored. Please try again.</source>
+        <translation>De partner
+%1
+kon niet worden hersteld. Probeer het opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsPartnerClass</name>

@@ -1194,6 +1194,14 @@ has been restored.</source>
 %1
 foi restaurado.</translation>
     </message>
+    <message>
+        <source>The partner
+%1
+could not be restored. Please try again.</source>
+        <translation>Não foi possível restaurar o parceiro
+%1
+Tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsPartnerClass</name>
