@@ -9,8 +9,6 @@
 #include "nativeapi.h"
 #include "owneronly.h"
 
-#include <algorithm>
-
 #include <QApplication>
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -23,6 +21,7 @@
 #include <QUrl>
 #include <QUuid>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -445,9 +444,9 @@ void AppSettings::setAdminPwdHash(const QString& password)
 
 namespace {
 
-QString md5HexOf(const QByteArray& bytes)
+QByteArray md5Of(const QByteArray& bytes)
 {
-    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Md5);
 }
 
 bool isLatin1(const QString& text)
@@ -455,24 +454,27 @@ bool isLatin1(const QString& text)
     return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() <= 0xFF; });
 }
 
+// Latin-1 text keeps the digest that earlier versions, and the programs sharing the database, make of it;
+// their Latin-1 form of other text turns every such character into "?", which any other characters would
+// match.
+QByteArray adminPwdDigest(const QString& password)
+{
+    const QString text = password.trimmed();
+    return md5Of(isLatin1(text) ? text.toLatin1() : text.toUtf8());
+}
+
 } // namespace
 
 QString AppSettings::adminPwdDigestText(const QString& password)
 {
-    // Latin-1 text keeps the digest that earlier versions, and the programs sharing the database, make
-    // of it; their Latin-1 form of other text turns every such character into "?", which any other
-    // characters would match.
-    const QString text = password.trimmed();
-    return md5HexOf(isLatin1(text) ? text.toLatin1() : text.toUtf8());
+    return QString::fromLatin1(adminPwdDigest(password).toHex());
 }
 
 bool AppSettings::adminPwdMatches(const QString& typed)
 {
     const QByteArray stored = getAdminPwdHash();
-    if (QByteArray::fromHex(adminPwdDigestText(typed).toLatin1()) == stored)
-        return true;
     // A password outside Latin-1 stored by an earlier version has the digest of its Latin-1 form.
-    return QByteArray::fromHex(md5HexOf(typed.trimmed().toLatin1()).toLatin1()) == stored;
+    return adminPwdDigest(typed) == stored || md5Of(typed.trimmed().toLatin1()) == stored;
 }
 
 QString AppSettings::getApplicationTitle(bool plain)

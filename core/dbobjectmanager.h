@@ -152,6 +152,9 @@ public:
     // Finders.
     QList<Partner*> getAllPartner();
     QList<Partner*> getUnknownPartner();
+    // getUnknownPartner's statement for the given columns, without an order: the live partners without a
+    // name and a group that have an ID record, which the folder "Unknown partner" shows.
+    static QString unknownPartnersStatement(const QString& columns);
     QList<Partner*> getPartnerWithoutGroup();
     QList<Partner*> getFavoritePartner();
     Partner* getPartnerByHalvoraAddress(const QString& address, int excludedID, int flags);

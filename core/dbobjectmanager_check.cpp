@@ -1,6 +1,7 @@
 #include "dbobjectmanager.h"
 
 #include "logging.h"
+#include "modalhold.h"
 
 #include <QMessageBox>
 #include <QObject>
@@ -13,18 +14,24 @@ bool DBObjectManager::databaseCheck()
 {
     Logging::LogDebug(QStringLiteral("Begin database check..."));
 
+    // A read refused for another program's lock is no fault of the database: it is opened again later.
+    const auto isHeld = [this](const QSqlError& error) {
+        if (!isLockedByAnother(error))
+            return false;
+        heldByAnother = true;
+        Logging::LogWarn(QStringLiteral("DBObjectManager: another program holds the database: ") + error.text());
+        return true;
+    };
+
     QSqlQuery modes = getNewQuery();
     if (!modes.prepare(QStringLiteral("SELECT * FROM HalvoraMode")) || !modes.exec()) {
-        const QString error = modes.lastError().text();
-        if (isLockedByAnother(modes.lastError())) {
-            heldByAnother = true;
-            Logging::LogWarn(QStringLiteral("DBObjectManager: another program holds the database: ") + error);
+        if (isHeld(modes.lastError()))
             return false;
-        }
+        const QString error = modes.lastError().text();
         Logging::LogError(QStringLiteral("DBObjectManager: '%1' [%2]").arg(error, modes.lastQuery()));
-        QMessageBox::critical(nullptr, QStringLiteral("Database Error"),
-                              QObject::tr("Error while executing database. Error message: '%1'").arg(error),
-                              QMessageBox::Ok);
+        ModalHold::critical(nullptr, QStringLiteral("Database Error"),
+                            QObject::tr("Error while executing database. Error message: '%1'").arg(error),
+                            QMessageBox::Ok);
         return false;
     }
     modes.finish();
@@ -35,11 +42,8 @@ bool DBObjectManager::databaseCheck()
             QStringLiteral("SELECT Value FROM UserSetting WHERE Name='Manager.DBVersion'")) &&
         versionQuery.exec() && versionQuery.next()) {
         version = versionQuery.value(0).toString();
-    } else if (isLockedByAnother(versionQuery.lastError())) {
+    } else if (isHeld(versionQuery.lastError())) {
         // Not an old schema: one that cannot be read now.
-        heldByAnother = true;
-        Logging::LogWarn(QStringLiteral("DBObjectManager: another program holds the database: ") +
-                         versionQuery.lastError().text());
         return false;
     }
     // No statement of the check may still be reading while the upgrade changes the tables.

@@ -199,13 +199,19 @@ QList<Partner*> DBObjectManager::getAllPartner()
     return loadPartners(query);
 }
 
+QString DBObjectManager::unknownPartnersStatement(const QString& columns)
+{
+    return QStringLiteral("SELECT ") + columns +
+           QStringLiteral(" FROM Partner INNER JOIN Halvora ON Partner.ID = Halvora.Partner_ID WHERE "
+                          "IsDeleted=0 AND ( PartnerGroup_ID IS NULL OR PartnerGroup_ID <= 0 ) AND ( Name IS "
+                          "NULL OR NAME='' )");
+}
+
 QList<Partner*> DBObjectManager::getUnknownPartner()
 {
     QSqlQuery query = getNewQuery();
-    query.prepare(
-        QStringLiteral("SELECT Partner.* FROM Partner INNER JOIN Halvora ON Partner.ID = Halvora.Partner_ID "
-                       "WHERE IsDeleted=0 AND ( PartnerGroup_ID IS NULL OR PartnerGroup_ID <= 0 ) AND ( "
-                       "Name IS NULL OR NAME='' ) ORDER BY Halvora.Address ASC"));
+    query.prepare(unknownPartnersStatement(QStringLiteral("Partner.*")) +
+                  QStringLiteral(" ORDER BY Halvora.Address ASC"));
     return loadPartners(query);
 }
 

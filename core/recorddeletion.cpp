@@ -120,11 +120,8 @@ std::optional<QList<int>> partnersIn(const QList<int>& groupIDs)
 std::optional<QList<int>> partnersOutsideGroups(bool everything)
 {
     QSqlQuery query = DBObjectManager::current()->getNewQuery();
-    query.prepare(everything
-                      ? QStringLiteral("SELECT ID FROM Partner WHERE IsDeleted=0")
-                      : QStringLiteral("SELECT Partner.ID FROM Partner INNER JOIN Halvora ON Partner.ID = "
-                                       "Halvora.Partner_ID WHERE IsDeleted=0 AND ( PartnerGroup_ID IS NULL "
-                                       "OR PartnerGroup_ID <= 0 ) AND ( Name IS NULL OR Name='' )"));
+    query.prepare(everything ? QStringLiteral("SELECT ID FROM Partner WHERE IsDeleted=0")
+                             : DBObjectManager::unknownPartnersStatement(QStringLiteral("Partner.ID")));
     return readIDs(query, QStringLiteral("Partner"));
 }
 

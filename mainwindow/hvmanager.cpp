@@ -24,7 +24,6 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -316,22 +315,6 @@ HVTreeWidgetItem* HVManager::findGroupNode(int groupID) const
             return treeNodeOf(*it);
     }
     return nullptr;
-}
-
-QList<QTreeWidgetItem*> HVManager::nodesShowing(const char* className, const QList<int>& ids) const
-{
-    QHash<int, QTreeWidgetItem*> byID;
-    for (QTreeWidgetItemIterator it(ui.tree); *it; ++it) {
-        const DBObjectBase* record = recordOf(*it);
-        if (record && qstrcmp(record->metaObject()->className(), className) == 0)
-            byID.insert(record->ID, *it);
-    }
-    QList<QTreeWidgetItem*> nodes;
-    for (int id : ids) {
-        if (QTreeWidgetItem* node = byID.value(id))
-            nodes << node;
-    }
-    return nodes;
 }
 
 void HVManager::keepUnplaced(HVTreeWidgetItem* node)

@@ -187,9 +187,6 @@ private:
     HVTreeWidgetItem* makePartnerNode(Partner* partner);
     HVTreeWidgetItem* makeGroupNode(PartnerGroup* group, const QIcon& icon);
     HVTreeWidgetItem* findGroupNode(int groupID) const;
-    // The nodes of the records of the class ("Partner" or "PartnerGroup") with the IDs, in the order of the
-    // IDs, found in one walk over the tree; an ID that no node shows has none.
-    QList<QTreeWidgetItem*> nodesShowing(const char* className, const QList<int>& ids) const;
     // Adds the group's node below parent (null: no node shows its parent), re-sorts and opens the new
     // node for editing.
     void placeGroupNode(PartnerGroup* group, QTreeWidgetItem* parent);

@@ -153,7 +153,8 @@ void HVManager::pasteObject()
         }
         // The move may have asked the user: the nodes are looked up again. Should the tree no longer show
         // them all, it is built again as stored.
-        const QList<QTreeWidgetItem*> moved = nodesShowing(kind, ids);
+        const QList<HVTreeWidgetItem*> found = TreeHelper::nodesShowing(ui.tree, kind, ids);
+        const QList<QTreeWidgetItem*> moved(found.cbegin(), found.cend());
         target = targetID > 0 ? findGroupNode(targetID) : rootItem;
         if (!target || moved.size() != ids.size()) {
             cutMode = 0;

@@ -15,7 +15,6 @@
 #include <QDropEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QTreeWidgetItemIterator>
 
 #include <utility>
 
@@ -187,14 +186,16 @@ HVTreeWidgetItem* HVTreeWidget::storeDrop(const Drop& drop)
 
 HVTreeWidgetItem* HVTreeWidget::nodeShowing(const QByteArray& kind, int id)
 {
-    for (QTreeWidgetItemIterator it(this); *it; ++it) {
-        auto* node = dynamic_cast<HVTreeWidgetItem*>(*it);
-        const DBObjectBase* record = node ? node->getDBObject() : nullptr;
-        if (record ? record->ID == id && kind == record->metaObject()->className()
-                   : node && id == 0 && node->nodeKind == HVTreeWidgetItem::RootNode)
-            return node;
+    if (id == 0) {
+        for (int i = 0; i < topLevelItemCount(); ++i) {
+            auto* node = dynamic_cast<HVTreeWidgetItem*>(topLevelItem(i));
+            if (node && node->nodeKind == HVTreeWidgetItem::RootNode)
+                return node;
+        }
+        return nullptr;
     }
-    return nullptr;
+    const QList<HVTreeWidgetItem*> nodes = TreeHelper::nodesShowing(this, kind.constData(), {id});
+    return nodes.isEmpty() ? nullptr : nodes.first();
 }
 
 // The toolkit takes a drop that nobody accepted for no move at all: no node is taken out of its place.

@@ -2,9 +2,9 @@
 
 #include "dbobjectmanager.h"
 #include "statekeepingdialog.h"
+#include "ui_optionsform.h"
 
 class DBTransaction;
-#include "ui_optionsform.h"
 
 // The options: standard rate, currency, connection type and quality for new partners, the import
 // thresholds, the database in use (with the SQL Server connection test and creation), the free-field

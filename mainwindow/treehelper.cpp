@@ -9,6 +9,7 @@
 #include "partner.h"
 #include "qobjecthelper.h"
 
+#include <QHash>
 #include <QSet>
 #include <QStringList>
 #include <QTreeWidget>
@@ -96,6 +97,23 @@ QString settingName(const QTreeWidget* tree, const char* key)
 }
 
 } // namespace
+
+QList<HVTreeWidgetItem*> TreeHelper::nodesShowing(QTreeWidget* tree, const char* className,
+                                                  const QList<int>& ids)
+{
+    QHash<int, HVTreeWidgetItem*> byID;
+    forEachNode(tree, [&](HVTreeWidgetItem* node) {
+        const DBObjectBase* record = node->getDBObject();
+        if (record && qstrcmp(record->metaObject()->className(), className) == 0)
+            byID.insert(record->ID, node);
+    });
+    QList<HVTreeWidgetItem*> nodes;
+    for (int id : ids) {
+        if (HVTreeWidgetItem* node = byID.value(id))
+            nodes << node;
+    }
+    return nodes;
+}
 
 QString TreeHelper::expandedSettingName(const QTreeWidget* tree)
 {

@@ -38,6 +38,12 @@ public:
     // Every partner node whose remote-control ID is address (compared without blanks, Halvora::addressKey).
     static void setFocusOnObject(QTreeWidget* tree, const QString& address);
 
+    // The nodes that show the records of the class ("Partner" or "PartnerGroup") with the IDs, in the
+    // order of the IDs, found in one walk over the tree; an ID that no node shows has none. For finding
+    // nodes again after a box, whose event loop may have rebuilt the tree.
+    static QList<HVTreeWidgetItem*> nodesShowing(QTreeWidget* tree, const char* className,
+                                                 const QList<int>& ids);
+
     // The records stay owned by their nodes; addresses are compared without blanks.
     static Partner* getPartnerByAddressFromTree(QTreeWidget* tree, const QString& address);
     static bool containsPartnerAddress(QTreeWidget* tree, Partner* partner);
