@@ -1,5 +1,6 @@
 #include "connectionlogline.h"
 
+#include "isodatetimetext.h"
 #include "legacyregexp.h"
 
 #include <QDate>
@@ -13,20 +14,6 @@ const QRegularExpression& sessionLinePattern()
     static const QRegularExpression pattern = LegacyRegExp::compile(QStringLiteral(
         "^([\\d\\w\\s]+)\\s+(\\S+\\s\\S+)\\s+(\\S+\\s\\S+)\\s+(.+)\\s+(?:(\\S+)\\s+(\\{.+\\})\\s*)*$"));
     return pattern;
-}
-
-// The number written by the ASCII digits at [from, from + count) of text, or -1 when one of them is no
-// such digit.
-int asciiDigits(QStringView text, qsizetype from, qsizetype count)
-{
-    int value = 0;
-    for (qsizetype i = from; i < from + count; ++i) {
-        const char16_t c = text.at(i).unicode();
-        if (c < u'0' || c > u'9')
-            return -1;
-        value = value * 10 + (c - u'0');
-    }
-    return value;
 }
 
 void appendDigits(QString& text, int value, int count)
@@ -75,9 +62,9 @@ QDate parseDate(QStringView text)
 {
     if (text.size() != 10 || text.at(2) != u'-' || text.at(5) != u'-')
         return QDate();
-    const int day = asciiDigits(text, 0, 2);
-    const int month = asciiDigits(text, 3, 2);
-    const int year = asciiDigits(text, 6, 4);
+    const int day = IsoDateTimeText::digits(text, 0, 2);
+    const int month = IsoDateTimeText::digits(text, 3, 2);
+    const int year = IsoDateTimeText::digits(text, 6, 4);
     if (day < 0 || month < 0 || year < 0)
         return QDate();
     return QDate(year, month, day);
@@ -88,9 +75,9 @@ QTime parseClock(QStringView text)
 {
     if (text.size() != 8 || text.at(2) != u':' || text.at(5) != u':')
         return QTime();
-    const int hour = asciiDigits(text, 0, 2);
-    const int minute = asciiDigits(text, 3, 2);
-    const int second = asciiDigits(text, 6, 2);
+    const int hour = IsoDateTimeText::digits(text, 0, 2);
+    const int minute = IsoDateTimeText::digits(text, 3, 2);
+    const int second = IsoDateTimeText::digits(text, 6, 2);
     if (hour < 0 || minute < 0 || second < 0)
         return QTime();
     return QTime(hour, minute, second);
