@@ -129,8 +129,14 @@ private:
         // session stored; the others read on from where it ended.
         current = std::make_unique<ConnectionImporter>();
         QSqlQuery count = DBObjectManager::current()->getNewQuery();
-        return !isNew || (count.exec(QStringLiteral("SELECT COUNT(*) FROM HalvoraConnection")) && count.next() &&
-                          count.value(0).toInt() == lines);
+        if (!isNew)
+            return true;
+        if (!count.exec(QStringLiteral("SELECT COUNT(*) FROM HalvoraConnection")) || !count.next())
+            return false;
+        if (count.value(0).toInt() != lines)
+            std::fprintf(stderr, "the importer found %d connections where the log has %d\n", count.value(0).toInt(),
+                         lines);
+        return count.value(0).toInt() == lines;
     }
 
     std::map<int, std::unique_ptr<QTemporaryDir>> profiles;
@@ -181,9 +187,16 @@ int passPlainly()
             const std::optional<ConnectionLogLine> session = ConnectionLogLine::parse(line);
             if (!session)
                 continue;
-            const auto known = stored.constFind(session->hash());
-            if (known != stored.cend() && known.value() == session->guid)
-                ++found;
+            // A session whose line hash another took is stored under the next value of its own sequence.
+            for (int attempt = 0;; ++attempt) {
+                const auto known = stored.constFind(SessionHashes::candidate(*session, attempt));
+                if (known == stored.cend())
+                    break;
+                if (known.value() == session->guid) {
+                    ++found;
+                    break;
+                }
+            }
         }
     }
     return found;
@@ -258,10 +271,21 @@ bool tickPlainly(bool newLine)
     DBObjectManager* db = DBObjectManager::current();
     DBTransaction transaction;
     QSqlQuery known = db->getNewQuery();
-    known.prepare(QStringLiteral("SELECT ID FROM HalvoraConnection WHERE Hash = ?"));
-    known.addBindValue(session->hash());
-    if (!known.exec() || known.next())
-        return false;
+    known.prepare(QStringLiteral("SELECT UniqueID FROM HalvoraConnection WHERE Hash = ?"));
+    // The first value of the session's sequence that no other session took.
+    quint32 hash = 0;
+    for (int attempt = 0;; ++attempt) {
+        hash = SessionHashes::candidate(*session, attempt);
+        known.addBindValue(hash);
+        if (!known.exec())
+            return false;
+        const bool taken = known.next();
+        if (taken && QUuid(known.value(0).toString()) == session->guid)
+            return false;
+        known.finish();
+        if (!taken)
+            break;
+    }
     QSqlQuery insert = db->getNewQuery();
     insert.prepare(QStringLiteral("INSERT INTO HalvoraConnection (UniqueID, Start, Finish, IsDeleted, WindowsUser, "
                                   "Price, Hash, Halvora_ID) SELECT ?, ?, ?, 0, ?, ?, ?, ID FROM Halvora WHERE "
@@ -271,7 +295,7 @@ bool tickPlainly(bool newLine)
     insert.addBindValue(session->finish);
     insert.addBindValue(session->user);
     insert.addBindValue(ConnectionImporter::calculatePrice(session->start, session->finish));
-    insert.addBindValue(session->hash());
+    insert.addBindValue(hash);
     insert.addBindValue(session->address);
     return insert.exec() && transaction.commit();
 }
@@ -315,6 +339,13 @@ void startWindow(benchmark::State& state, bool withLog)
         return;
     const QString away = logPath() + QStringLiteral(".away");
     logs->closeAll();
+    // The first start on a new database makes its backup; neither kind of start is timed with it.
+    static bool backedUp = false;
+    if (!backedUp) {
+        run->openWindow();
+        run->closeWindow();
+        backedUp = true;
+    }
     if (!withLog)
         QFile::rename(logPath(), away);
     for (auto _ : state) {

@@ -33,7 +33,7 @@ inline QByteArray realisticLine(int i)
                                       QStringLiteral("J\u00fcrgen"), QStringLiteral("Anna Maria"),
                                       QStringLiteral("admin")};
     static const QDateTime first(QDate(2009, 1, 5), QTime(8, 0), Qt::UTC);
-    const int partner = (i * 7919) % partnerCount;
+    const int partner = int(qint64(i) * 7919 % partnerCount);
     const QString id =
         QStringLiteral("%1 %2 %3").arg(100 + partner % 900).arg(200 + partner / 3 % 700).arg(300 + partner % 600);
     const QDateTime start = first.addSecs(qint64(i) * 4 * 3600 + (i % 13) * 60);

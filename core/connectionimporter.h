@@ -18,7 +18,8 @@ class QFileInfo;
 class HalvoraConnection;
 
 // Turns the Halvora application's connection log into stored connections: finds "connections.txt" in
-// the application's log folder, reads it again whenever it changed, and stores each session line once.
+// the application's log folder, reads what was added whenever it grew (all of it when it changed
+// otherwise, see LogPosition), and stores each session line once.
 class ConnectionImporter : public QObject {
     Q_OBJECT
 

@@ -58,6 +58,8 @@ bool LogPosition::judgesAlike(const LogPosition& now) const
 bool LogPosition::isStartOf(BoundedFile& log, ContentDigest& digest) const
 {
     QFile& file = log.file();
+    // The bytes as they stand in the file, carriage returns included, as the pass heard them.
+    file.setTextModeEnabled(false);
     if (file.size() < end || !file.seek(0))
         return false;
     while (digest.size() < end) {

@@ -98,6 +98,7 @@ private slots:
         QTest::addColumn<bool>("readWhole");
         QTest::newRow("grew by a line") << "grew" << false;
         QTest::newRow("grew by a line in two writes") << "grew in two writes" << false;
+        QTest::newRow("grew by a line, lines ending in CR LF") << "grew, CR LF" << false;
         QTest::newRow("touched") << "touched" << false;
         QTest::newRow("truncated, then grew") << "truncated" << true;
         QTest::newRow("rotated") << "rotated" << true;
@@ -111,9 +112,14 @@ private slots:
         QFETCH(bool, readWhole);
         QVERIFY(fixture->openSQLite());
         const QString log = logPath();
-        writeFile(log, session(0) + session(1));
+        const bool crlf = change == QLatin1String("grew, CR LF");
+        const auto line = [crlf](int n) {
+            QByteArray text = session(n);
+            return crlf ? text.replace('\n', "\r\n") : text;
+        };
+        writeFile(log, line(0) + line(1));
         ConnectionImporter importer;
-        appendFile(log, session(2));
+        appendFile(log, line(2));
         // A pass that reads on, before the one the case follows.
         QVERIFY(importer.import());
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM HalvoraConnection")), 3);
@@ -121,8 +127,8 @@ private slots:
         const QDateTime modified = QFileInfo(log).lastModified();
 
         QList<QByteArray> expected;
-        if (change == QLatin1String("grew")) {
-            appendFile(log, session(3));
+        if (change == QLatin1String("grew") || crlf) {
+            appendFile(log, line(3));
             expected = {session(1), session(2), session(3)};
         } else if (change == QLatin1String("grew in two writes")) {
             const QByteArray line = session(3);
