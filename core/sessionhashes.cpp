@@ -130,9 +130,16 @@ SessionHashes::Slot SessionHashes::walk(const Session& logged, const ConnectionL
 void SessionHashes::prepare(const QList<const ConnectionLogLine*>& sessions)
 {
     known.clear();
+    // What storedWithItsGuid() tells needs nothing more.
+    QList<const ConnectionLogLine*> toWalk;
+    toWalk.reserve(sessions.size());
+    for (const ConnectionLogLine* session : sessions) {
+        if (!storedWithItsGuid(*session))
+            toWalk << session;
+    }
     QList<Session> logged;
-    logged.reserve(sessions.size());
-    for (const ConnectionLogLine* session : sessions)
+    logged.reserve(toWalk.size());
+    for (const ConnectionLogLine* session : toWalk)
         logged << identity(*session);
     // Every round plays the batch's stores through on what is known and asks, in one statement, for
     // every value at which a session stops unanswered; a second round is needed only where sessions
@@ -140,9 +147,9 @@ void SessionHashes::prepare(const QList<const ConnectionLogLine*>& sessions)
     for (;;) {
         Known claims;
         QList<quint32> wanted;
-        for (qsizetype i = 0; i < sessions.size(); ++i) {
+        for (qsizetype i = 0; i < toWalk.size(); ++i) {
             std::optional<quint32> next;
-            const Slot slot = walk(logged.at(i), *sessions.at(i), claims, next);
+            const Slot slot = walk(logged.at(i), *toWalk.at(i), claims, next);
             if (next)
                 wanted << *next;
             else if (slot.state == State::Free)
@@ -153,8 +160,23 @@ void SessionHashes::prepare(const QList<const ConnectionLogLine*>& sessions)
     }
 }
 
+std::optional<SessionHashes::Slot> SessionHashes::storedWithItsGuid(const ConnectionLogLine& session) const
+{
+    if (!allRead || session.guid.isNull())
+        return std::nullopt;
+    // The walk would meet the same connection: known holds what the database or this pass stored under the
+    // hash, and nothing of the batch claims a value that is taken.
+    const quint32 hash = session.hash();
+    const auto found = storedGuids.constFind(hash);
+    if (found == storedGuids.cend() || found->guid != session.guid)
+        return std::nullopt;
+    return Slot{State::Imported, hash, found->id};
+}
+
 SessionHashes::Slot SessionHashes::slotFor(const ConnectionLogLine& session)
 {
+    if (const std::optional<Slot> stored = storedWithItsGuid(session))
+        return *stored;
     const Session logged = identity(session);
     for (;;) {
         std::optional<quint32> next;

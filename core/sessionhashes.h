@@ -85,6 +85,9 @@ private:
               std::optional<quint32>& wanted) const;
     bool lookUp(const QList<quint32>& hashes);
     bool readAll();
+    // A session stored under its line hash with its GUID, which most lines of a long pass are, told from
+    // what readAll() read alone.
+    std::optional<Slot> storedWithItsGuid(const ConnectionLogLine& session) const;
 
     Known known;
     QHash<quint32, StoredGuid> storedGuids;
