@@ -8,6 +8,7 @@
 // three times and the ratios of both passes to the baseline.
 
 #include "appsettings.h"
+#include "benchlog.h"
 #include "connectionimporter.h"
 #include "connectionlogline.h"
 #include "constants.h"
@@ -35,33 +36,6 @@
 #include <string>
 
 namespace {
-
-constexpr int partnerCount = 500;
-
-// Sessions of 500 partners by a handful of users, one to ninety minutes long, hours apart, over years.
-QByteArray realisticLog(int lines)
-{
-    const QStringList users = {QStringLiteral("jdoe"), QStringLiteral("support"),
-                               QStringLiteral("J\u00fcrgen"), QStringLiteral("Anna Maria"),
-                               QStringLiteral("admin")};
-    const QDateTime first(QDate(2009, 1, 5), QTime(8, 0), Qt::UTC);
-    QByteArray log;
-    for (int i = 0; i < lines; ++i) {
-        const int partner = (i * 7919) % partnerCount;
-        const QString id = QStringLiteral("%1 %2 %3")
-                               .arg(100 + partner % 900)
-                               .arg(200 + partner / 3 % 700)
-                               .arg(300 + partner % 600);
-        const QDateTime start = first.addSecs(qint64(i) * 4 * 3600 + (i % 13) * 60);
-        const QDateTime finish = start.addSecs(60 + (i * 37) % 5340);
-        log += (id + QStringLiteral("    ") + start.toString(QStringLiteral("dd-MM-yyyy hh:mm:ss")) +
-                QStringLiteral("   ") + finish.toString(QStringLiteral("dd-MM-yyyy hh:mm:ss")) +
-                QStringLiteral("   ") + users.at(i % users.size()) + QStringLiteral("   RemoteControl   ") +
-                QUuid::createUuid().toString(QUuid::WithBraces) + QLatin1Char('\n'))
-                   .toUtf8();
-    }
-    return log;
-}
 
 // A program profile of its own (working folder with "hvmanager.ini") holding a new database.
 class FreshDatabase {
@@ -97,7 +71,7 @@ public:
             return found->second;
         const QString path = folder.filePath(QStringLiteral("connections-%1.txt").arg(lines));
         QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(realisticLog(lines)) < 0)
+        if (!file.open(QIODevice::WriteOnly) || file.write(BenchLog::realisticLog(lines)) < 0)
             return QString();
         return paths.emplace(lines, path).first->second;
     }

@@ -4,6 +4,7 @@
 #include "boundedfile.h"
 #include "changelog.h"
 #include "connectionlogline.h"
+#include "contentdigest.h"
 #include "dbobjectmanager.h"
 #include "dbrefusals.h"
 #include "dbsavepoint.h"
@@ -12,6 +13,7 @@
 #include "halvoraconnection.h"
 #include "hvwaitcursor.h"
 #include "logging.h"
+#include "nativeapi.h"
 #include "parentclimb.h"
 #include "partner.h"
 #include "partnergroup.h"
@@ -37,6 +39,8 @@ const QString logFileName = QStringLiteral("connections.txt");
 constexpr qint64 maxLogBytes = 512LL * 1024 * 1024;
 // A session line holds an ID, two times, a user, a connection type and a GUID.
 constexpr qsizetype maxLineLength = 4096;
+// About what such a line takes in the file.
+constexpr qint64 typicalLineBytes = 128;
 
 // True when the tree shows the group: it and every group above it exist and are not deleted. The tree
 // shows the groups of a loop of parents below its root.
@@ -96,7 +100,7 @@ bool isKnownNeverStorable(const ConnectionLogLine& session, const QSet<QString>&
 // may share its line hash).
 LineOutcome importLine(const QString& line, const std::optional<ConnectionLogLine>& session, int minSecs,
                        int mergeDistanceMin, PartnerRecordLookup& partners, SessionHashes& hashes,
-                       PassStatements& statements, QSet<QString>& neverStorable)
+                       PassStatements& statements, QSet<QString>& neverStorable, int& latestConnectionID)
 {
     if (!session)
         return LineOutcome::Skipped;
@@ -110,8 +114,10 @@ LineOutcome importLine(const QString& line, const std::optional<ConnectionLogLin
     if (isKnownNeverStorable(*session, neverStorable))
         return LineOutcome::Skipped;
     const SessionHashes::Slot slot = hashes.slotFor(*session);
-    if (slot.state == SessionHashes::State::Imported)
+    if (slot.state == SessionHashes::State::Imported) {
+        latestConnectionID = std::max(latestConnectionID, slot.storedID);
         return LineOutcome::Skipped;
+    }
     if (slot.state == SessionHashes::State::Unknown)
         return LineOutcome::Refused;
 
@@ -166,7 +172,8 @@ LineOutcome importLine(const QString& line, const std::optional<ConnectionLogLin
     // Only a partner whose line stood is known to the rest of the pass: a rolled-back line took it along.
     if (partner)
         partners.remember(session->address, partner->ID, connection.Halvora_ID);
-    hashes.taken(slot.hash, *session);
+    hashes.taken(slot.hash, *session, connection.ID);
+    latestConnectionID = std::max(latestConnectionID, connection.ID);
     return LineOutcome::Stored;
 }
 
@@ -175,7 +182,7 @@ LineOutcome importLine(const QString& line, const std::optional<ConnectionLogLin
 template <typename CountOutcome>
 void importBatch(const QStringList& lines, int minSecs, int mergeDistanceMin, PartnerRecordLookup& partners,
                  SessionHashes& hashes, PassStatements& statements, QSet<QString>& neverStorable,
-                 CountOutcome countOutcome)
+                 int& latestConnectionID, CountOutcome countOutcome)
 {
     std::vector<std::optional<ConnectionLogLine>> sessions;
     sessions.reserve(lines.size());
@@ -190,7 +197,7 @@ void importBatch(const QStringList& lines, int minSecs, int mergeDistanceMin, Pa
     for (qsizetype i = 0; i < lines.size(); ++i)
         countOutcome(
             importLine(lines.at(i), sessions.at(i), minSecs, mergeDistanceMin, partners, hashes, statements,
-                       neverStorable));
+                       neverStorable, latestConnectionID));
 }
 
 // The passes running now: one, or none (a pass lets no other begin while it reports its progress).
@@ -256,16 +263,76 @@ ConnectionImporter::LogVersion ConnectionImporter::versionOf(const QFileInfo& lo
 
 int ConnectionImporter::importChanged(const LogVersion& version, const Progress& progress)
 {
-    QFile file(path);
-    const ImportResult pass = importPass(file, DBTransaction::GiveUpWhenLocked, progress, &neverStorable);
+    // What the last run read is believed only where the database still holds it.
+    if (!positionLoaded) {
+        positionLoaded = true;
+        position = LogPosition::remembered();
+        if (position && !position->isHeldByDatabase())
+            position.reset();
+    }
+    ImportResult pass;
+    BoundedFile log(path, maxLogBytes);
+    if (!openLog(log, pass)) {
+        reportUnread(pass);
+        return 0;
+    }
+    const LogPosition now = LogPosition::ofThisPass(path, NativeAPI::fileIdentity(log.file()));
+    // The log is read on from where the last pass ended when it still starts with what that pass read;
+    // any other log (shrunk, replaced, rotated, changed in what was read) is read whole, and the lines that
+    // are stored already are known by their hashes.
+    ContentDigest checked;
+    const bool readOn = position && position->judgesAlike(now) && position->isStartOf(log, checked);
+    ContentDigest fresh;
+    ContentDigest& digest = readOn ? checked : fresh;
+    if (readOn && log.file().size() == position->end) {
+        lastImported = version;
+        return 0;
+    }
+    if (!log.startAt(readOn ? position->end : 0)) {
+        Logging::LogError(QStringLiteral("Can't open file 'Connections.txt'"));
+        return 0;
+    }
+    log.setLineBytes([&digest](QByteArrayView bytes) { digest.add(bytes); });
+    pass = passOver(log, DBTransaction::GiveUpWhenLocked, progress, neverStorable);
+    reportUnread(pass);
+    // A pass that failed, or that stored some lines and not others, is tried again on the next call,
+    // whether or not the application writes again, from where the last whole pass ended.
+    if (pass.failed || pass.refused > 0)
+        return pass.stored;
+    lastImported = version;
+    rememberPosition(now, readOn, log.linesEnd(), digest, pass.latestConnectionID);
+    return pass.stored;
+}
+
+void ConnectionImporter::rememberPosition(const LogPosition& now, bool readOn, std::optional<qint64> linesEnd,
+                                          const ContentDigest& digest, int latestConnectionID)
+{
+    if (!linesEnd || *linesEnd != digest.size()) {
+        position.reset();
+        LogPosition::remember(position);
+        return;
+    }
+    LogPosition next = now;
+    next.end = *linesEnd;
+    next.digest = digest.value();
+    if (readOn && position->witnessID >= latestConnectionID) {
+        next.witnessID = position->witnessID;
+        next.witnessUniqueID = position->witnessUniqueID;
+        next.witnessHash = position->witnessHash;
+    } else if (!next.takeWitness(latestConnectionID)) {
+        position.reset();
+        LogPosition::remember(position);
+        return;
+    }
+    position = next;
+    LogPosition::remember(position);
+}
+
+void ConnectionImporter::reportUnread(const ImportResult& pass)
+{
     if (pass.unread != lastUnread && !pass.unread.isEmpty())
         Logging::LogWarn(QStringLiteral("ConnectionImporter: ") + pass.unread);
     lastUnread = pass.unread;
-    // A pass that failed, or that stored some lines and not others, is tried again on the next call,
-    // whether or not the application writes again.
-    if (!pass.failed && pass.refused == 0)
-        lastImported = version;
-    return pass.stored;
 }
 
 int ConnectionImporter::importConnections(QFile& file)
@@ -280,21 +347,33 @@ ConnectionImporter::ImportResult ConnectionImporter::importPass(QFile& file, DBT
                                                                 const Progress& progress,
                                                                 QSet<QString>* neverStorable)
 {
-    const RunningPass running;
     QSet<QString> neverStorableInThisPass;
-    QSet<QString>& passedOver = neverStorable ? *neverStorable : neverStorableInThisPass;
-    HVWaitCursor waitCursor;
     ImportResult result;
     BoundedFile log(file.fileName(), maxLogBytes);
-    if (!log.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        if (log.refusal() == BoundedFile::Refusal::NotRegularFile ||
-            log.refusal() == BoundedFile::Refusal::TooLarge)
-            result.unread = QStringLiteral("'%1' is not read: it %2").arg(file.fileName(), log.why());
-        else
-            Logging::LogError(QStringLiteral("Can't open file 'Connections.txt'"));
-        result.failed = true;
+    if (!openLog(log, result))
         return result;
-    }
+    return passOver(log, wait, progress, neverStorable ? *neverStorable : neverStorableInThisPass);
+}
+
+bool ConnectionImporter::openLog(BoundedFile& log, ImportResult& result)
+{
+    if (log.open(QIODevice::ReadOnly | QIODevice::Text))
+        return true;
+    if (log.refusal() == BoundedFile::Refusal::NotRegularFile || log.refusal() == BoundedFile::Refusal::TooLarge)
+        result.unread = QStringLiteral("'%1' is not read: it %2").arg(log.file().fileName(), log.why());
+    else
+        Logging::LogError(QStringLiteral("Can't open file 'Connections.txt'"));
+    result.failed = true;
+    return false;
+}
+
+ConnectionImporter::ImportResult ConnectionImporter::passOver(BoundedFile& log, DBTransaction::LockWait wait,
+                                                              const Progress& progress,
+                                                              QSet<QString>& passedOver)
+{
+    const RunningPass running;
+    HVWaitCursor waitCursor;
+    ImportResult result;
     const auto notWritten = [&result] {
         Logging::LogWarn(
             QStringLiteral("ConnectionImporter: the database cannot be written now (another "
@@ -310,6 +389,7 @@ ConnectionImporter::ImportResult ConnectionImporter::importPass(QFile& file, DBT
     const int mergeDistanceMin = AppSettings::getMergeDistanceMin();
     PartnerRecordLookup partners;
     SessionHashes hashes;
+    hashes.readAllFor((log.file().size() - log.file().pos()) / typicalLineBytes);
     PassStatements statements;
     ChangeLog::OncePerPass changeLog;
     {
@@ -340,14 +420,16 @@ ConnectionImporter::ImportResult ConnectionImporter::importPass(QFile& file, DBT
         while (!db->isTransactionRefused() && log.readLines(lines, maxLineLength)) {
             if (lines.isEmpty())
                 continue;
-            importBatch(lines, minSecs, mergeDistanceMin, partners, hashes, statements, passedOver, countOutcome);
+            importBatch(lines, minSecs, mergeDistanceMin, partners, hashes, statements, passedOver,
+                        result.latestConnectionID, countOutcome);
             linesRead += lines.size();
             lines.clear();
             if (progress)
                 progress(linesRead);
         }
         if (log.linesPassedOver() > 0)
-            result.unread = QStringLiteral("'%1': %2").arg(file.fileName(), log.passedOverText(maxLineLength));
+            result.unread =
+                QStringLiteral("'%1': %2").arg(log.file().fileName(), log.passedOverText(maxLineLength));
         if (result.refused > 0)
             Logging::LogError(QStringLiteral("ConnectionImporter: %1 connections could not be stored and are "
                                              "tried again at the next import: %2")

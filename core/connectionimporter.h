@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dbtransaction.h"
+#include "logposition.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -8,13 +9,17 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
+class BoundedFile;
+class ContentDigest;
 class QFile;
 class QFileInfo;
 class HalvoraConnection;
 
 // Turns the Halvora application's connection log into stored connections: finds "connections.txt" in
-// the application's log folder, reads it again whenever it changed, and stores each session line once.
+// the application's log folder, reads what was added whenever it grew (all of it when it changed
+// otherwise, see LogPosition), and stores each session line once.
 class ConnectionImporter : public QObject {
     Q_OBJECT
 
@@ -51,6 +56,9 @@ public:
         // What of the file was not read, and why, for the log: the whole file (it is not a regular file, or
         // far too large for a log), or its lines too long for a session line. Empty when all of it was read.
         QString unread;
+        // The greatest ID of the connections that hold the sessions of the lines read (stored by the pass
+        // or before it); 0 when none does.
+        int latestConnectionID = 0;
     };
 
     // Imports every session line of the file in one transaction; the number of connections stored, or
@@ -84,12 +92,22 @@ private:
 
     // Looks for the log and imports it when it is found; the number of connections stored.
     int findAndImport(const Progress& progress = {});
-    // Imports the log at path in the version given; the version is remembered only after a pass that
-    // stood, so that a failed one is tried again. The number of connections stored.
+    // Imports the log at path in the version given, from where the last pass ended when the log only
+    // grew since; the version and the position are remembered only after a pass that stood, so that a
+    // failed one is tried again. The number of connections stored.
     int importChanged(const LogVersion& version, const Progress& progress);
+    void rememberPosition(const LogPosition& now, bool readOn, std::optional<qint64> linesEnd,
+                          const ContentDigest& digest, int latestConnectionID);
+    void reportUnread(const ImportResult& pass);
+    static bool openLog(BoundedFile& log, ImportResult& result);
+    static ImportResult passOver(BoundedFile& log, DBTransaction::LockWait wait, const Progress& progress,
+                                 QSet<QString>& passedOver);
 
     QString path;
     LogVersion lastImported;
+    // How far the log is known to be stored in the database; read from the profile at the first pass.
+    std::optional<LogPosition> position;
+    bool positionLoaded = false;
     QSet<QString> neverStorable;
     // What the last pass could not read, as logged: a log that stays as it is is not reported at every tick.
     QString lastUnread;

@@ -1,5 +1,6 @@
 #include "connectionlogline.h"
 
+#include "isodatetimetext.h"
 #include "legacyregexp.h"
 
 #include <QDate>
@@ -15,12 +16,71 @@ const QRegularExpression& sessionLinePattern()
     return pattern;
 }
 
-// The time as the hash has always seen it: ISO date and time without a zone, nothing when invalid.
-QString hashTimeText(const QDateTime& time)
+void appendDigits(QString& text, int value, int count)
+{
+    for (int divisor = count == 4 ? 1000 : 10; divisor > 0; divisor /= 10)
+        text += QLatin1Char(char('0' + value / divisor % 10));
+}
+
+// The time as the hash has always seen it: the ISO date and time without a zone (the toolkit's
+// Qt::ISODate form of the date and of the time), nothing when invalid. Written digit by digit: the
+// toolkit's own writing goes through its locale machinery, which counts at a million lines.
+void appendHashTimeText(QString& text, const QDateTime& time)
 {
     if (!time.isValid())
-        return QString();
-    return time.date().toString(Qt::ISODate) + QLatin1Char('T') + time.time().toString(Qt::ISODate);
+        return;
+    const QDate date = time.date();
+    if (date.year() < 1 || date.year() > 9999) {
+        text += date.toString(Qt::ISODate) + QLatin1Char('T') + time.time().toString(Qt::ISODate);
+        return;
+    }
+    const QTime clock = time.time();
+    appendDigits(text, date.year(), 4);
+    text += QLatin1Char('-');
+    appendDigits(text, date.month(), 2);
+    text += QLatin1Char('-');
+    appendDigits(text, date.day(), 2);
+    text += QLatin1Char('T');
+    appendDigits(text, clock.hour(), 2);
+    text += QLatin1Char(':');
+    appendDigits(text, clock.minute(), 2);
+    text += QLatin1Char(':');
+    appendDigits(text, clock.second(), 2);
+}
+
+QString hashTimeText(const QDateTime& time)
+{
+    QString text;
+    appendHashTimeText(text, time);
+    return text;
+}
+
+// "dd-MM-yyyy" read digit by digit, as the toolkit reads it with that format: exactly those ASCII
+// digits, a date that exists (invalid otherwise). The toolkit's reading with a format string costs more
+// than the rest of the line.
+QDate parseDate(QStringView text)
+{
+    if (text.size() != 10 || text.at(2) != u'-' || text.at(5) != u'-')
+        return QDate();
+    const int day = IsoDateTimeText::digits(text, 0, 2);
+    const int month = IsoDateTimeText::digits(text, 3, 2);
+    const int year = IsoDateTimeText::digits(text, 6, 4);
+    if (day < 0 || month < 0 || year < 0)
+        return QDate();
+    return QDate(year, month, day);
+}
+
+// "hh:mm:ss" the same way.
+QTime parseClock(QStringView text)
+{
+    if (text.size() != 8 || text.at(2) != u':' || text.at(5) != u':')
+        return QTime();
+    const int hour = IsoDateTimeText::digits(text, 0, 2);
+    const int minute = IsoDateTimeText::digits(text, 3, 2);
+    const int second = IsoDateTimeText::digits(text, 6, 2);
+    if (hour < 0 || minute < 0 || second < 0)
+        return QTime();
+    return QTime(hour, minute, second);
 }
 
 } // namespace
@@ -40,6 +100,7 @@ std::optional<ConnectionLogLine> ConnectionLogLine::parse(const QString& line)
     // A session without a valid start or end cannot be timed or priced.
     if (!parsed.start.isValid() || !parsed.finish.isValid())
         return std::nullopt;
+    parsed.lineHash = textHash(parsed.hashText());
     return parsed;
 }
 
@@ -50,8 +111,8 @@ QDateTime ConnectionLogLine::parseTime(const QString& text)
     const qsizetype blank = text.indexOf(QLatin1Char(' '));
     if (blank < 0)
         return QDateTime();
-    const QDate date = QDate::fromString(text.left(blank), QStringLiteral("dd-MM-yyyy"));
-    const QTime time = QTime::fromString(text.mid(blank + 1), QStringLiteral("hh:mm:ss"));
+    const QDate date = parseDate(QStringView(text).left(blank));
+    const QTime time = parseClock(QStringView(text).mid(blank + 1));
     if (!date.isValid() || !time.isValid())
         return QDateTime();
     return QDateTime(date, time, Qt::UTC);
@@ -59,7 +120,13 @@ QDateTime ConnectionLogLine::parseTime(const QString& text)
 
 QString ConnectionLogLine::hashText() const
 {
-    return address + hashTimeText(start) + hashTimeText(finish) + user;
+    QString text;
+    text.reserve(address.size() + 2 * 19 + user.size());
+    text += address;
+    appendHashTimeText(text, start);
+    appendHashTimeText(text, finish);
+    text += user;
+    return text;
 }
 
 QString ConnectionLogLine::sessionKey() const
@@ -72,7 +139,7 @@ QString ConnectionLogLine::sessionKey() const
 
 quint32 ConnectionLogLine::hash() const
 {
-    return textHash(hashText());
+    return lineHash ? *lineHash : textHash(hashText());
 }
 
 quint32 ConnectionLogLine::textHash(QStringView text)

@@ -1,9 +1,6 @@
 #include "isodatetimetext.h"
 
-namespace {
-
-// The number written by the digits at [from, from + count), or -1 when one of them is no digit.
-int digits(QStringView text, qsizetype from, qsizetype count)
+int IsoDateTimeText::digits(QStringView text, qsizetype from, qsizetype count)
 {
     int value = 0;
     for (qsizetype i = from; i < from + count; ++i) {
@@ -14,8 +11,6 @@ int digits(QStringView text, qsizetype from, qsizetype count)
     }
     return value;
 }
-
-} // namespace
 
 bool IsoDateTimeText::split(QStringView text, QDate* date, QTime* time)
 {

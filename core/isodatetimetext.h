@@ -12,4 +12,7 @@
 class IsoDateTimeText {
 public:
     static bool split(QStringView text, QDate* date, QTime* time);
+    // The number written by the ASCII digits at [from, from + count) of text, or -1 when one of them is no
+    // such digit.
+    static int digits(QStringView text, qsizetype from, qsizetype count);
 };

@@ -212,3 +212,11 @@ NativeAPI::Opening NativeAPI::openRegularFile(QFile& file, QIODevice::OpenMode m
     }
     return Opening::Opened;
 }
+
+QString NativeAPI::fileIdentity(const QFile& file)
+{
+    struct stat status {};
+    if (file.handle() < 0 || ::fstat(file.handle(), &status) != 0)
+        return QString();
+    return QStringLiteral("%1:%2").arg(quint64(status.st_dev)).arg(quint64(status.st_ino));
+}

@@ -36,4 +36,7 @@ public:
     // owner only) only when it is a regular file, and without waiting on the way: opening a named pipe
     // waits for its other end, and a device may never answer. The reason of a failure in error.
     static Opening openRegularFile(QFile& file, QIODevice::OpenMode mode, QString* error);
+    // What tells an open file from any other, whatever its name: its device and inode as text; empty when
+    // they cannot be had. A file renamed away and another one put at its place differ in it.
+    static QString fileIdentity(const QFile& file);
 };

@@ -18,7 +18,8 @@ constexpr int maxAttempts = 64;
 
 const QString lookUpColumns =
     QStringLiteral("SELECT HalvoraConnection.Hash, HalvoraConnection.Start, HalvoraConnection.WindowsUser, "
-                   "HalvoraConnection.UniqueID, Halvora.Address, HalvoraConnection.Finish FROM HalvoraConnection "
+                   "HalvoraConnection.UniqueID, Halvora.Address, HalvoraConnection.Finish, HalvoraConnection.ID FROM "
+                   "HalvoraConnection "
                    "LEFT JOIN Halvora ON Halvora.ID = HalvoraConnection.Halvora_ID WHERE ");
 
 // IDs are compared as the application dials them: the blanks between the groups do not count.
@@ -107,6 +108,13 @@ SessionHashes::Slot SessionHashes::walk(const Session& logged, const ConnectionL
             stored = &claim.value();
         else if (const auto found = known.constFind(hash); found != known.cend())
             stored = &found.value();
+        if (!stored && allRead) {
+            const auto found = storedGuids.constFind(hash);
+            if (found == storedGuids.cend())
+                return Slot{State::Free, hash};
+            if (!logged.guid.isNull() && found->guid == logged.guid)
+                return Slot{State::Imported, hash, found->id};
+        }
         if (!stored) {
             wanted = hash;
             return Slot{State::Unknown, hash};
@@ -114,7 +122,7 @@ SessionHashes::Slot SessionHashes::walk(const Session& logged, const ConnectionL
         if (stored->free)
             return Slot{State::Free, hash};
         if (isSameSession(*stored, logged))
-            return Slot{State::Imported, hash};
+            return Slot{State::Imported, hash, stored->id};
     }
     return Slot{State::Unknown, 0};
 }
@@ -122,9 +130,16 @@ SessionHashes::Slot SessionHashes::walk(const Session& logged, const ConnectionL
 void SessionHashes::prepare(const QList<const ConnectionLogLine*>& sessions)
 {
     known.clear();
+    // What storedWithItsGuid() tells needs nothing more.
+    QList<const ConnectionLogLine*> toWalk;
+    toWalk.reserve(sessions.size());
+    for (const ConnectionLogLine* session : sessions) {
+        if (!storedWithItsGuid(*session))
+            toWalk << session;
+    }
     QList<Session> logged;
-    logged.reserve(sessions.size());
-    for (const ConnectionLogLine* session : sessions)
+    logged.reserve(toWalk.size());
+    for (const ConnectionLogLine* session : toWalk)
         logged << identity(*session);
     // Every round plays the batch's stores through on what is known and asks, in one statement, for
     // every value at which a session stops unanswered; a second round is needed only where sessions
@@ -132,9 +147,9 @@ void SessionHashes::prepare(const QList<const ConnectionLogLine*>& sessions)
     for (;;) {
         Known claims;
         QList<quint32> wanted;
-        for (qsizetype i = 0; i < sessions.size(); ++i) {
+        for (qsizetype i = 0; i < toWalk.size(); ++i) {
             std::optional<quint32> next;
-            const Slot slot = walk(logged.at(i), *sessions.at(i), claims, next);
+            const Slot slot = walk(logged.at(i), *toWalk.at(i), claims, next);
             if (next)
                 wanted << *next;
             else if (slot.state == State::Free)
@@ -145,8 +160,23 @@ void SessionHashes::prepare(const QList<const ConnectionLogLine*>& sessions)
     }
 }
 
+std::optional<SessionHashes::Slot> SessionHashes::storedWithItsGuid(const ConnectionLogLine& session) const
+{
+    if (!allRead || session.guid.isNull())
+        return std::nullopt;
+    // The walk would meet the same connection: known holds what the database or this pass stored under the
+    // hash, and nothing of the batch claims a value that is taken.
+    const quint32 hash = session.hash();
+    const auto found = storedGuids.constFind(hash);
+    if (found == storedGuids.cend() || found->guid != session.guid)
+        return std::nullopt;
+    return Slot{State::Imported, hash, found->id};
+}
+
 SessionHashes::Slot SessionHashes::slotFor(const ConnectionLogLine& session)
 {
+    if (const std::optional<Slot> stored = storedWithItsGuid(session))
+        return *stored;
     const Session logged = identity(session);
     for (;;) {
         std::optional<quint32> next;
@@ -158,9 +188,47 @@ SessionHashes::Slot SessionHashes::slotFor(const ConnectionLogLine& session)
     }
 }
 
-void SessionHashes::taken(quint32 hash, const ConnectionLogLine& session)
+void SessionHashes::taken(quint32 hash, const ConnectionLogLine& session, int storedID)
 {
-    known.insert(hash, identity(session));
+    Session stored = identity(session);
+    stored.id = storedID;
+    known.insert(hash, stored);
+    if (allRead)
+        storedGuids.insert(hash, StoredGuid{session.guid, storedID});
+}
+
+void SessionHashes::readAllFor(qint64 expectedLines)
+{
+    QSqlQuery query = DBObjectManager::current()->getNewQuery();
+    query.prepare(QStringLiteral("SELECT MAX(ID) FROM HalvoraConnection"));
+    qint64 greatestID = 0;
+    if (!DBObjectManager::ExecLookup(query, QStringLiteral("DBObjectManager"),
+                                     [&greatestID](const QSqlQuery& row) { greatestID = row.value(0).toLongLong(); }))
+        return;
+    // Reading a stored connection's hash and GUID costs about an eighth of asking for a line's values in a
+    // batch.
+    if (greatestID > 0 && expectedLines * 8 >= greatestID)
+        readAll();
+}
+
+bool SessionHashes::readAll()
+{
+    DBObjectManager* db = DBObjectManager::current();
+    QSqlQuery query = db->getNewQuery();
+    query.setForwardOnly(true);
+    if (!query.prepare(QStringLiteral("SELECT Hash, UniqueID, ID FROM HalvoraConnection")) ||
+        !DBObjectManager::ExecQueryAndRetry(query, QStringLiteral("DBObjectManager"))) {
+        query.finish();
+        return false;
+    }
+    storedGuids.clear();
+    while (query.next())
+        storedGuids.insert(static_cast<quint32>(query.value(0).toLongLong()),
+                           StoredGuid{QUuid(query.value(1).toString()), query.value(2).toInt()});
+    // An ODBC connection serves one open result at a time.
+    query.finish();
+    allRead = true;
+    return true;
 }
 
 bool SessionHashes::lookUp(const QList<quint32>& hashes)
@@ -190,6 +258,7 @@ bool SessionHashes::lookUp(const QList<quint32>& hashes)
             stored.user = query.value(2).toString();
             stored.guid = QUuid(query.value(3).toString());
             stored.hash = static_cast<quint32>(query.value(0).toLongLong());
+            stored.id = query.value(6).toInt();
             known.insert(stored.hash, stored);
         }
         // An ODBC connection serves one open result at a time.

@@ -33,21 +33,6 @@ QDateTime utc(int year, int month, int day, int hour, int minute, int second = 0
     return QDateTime(QDate(year, month, day), QTime(hour, minute, second), Qt::UTC);
 }
 
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(content), content.size());
-}
-
-void setModified(const QString& path, const QDateTime& time)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
-}
-
 int importFile(const QString& path)
 {
     QFile file(path);
@@ -332,6 +317,48 @@ private slots:
         tzset();
         QCOMPARE(time, utc(2009, 3, 29, 2, 30));
         QVERIFY(!ConnectionLogLine::parseTime(QStringLiteral("29-03-2009")).isValid());
+    }
+
+    // Times are read and written for the hash digit by digit; what they give is what the toolkit gives
+    // with the format "dd-MM-yyyy hh:mm:ss" and its ISO form, which the stored hashes were made of.
+    void timesAsTheToolkitReadsAndWritesThem_data()
+    {
+        QTest::addColumn<QString>("text");
+        for (const char* text :
+             {"01-02-2009 10:00:00", "31-12-9999 23:59:59", "01-01-0001 00:00:00", "29-02-2024 12:30:45",
+              "29-02-2023 12:30:45", "31-04-2009 10:00:00", "00-01-2009 10:00:00", "01-13-2009 10:00:00",
+              "01-02-0000 10:00:00", "1-02-2009 10:00:00", "01-2-2009 10:00:00", "01-02-209 10:00:00",
+              "01-02-20091 10:00:00", "+1-02-2009 10:00:00", "01/02/2009 10:00:00", "01-02-2009 24:00:00",
+              "01-02-2009 23:60:00", "01-02-2009 23:59:60", "01-02-2009 1:00:00", "01-02-2009 10:00:0",
+              "01-02-2009 10:00:00.5", "01-02-2009 10-00-00", "01-02-2009", "ab-cd-efgh 10:00:00"})
+            QTest::newRow(text) << QString::fromLatin1(text);
+        QTest::newRow("other digits") << QStringLiteral("\u0660\u0661-02-2009 10:00:00");
+        QTest::newRow("wide digits") << QStringLiteral("01-02-2009 \uff11\uff10:00:00");
+    }
+    void timesAsTheToolkitReadsAndWritesThem()
+    {
+        QFETCH(QString, text);
+        const qsizetype blank = text.indexOf(QLatin1Char(' '));
+        const QDate date = QDate::fromString(text.left(blank), QStringLiteral("dd-MM-yyyy"));
+        const QTime time = QTime::fromString(text.mid(blank + 1), QStringLiteral("hh:mm:ss"));
+        const QDateTime expected =
+            blank < 0 || !date.isValid() || !time.isValid() ? QDateTime() : QDateTime(date, time, Qt::UTC);
+        const QDateTime parsed = ConnectionLogLine::parseTime(text);
+        QCOMPARE(parsed.isValid(), expected.isValid());
+        QCOMPARE(parsed, expected);
+        if (!expected.isValid())
+            return;
+        ConnectionLogLine line;
+        line.address = QStringLiteral("123 456 789");
+        line.start = parsed;
+        line.finish = parsed.addSecs(3599);
+        line.user = QStringLiteral("john");
+        const QString iso = QStringLiteral("123 456 789") + expected.date().toString(Qt::ISODate) +
+                            QLatin1Char('T') + expected.time().toString(Qt::ISODate) +
+                            expected.addSecs(3599).date().toString(Qt::ISODate) + QLatin1Char('T') +
+                            expected.addSecs(3599).time().toString(Qt::ISODate) + QStringLiteral("john");
+        QCOMPARE(line.hashText(), iso);
+        QCOMPARE(line.hash(), ConnectionLogLine::textHash(iso));
     }
 
     void hugeLinesAreRejectedQuickly_data()

@@ -4,6 +4,7 @@
 // details pane, and the connection-log import dialog.
 
 #include "connectionimporter.h"
+#include "connectionlogline.h"
 #include "connectionlogtext.h"
 #include "dialogtestsupport.h"
 #include "importprogress.h"
@@ -115,6 +116,7 @@ private slots:
     void loggedIDTakesTheNameTypedInEitherForm_data();
     void loggedIDTakesTheNameTypedInEitherForm();
     void correctedIDKeepsItsLoggedSessionsOnce();
+    void ticksAndStartsReadOnlyWhatTheLogAdded();
     void startWhileAnotherProgramHoldsTheDatabase_data();
     void startWhileAnotherProgramHoldsTheDatabase();
 };
@@ -791,6 +793,77 @@ void TestRefresh::correctedIDKeepsItsLoggedSessionsOnce()
                                        "HalvoraConnection WHERE IsDeleted = 0")),
              4);
     QCOMPARE(count(gui, QStringLiteral("SELECT COUNT(*) FROM Partner")), 3);
+}
+
+// The window's ticks and its next start read only what the application added to the log since the last
+// pass: a session whose connection was taken out of the database behind the window's back stays out while
+// the log only grows or is touched, and comes back when the log is rotated and read whole.
+void TestRefresh::ticksAndStartsReadOnlyWhatTheLogAdded()
+{
+    GuiTestFixture gui;
+    const QString log = gui.homePath() + QStringLiteral("/Library/Logs/Halvora/connections.txt");
+    QVERIFY(QDir().mkpath(QFileInfo(log).path()));
+    const QDateTime first(QDate(2024, 3, 4), QTime(9, 0), Qt::UTC);
+    const auto line = [&first](int day) {
+        return connectionLogLine(QStringLiteral("333"), first.addDays(day), first.addDays(day).addSecs(3600),
+                                 QStringLiteral("tester")) +
+               '\n';
+    };
+    QList<QByteArray> lines;
+    for (int day = 0; day < 5; ++day)
+        lines << line(day);
+    const auto append = [&log](const QByteArray& text) {
+        QFile file(log);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Append));
+        QCOMPARE(file.write(text), text.size());
+    };
+    const auto hashOf = [](const QByteArray& text) {
+        return ConnectionLogLine::parse(QString::fromUtf8(text.trimmed()))->hash();
+    };
+    const auto stored = [&](int day) {
+        return count(gui, QStringLiteral("SELECT COUNT(*) FROM HalvoraConnection WHERE Hash = :hash"),
+                     {{QStringLiteral(":hash"), hashOf(lines.at(day))}}) == 1;
+    };
+    append(lines.at(0) + lines.at(1));
+    gui.openWindow();
+    QVERIFY(stored(0) && stored(1));
+    gui.value(QStringLiteral("DELETE FROM HalvoraConnection WHERE Hash = :hash"),
+              {{QStringLiteral(":hash"), hashOf(lines.at(0))}});
+    QVERIFY(!stored(0));
+
+    append(lines.at(2));
+    markTree(gui);
+    importTimer(gui)->import();
+    QVERIFY(treeWasRebuilt(gui));
+    QVERIFY(stored(2));
+    QVERIFY(!stored(0));
+
+    {
+        QFile file(log);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+    }
+    markTree(gui);
+    importTimer(gui)->import();
+    QVERIFY(!treeWasRebuilt(gui));
+    QVERIFY(!stored(0));
+
+    gui.closeWindow();
+    append(lines.at(3));
+    gui.openWindow();
+    QVERIFY(stored(3));
+    QVERIFY(!stored(0));
+    QCOMPARE(count(gui, QStringLiteral("SELECT COUNT(*) FROM HalvoraConnection")), 3);
+
+    QVERIFY(QFile::rename(log, log + QStringLiteral(".1")));
+    append(lines.at(0) + lines.at(1) + lines.at(2) + lines.at(3) + lines.at(4));
+    markTree(gui);
+    importTimer(gui)->import();
+    QVERIFY(treeWasRebuilt(gui));
+    gui.closeWindow();
+    for (int day = 0; day < 5; ++day)
+        QVERIFY2(stored(day), qPrintable(QString::number(day)));
+    QCOMPARE(count(gui, QStringLiteral("SELECT COUNT(*) FROM HalvoraConnection")), 5);
 }
 
 void TestRefresh::startWhileAnotherProgramHoldsTheDatabase_data()
