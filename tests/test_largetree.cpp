@@ -26,16 +26,19 @@ constexpr int partnerCount = 20000;
 
 // How long the rebuild may hold the window, in times what the plain program takes to show the same tree:
 // at 50,000 partners a colleague's save may hold it a second, and there the plain program's tree takes
-// about a fifth of a second on the machines that run the suite (both grow with the partners). The
-// sanitizers slow the program's own code (the records, the nodes), hardly the toolkit's or SQLite's that
-// the plain program mostly runs: there the program gets three times the room.
+// about a fifth of a second (both grow with the partners), so five times; and as much again as a loaded
+// machine adds to the program's rebuild, which makes and frees two records per partner, beyond what it
+// adds to the plain tree (at a load of 15 on 8 cores, the ratio rose from 3 to 5). The sanitizers slow
+// the program's own code (the records, the nodes), hardly the toolkit's or SQLite's that the plain
+// program mostly runs: there the program gets three times the room.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr double allowedRatio = 15;
+constexpr double allowedRatio = 24;
 #else
-constexpr double allowedRatio = 5;
+constexpr double allowedRatio = 8;
 #endif
 // Saves, each followed by a rebuild, and as many timings of the plain program taking turns with them:
-// their medians are compared, so that a stretch of load on the machine during one timing weighs little.
+// the shortest of each are compared, so that a stretch of load on the machine during a timing counts
+// for neither.
 constexpr int rounds = 3;
 
 // The team's partners, written as another program writes rows: 100 groups (10 at the top, 9 below each);
@@ -179,11 +182,11 @@ void TestLargeTree::colleaguesSaveRebuildsWithoutHoldingTheWindow()
         QVERIFY(treeWasRebuilt(gui));
         QVERIFY(gui.findNode(QStringLiteral("%1 (%2)").arg(name, address)));
     }
-    const qint64 hold = median(holds);
-    const qint64 plain = median(plainTimes);
+    const qint64 hold = *std::min_element(holds.cbegin(), holds.cend());
+    const qint64 plain = *std::min_element(plainTimes.cbegin(), plainTimes.cend());
     const double allowed = allowedRatio * double(plain);
     qInfo("%d partners: the rebuild held the window %lld ms, the plain tree took %lld ms (ratio %.2f, "
-          "allowed %.0f ms; medians of %d)",
+          "allowed %.0f ms; the shortest of %d)",
           partnerCount, hold, plain, plain > 0 ? double(hold) / double(plain) : 0.0, allowed, rounds);
     QVERIFY2(double(hold) <= allowed,
              qPrintable(QStringLiteral("the rebuild held the window %1 ms, %2 times the plain tree's %3 ms")
