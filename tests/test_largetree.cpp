@@ -29,13 +29,8 @@ constexpr int partnerCount = 20000;
 // about a fifth of a second (both grow with the partners), so five times; and as much again as a loaded
 // machine adds to the program's rebuild, which makes and frees two records per partner, beyond what it
 // adds to the plain tree (at a load of 15 on 8 cores, the ratio rose from 3 to 5). The sanitizers slow
-// the program's own code (the records, the nodes), hardly the toolkit's or SQLite's that the plain
-// program mostly runs: there the program gets three times the room.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr double allowedRatio = 24;
-#else
+// the plain tree's build as much as the rebuild (a ratio of 2.7 there).
 constexpr double allowedRatio = 8;
-#endif
 // Saves, each followed by a rebuild, and as many timings of the plain program taking turns with them:
 // the shortest of each are compared, so that a stretch of load on the machine during a timing counts
 // for neither.
