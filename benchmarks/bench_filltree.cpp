@@ -13,6 +13,7 @@
 #include "plaintree.h"
 #include "ratioreporter.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QTreeWidget>
 
@@ -62,13 +63,24 @@ int nodeCount(QTreeWidget* tree)
     return nodes;
 }
 
+// Between two rebuilds the user's tree is laid out and painted: its next clear costs more than that of a
+// tree that never was.
+void paintBetweenRuns(benchmark::State& state)
+{
+    state.PauseTiming();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+}
+
 void fillTree(benchmark::State& state)
 {
     HVManager* shown = windowFor(state);
     if (!shown)
         return;
-    for (auto _ : state)
+    for (auto _ : state) {
         FillTreeBenchmark::rebuild(*shown);
+        paintBetweenRuns(state);
+    }
     const int nodes = nodeCount(treeOf(shown));
     nodesBySize[std::to_string(state.range(0))] = nodes;
     state.counters["nodes"] = nodes;
@@ -85,8 +97,10 @@ void plainTree(benchmark::State& state)
     if (!QTest::qWaitForWindowExposed(&tree))
         state.SkipWithError("the plain tree was not exposed");
     int nodes = 0;
-    for (auto _ : state)
+    for (auto _ : state) {
         nodes = PlainTree::build(db->database(), &tree);
+        paintBetweenRuns(state);
+    }
     state.counters["nodes"] = nodes;
 }
 

@@ -1,12 +1,15 @@
-// What the tree rebuild costs: the finders it calls (the top-level groups with their children and
-// partners, the partners without a group, the unknown partners) on SQLite databases of 1,000 and 10,000
-// partners in 100 groups, against one plain SELECT of the same rows with a join.
+// What the tree rebuild reads: the groups with the partners filed in them (GroupedPartners), the
+// partners without a group and the unknown partners, each with its ID record, on SQLite databases of
+// 1,000 and 10,000 partners in 100 groups, against one plain SELECT of what the tree shows (the names and
+// IDs, plaintree.h), each value read.
 //
 // Run: bench_finders [--benchmark_repetitions=N ...]; after Google Benchmark's table it prints, per
 // size, both times and their ratio.
 
 #include "benchdatabase.h"
+#include "groupedpartners.h"
 #include "partnergroup.h"
+#include "plaintree.h"
 #include "ratioreporter.h"
 
 #include <QApplication>
@@ -21,16 +24,15 @@ namespace {
 
 BenchDatabase::Databases* databases = nullptr;
 
-int countTree(const QList<PartnerGroup*>& groups)
+// The partners filed below the groups of the parent, freed as they are counted.
+int countGrouped(GroupedPartners& grouped, int parentID)
 {
     int partners = 0;
-    for (const PartnerGroup* group : groups) {
-        const QList<Partner*> members = group->getPartner();
-        partners += members.size();
+    for (PartnerGroup* group : grouped.takeGroups(parentID)) {
+        const QList<Partner*> members = grouped.takePartners(group->ID);
+        partners += int(members.size()) + countGrouped(grouped, group->ID);
         qDeleteAll(members);
-        const QList<PartnerGroup*> children = group->getChildren();
-        partners += countTree(children);
-        qDeleteAll(children);
+        delete group;
     }
     return partners;
 }
@@ -42,26 +44,34 @@ void treeFinders(benchmark::State& state)
         return;
     int partners = 0;
     for (auto _ : state) {
-        const QList<PartnerGroup*> top = db->getPartnerGroupsWithoutParent();
-        partners = countTree(top);
-        qDeleteAll(top);
+        GroupedPartners grouped;
+        partners = countGrouped(grouped, GroupedPartners::topLevel);
         for (const QList<Partner*>& list : {db->getPartnerWithoutGroup(), db->getUnknownPartner()}) {
-            partners += list.size();
+            partners += int(list.size());
             qDeleteAll(list);
         }
     }
     state.counters["partners"] = partners;
 }
 
-void plainJoin(benchmark::State& state)
+void plainSelect(benchmark::State& state)
 {
     DBObjectManager* db = databases->openFor(state);
     if (!db)
         return;
-    int partners = 0;
-    for (auto _ : state)
-        partners = BenchDatabase::readPlainJoin(db);
-    state.counters["partners"] = partners;
+    int rows = 0;
+    for (auto _ : state) {
+        QSqlQuery query = db->getNewQuery();
+        query.exec(PlainTree::statement());
+        const int columns = query.record().count();
+        rows = 0;
+        while (query.next()) {
+            for (int column = 0; column < columns; ++column)
+                benchmark::DoNotOptimize(query.value(column));
+            ++rows;
+        }
+    }
+    state.counters["rows"] = rows;
 }
 
 } // namespace
@@ -80,13 +90,15 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark("tree_finders", treeFinders)
             ->Arg(partners)
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("plain_join", plainJoin)->Arg(partners)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("plain_select", plainSelect)
+            ->Arg(partners)
+            ->Unit(benchmark::kMillisecond);
     }
     RatioReporter reporter([](const std::string& size, const RatioReporter::MillisecondsByKind& times) {
         const double tree = RatioReporter::of(times, "tree_finders");
-        const double plain = RatioReporter::of(times, "plain_join");
+        const double plain = RatioReporter::of(times, "plain_select");
         if (plain > 0)
-            std::printf("%s partners: tree finders %.2f ms, plain join %.2f ms, ratio %.1f\n", size.c_str(),
+            std::printf("%s partners: tree finders %.2f ms, plain select %.2f ms, ratio %.1f\n", size.c_str(),
                         tree, plain, tree / plain);
     });
     benchmark::RunSpecifiedBenchmarks(&reporter);

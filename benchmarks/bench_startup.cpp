@@ -2,9 +2,9 @@
 // platform) on databases of 1,000, 10,000 and 50,000 partners in 100 groups (filled as for bench_finders)
 // with a year of 1,000,000 connections, timed twice: until it is shown with its partner tree, and until the
 // Connections page of "All partner" for this month is filled as well. Each against a plain program doing
-// the same work in the same run: it opens the file, builds a plain tree of the same nodes (plaintree.h),
-// for the page also fills a plain table with this month's connections from one joined SELECT, and shows
-// them.
+// only what it needs to show the same in the same run: it opens the file, builds a plain tree of the same
+// nodes from one SELECT of the names and IDs (plaintree.h), for the page also fills a plain table with
+// this month's connections from one joined SELECT of the columns it shows, and shows them.
 //
 // The window's 200 ms selection delay is not waited out: for the page its timer is fired as soon as it
 // runs, for the tree alone it is stopped, so the times compare work with work.
@@ -110,43 +110,47 @@ void windowWithPage(benchmark::State& state)
     startWindow(state, true);
 }
 
-// This month's connections with their partners' addresses and names, a row of the table each.
+// This month's connections with their partners' addresses and names, a row of the table each: only the
+// columns the table shows, each read by its position, the rows read first and the table sized once for
+// them.
 int fillPlainTable(const QSqlDatabase& db, QTableWidget* table)
 {
+    enum Column { Start, Finish, Price, User, Notes, Address, Name };
     const QDate today = QDate::currentDate();
     const QDate first(today.year(), today.month(), 1);
     QSqlQuery query(db);
     query.setForwardOnly(true);
     query.prepare(QStringLiteral(
-        "SELECT HalvoraConnection.*, Halvora.Address, Partner.Name FROM HalvoraConnection JOIN Halvora ON "
-        "Halvora.ID = HalvoraConnection.Halvora_ID JOIN Partner ON Partner.ID = Halvora.Partner_ID WHERE "
-        "HalvoraConnection.IsDeleted = 0 AND Partner.IsDeleted = 0 AND HalvoraConnection.Start >= ? AND "
-        "HalvoraConnection.Start < ?"));
+        "SELECT HalvoraConnection.Start, HalvoraConnection.Finish, HalvoraConnection.Price, "
+        "HalvoraConnection.WindowsUser, HalvoraConnection.Notes, Halvora.Address, Partner.Name FROM "
+        "HalvoraConnection JOIN Halvora ON Halvora.ID = HalvoraConnection.Halvora_ID JOIN Partner ON "
+        "Partner.ID = Halvora.Partner_ID WHERE HalvoraConnection.IsDeleted = 0 AND Partner.IsDeleted = 0 AND "
+        "HalvoraConnection.Start >= ? AND HalvoraConnection.Start < ?"));
     query.addBindValue(QDateTime(first, QTime(0, 0)).toUTC());
     query.addBindValue(QDateTime(first.addMonths(1), QTime(0, 0)).toUTC());
     query.exec();
     const QLocale locale;
-    int row = 0;
+    QList<QStringList> rows;
     while (query.next()) {
-        const QSqlRecord values = query.record();
-        const QDateTime start = values.value(QStringLiteral("Start")).toDateTime();
-        const QDateTime finish = values.value(QStringLiteral("Finish")).toDateTime();
-        table->insertRow(row);
-        const QStringList cells = {
-            QStringLiteral("%1 (%2)").arg(values.value(QStringLiteral("Name")).toString(),
-                                          values.value(QStringLiteral("Address")).toString()),
+        const QDateTime start = query.value(Start).toDateTime();
+        const QDateTime finish = query.value(Finish).toDateTime();
+        rows << QStringList{
+            QStringLiteral("%1 (%2)").arg(query.value(Name).toString(), query.value(Address).toString()),
             locale.toString(start.toLocalTime(), QLocale::ShortFormat),
             locale.toString(finish.toLocalTime(), QLocale::ShortFormat),
             QTime(0, 0).addSecs(int(start.secsTo(finish))).toString(QStringLiteral("hh:mm:ss")),
-            locale.toString(values.value(QStringLiteral("Price")).toDouble(), 'f', 2),
-            values.value(QStringLiteral("WindowsUser")).toString(),
-            values.value(QStringLiteral("Notes")).toString()};
+            locale.toString(query.value(Price).toDouble(), 'f', 2),
+            query.value(User).toString(),
+            query.value(Notes).toString()};
+    }
+    table->setRowCount(int(rows.size()));
+    for (int row = 0; row < rows.size(); ++row) {
+        const QStringList& cells = rows.at(row);
         for (int column = 0; column < cells.size(); ++column)
             table->setItem(row, column, new QTableWidgetItem(cells.at(column)));
-        ++row;
     }
     table->resizeColumnsToContents();
-    return row;
+    return int(rows.size());
 }
 
 // The plain program with its tree, and with withTable this month's table beside it.

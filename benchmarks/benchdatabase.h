@@ -1,8 +1,7 @@
 #pragma once
 
 // The databases the benchmarks of the tree run on: SQLite files of a given number of partners in 100
-// groups, filled once per size through plain inserts, and the plain joined SELECT of the same rows that
-// serves as their baseline.
+// groups, filled once per size through plain inserts.
 
 #include "appsettings.h"
 #include "constants.h"
@@ -218,19 +217,6 @@ inline int readEveryValue(QSqlQuery& query)
         ++rows;
     }
     return rows;
-}
-
-// Every non-deleted partner with its ID record and Remote Desktop row in one joined SELECT, each value
-// read; the number of rows.
-inline int readPlainJoin(DBObjectManager* db)
-{
-    QSqlQuery query = db->getNewQuery();
-    query.exec(
-        QStringLiteral("SELECT Partner.*, Halvora.Address, Halvora.Password, Halvora.M_ID, Halvora.Q_ID, "
-                       "RemoteDesktop.* FROM Partner LEFT JOIN Halvora ON Halvora.Partner_ID = "
-                       "Partner.ID LEFT JOIN RemoteDesktop ON RemoteDesktop.Partner_ID = Partner.ID WHERE "
-                       "Partner.IsDeleted = 0"));
-    return readEveryValue(query);
 }
 
 } // namespace BenchDatabase

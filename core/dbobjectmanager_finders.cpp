@@ -151,17 +151,10 @@ template <typename Record> Record* loadFirst(QSqlQuery& query)
     return record;
 }
 
-// The partners' ID records and Remote Desktop rows are read by statements of their own, so every row
-// is read before the first of those runs (an ODBC connection serves one open result at a time).
+// The partners with their ID records; their Remote Desktop settings are read when asked for.
 QList<Partner*> loadPartners(QSqlQuery& query)
 {
-    QList<Partner*> partners;
-    if (!run(query))
-        return partners;
-    QList<QSqlRecord> records;
-    DBObjectManager::GetRecordsFromQuery(records, query);
-    DBObjectManager::AppendRecordsToPartnerList(records, partners);
-    return partners;
+    return run(query) ? PartnerRows::read(query) : QList<Partner*>();
 }
 
 Partner* firstPartner(QSqlQuery& query)
@@ -188,47 +181,55 @@ void DBObjectManager::AppendRecordsToPartnerList(QList<QSqlRecord>& records, QLi
     LocalStamps stamps;
     for (const QSqlRecord& record : std::as_const(records))
         loaded.append(new Partner(record, stamps));
-    PartnerRows::load(loaded);
+    PartnerRows::loadIDRecords(loaded);
     partners += loaded;
 }
 
 QList<Partner*> DBObjectManager::getAllPartner()
 {
     QSqlQuery query = getNewQuery();
-    query.prepare(QStringLiteral("SELECT * FROM Partner WHERE IsDeleted=0 ORDER BY Name"));
+    query.prepare(PartnerRows::selectWithIDRecords() + QStringLiteral(" WHERE IsDeleted=0 ORDER BY Name"));
     return loadPartners(query);
 }
 
+namespace {
+
+// The partners of the folder "Unknown partner", once for each of their ID records.
+const QString unknownPartnersFrom = QStringLiteral("INNER JOIN Halvora ON Partner.ID = Halvora.Partner_ID");
+const QString unknownPartnersCondition = QStringLiteral(
+    "IsDeleted=0 AND ( PartnerGroup_ID IS NULL OR PartnerGroup_ID <= 0 ) AND ( Name IS NULL OR "
+    "NAME='' )");
+
+} // namespace
+
 QString DBObjectManager::unknownPartnersStatement(const QString& columns)
 {
-    return QStringLiteral("SELECT ") + columns +
-           QStringLiteral(" FROM Partner INNER JOIN Halvora ON Partner.ID = Halvora.Partner_ID WHERE "
-                          "IsDeleted=0 AND ( PartnerGroup_ID IS NULL OR PartnerGroup_ID <= 0 ) AND ( Name IS "
-                          "NULL OR NAME='' )");
+    return QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM Partner ") + unknownPartnersFrom +
+           QStringLiteral(" WHERE ") + unknownPartnersCondition;
 }
 
 QList<Partner*> DBObjectManager::getUnknownPartner()
 {
     QSqlQuery query = getNewQuery();
-    query.prepare(unknownPartnersStatement(QStringLiteral("Partner.*")) +
-                  QStringLiteral(" ORDER BY Halvora.Address ASC"));
+    query.prepare(PartnerRows::selectWithIDRecords(unknownPartnersFrom) + QStringLiteral(" WHERE ") +
+                  unknownPartnersCondition + QStringLiteral(" ORDER BY Halvora.Address ASC"));
     return loadPartners(query);
 }
 
 QList<Partner*> DBObjectManager::getPartnerWithoutGroup()
 {
     QSqlQuery query = getNewQuery();
-    query.prepare(
-        QStringLiteral("SELECT * FROM Partner WHERE IsDeleted=0 AND ( PartnerGroup_ID IS NULL OR "
-                       "PartnerGroup_ID <= 0 ) AND ( Name IS NOT NULL AND NAME <> '' ) ORDER BY Name ASC"));
+    query.prepare(PartnerRows::selectWithIDRecords() +
+                  QStringLiteral(" WHERE IsDeleted=0 AND ( PartnerGroup_ID IS NULL OR PartnerGroup_ID <= 0 ) "
+                                 "AND ( Name IS NOT NULL AND NAME <> '' ) ORDER BY Name ASC"));
     return loadPartners(query);
 }
 
 QList<Partner*> DBObjectManager::getFavoritePartner()
 {
     QSqlQuery query = getNewQuery();
-    query.prepare(
-        QStringLiteral("SELECT * FROM Partner WHERE IsFavorite=1 AND IsDeleted = 0 ORDER BY Name ASC"));
+    query.prepare(PartnerRows::selectWithIDRecords() +
+                  QStringLiteral(" WHERE IsFavorite=1 AND IsDeleted = 0 ORDER BY Name ASC"));
     return loadPartners(query);
 }
 
@@ -443,10 +444,12 @@ HalvoraConnection* DBObjectManager::getHalvoraConnectionMerge(const QString& add
     const QString conditions = QStringLiteral(
         "HalvoraConnection.* FROM HalvoraConnection, Halvora WHERE HalvoraConnection.Halvora_ID = Halvora.ID "
         "AND HalvoraConnection.IsDeleted=0 AND HalvoraConnection.Finish > :start AND "
-        "HalvoraConnection.Finish < :finish AND REPLACE(Halvora.Address, ' ', '') = :addr ORDER BY Finish DESC");
+        "HalvoraConnection.Finish < :finish AND REPLACE(Halvora.Address, ' ', '') = :addr ORDER BY Finish "
+        "DESC");
     QSqlQuery query = getNewQuery();
-    query.prepare(getDBType() == MicrosoftSQL ? QStringLiteral("SELECT TOP 1 ") + conditions
-                                              : QStringLiteral("SELECT ") + conditions + QStringLiteral(" LIMIT 1"));
+    query.prepare(getDBType() == MicrosoftSQL
+                      ? QStringLiteral("SELECT TOP 1 ") + conditions
+                      : QStringLiteral("SELECT ") + conditions + QStringLiteral(" LIMIT 1"));
     query.bindValue(QStringLiteral(":addr"), Halvora::addressKey(address));
     query.bindValue(QStringLiteral(":finish"), RecordSql::utcWallClock(finish));
     query.bindValue(QStringLiteral(":start"), RecordSql::utcWallClock(start));

@@ -4,9 +4,9 @@
 #include "parentclimb.h"
 #include "partner.h"
 #include "partnergroup.h"
+#include "partnerrows.h"
 
 #include <QSet>
-#include <QSqlRecord>
 
 #include <utility>
 
@@ -29,25 +29,24 @@ QSet<int> reachableGroups(const QHash<int, QList<PartnerGroup*>>& groupsByParent
     return reachable;
 }
 
-// The partners filed in one of the groups, with their rows. Every partner row is read before the rows'
-// statements run (an ODBC connection serves one open result at a time), and only the partners that the
-// tree shows are made at all.
+// The partners filed in one of the groups, with their ID records. Only the partners that the tree shows
+// are kept.
 QList<Partner*> readPartnersIn(const QSet<int>& groups)
 {
-    QList<Partner*> partners;
     if (groups.isEmpty())
-        return partners;
+        return {};
     QSqlQuery query = DBObjectManager::current()->getNewQuery();
-    query.prepare(
-        QStringLiteral("SELECT * FROM Partner WHERE IsDeleted=0 AND PartnerGroup_ID > 0 ORDER BY ID"));
+    query.prepare(PartnerRows::selectWithIDRecords() +
+                  QStringLiteral(" WHERE IsDeleted=0 AND PartnerGroup_ID > 0 ORDER BY Partner.ID"));
     if (!DBObjectManager::ExecQueryAndRetry(query, label))
-        return partners;
-    QList<QSqlRecord> records;
-    DBObjectManager::GetRecordsFromQuery(records, query);
-    const QString groupColumn = QStringLiteral("PartnerGroup_ID");
-    records.removeIf(
-        [&](const QSqlRecord& record) { return !groups.contains(record.value(groupColumn).toInt()); });
-    DBObjectManager::AppendRecordsToPartnerList(records, partners);
+        return {};
+    QList<Partner*> partners = PartnerRows::read(query);
+    partners.removeIf([&](Partner* partner) {
+        if (groups.contains(partner->PartnerGroup_ID))
+            return false;
+        delete partner;
+        return true;
+    });
     return partners;
 }
 

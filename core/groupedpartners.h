@@ -7,11 +7,12 @@ class Partner;
 class PartnerGroup;
 
 // The groups of the partner tree and the partners filed in them, read at once for a rebuild of the
-// tree: one statement for the groups, one for their partners and one load of those partners' ID records
-// and Remote Desktop rows, however many groups there are (asking each group for its children and its
-// partners sent four statements per group). Only what hangs below the top-level groups is kept: a group
-// whose parent is deleted or missing, and the partners of a deleted group, are not reachable from the
-// root and are not loaded or are freed here. The groups of a loop of parents count as top-level groups.
+// tree: one statement for the groups, one for their partners and one load of those partners' ID records,
+// however many groups there are (asking each group for its children and its partners sent four statements
+// per group; the partners' Remote Desktop settings are read when they are asked for). Only what hangs below
+// the top-level groups is kept: a group whose parent is deleted or missing, and the partners of a deleted
+// group, are not reachable from the root and are not loaded or are freed here. The groups of a loop of
+// parents count as top-level groups.
 class GroupedPartners {
 public:
     // The parent ID under which the top-level groups are filed.

@@ -28,11 +28,14 @@ QString lookupSamName(const QString& statement, int id, const QString& fallback)
 
 } // namespace
 
-Halvora::Columns::Columns(const QSqlRecord& record)
-    : id(record.indexOf(QStringLiteral("ID"))), uniqueID(record.indexOf(QStringLiteral("UniqueID"))),
-      partnerID(record.indexOf(QStringLiteral("Partner_ID"))), mID(record.indexOf(QStringLiteral("M_ID"))),
-      qID(record.indexOf(QStringLiteral("Q_ID"))), address(record.indexOf(QStringLiteral("Address"))),
-      password(record.indexOf(QStringLiteral("Password")))
+Halvora::Columns::Columns(const QSqlRecord& record, const QString& prefix)
+    : id(record.indexOf(prefix + QStringLiteral("ID"))),
+      uniqueID(record.indexOf(prefix + QStringLiteral("UniqueID"))),
+      partnerID(record.indexOf(prefix + QStringLiteral("Partner_ID"))),
+      mID(record.indexOf(prefix + QStringLiteral("M_ID"))),
+      qID(record.indexOf(prefix + QStringLiteral("Q_ID"))),
+      address(record.indexOf(prefix + QStringLiteral("Address"))),
+      password(record.indexOf(prefix + QStringLiteral("Password")))
 {
 }
 

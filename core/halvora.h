@@ -14,7 +14,9 @@ class Halvora : public DBObjectBase {
 public:
     // The positions of the record's columns in the rows of a statement, looked up once for all its rows.
     struct Columns {
-        explicit Columns(const QSqlRecord& record);
+        // The columns named as in the table, or each with the prefix before its name (a record joined to
+        // another table's row under an alias).
+        explicit Columns(const QSqlRecord& record, const QString& prefix = QString());
         int id;
         int uniqueID;
         int partnerID;

@@ -106,10 +106,41 @@ Partner::Partner()
     rdpLoadDefaults(true);
 }
 
+Partner::Columns::Columns(const QSqlRecord& record)
+    : id(record.indexOf(QStringLiteral("ID"))), uniqueID(record.indexOf(QStringLiteral("UniqueID"))),
+      dateModified(record.indexOf(QStringLiteral("DateModified"))),
+      name(record.indexOf(QStringLiteral("Name"))), notes(record.indexOf(QStringLiteral("Notes"))),
+      isDeleted(record.indexOf(QStringLiteral("IsDeleted"))),
+      isFavorite(record.indexOf(QStringLiteral("IsFavorite"))),
+      group(record.indexOf(QStringLiteral("PartnerGroup_ID")))
+{
+}
+
 Partner::Partner(const QSqlRecord& row, LocalStamps& stamps) : DBObjectBase(FromRow())
 {
     setRdpDefaultValues(true);
     loadOwnColumns(row, stamps);
+    rdpPending = !IsEmpty();
+}
+
+Partner::Partner(const QSqlQuery& row, const Columns& columns, LocalStamps& stamps) : DBObjectBase(FromRow())
+{
+    setRdpDefaultValues(true);
+    readOwnColumns(row, columns, stamps);
+    rdpPending = !IsEmpty();
+}
+
+template <typename Row>
+void Partner::readOwnColumns(const Row& row, const Columns& columns, LocalStamps& stamps)
+{
+    ID = row.value(columns.id).toInt();
+    UniqueID = QUuid(row.value(columns.uniqueID).toString());
+    DateModified = stamps.read(row.value(columns.dateModified));
+    Name = row.value(columns.name).toString();
+    Notes = row.value(columns.notes).toString();
+    IsDeleted = row.value(columns.isDeleted).toBool();
+    IsFavorite = row.value(columns.isFavorite).toBool();
+    PartnerGroup_ID = row.value(columns.group).toInt();
 }
 
 Partner::~Partner()
@@ -126,14 +157,34 @@ void Partner::setHalvora(Halvora* record)
     hvRecord = record;
 }
 
-void Partner::rdpLoadDefaults(bool resetTexts)
+sRDPData& Partner::rdpData()
 {
-    setRdpDefaultValues(resetTexts);
-    rdp.UniqueID = QUuid::createUuid();
+    readPendingRdp();
+    return rdp;
 }
 
-void Partner::keepRdpDefaults()
+const sRDPData& Partner::rdpData() const
 {
+    readPendingRdp();
+    return rdp;
+}
+
+void Partner::readPendingRdp() const
+{
+    // Without an open database the defaults are shown, and the row is read once it is open.
+    if (!rdpPending || !DBObjectManager::isInitialized())
+        return;
+    rdpPending = false;
+    readRdpRowOf(ID);
+    if (rdp.ID == 0)
+        rdp.UniqueID = QUuid::createUuid();
+}
+
+void Partner::rdpLoadDefaults(bool resetTexts)
+{
+    // The defaults replace what is stored (keeping its texts unless resetTexts): it must be read first.
+    readPendingRdp();
+    setRdpDefaultValues(resetTexts);
     rdp.UniqueID = QUuid::createUuid();
 }
 
@@ -188,17 +239,16 @@ void Partner::loadOwnColumns(const QSqlRecord& record)
 
 void Partner::loadOwnColumns(const QSqlRecord& record, LocalStamps& stamps)
 {
-    ID = record.value(QStringLiteral("ID")).toInt();
-    UniqueID = QUuid(record.value(QStringLiteral("UniqueID")).toString());
-    DateModified = stamps.read(record.value(QStringLiteral("DateModified")));
-    Name = record.value(QStringLiteral("Name")).toString();
-    Notes = record.value(QStringLiteral("Notes")).toString();
-    IsDeleted = record.value(QStringLiteral("IsDeleted")).toBool();
-    IsFavorite = record.value(QStringLiteral("IsFavorite")).toBool();
-    PartnerGroup_ID = record.value(QStringLiteral("PartnerGroup_ID")).toInt();
+    readOwnColumns(record, Columns(record), stamps);
 }
 
 void Partner::LoadRDP(int partnerID)
+{
+    rdpPending = false;
+    readRdpRowOf(partnerID);
+}
+
+void Partner::readRdpRowOf(int partnerID) const
 {
     static const QString statement = rdpRowsStatement(QStringLiteral("Partner_ID=:id"));
     QSqlQuery query = DBObjectManager::current()->getNewQuery();
@@ -215,21 +265,33 @@ QString Partner::rdpRowsStatement(const QString& condition)
         .arg(columns.join(QStringLiteral(", ")), condition);
 }
 
-int Partner::rdpRowID(const QSqlQuery& query)
-{
-    return query.value(RdpRowID).toInt();
-}
-
 int Partner::rdpRowPartnerID(const QSqlQuery& query)
 {
     return query.value(RdpRowPartnerID).toInt();
 }
 
-void Partner::loadRdpRow(const QSqlQuery& query)
+void Partner::loadRdpRow(const QSqlQuery& query) const
 {
-    rdp.ID = rdpRowID(query);
+    rdp.ID = query.value(RdpRowID).toInt();
     rdp.UniqueID = QUuid(query.value(RdpRowUniqueID).toString());
     forEachRdpColumn(RdpLoader{query}, rdp);
+}
+
+void Partner::takeRdpRow(const QSqlQuery& query)
+{
+    // Until a row is taken the partner holds the defaults, whose row ID is 0.
+    if (rdp.ID != 0 && rdp.ID <= query.value(RdpRowID).toInt())
+        return;
+    loadRdpRow(query);
+    rdpPending = false;
+}
+
+void Partner::rdpRowsRead()
+{
+    if (!rdpPending)
+        return;
+    rdpPending = false;
+    rdp.UniqueID = QUuid::createUuid();
 }
 
 QString Partner::getIntelliName() const
@@ -274,7 +336,9 @@ void Partner::assign(const Partner& other)
     Notes = other.Notes;
     IsDeleted = other.IsDeleted;
     IsFavorite = other.IsFavorite;
+    // Settings not read yet are read from the row of the same partner, whichever record reads them.
     rdp = other.rdp;
+    rdpPending = other.rdpPending;
     if (!other.hvRecord) {
         setHalvora(nullptr);
         return;
@@ -403,6 +467,8 @@ void Partner::Store(bool notify)
 
 void Partner::store(bool notify, PassStatements& statements)
 {
+    // Settings not read yet would go in as the defaults.
+    readPendingRdp();
     // The partner's rows stand or fall together: in the caller's transaction, or in one of their own.
     DBTransaction transaction;
     // Checked before anything is written, so that a refused store leaves no rows behind; the caller's

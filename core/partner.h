@@ -27,11 +27,26 @@ public:
         FreeField8 = 8
     };
 
+    // The positions of the partner's own columns in the rows of a statement, looked up once for all rows.
+    struct Columns {
+        explicit Columns(const QSqlRecord& record);
+        int id;
+        int uniqueID;
+        int dateModified;
+        int name;
+        int notes;
+        int isDeleted;
+        int isFavorite;
+        int group;
+    };
+
     Partner();
-    // A partner read from a finder's row (its own columns, no statement), for loading many at once: no UUID
-    // is made for what the rows bring. Its Remote Desktop settings hold the defaults until loadRdpRow, or
-    // until keepRdpDefaults when it has no row. The stamps read the rows' modification stamps.
+    // A partner read from a row of its table (its own columns, no statement), for loading many at once:
+    // no UUID is made for what the rows bring. The stamps read the rows' modification stamps. A stored
+    // partner's Remote Desktop settings are read from its row when they are first asked for, unless
+    // takeRdpRow and rdpRowsRead hand them over first (for many partners at once).
     Partner(const QSqlRecord& row, LocalStamps& stamps);
+    Partner(const QSqlQuery& row, const Columns& columns, LocalStamps& stamps);
     ~Partner() override;
 
     int PartnerGroup_ID = -1;
@@ -43,8 +58,9 @@ public:
     Halvora* halvora() const { return hvRecord; }
     // Takes ownership of the record; a previous one is deleted.
     void setHalvora(Halvora* record);
-    sRDPData& rdpData() { return rdp; }
-    const sRDPData& rdpData() const { return rdp; }
+    // The Remote Desktop settings; those of a partner read from its row are read at the first call.
+    sRDPData& rdpData();
+    const sRDPData& rdpData() const;
 
     void rdpLoadDefaults(bool resetTexts);
     using DBObjectBase::Load;
@@ -56,12 +72,13 @@ public:
     void loadOwnColumns(const QSqlRecord& record);
     void loadOwnColumns(const QSqlRecord& record, LocalStamps& stamps);
     static QString rdpRowsStatement(const QString& condition);
-    static int rdpRowID(const QSqlQuery& query);
     static int rdpRowPartnerID(const QSqlQuery& query);
-    void loadRdpRow(const QSqlQuery& query);
-    // No Remote Desktop row was found: the settings keep their defaults, under a new UUID as settings not
-    // stored yet have.
-    void keepRdpDefaults();
+    // Takes the settings of the current row unless a row of a lower ID was taken before: a partner's
+    // first row is the one a look-up of its own finds.
+    void takeRdpRow(const QSqlQuery& query);
+    // Every row of the partner was offered: without one, the settings keep their defaults, under a new
+    // UUID as settings not stored yet have.
+    void rdpRowsRead();
 
     QString getIntelliName() const;
     bool isUnknown() const;
@@ -98,7 +115,14 @@ private:
     bool hasAddressOfAnotherPartner(PassStatements& statements) const;
     void storePartnerRow(PassStatements& statements);
     void storeRdpRow(PassStatements& statements);
+    template <typename Row> void readOwnColumns(const Row& row, const Columns& columns, LocalStamps& stamps);
+    void loadRdpRow(const QSqlQuery& query) const;
+    void readRdpRowOf(int partnerID) const;
+    void readPendingRdp() const;
 
     Halvora* hvRecord = nullptr;
-    sRDPData rdp;
+    // Read on demand (readPendingRdp) for a partner read from its row: the tree shows none of it, and
+    // reading the rows of fifty thousand partners for it held up every rebuild.
+    mutable sRDPData rdp;
+    mutable bool rdpPending = false;
 };

@@ -2,10 +2,13 @@
 
 #include "dbobjectmanager.h"
 #include "halvora.h"
+#include "localstamps.h"
 #include "partner.h"
 #include "recordsql.h"
 
 #include <QMultiHash>
+#include <QSqlRecord>
+#include <QStringList>
 
 namespace {
 
@@ -90,18 +93,39 @@ bool loadRemoteDesktopRows(const PartnersByID& partners, const QList<QList<int>>
         }
         QSqlQuery& query = chunkQuery.rows();
         while (query.next()) {
-            const int rowID = Partner::rdpRowID(query);
             const int partnerID = Partner::rdpRowPartnerID(query);
-            for (auto it = partners.find(partnerID); it != partners.end() && it.key() == partnerID; ++it) {
-                Partner* partner = it.value();
-                // Until a row is loaded the partner holds the defaults, whose row ID is 0.
-                const int loadedRowID = partner->rdpData().ID;
-                if (loadedRowID != 0 && loadedRowID <= rowID)
-                    continue;
-                partner->loadRdpRow(query);
-            }
+            for (auto it = partners.find(partnerID); it != partners.end() && it.key() == partnerID; ++it)
+                it.value()->takeRdpRow(query);
         }
         chunkQuery.rowsRead();
+    }
+    return read;
+}
+
+// The partners by their IDs, and the lists of those IDs for the statements. A list may hold one partner
+// twice (a finder's join meets it once per ID record); each copy gets rows of its own.
+struct Keyed {
+    explicit Keyed(const QList<Partner*>& partners)
+    {
+        byID.reserve(partners.size());
+        QList<int> ids;
+        ids.reserve(partners.size());
+        for (Partner* partner : partners) {
+            ids << partner->ID;
+            byID.insert(partner->ID, partner);
+        }
+        chunks = RecordSql::idLists(ids);
+    }
+    PartnersByID byID;
+    QList<QList<int>> chunks;
+};
+
+bool loadIDRecordsOf(const QList<Partner*>& partners, const Keyed& keyed)
+{
+    const bool read = loadIDRecords(keyed.byID, keyed.chunks);
+    for (Partner* partner : partners) {
+        if (!partner->halvora())
+            partner->setHalvora(new Halvora);
     }
     return read;
 }
@@ -110,24 +134,52 @@ bool loadRemoteDesktopRows(const PartnersByID& partners, const QList<QList<int>>
 
 bool PartnerRows::load(const QList<Partner*>& partners)
 {
-    // A list may hold one partner twice (a finder's join meets it once per ID record); each copy gets
-    // rows of its own.
-    PartnersByID byID;
-    byID.reserve(partners.size());
-    QList<int> ids;
-    ids.reserve(partners.size());
-    for (Partner* partner : partners) {
-        ids << partner->ID;
-        byID.insert(partner->ID, partner);
-    }
-    const QList<QList<int>> chunks = RecordSql::idLists(ids);
-    const bool idRecordsRead = loadIDRecords(byID, chunks);
-    const bool rdpRowsRead = loadRemoteDesktopRows(byID, chunks);
-    for (Partner* partner : partners) {
-        if (!partner->halvora())
-            partner->setHalvora(new Halvora);
-        if (partner->rdpData().ID == 0)
-            partner->keepRdpDefaults();
-    }
+    const Keyed keyed(partners);
+    const bool idRecordsRead = loadIDRecordsOf(partners, keyed);
+    const bool rdpRowsRead = loadRemoteDesktopRows(keyed.byID, keyed.chunks);
+    for (Partner* partner : partners)
+        partner->rdpRowsRead();
     return idRecordsRead && rdpRowsRead;
+}
+
+bool PartnerRows::loadIDRecords(const QList<Partner*>& partners)
+{
+    return loadIDRecordsOf(partners, Keyed(partners));
+}
+
+namespace {
+
+// The names of the joined record's columns begin with it.
+const QString firstRecordPrefix = QStringLiteral("FirstRecord_");
+
+} // namespace
+
+QString PartnerRows::selectWithIDRecords(const QString& joins)
+{
+    QStringList columns{QStringLiteral("Partner.*")};
+    for (const char* column : {"ID", "UniqueID", "Partner_ID", "M_ID", "Q_ID", "Address", "Password"})
+        columns << QStringLiteral("FirstRecord.%1 AS %2%1").arg(QLatin1String(column), firstRecordPrefix);
+    // The first record is the one of the lowest ID, as a look-up of the partner's own finds it.
+    return QStringLiteral("SELECT %1 FROM Partner %2 LEFT JOIN Halvora FirstRecord ON FirstRecord.ID = "
+                          "(SELECT MIN(Other.ID) FROM Halvora Other WHERE Other.Partner_ID = Partner.ID)")
+        .arg(columns.join(QStringLiteral(", ")), joins);
+}
+
+QList<Partner*> PartnerRows::read(QSqlQuery& query)
+{
+    QList<Partner*> partners;
+    const QSqlRecord columnNames = query.record();
+    const Partner::Columns columns(columnNames);
+    const Halvora::Columns joined(columnNames, firstRecordPrefix);
+    const bool withRecords = joined.id >= 0;
+    LocalStamps stamps;
+    while (query.next()) {
+        auto* partner = new Partner(query, columns, stamps);
+        if (withRecords)
+            partner->setHalvora(query.isNull(joined.id) ? new Halvora : new Halvora(query, joined));
+        partners.append(partner);
+    }
+    if (!withRecords)
+        loadIDRecords(partners);
+    return partners;
 }

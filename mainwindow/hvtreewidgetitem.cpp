@@ -4,7 +4,6 @@
 #include "hvtreewidget.h"
 #include "partner.h"
 #include "partnergroup.h"
-#include "qobjecthelper.h"
 #include "toolkitdebug.h"
 
 #include <QList>
@@ -27,10 +26,24 @@ struct SortKey {
     bool isNumber = false;
 };
 
+// Whether the text can read as a number at all: QString::toDouble takes blanks, a sign, digits, a point
+// and "inf" and "nan" in either case. Asking it of every name cost a sixth of a rebuild's sort.
+bool mayBeNumber(const QString& text)
+{
+    for (const QChar character : text) {
+        if (character.isSpace())
+            continue;
+        const char16_t c = character.toLower().unicode();
+        return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'.' || c == u'i' || c == u'n';
+    }
+    return false;
+}
+
 SortKey sortKeyOf(HVTreeWidgetItem* item)
 {
     SortKey key{item, item->text(0)};
-    key.number = key.text.toDouble(&key.isNumber);
+    if (mayBeNumber(key.text))
+        key.number = key.text.toDouble(&key.isNumber);
     return key;
 }
 
@@ -114,10 +127,10 @@ void HVTreeWidgetItem::sortChildren(int, Qt::SortOrder order)
         auto* item = static_cast<HVTreeWidgetItem*>(children.at(index));
         if (item->childCount() > 0)
             item->sortChildren(0, order);
-        if (QObjectHelper::isTypeOf(item->getDBObject(), QStringLiteral("PartnerGroup")))
-            groups.append(sortKeyOf(item));
-        else if (QObjectHelper::isTypeOf(item->getDBObject(), QStringLiteral("Partner")))
+        if (item->getPartner())
             partners.append(sortKeyOf(item));
+        else if (qobject_cast<PartnerGroup*>(item->getDBObject()))
+            groups.append(sortKeyOf(item));
         else
             fixed.append({item, index});
     }
