@@ -414,6 +414,10 @@ PartnerConnectionsReader::PartnerConnectionsReader(DBObjectManager* db, const QL
         next = last.addDays(1);
     else
         rangeKeeping = listsMostRecords(db, places.recordCount());
+    // SQL Server takes the IDs in chunks, a statement each, and every statement goes over the network:
+    // there the range is read in one stretch.
+    if (db->getDBType() != DBObjectManager::SQLite && from.isValid() && to.isValid())
+        stretchDays = int(std::max<qint64>(1, from.daysTo(to) + 1));
 }
 
 PartnerConnectionsReader::~PartnerConnectionsReader()

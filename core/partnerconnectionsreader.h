@@ -13,7 +13,8 @@ class Partner;
 // DBObjectManager::getHalvoraConnectionsByPartners returns them, read a stretch of days at a time, so that
 // a caller can read a long range over several turns of the event loop. Each stretch is read by statements
 // that are done with before the next call (an ODBC connection serves one open result at a time). The
-// stretches grow while they are read quickly, so that a range of few rows takes few statements.
+// stretches grow while they are read quickly, so that a range of few rows takes few statements. On SQL
+// Server, whose statements each cross the network, the range is one stretch.
 // Implemented with the finders (dbobjectmanager_finders.cpp).
 class PartnerConnectionsReader {
 public:
