@@ -103,6 +103,9 @@ void fillAndRegroup(benchmark::State& state, Names names)
         }
         pane->selectedItemChanged(root);
         groupBy->setCurrentIndex(OptionsTab::ByPartner);
+        // The page reads and puts its rows in over turns of the event loop.
+        while (pane->isFillingConnections())
+            QCoreApplication::processEvents();
     }
     shownRows[std::to_string(state.range(0))] = table->rowCount();
     state.counters["rows"] = table->rowCount();

@@ -86,7 +86,9 @@ void startWindow(benchmark::State& state, bool withPage)
                 selection->start(0);
             auto* root = static_cast<HVTreeWidgetItem*>(
                 shown->findChild<HVTreeWidget*>(QStringLiteral("tree"))->topLevelItem(0));
-            if (!QTest::qWaitFor([&] { return pane->shownItem() == root; }, 60000))
+            // The page reads and puts its rows in over turns of the event loop.
+            if (!QTest::qWaitFor([&] { return pane->shownItem() == root && !pane->isFillingConnections(); },
+                                 60000))
                 state.SkipWithError("the Connections page of the root was not shown");
         } else {
             selection->stop();

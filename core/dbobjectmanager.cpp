@@ -223,6 +223,7 @@ bool DBObjectManager::initialize(int lockWaitMs)
     }
 
     keepSavepointsInMemory();
+    readThroughMapping();
     limitLockWaits();
     QString engine = QStringLiteral("SQLite");
     if (dbType == MicrosoftSQL) {
@@ -578,6 +579,7 @@ bool DBObjectManager::reconnect()
     if (!db.isOpen())
         return false;
     keepSavepointsInMemory();
+    readThroughMapping();
     limitLockWaits();
     Logging::LogInfo(QStringLiteral("[DatabaseConnection] Reconnecting successful"));
     return true;
@@ -596,6 +598,24 @@ void DBObjectManager::keepSavepointsInMemory()
     if (!pragma.exec(QStringLiteral("PRAGMA temp_store = MEMORY")))
         Logging::LogWarn(
             QStringLiteral("SQLite: temporary data stays in files: %1").arg(pragma.lastError().text()));
+}
+
+// SQLite reads the file through a page cache of 2 MiB of its own, one system call and one copy per page
+// it lacks. A month's Connections page of a team (85,000 rows joined with their ID records and partners,
+// tens of megabytes of pages looked up all over the file) then read each page of the ID records and
+// partners again and again: a third of the page's time went into those reads. Mapped into memory, the
+// file is read where the system keeps it anyway, once, however often a statement comes back to a page,
+// and after a colleague's write (which makes SQLite drop its own cache) as well. Only reads go through
+// the mapping: SQLite writes as before, so its journal and locks work as they did.
+void DBObjectManager::readThroughMapping()
+{
+    if (dbType != SQLite)
+        return;
+    constexpr qint64 mappedBytes = qint64(1) << 30;
+    QSqlQuery pragma(db);
+    if (!pragma.exec(QStringLiteral("PRAGMA mmap_size = %1").arg(mappedBytes)))
+        Logging::LogWarn(
+            QStringLiteral("SQLite: the file is read without a mapping: %1").arg(pragma.lastError().text()));
 }
 
 // A SQL Server session waits for another session's lock without end unless it is told otherwise: it waits

@@ -244,6 +244,7 @@ private:
     // Closes and opens the main connection again; whatever transaction it had open is gone.
     bool reconnect();
     void keepSavepointsInMemory();
+    void readThroughMapping();
     void limitLockWaits();
     bool beginOutermostTransaction();
     // A statement that failed: counted against the open transaction and by the watching DBRefusals, and

@@ -9,11 +9,14 @@
 #include "localstamps.h"
 #include "partner.h"
 #include "partnergroup.h"
+#include "partnerconnectionsreader.h"
 #include "partnerrows.h"
 #include "recordsql.h"
 
+#include <QElapsedTimer>
 #include <QTime>
 
+#include <algorithm>
 #include <utility>
 
 // The finders: each runs one fixed statement and hands back newly allocated records that the caller
@@ -401,12 +404,60 @@ QList<HalvoraConnection*> DBObjectManager::getHalvoraConnectionsByPartner(Partne
 QList<HalvoraConnection*> DBObjectManager::getHalvoraConnectionsByPartners(const QList<Partner*>& partners,
                                                                            const QDate& from, const QDate& to)
 {
-    const ConnectionPlaces places(partners);
+    return PartnerConnectionsReader(this, partners, from, to).takeAll();
+}
+
+PartnerConnectionsReader::PartnerConnectionsReader(DBObjectManager* db, const QList<Partner*>& partners,
+                                                   const QDate& from, const QDate& to)
+    : db(db), places(partners), next(from), last(to)
+{
     if (places.recordCount() == 0)
-        return {};
-    return places.arrange(listsMostRecords(this, places.recordCount())
-                              ? connectionsOfRangeKeeping(this, places, from, to)
-                              : connectionsOfEachRecord(this, places.recordIDs(), from, to));
+        next = last.addDays(1);
+    else
+        rangeKeeping = listsMostRecords(db, places.recordCount());
+    // SQL Server takes the IDs in chunks, a statement each, and every statement goes over the network:
+    // there the range is read in one stretch.
+    if (db->getDBType() != DBObjectManager::SQLite && from.isValid() && to.isValid())
+        stretchDays = int(std::max<qint64>(1, from.daysTo(to) + 1));
+}
+
+PartnerConnectionsReader::~PartnerConnectionsReader()
+{
+    qDeleteAll(found);
+}
+
+bool PartnerConnectionsReader::hasMore() const
+{
+    return next.isValid() && last.isValid() && next <= last;
+}
+
+// A stretch read in a few milliseconds is followed by one twice as long.
+void PartnerConnectionsReader::readMore()
+{
+    if (!hasMore())
+        return;
+    QElapsedTimer clock;
+    clock.start();
+    readUntil(std::min(last, next.addDays(stretchDays - 1)));
+    constexpr int quickMs = 10;
+    if (clock.elapsed() < quickMs)
+        stretchDays *= 2;
+}
+
+void PartnerConnectionsReader::readUntil(const QDate& end)
+{
+    found += rangeKeeping ? connectionsOfRangeKeeping(db, places, next, end)
+                          : connectionsOfEachRecord(db, places.recordIDs(), next, end);
+    next = end.addDays(1);
+}
+
+QList<HalvoraConnection*> PartnerConnectionsReader::takeAll()
+{
+    if (hasMore())
+        readUntil(last);
+    QList<HalvoraConnection*> read;
+    read.swap(found);
+    return places.arrange(read);
 }
 
 QList<HalvoraConnection*> DBObjectManager::getHalvoraConnectionsByWindowsUser(const QString&, const QDate&,

@@ -138,9 +138,11 @@ void OptionsTab::setReadOnly(bool on)
     updateUI();
 }
 
+// A table that is not whole yet is neither written out nor re-priced.
 void OptionsTab::updateUI()
 {
-    const bool hasRows = ui.tableWidget->rowCount() > 0;
+    const bool whole = !isFillingConnections();
+    const bool hasRows = whole && ui.tableWidget->rowCount() > 0;
     ui.widgetPartner->setReadOnlyMode(readOnly);
     ui.textEditNotes->setReadOnly(readOnly);
     ui.pushButtonTimestamp->setEnabled(!readOnly);
@@ -153,8 +155,8 @@ void OptionsTab::updateUI()
     if (readOnly) {
         ui.pushButtonRecalculate->setEnabled(false);
         ui.lineEditRate->setReadOnly(true);
-        ui.pushButtonExport->setEnabled(true);
-        ui.pushButtonPrint->setEnabled(true);
+        ui.pushButtonExport->setEnabled(whole);
+        ui.pushButtonPrint->setEnabled(whole);
     } else {
         ui.lineEditRate->setEnabled(hasRows);
         ui.pushButtonRecalculate->setEnabled(hasRows);
@@ -184,8 +186,10 @@ void OptionsTab::selectedItemChanged(HVTreeWidgetItem* item)
     updateUI();
 }
 
+// The rows of the node shown before go with it, whole or not.
 void OptionsTab::setShownItem(HVTreeWidgetItem* item)
 {
+    cancelConnectionsFill();
     disconnect(recordWatch);
     currentItem = item;
     pendingRDP.reset();

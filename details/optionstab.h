@@ -1,6 +1,7 @@
 #pragma once
 
 #include "connectioncomment.h"
+#include "costssum.h"
 #include "daterangepreset.h"
 #include "localdatetimetexts.h"
 #include "recordingsimporter.h"
@@ -9,6 +10,7 @@
 #include "simplelockinghelper.h"
 #include "srdpdata.h"
 #include "textmemo.h"
+#include "timespan.h"
 #include "ui_optionstab.h"
 
 #include <QHash>
@@ -26,15 +28,17 @@
 #include <optional>
 
 class CommentColumnFit;
-class CostsSum;
 class DBObjectBase;
 class HalvoraConnection;
 class HVTreeWidgetItem;
 class HVWaitCursor;
 class Partner;
+class PartnerConnectionsReader;
 class PartnerGroup;
 class QAction;
+class QElapsedTimer;
 class QMenu;
+class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
 class RecordSnapshot;
@@ -72,6 +76,8 @@ public:
     void setReadOnly(bool on);
     // The node shown, null when none.
     HVTreeWidgetItem* shownItem() const { return currentItem; }
+    // Whether the connections table is being filled over turns of the event loop: it is not whole yet.
+    bool isFillingConnections() const { return connectionsFill != nullptr; }
 
 public slots:
     // The node the tree settled on, or null when nothing is selected.
@@ -175,11 +181,19 @@ private:
     void wireupConnectionsPage();
     QStringList columnTitles(const QString& currency) const;
     void setCalendarRange(DateRangePreset::Preset preset);
+    struct ConnectionsFill;
     void fillConnectionsTable(const QList<Partner*>& partners);
+    void continueConnectionsFill();
+    // Reads until the slice is over or every row is read; whether every row is read.
+    bool readConnections(ConnectionsFill& fill, const QElapsedTimer& slice);
+    void groupConnections(ConnectionsFill& fill);
+    void addConnectionRows(ConnectionsFill& fill, const QElapsedTimer& slice);
+    void finishConnectionsFill();
+    // Ends a fill that is not whole; the table is left empty.
+    void cancelConnectionsFill();
     static QList<ConnectionGroup> groupConnectionList(const QList<HalvoraConnection*>& connections,
                                                       GroupByColumn by);
     static bool groupItemLessThan(const ConnectionGroup& a, const ConnectionGroup& b);
-    int addRowsWithSummary(int row, const QList<HalvoraConnection*>& connections);
     int addRowToTable(int row, HalvoraConnection* connection, bool);
     // asStored: the text as stored where it differs from the text shown (NameWithID).
     void addGroupHeaderRowToTable(int row, const QString& text, GroupByColumn by, const QString& asStored);
@@ -228,6 +242,30 @@ private:
     QHash<int, QString> commentsKnownStored;
     // The cells of the table's last fill while the next one gives them new contents.
     RecycledCells recycledCells;
+    // A fill of the table that is not whole yet: the connections read for it (its own, freed with it), in
+    // their groups (one group with an empty key when ungrouped), and how far it has come. The rows of a
+    // month of a team's partners (85,000) would hold the window for more than a second; they are read and
+    // put in over turns of the event loop, a slice at a time, so that the window answers meanwhile.
+    struct ConnectionsFill {
+        ConnectionsFill() = default;
+        ConnectionsFill(const ConnectionsFill&) = delete;
+        ConnectionsFill& operator=(const ConnectionsFill&) = delete;
+        ~ConnectionsFill();
+
+        // Reads the range a stretch of days at a time; gone once every row is read.
+        std::unique_ptr<PartnerConnectionsReader> reader;
+        QList<HalvoraConnection*> connections;
+        QList<ConnectionGroup> groups;
+        GroupByColumn by = NoGrouping;
+        qsizetype group = 0;
+        qsizetype inGroup = 0;
+        int row = 0;
+        TimeSpan duration;
+        CostsSum costs;
+    };
+    std::unique_ptr<ConnectionsFill> connectionsFill;
+    // Fires at the next turn of the event loop while a fill is not whole.
+    QTimer* connectionsFillTimer = nullptr;
     QMenu* tableMenu = nullptr;
     QAction* deleteConnectionAction = nullptr;
     QList<QMenu*> recordSubmenus;

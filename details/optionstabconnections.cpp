@@ -13,18 +13,22 @@
 #include "halvoraconnection.h"
 #include "hvtreewidgetitem.h"
 #include "hvwaitcursor.h"
+#include "modalhold.h"
 #include "namewithid.h"
 #include "partner.h"
+#include "partnerconnectionsreader.h"
 #include "qobjecthelper.h"
 #include "ratevalidator.h"
 #include "tablehelper.h"
 #include "timespan.h"
 #include "treehelper.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QHeaderView>
 #include <QMenu>
 #include <QSignalBlocker>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstring>
@@ -35,6 +39,11 @@ namespace {
 const Qt::Alignment numberAlignment = Qt::AlignRight | Qt::AlignVCenter;
 
 const Qt::ItemFlags dataFlags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+
+// A page of up to this many connections is filled in the turn that asks for it.
+constexpr int rowsInOneGo = 1000;
+// The time a turn of a longer fill reads or puts rows in before the window takes its events again.
+constexpr int sliceMs = 40;
 
 } // namespace
 
@@ -58,6 +67,9 @@ void OptionsTab::initializeConnectionsPage()
     header->setSectionsMovable(false);
     header->setHighlightSections(false);
     commentFit = new CommentColumnFit(table, TableHelper::PartnerColumn, TableHelper::CommentColumn);
+    connectionsFillTimer = new QTimer(this);
+    connectionsFillTimer->setSingleShot(true);
+    connectionsFillTimer->setInterval(0);
 
     tableMenu = new QMenu(table);
     recordChoiceMenu = new QMenu(table);
@@ -92,6 +104,7 @@ void OptionsTab::wireupConnectionsPage()
 {
     connect(ui.toolButtonCalendar, &QToolButton::clicked, this, &OptionsTab::setCalendarToday);
     connect(ui.tableWidget, &QTableWidget::itemChanged, this, &OptionsTab::tableItemChanged);
+    connect(connectionsFillTimer, &QTimer::timeout, this, &OptionsTab::continueConnectionsFill);
     connect(ui.tableWidget, &QWidget::customContextMenuRequested, this,
             &OptionsTab::tableContextMenuRequested);
     connect(deleteConnectionAction, &QAction::triggered, this, &OptionsTab::deleteConnections);
@@ -190,6 +203,8 @@ void OptionsTab::fillConnectionsTable(const QList<Partner*>& partners)
 {
     HVTableWidget* table = ui.tableWidget;
     BlockSignals blocked(table);
+    connectionsFill.reset();
+    connectionsFillTimer->stop();
     recordings = RecordingsImporter::FileList;
     // The zone's own rules convert far faster than the C library's local time, which looks at the zone's
     // file again for every time. The texts of days and seconds made for earlier fills serve again.
@@ -201,58 +216,157 @@ void OptionsTab::fillConnectionsTable(const QList<Partner*>& partners)
     recycledCells.takeFrom(table);
     table->clearContents();
     table->setRowCount(0);
-    // One list in the order of the partners, each partner's connections as the finder returns them,
-    // read in a few statements for the whole list.
-    const QList<HalvoraConnection*> connections = DBObjectManager::current()->getHalvoraConnectionsByPartners(
-        partners, ui.dateEditFrom->date(), ui.dateEditTo->date());
-    if (!connections.isEmpty()) {
-        const auto by = static_cast<GroupByColumn>(ui.comboBoxGroupBy->currentData().toInt());
-        if (by == ByPartner || by == ByUser) {
-            table->setGrouped(true);
-            const QList<ConnectionGroup> groups = groupConnectionList(connections, by);
-            table->setRowCount(int(connections.size() + 2 * groups.size()));
-            int row = 0;
-            for (const ConnectionGroup& group : groups) {
-                const HalvoraConnection* first = group.first.first();
-                if (by == ByPartner)
-                    addGroupHeaderRowToTable(row++, first->getIntelliPartnerString(), by,
-                                             NameWithID::plainText(first->Partner, first->Address));
-                else
-                    addGroupHeaderRowToTable(row++, group.second, by, group.second);
-                row = addRowsWithSummary(row, group.first);
-            }
-        } else {
-            table->setGrouped(false);
-            table->setRowCount(int(connections.size() + 1));
-            addRowsWithSummary(0, connections);
+    // One list in the order of the partners, each partner's connections as the finder returns them
+    // (DBObjectManager::getHalvoraConnectionsByPartners), read in a few statements for the whole list.
+    connectionsFill = std::make_unique<ConnectionsFill>();
+    connectionsFill->reader = std::make_unique<PartnerConnectionsReader>(
+        DBObjectManager::current(), partners, ui.dateEditFrom->date(), ui.dateEditTo->date());
+    // A click on a header would sort the rows that are in, and the rest would come after them unsorted.
+    table->horizontalHeader()->setSectionsClickable(false);
+    continueConnectionsFill();
+    if (isFillingConnections())
+        updateUI();
+}
+
+// Each turn reads, or puts rows in, until its slice of time is over; the clock is read only every few
+// hundred rows, and not before the first thousand, so that a page of up to a thousand rows is whole in the
+// turn that asked for it. Reading is a stretch of its own: the rows go in from the next turn on. Under a
+// box, whose caller may be reading the table, the rest waits for the box to close.
+void OptionsTab::continueConnectionsFill()
+{
+    if (!connectionsFill || ModalHold::postpones(this, &OptionsTab::continueConnectionsFill))
+        return;
+    ConnectionsFill& fill = *connectionsFill;
+    QElapsedTimer slice;
+    slice.start();
+    if (fill.reader) {
+        if (!readConnections(fill, slice)) {
+            connectionsFillTimer->start();
+            return;
+        }
+        groupConnections(fill);
+        if (fill.connections.size() > rowsInOneGo) {
+            connectionsFillTimer->start();
+            return;
         }
     }
+    addConnectionRows(fill, slice);
+    if (fill.group < fill.groups.size())
+        connectionsFillTimer->start();
+    else
+        finishConnectionsFill();
+}
+
+bool OptionsTab::readConnections(ConnectionsFill& fill, const QElapsedTimer& slice)
+{
+    while (fill.reader->hasMore()) {
+        fill.reader->readMore();
+        if (fill.reader->rowsRead() > rowsInOneGo && slice.elapsed() >= sliceMs)
+            return !fill.reader->hasMore();
+    }
+    return true;
+}
+
+void OptionsTab::groupConnections(ConnectionsFill& fill)
+{
+    HVTableWidget* table = ui.tableWidget;
+    BlockSignals blocked(table);
+    fill.connections = fill.reader->takeAll();
+    fill.reader.reset();
+    if (fill.connections.isEmpty())
+        return;
+    fill.by = static_cast<GroupByColumn>(ui.comboBoxGroupBy->currentData().toInt());
+    if (fill.by == ByPartner || fill.by == ByUser) {
+        table->setGrouped(true);
+        fill.groups = groupConnectionList(fill.connections, fill.by);
+        table->setRowCount(int(fill.connections.size() + 2 * fill.groups.size()));
+    } else {
+        fill.by = NoGrouping;
+        table->setGrouped(false);
+        fill.groups = {{fill.connections, QString()}};
+        table->setRowCount(int(fill.connections.size() + 1));
+    }
+}
+
+// Each group's summary goes in right after its last row, with the sums of its rows: none stands before
+// its rows are in.
+void OptionsTab::addConnectionRows(ConnectionsFill& fill, const QElapsedTimer& slice)
+{
+    constexpr int rowsBetweenLooks = 256;
+    HVTableWidget* table = ui.tableWidget;
+    BlockSignals blocked(table);
+    int rowsInSlice = 0;
+    const auto sliceIsOver = [&] {
+        ++rowsInSlice;
+        return rowsInSlice >= rowsInOneGo && rowsInSlice % rowsBetweenLooks == 0 &&
+               slice.elapsed() >= sliceMs;
+    };
+    bool over = false;
+    {
+        // The cells go in without a signal each (for which the view would work out whether it shows the
+        // cell): it is repainted once below.
+        const QSignalBlocker heldCells(table->model());
+        while (!over && fill.group < fill.groups.size()) {
+            const ConnectionGroup& group = fill.groups.at(fill.group);
+            if (fill.inGroup == 0 && fill.by != NoGrouping) {
+                const HalvoraConnection* first = group.first.first();
+                if (fill.by == ByPartner)
+                    addGroupHeaderRowToTable(fill.row++, first->getIntelliPartnerString(), fill.by,
+                                             NameWithID::plainText(first->Partner, first->Address));
+                else
+                    addGroupHeaderRowToTable(fill.row++, group.second, fill.by, group.second);
+            }
+            while (!over && fill.inGroup < group.first.size()) {
+                HalvoraConnection* connection = group.first.at(fill.inGroup++);
+                fill.duration = fill.duration.addSecs(addRowToTable(fill.row++, connection, false));
+                fill.costs.add(connection->Price);
+                over = sliceIsOver();
+            }
+            if (fill.inGroup == group.first.size()) {
+                addSummaryRowToTable(fill.row++, fill.duration.seconds(), fill.costs);
+                fill.duration = TimeSpan();
+                fill.costs = CostsSum();
+                fill.inGroup = 0;
+                ++fill.group;
+            }
+        }
+    }
+    table->viewport()->update();
+}
+
+void OptionsTab::finishConnectionsFill()
+{
+    HVTableWidget* table = ui.tableWidget;
+    BlockSignals blocked(table);
     // The comment's column is the header's to stretch: sized to its contents it would push past the pane.
     table->fitColumnsToContents(TableHelper::CommentColumn);
     commentFit->columnsSized();
     table->fitRowsToContents(rowKinds.kinds());
     recycledCells.clear();
-    qDeleteAll(connections);
+    connectionsFill.reset();
+    table->horizontalHeader()->setSectionsClickable(true);
     updateUI();
 }
 
-// The connections from the row on and their summary row below them; the row after the summary.
-int OptionsTab::addRowsWithSummary(int row, const QList<HalvoraConnection*>& connections)
+void OptionsTab::cancelConnectionsFill()
 {
-    TimeSpan duration;
-    CostsSum costs;
-    {
-        // The cells go in without a signal each (for which the view would work out whether it shows the
-        // cell): it is repainted once below.
-        const QSignalBlocker heldCells(ui.tableWidget->model());
-        for (HalvoraConnection* connection : connections) {
-            duration = duration.addSecs(addRowToTable(row++, connection, false));
-            costs.add(connection->Price);
-        }
-        addSummaryRowToTable(row, duration.seconds(), costs);
-    }
-    ui.tableWidget->viewport()->update();
-    return row + 1;
+    if (!connectionsFill)
+        return;
+    connectionsFillTimer->stop();
+    HVTableWidget* table = ui.tableWidget;
+    BlockSignals blocked(table);
+    recycledCells.takeFrom(table);
+    table->clearContents();
+    table->setRowCount(0);
+    recycledCells.clear();
+    connectionsFill.reset();
+    table->horizontalHeader()->setSectionsClickable(true);
+    updateUI();
+}
+
+OptionsTab::ConnectionsFill::~ConnectionsFill()
+{
+    qDeleteAll(connections);
 }
 
 // Groups in the order of their keys (by UTF-16 code unit: upper-case letters before lower-case ones),

@@ -7,6 +7,7 @@
 // clock changes, a decimal comma and group separators are all met.
 
 #include "daterangepreset.h"
+#include "dbtransaction.h"
 #include "dialogtestsupport.h"
 #include "guitestfixture.h"
 #include "hvtablewidget.h"
@@ -19,6 +20,7 @@
 #include "sizingdelegate.h"
 #include "sqlitecolleague.h"
 #include "tablehelper.h"
+#include "timespan.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -486,6 +488,9 @@ private slots:
     void csvOfARightToLeftName();
     void printPage();
     void readOnlyMode();
+
+    void largePageFillsWhileTheWindowRuns_data();
+    void largePageFillsWhileTheWindowRuns();
 
 private:
     // Partners Alice and Bob without a group and one without a name (the "Unknown partner" folder).
@@ -2396,6 +2401,143 @@ void TestConnectionsTable::readOnlyMode()
     const QVariantMap stored = storedConnection(gui, id);
     QCOMPARE(stored.value("IsDeleted").toInt(), 0);
     QCOMPARE(stored.value("Price").toDouble(), 3.0);
+}
+
+// ---- a page of thousands of rows
+
+// "All partner" over 2,400 partners with ten connections each this month: after a filter key that
+// leaves three quarters of them, and after a rebuild of the tree (F5), the page fills again with tens of
+// thousands of rows while the window goes on taking its timer events. A team's page is about 85,000 rows
+// that must hold the window less than a second; the suite affords a quarter of that, and under
+// AddressSanitizer or a loaded machine a fill of it takes from a tenth of a second to several seconds. So
+// the goal here is told by the fill's own time in the same run: no stretch without events may take more
+// than 60 % of the whole fill (a fill in one stretch takes all of it). Until the page is whole it shows
+// no summary and offers neither export nor print; once whole, it shows every row and the sums of all.
+void TestConnectionsTable::largePageFillsWhileTheWindowRuns_data()
+{
+    QTest::addColumn<bool>("rebuild");
+    QTest::addColumn<int>("partnersListed");
+    QTest::newRow("filter key") << false << 1800;
+    QTest::newRow("rebuild") << true << 2400;
+}
+
+void TestConnectionsTable::largePageFillsWhileTheWindowRuns()
+{
+    QFETCH(bool, rebuild);
+    QFETCH(int, partnersListed);
+    constexpr int partners = 2400;
+    constexpr int perPartner = 10;
+    GuiTestFixture gui;
+    {
+        DBObjectManager* db = DBObjectManager::current();
+        DBTransaction transaction;
+        QSqlQuery partner = db->getNewQuery();
+        partner.prepare(QStringLiteral("INSERT INTO Partner (UniqueID, Name, DateModified, IsDeleted, "
+                                       "IsFavorite) VALUES (?, ?, ?, 0, 0)"));
+        QSqlQuery record = db->getNewQuery();
+        record.prepare(QStringLiteral("INSERT INTO Halvora (UniqueID, Address, Password, Partner_ID, M_ID, "
+                                      "Q_ID) VALUES (?, ?, '', ?, 1, 1)"));
+        QSqlQuery connection = db->getNewQuery();
+        connection.prepare(QStringLiteral("INSERT INTO HalvoraConnection (UniqueID, Start, Finish, Notes, "
+                                          "IsDeleted, WindowsUser, Price, Hash, Halvora_ID) VALUES (?, ?, ?, "
+                                          "?, 0, ?, 1.5, ?, ?)"));
+        for (int i = 0; i < partners; ++i) {
+            // Three in four names have an "n"; the IDs are digits only.
+            partner.addBindValue(QUuid::createUuid().toString());
+            partner.addBindValue(QStringLiteral("%1 %2").arg(i % 4 ? "North" : "South").arg(i, 4, 10,
+                                                                                         QLatin1Char('0')));
+            partner.addBindValue(QDateTime::currentDateTimeUtc());
+            QVERIFY(partner.exec());
+            record.addBindValue(QUuid::createUuid().toString());
+            record.addBindValue(QStringLiteral("%1").arg(300000000 + i));
+            record.addBindValue(partner.lastInsertId());
+            QVERIFY(record.exec());
+            // Each insert of the connection's own is the last insert from then on.
+            const QVariant recordID = record.lastInsertId();
+            for (int k = 0; k < perPartner; ++k) {
+                const QDateTime start = utc(2024, 3, 1 + (i + k) % 28, 8 + k, i % 60);
+                connection.addBindValue(QUuid::createUuid().toString());
+                connection.addBindValue(start);
+                connection.addBindValue(start.addSecs(600));
+                connection.addBindValue(k == 3 ? QStringLiteral("called back") : QString());
+                connection.addBindValue(k % 2 ? QStringLiteral("bob") : QStringLiteral("Zoe"));
+                connection.addBindValue(i * perPartner + k + 1);
+                connection.addBindValue(recordID);
+                QVERIFY(connection.exec());
+            }
+        }
+        QVERIFY(transaction.commit());
+    }
+    gui.openWindow();
+    showConnections(gui, gui.rootNode());
+    const Page page(gui);
+    const auto whole = [&page](int rows) {
+        return page.table->rowCount() == rows + 1 &&
+               page.table->columnSpan(rows, TableHelper::rowKindColumn) == TableHelper::SummaryRow &&
+               page.exportButton->isEnabled();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(whole(partners * perPartner), 60000);
+
+    // The timer's events, from the moment the table is emptied for the new fill until it is whole.
+    QElapsedTimer clock;
+    clock.start();
+    qint64 fillStarted = -1;
+    qint64 fillWhole = -1;
+    qint64 lastEvent = 0;
+    qint64 longest = 0;
+    bool shownAsDoneTooSoon = false;
+    const int rows = partnersListed * perPartner;
+    const QMetaObject::Connection emptied =
+        connect(page.table->model(), &QAbstractItemModel::rowsRemoved, [&] {
+            if (fillStarted < 0)
+                fillStarted = clock.elapsed();
+        });
+    QTimer ticks;
+    ticks.setInterval(5);
+    connect(&ticks, &QTimer::timeout, [&] {
+        const qint64 now = clock.elapsed();
+        if (fillStarted >= 0 && fillWhole < 0) {
+            longest = std::max(longest, now - std::max(lastEvent, fillStarted));
+            if (whole(rows)) {
+                fillWhole = now;
+            } else {
+                const int last = page.table->rowCount() - 1;
+                for (int row = 0; row <= last; ++row) {
+                    if (page.table->columnSpan(row, TableHelper::rowKindColumn) == TableHelper::SummaryRow) {
+                        shownAsDoneTooSoon = true;
+                        break;
+                    }
+                }
+                shownAsDoneTooSoon = shownAsDoneTooSoon || page.exportButton->isEnabled() ||
+                                     page.printButton->isEnabled();
+            }
+        }
+        lastEvent = now;
+    });
+    ticks.start();
+    if (rebuild)
+        QTest::keyClick(gui.window(), Qt::Key_F5);
+    else
+        QVERIFY(gui.filter(QStringLiteral("n")));
+    QTRY_VERIFY_WITH_TIMEOUT(fillWhole >= 0, 60000);
+    ticks.stop();
+    disconnect(emptied);
+
+    const qint64 fill = fillWhole - fillStarted;
+    QVERIFY2(longest <= fill * 6 / 10, qPrintable(QStringLiteral("the window took no event for %1 ms of a fill "
+                                                                 "of %2 ms")
+                                                      .arg(longest)
+                                                      .arg(fill)));
+    QVERIFY(!shownAsDoneTooSoon);
+    const QStringList shown = page.rows();
+    QCOMPARE(shown.size(), rows + 1);
+    QCOMPARE(shown.filter(QRegularExpression(QStringLiteral("^D\\|South "))).size(),
+             (partners - partnersListed) == 0 ? partners / 4 * perPartner : 0);
+    QCOMPARE(shown.filter(QStringLiteral("|called back")).size(), partnersListed);
+    QCOMPARE(shown.last(), QStringLiteral("S|Summary|%1|%2")
+                               .arg(TimeSpan(rows * 600).toString(), TableHelper::costsText(rows * 1.5)));
+    gui.closeWindow();
+    QCOMPARE(gui.value(QStringLiteral("SELECT COUNT(*) FROM HalvoraConnection")).toInt(), partners * perPartner);
 }
 
 int main(int argc, char* argv[])
