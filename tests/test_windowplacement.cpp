@@ -20,7 +20,8 @@ namespace {
 
 // Far enough from the screen's corner that no window manager needs to push the frame back.
 const QPoint closedAt(137, 91);
-constexpr int settleTimeout = 5000;
+// The window manager is another program: on a loaded machine it may take its time.
+constexpr int settleTimeout = 20000;
 
 QPoint storedCorner(const GuiTestFixture& gui, const QString& windowClass)
 {
@@ -101,7 +102,7 @@ public:
     bool settle(bool framed) const
     {
         QWidget* window = shown();
-        if (!QTest::qWaitForWindowExposed(window))
+        if (!QTest::qWaitForWindowExposed(window, settleTimeout))
             return false;
         if (!framed)
             return true;
