@@ -30,6 +30,15 @@ const QString twentyMegabytes = QStringLiteral("20 MB line");
 const QString pipe = QStringLiteral("named pipe");
 const QString endlessDevice = QStringLiteral("link to /dev/zero");
 
+// What "at once" allows: a reader that hangs on a pipe or an endless device never answers, one that reads
+// a planted file whole takes tens of seconds. The address sanitizer makes every byte's handling several
+// times slower, and a loaded machine slows it again: a 20 MB line's pass takes 0.7 s there on a quiet one.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr qint64 answersWithinMs = 3000;
+#else
+constexpr qint64 answersWithinMs = 1000;
+#endif
+
 // The debug output of the program's code while the test looks at it.
 QStringList debugOutput;
 
@@ -173,7 +182,7 @@ private slots:
         const qint64 elapsed = clock.elapsed();
         qInstallMessageHandler(previous);
 
-        QVERIFY2(elapsed < 1000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+        QVERIFY2(elapsed < answersWithinMs, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
         const QStringList said = logged                            ? QStringList{DbTestFixture::logText().right(4000)}
                                  : where == QLatin1String("debug") ? debugOutput
                                                                    : boxes;
