@@ -30,9 +30,9 @@ const QString twentyMegabytes = QStringLiteral("20 MB line");
 const QString pipe = QStringLiteral("named pipe");
 const QString endlessDevice = QStringLiteral("link to /dev/zero");
 
-// What "at once" allows: a reader that hangs on a pipe or an endless device never answers, one that reads
-// a planted file whole takes tens of seconds. The address sanitizer makes every byte's handling several
-// times slower, and a loaded machine slows it again: a 20 MB line's pass takes 0.7 s there on a quiet one.
+// What "at once" allows: a reader that waits on a pipe or reads an endless device never answers. The
+// address sanitizer makes every byte's handling several times slower, and a loaded machine slows it
+// again: the pass over a 20 MB line takes 0.7 s under the sanitizer on a quiet machine.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr qint64 answersWithinMs = 3000;
 #else
