@@ -1492,7 +1492,8 @@ db.execute("INSERT INTO ChangeLog (UniqueID, UserName, DateModified) VALUES (?, 
         QTRY_VERIFY2(boxes.finished(), qPrintable(boxes.report()));
         QCOMPARE(boxes.seen().first().title, QStringLiteral("Halvora Manager"));
     }
-    QVERIFY(rebuilds.count() > 0);
+    // The poll that the box held runs from the event loop once the box has closed.
+    QTRY_VERIFY(rebuilds.count() > 0);
     QTRY_COMPARE_WITH_TIMEOUT(page.pane->shownItem(), gui.findNode("Partner", scene.bob),
                               GuiTestFixture::selectionTimeout);
     QTRY_COMPARE(shownComment(page.table, id), shown);
